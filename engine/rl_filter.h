@@ -1,0 +1,29 @@
+#pragma once
+// The return-line selection record (series LK) and its part numbers.
+
+#include "engine/selection_record.h"
+
+struct TRLFilter : TSelectionRecord {
+  // Connection letter (B, N, U, F, blank) followed by the connection size character (blank, 1, 2);
+  // always two characters.
+  ShortText<2> ConnectionCode = "B ";
+  ShortText<5> IndicatorCode = " ";  // " " none, "M" gauge, "G 42", "G 110", "G 220"
+  QChar IndicatorPos = u' ';    // '1', blank (filter cover or none), '2'
+  QChar LeakageOil = u' ';      // 'L' or blank
+  QChar LeakagePos = u' ';      // '1', blank, '2'
+  QChar ThreadedOutlet = u' ';  // 'G' or blank
+  ShortText<60> FeatureText;
+
+  [[nodiscard]] static QString SizeText(int index);    // " ", "014" .. "130"
+  [[nodiscard]] static QString MicronText(int index);  // "  ", "03" .. "100"
+  [[nodiscard]] static QString MediaLetter(int index); // " ", "A", "B", "D", "E", "G", "N", "S"
+
+  [[nodiscard]] QChar ConnectionLetter() const;
+  [[nodiscard]] QChar ConnectionSize() const;
+  void SetConnectionSize(QChar sizeCharacter);  // keeps the letter
+
+  // "LK 130 S100 V/F  G 1101 L2 G"
+  [[nodiscard]] QString PartNumber() const;
+  // "LN 130 S100 V"
+  [[nodiscard]] QString ElementNumber() const;
+};

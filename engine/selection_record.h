@@ -1,0 +1,59 @@
+#pragma once
+// What both filter series keep about one application: the user's choices, the conditions copied
+// in by the suggest action, the pressure limits in force, the last model run and the order details.
+// THPFilter (series HK) and TRLFilter (series LK) add their own option codes to this common part.
+
+#include <QString>
+#include <QtGlobal>
+
+enum class Series { HighPressure, ReturnLine };
+
+// A text field of at most N characters: a longer text assigned to it is cut to its first N.
+template <int N>
+class ShortText {
+public:
+  ShortText() = default;
+  ShortText(const QString& text) : text_(text.left(N)) {}  // NOLINT: cut on every assignment
+  ShortText(const char* text) : ShortText(QString::fromLatin1(text)) {}
+  ShortText& operator=(const QString& text) { text_ = text.left(N); return *this; }
+  operator const QString&() const { return text_; }  // NOLINT
+  [[nodiscard]] const QString& text() const { return text_; }
+  static constexpr int MaxLength = N;
+  friend bool operator==(const ShortText& a, const ShortText& b) { return a.text_ == b.text_; }
+  friend bool operator==(const ShortText& a, const QString& b) { return a.text_ == b; }
+
+private:
+  QString text_;
+};
+
+struct TSelectionRecord {
+  quint8 TestSize = 0;         // size the model evaluated last, 0..6
+  quint8 ChosenSize = 0;       // size of the part number, 0..6
+  quint8 RecommendedSize = 0;  // first size that passed the last search, 0..6
+  quint8 MediaCode = 0;        // index into the media letter table
+  quint8 MicronCode = 0;       // index into the micron table
+  QChar SealCode = u'B';       // B NBR, E EPDM, V FPM, blank none
+
+  bool OilMode = false;
+  ShortText<50> OilName;
+  qint32 OilGrade = 0;
+  qint32 HotTemp = 0;     // user's unit
+  qint32 ColdTemp = 0;    // user's unit
+  qint32 HotViscosity = 0;   // cSt
+  qint32 ColdViscosity = 0;  // cSt
+  qint32 FlowRate = 0;    // user's unit
+
+  ShortText<50> MediaText;
+  ShortText<20> SealText;
+  ShortText<30> ConnectionText;
+  ShortText<60> IndicatorText;
+
+  double ColdLimit = 0;      // bar
+  double HotLimit = 0;       // bar
+  double StartUpDrop = 0;    // bar
+  double OperatingDrop = 0;  // bar
+
+  QString CompanyName;
+  QString ApplicationDesc;
+  QString OrderReference;
+};

@@ -1,0 +1,54 @@
+#include "shell/dialogs.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QMessageBox>
+
+namespace {
+
+class RealDialogs : public UserDialogs {
+public:
+  void ShowMessage(QWidget* parent, const Message& message) override {
+    switch (message.Kind) {
+      case MessageKind::Warning:
+        QMessageBox::warning(parent, QObject::tr("Warning"), message.Text);
+        break;
+      case MessageKind::Information:
+        QMessageBox::information(parent, QObject::tr("Information"), message.Text);
+        break;
+      case MessageKind::Error:
+        QMessageBox::critical(parent, QObject::tr("Error"), message.Text);
+        break;
+    }
+  }
+
+  void ShowPlain(QWidget* parent, const QString& text) override {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.exec();
+  }
+
+  int Exec(QDialog* dialog) override { return dialog->exec(); }
+
+  void Beep() override { QApplication::beep(); }
+};
+
+RealDialogs realDialogs;
+UserDialogs* current = nullptr;
+
+}  // namespace
+
+UserDialogs& Dialogs() { return current ? *current : realDialogs; }
+
+void SetDialogs(UserDialogs* dialogs) { current = dialogs; }
+
+void ShowWarning(QWidget* parent, const QString& text) {
+  Dialogs().ShowMessage(parent, Message{MessageKind::Warning, text});
+}
+
+void ShowInformation(QWidget* parent, const QString& text) {
+  Dialogs().ShowMessage(parent, Message{MessageKind::Information, text});
+}
+
+void ShowError(QWidget* parent, const QString& text) {
+  Dialogs().ShowMessage(parent, Message{MessageKind::Error, text});
+}

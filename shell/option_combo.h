@@ -1,0 +1,27 @@
+#pragma once
+// The selection windows' option boxes: a drop-down list with an editable text field.
+// Typed lower-case letters become upper case; typing leaves no item selected; when the focus
+// leaves the box its text is looked up among the items ignoring case, and a match is selected.
+// Changed() is emitted on every pick from the list, every keystroke that changes the text, and
+// every time the focus leaves the box (after the look-up), but never when code selects an item.
+
+#include <QComboBox>
+
+class TOptionCombo : public QComboBox {
+  Q_OBJECT
+public:
+  explicit TOptionCombo(QWidget* parent = nullptr);
+
+  // Index of the selected item, -1 while typed text stands in the field.
+  [[nodiscard]] int SelectedIndex() const;
+  // Selects an item from code: no Changed().
+  void SelectItem(int index);
+  [[nodiscard]] QString Text() const;
+
+signals:
+  void Changed();
+
+protected:
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,42 @@
+#pragma once
+// The program works in metric or in US customary units, decided once at start from the
+// desktop's regional country. Users type and see their own unit; the engine compares metric.
+// Temperatures and flows are kept as entered; pressures in bar; lengths in millimetres.
+
+#include <QString>
+
+enum class UnitSystem { Metric, UsCustomary };
+
+inline constexpr double LitresPerUsGallon = 3.7854;
+inline constexpr double MillimetresPerInch = 25.4;
+inline constexpr double PsiPerBar = 14.503683;
+
+// The program's unit system: false until DecideUnitSystem() has run (the start window does that
+// before any other window is created). Windows read it and hand the unit system to the core.
+extern bool IsMetric;
+
+// Sets IsMetric from the desktop's regional country name.
+void DecideUnitSystem();
+// The rule itself: only the exact, case-sensitive name "United States" selects US customary units.
+[[nodiscard]] UnitSystem UnitSystemForCountry(const QString& countryName);
+// The country name of the desktop's regional settings (empty when unknown).
+[[nodiscard]] QString SystemCountryName();
+// IsMetric as a unit system.
+[[nodiscard]] UnitSystem CurrentUnitSystem();
+
+// Whole degrees in the user's unit to whole degrees Celsius (rounded to nearest).
+[[nodiscard]] int ToCelsius(int t, UnitSystem units);
+// Flow in the user's unit to litres per minute.
+[[nodiscard]] double ToMetricFlow(double q, UnitSystem units);
+// Millimetres to the user's length unit.
+[[nodiscard]] double ToDisplayLength(double mm, UnitSystem units);
+// Pressure in the user's unit to bar.
+[[nodiscard]] double ToMetricPressure(double p, UnitSystem units);
+// Bar to the user's pressure unit.
+[[nodiscard]] double ToDisplayPressure(double bar, UnitSystem units);
+// "bar" or "psi".
+[[nodiscard]] QString PressureUnit(UnitSystem units);
+// Increment of the pressure-limit spin buttons in the user's unit: 0.1 or 0.5.
+[[nodiscard]] double PressureStep(UnitSystem units);
+// Bar as display text: one decimal, five significant digits, a blank and the unit ("14.5 psi").
+[[nodiscard]] QString PressureText(double bar, UnitSystem units, QChar decimalSeparator);

@@ -1,0 +1,62 @@
+#include "support/fake_dialogs.h"
+
+#include <QAbstractButton>
+#include <QDialog>
+
+FakeDialogs::FakeDialogs() { SetDialogs(this); }
+FakeDialogs::~FakeDialogs() { SetDialogs(nullptr); }
+
+void FakeDialogs::ShowMessage(QWidget*, const Message& message) { messages.push_back(message); }
+
+void FakeDialogs::ShowPlain(QWidget*, const QString& text) { plainMessages.push_back(text); }
+
+int FakeDialogs::Exec(QDialog* dialog) {
+  dialogTitles.push_back(dialog->windowTitle());
+  dialog->setResult(ResultCancel);
+  dialog->show();
+  int result = ResultCancel;
+  if (answers.empty()) {
+    ++unansweredDialogs;
+    dialog->reject();
+  } else {
+    Answer answer = std::move(answers.front());
+    answers.pop_front();
+    result = answer(dialog);
+  }
+  dialog->hide();
+  return result;
+}
+
+void FakeDialogs::Beep() { ++beeps; }
+
+QStringList FakeDialogs::Texts() const {
+  QStringList texts;
+  for (const Message& m : messages) texts << m.Text;
+  return texts;
+}
+
+void FakeDialogs::Clear() {
+  messages.clear();
+  plainMessages.clear();
+  dialogTitles.clear();
+  beeps = 0;
+  unansweredDialogs = 0;
+}
+
+FakeDialogs::Answer AnswerWith(int result) {
+  return [result](QDialog* dialog) {
+    dialog->done(result);
+    return result;
+  };
+}
+
+FakeDialogs::Answer ClickButton(const QString& objectName) {
+  return [objectName](QDialog* dialog) {
+    auto* button = dialog->findChild<QAbstractButton*>(objectName);
+    if (!button) return static_cast<int>(ResultCancel);
+    dialog->setResult(-1);
+    button->click();
+    // A dialog that closed itself reports its result; one that stayed open is still visible.
+    return dialog->isVisible() ? static_cast<int>(ResultCancel) : dialog->result();
+  };
+}

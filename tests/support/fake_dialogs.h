@@ -1,0 +1,44 @@
+#pragma once
+// A recording replacement of the dialog seam for window tests. Messages and beeps are recorded;
+// each modal dialog is shown without a modal loop and handed to the next scripted answer, which
+// may click, type and check inside it and returns the dialog's result.
+
+#include "shell/dialogs.h"
+
+#include <QStringList>
+#include <QVector>
+#include <deque>
+#include <functional>
+
+class FakeDialogs : public UserDialogs {
+public:
+  using Answer = std::function<int(QDialog*)>;
+
+  FakeDialogs();            // installs itself
+  ~FakeDialogs() override;  // restores the real seam
+
+  void ShowMessage(QWidget* parent, const Message& message) override;
+  void ShowPlain(QWidget* parent, const QString& text) override;
+  int Exec(QDialog* dialog) override;
+  void Beep() override;
+
+  // Queues the answer of the next modal dialog. Without a queued answer a dialog is answered
+  // with ResultCancel (and counted in UnansweredDialogs).
+  void QueueAnswer(Answer answer) { answers.push_back(std::move(answer)); }
+
+  // Texts of all messages in order (any kind).
+  [[nodiscard]] QStringList Texts() const;
+  void Clear();
+
+  QVector<Message> messages;
+  QStringList plainMessages;
+  QStringList dialogTitles;  // window titles of the dialogs shown, in order
+  std::deque<Answer> answers;
+  int beeps = 0;
+  int unansweredDialogs = 0;
+};
+
+// Answers: close with a fixed result, or click a button (found by its object name) and return
+// the result the dialog then has (ResultCancel when it stays open).
+FakeDialogs::Answer AnswerWith(int result);
+FakeDialogs::Answer ClickButton(const QString& objectName);
