@@ -52,7 +52,7 @@ void RoundTo(Decimal& d, int keep) {
     if (i >= 0) {
       ++d.Digits[i];
     } else {
-      d.Digits = "1";  // all nines: 99.96 becomes 100
+      d.Digits.assign(1, '1');  // all nines: 99.96 becomes 100
       ++d.Exponent;
     }
   }
