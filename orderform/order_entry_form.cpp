@@ -1,1 +1,89 @@
-// (to be written)
+#include "orderform/order_entry_form.h"
+
+#include "orderform/order_info_file.h"
+#include "shell/dialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit* MakeField(const QString& name, int maxLength, QWidget* parent) {
+  auto* field = new QLineEdit(parent);
+  field->setObjectName(name);
+  field->setMaxLength(maxLength);
+  return field;
+}
+
+}  // namespace
+
+TOrderEntryForm::TOrderEntryForm(QWidget* parent, const QString& settingsPath)
+    : QDialog(parent),
+      settingsPath(settingsPath),
+      ECompanyName(MakeField(QStringLiteral("ECompanyName"), 40, this)),
+      EApplicationDesc(MakeField(QStringLiteral("EApplicationDesc"), 40, this)),
+      EOrderRef(MakeField(QStringLiteral("EOrderRef"), 15, this)),
+      OKBtn(new QPushButton(tr("OK"), this)),
+      CancelBtn(new QPushButton(tr("Cancel"), this)) {
+  setObjectName(QStringLiteral("OrderEntryForm"));
+  setWindowTitle(QStringLiteral("Create Order Form"));
+  OKBtn->setObjectName(QStringLiteral("OKBtn"));
+  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
+
+  auto* fields = new QFormLayout;
+  const auto addRow = [&](const QString& caption, QLineEdit* field) {
+    auto* label = new QLabel(caption, this);
+    label->setBuddy(field);
+    fields->addRow(label, field);
+  };
+  addRow(QStringLiteral("Your Company Name"), ECompanyName);
+  addRow(QStringLiteral("Filter Application"), EApplicationDesc);
+  addRow(QStringLiteral("Your Order Number"), EOrderRef);
+  const int fieldWidth = ECompanyName->fontMetrics().averageCharWidth() * 34;
+  for (QLineEdit* field : {ECompanyName, EApplicationDesc, EOrderRef}) field->setMinimumWidth(fieldWidth);
+
+  auto* buttons = new QDialogButtonBox(this);
+  buttons->addButton(OKBtn, QDialogButtonBox::AcceptRole);
+  buttons->addButton(CancelBtn, QDialogButtonBox::RejectRole);
+  buttons->setCenterButtons(true);
+  OKBtn->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addLayout(fields);
+  layout->addWidget(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  connect(OKBtn, &QPushButton::clicked, this, &TOrderEntryForm::OKBtnClick);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QString TOrderEntryForm::CompanyName() const { return ECompanyName->text(); }
+QString TOrderEntryForm::ApplicationDesc() const { return EApplicationDesc->text(); }
+QString TOrderEntryForm::OrderReference() const { return EOrderRef->text(); }
+
+QString TOrderEntryForm::SettingsPath() const {
+  return settingsPath.isEmpty() ? OrderInfoFilePath() : settingsPath;
+}
+
+void TOrderEntryForm::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (event->spontaneous()) return;  // restored from the task bar: keep what is typed
+  const OrderInfo info = ReadOrderInfo(SettingsPath());
+  ECompanyName->setText(info.CompanyName);
+  EApplicationDesc->setText(info.ApplicationDesc);
+  EOrderRef->setText(info.OrderReference);
+}
+
+void TOrderEntryForm::OKBtnClick() {
+  EOrderRef->setText(AsciiUpperCase(EOrderRef->text()));
+  const QString path = SettingsPath();
+  if (!WriteOrderInfo(path, OrderInfo{CompanyName(), ApplicationDesc(), OrderReference()})) {
+    ShowError(this, QStringLiteral("Unable to write to %1").arg(path));
+  }
+  accept();
+}

@@ -5,6 +5,7 @@
 #include <QDialog>
 
 class QLineEdit;
+class QPushButton;
 
 class TOrderEntryForm : public QDialog {
   Q_OBJECT
@@ -15,5 +16,19 @@ public:
   [[nodiscard]] QString CompanyName() const;
   [[nodiscard]] QString ApplicationDesc() const;
   [[nodiscard]] QString OrderReference() const;
-  // ...
+
+protected:
+  // Fills the fields from the order details file every time the dialog is shown.
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void OKBtnClick();
+  [[nodiscard]] QString SettingsPath() const;
+
+  const QString settingsPath;
+  QLineEdit* const ECompanyName;
+  QLineEdit* const EApplicationDesc;
+  QLineEdit* const EOrderRef;
+  QPushButton* const OKBtn;
+  QPushButton* const CancelBtn;
 };

@@ -1,0 +1,177 @@
+// The order details dialog against a settings file in a temporary folder.
+
+#include "orderform/order_entry_form.h"
+#include "orderform/order_info_file.h"
+#include "support/fake_dialogs.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+}
+
+QLineEdit* Field(QDialog* dialog, const char* name) {
+  auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+  EXPECT_NE(field, nullptr) << name;
+  return field;
+}
+
+// What the dialog showed when it opened.
+struct Shown {
+  QString company, application, order;
+};
+
+class OrderEntryFormTest : public ::testing::Test {
+protected:
+  void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+  // Shows a fresh dialog, records the fields it opened with, replaces them by the given texts
+  // (typed; null leaves a field alone) and closes it with the button.
+  int Run(const char* button, const char* company = nullptr, const char* application = nullptr,
+          const char* order = nullptr, const QString& settings = QString()) {
+    TOrderEntryForm form(nullptr, settings.isNull() ? path : settings);
+    fake.QueueAnswer([&](QDialog* dialog) {
+      shown = Shown{Field(dialog, "ECompanyName")->text(), Field(dialog, "EApplicationDesc")->text(),
+                    Field(dialog, "EOrderRef")->text()};
+      const auto type = [&](const char* name, const char* text) {
+        if (!text) return;
+        QLineEdit* field = Field(dialog, name);
+        field->clear();
+        QTest::keyClicks(field, QString::fromUtf8(text));
+      };
+      type("ECompanyName", company);
+      type("EApplicationDesc", application);
+      type("EOrderRef", order);
+      return ClickButton(QString::fromLatin1(button))(dialog);
+    });
+    const int result = Dialogs().Exec(&form);
+    passedOn = Shown{form.CompanyName(), form.ApplicationDesc(), form.OrderReference()};
+    return result;
+  }
+
+  FakeDialogs fake;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("Tarnwick.INI"));
+  Shown shown;
+  Shown passedOn;
+};
+
+TEST_F(OrderEntryFormTest, FirstRunStartsEmptyAndStoresOneSectionWithThreeKeys) {
+  ASSERT_EQ(Run("OKBtn", "Acme Hydraulics", "Mobile crane", "PO-1234"), ResultOk);
+  EXPECT_EQ(shown.company, "");
+  EXPECT_EQ(shown.application, "");
+  EXPECT_EQ(shown.order, "");
+  EXPECT_EQ(ReadAll(path),
+            "[Order Info]\n"
+            "Company Name=Acme Hydraulics\n"
+            "Application Desc=Mobile crane\n"
+            "Order Reference=PO-1234\n");
+  EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST_F(OrderEntryFormTest, OrderNumberLettersAreStoredInUpperCase) {
+  ASSERT_EQ(Run("OKBtn", "Acme", "Press", "po-47a1-\u00e4x"), ResultOk);
+  EXPECT_EQ(passedOn.order, QString::fromUtf8("PO-47A1-\u00e4X"));
+  EXPECT_EQ(ReadOrderInfo(path).OrderReference, QString::fromUtf8("PO-47A1-\u00e4X"));
+  // Only the order number is converted.
+  EXPECT_EQ(passedOn.company, "Acme");
+  EXPECT_EQ(ReadOrderInfo(path).ApplicationDesc, "Press");
+}
+
+TEST_F(OrderEntryFormTest, TwoRunsInARowShowTheConfirmedTexts) {
+  ASSERT_EQ(Run("OKBtn", "Acme", "Mobile crane", "ab-9"), ResultOk);
+  ASSERT_EQ(Run("OKBtn"), ResultOk);
+  EXPECT_EQ(shown.company, "Acme");
+  EXPECT_EQ(shown.application, "Mobile crane");
+  EXPECT_EQ(shown.order, "AB-9");
+  EXPECT_EQ(passedOn.order, "AB-9");
+}
+
+TEST_F(OrderEntryFormTest, CancelWritesNothing) {
+  ASSERT_EQ(Run("CancelBtn", "Typed", "but", "cancelled"), ResultCancel);
+  EXPECT_FALSE(QFile::exists(path));
+
+  WriteAll(path, "[Order Info]\ncompany name=Kept\n");
+  ASSERT_EQ(Run("CancelBtn", "Typed", "but", "cancelled"), ResultCancel);
+  EXPECT_EQ(shown.company, "Kept");
+  EXPECT_EQ(ReadAll(path), "[Order Info]\ncompany name=Kept\n");
+}
+
+TEST_F(OrderEntryFormTest, WriteKeepsOtherSectionsAndComments) {
+  WriteAll(path, "; settings of the order form\n[Printer]\nName=Office\n\n[Order Info]\nCompany Name=Old\n");
+  ASSERT_EQ(Run("OKBtn", "New", "Gearbox", "x1"), ResultOk);
+  EXPECT_EQ(shown.company, "Old");
+  EXPECT_EQ(ReadAll(path),
+            "; settings of the order form\n[Printer]\nName=Office\n\n[Order Info]\nCompany Name=New\n"
+            "Application Desc=Gearbox\nOrder Reference=X1\n");
+}
+
+TEST_F(OrderEntryFormTest, UnwritableFileIsReportedAndTheDialogStillAccepts) {
+  WriteAll(dir.filePath("blocked"), "a file where a folder should be");
+  const QString unwritable = dir.filePath("blocked/Tarnwick.INI");
+  ASSERT_EQ(Run("OKBtn", "Acme", "Crane", "po-1", unwritable), ResultOk);
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_EQ(fake.messages[0].Text, "Unable to write to " + unwritable);
+  EXPECT_EQ(passedOn.company, "Acme");
+  EXPECT_EQ(passedOn.order, "PO-1");
+}
+
+TEST_F(OrderEntryFormTest, FieldsTakeTheirLongestTexts) {
+  ASSERT_EQ(Run("OKBtn", "123456789012345678901234567890123456789012345", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopq",
+                "1234567890123456789"),
+            ResultOk);
+  EXPECT_EQ(passedOn.company, "1234567890123456789012345678901234567890");
+  EXPECT_EQ(passedOn.application, "abcdefghijklmnopqrstuvwxyzabcdefghijklmn");
+  EXPECT_EQ(passedOn.order, "123456789012345");
+}
+
+TEST_F(OrderEntryFormTest, EnterConfirmsAndEscapeCancels) {
+  TOrderEntryForm form(nullptr, path);
+  fake.QueueAnswer([](QDialog* dialog) {
+    QLineEdit* order = Field(dialog, "EOrderRef");
+    QTest::keyClicks(order, "abc");
+    QTest::keyClick(order, Qt::Key_Return);
+    return dialog->isVisible() ? -1 : dialog->result();
+  });
+  EXPECT_EQ(Dialogs().Exec(&form), ResultOk);
+  EXPECT_EQ(ReadOrderInfo(path).OrderReference, "ABC");
+
+  TOrderEntryForm second(nullptr, path);
+  fake.QueueAnswer([](QDialog* dialog) {
+    QLineEdit* order = Field(dialog, "EOrderRef");
+    QTest::keyClicks(order, "def");
+    QTest::keyClick(order, Qt::Key_Escape);
+    return dialog->isVisible() ? -1 : dialog->result();
+  });
+  EXPECT_EQ(Dialogs().Exec(&second), ResultCancel);
+  EXPECT_EQ(ReadOrderInfo(path).OrderReference, "ABC");
+}
+
+TEST_F(OrderEntryFormTest, DialogLooks) {
+  TOrderEntryForm form(nullptr, path);
+  EXPECT_EQ(form.windowTitle(), "Create Order Form");
+  form.show();
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+}
+
+TEST(OrderInfoFilePath, IsTheRunningProgramWithIniExtension) {
+  // The test program's file has no extension on Linux.
+  EXPECT_EQ(OrderInfoFilePath(), QCoreApplication::applicationFilePath() + ".INI");
+}
+
+}  // namespace
