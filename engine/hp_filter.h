@@ -12,7 +12,7 @@ struct THPFilter : TSelectionRecord {
   ShortText<20> ValveText;
 
   // Code tables; an index outside a table gives an empty text.
-  [[nodiscard]] static QString SizeText(int index);    // " ", "014" .. "160"
+  [[nodiscard]] static QString SizeText(int index);    // "   ", "014" .. "160"
   [[nodiscard]] static QString MicronText(int index);  // "  ", "03" .. "60"
   [[nodiscard]] static QString MediaLetter(int index); // " ", "A" .. "H"
 

@@ -14,7 +14,7 @@ struct TRLFilter : TSelectionRecord {
   QChar ThreadedOutlet = u' ';  // 'G' or blank
   ShortText<60> FeatureText;
 
-  [[nodiscard]] static QString SizeText(int index);    // " ", "014" .. "130"
+  [[nodiscard]] static QString SizeText(int index);    // "   ", "014" .. "130"
   [[nodiscard]] static QString MicronText(int index);  // "  ", "03" .. "100"
   [[nodiscard]] static QString MediaLetter(int index); // " ", "A", "B", "D", "E", "G", "N", "S"
 

@@ -16,6 +16,7 @@ public:
   ShortText(const QString& text) : text_(text.left(N)) {}  // NOLINT: cut on every assignment
   ShortText(const char* text) : ShortText(QString::fromLatin1(text)) {}
   ShortText& operator=(const QString& text) { text_ = text.left(N); return *this; }
+  ShortText& operator=(const char* text) { return *this = QString::fromLatin1(text); }
   operator const QString&() const { return text_; }  // NOLINT
   [[nodiscard]] const QString& text() const { return text_; }
   static constexpr int MaxLength = N;
