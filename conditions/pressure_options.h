@@ -8,6 +8,12 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QToolButton;
+
 class TPressureLimitsDialog : public QDialog {
   Q_OBJECT
 public:
@@ -18,9 +24,42 @@ public:
   // message. Called directly (without showing the dialog) by "Standard Pressure Limits".
   void TravekDefaultClick();
 
+  // Closing with ResultCancel (Cancel, Esc, the title bar's close) puts back the limits held
+  // when the dialog was shown.
+  void done(int result) override;
+
 protected:
   TPressureLimitsDialog(Series series, QWidget* parent);
-  // ...
+  void showEvent(QShowEvent* event) override;  // FormActivate
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  // An entry field with its label and its spin button (a pair of arrows).
+  struct LimitField {
+    QLabel* Label;
+    QLineEdit* Edit;
+    QWidget* Spin;
+    QToolButton* Up;
+    QToolButton* Down;
+  };
+
+  LimitField MakeField(const QString& editName, const QString& spinName, const QString& caption);
+  void ShowLimits();
+  void Step(QLineEdit* edit, bool up);
+  bool FilterKey(QLineEdit* edit, QKeyEvent* event);
+  void OKBtnClick();
+  void TravekDefaultBtnClick();
+
+  const Series series_;
+  const UnitSystem units_;
+  PressureLimits limits_;
+  PressureLimits saved_;
+  QLabel* const heading_;
+  const LimitField hot_;
+  const LimitField cold_;
+  QPushButton* const okBtn_;
+  QPushButton* const standardBtn_;
+  QPushButton* const cancelBtn_;
 };
 
 class TPressureOptions : public TPressureLimitsDialog {  // high pressure, "Pressure Limits"

@@ -4,12 +4,16 @@
 // with SetIsoText(), show the dialog modally through Dialogs().Exec(), and on OK read
 // SelectedOil() and IsoText() (decimal text of the chosen grade). Cancel changes nothing.
 
+#include "conditions/oil.h"
+
 #include <QDialog>
+#include <array>
 
 class QAbstractButton;
 class QButtonGroup;
 class QListWidget;
 class QPushButton;
+class QToolButton;
 
 class TSelectOil : public QDialog {
   Q_OBJECT
@@ -23,5 +27,24 @@ public:
 
 protected:
   void showEvent(QShowEvent* event) override;  // FormActivate
-  // ...
+
+private:
+  QToolButton* MakeBrandButton(OilBrand brand);
+  QToolButton* BrandButton(OilBrand brand) const;
+  // ISOBtnClick: the brand's button down, its list shown with nothing selected, OK disabled.
+  void ChooseBrand(OilBrand brand);
+  // OilListClick: the grade of the selected entry into the ISO text, OK enabled.
+  void OilListClick();
+  void OKBtnClick();
+  void SelectEntry(const QString& text);
+  [[nodiscard]] bool HasSelectedEntry() const;
+
+  QString selectedOil_;
+  QString isoText_;
+  bool selectingByCode_ = false;
+  QButtonGroup* const brandGroup_;
+  const std::array<QToolButton*, 6> brandButtons_;
+  QListWidget* const oilList_;
+  QPushButton* const okBtn_;
+  QPushButton* const cancelBtn_;
 };
