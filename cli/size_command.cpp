@@ -1027,6 +1027,17 @@ unspecified, as in the window; the checks then report it. Without --flow, or wit
 --micron, the checks report the missing value as the window does. Numbers are read and written
 with a full stop as the decimal separator.
 
+Output:
+  A readable report on standard output. With --json one object: series, units, pressure_unit,
+  mode, oil, grade, hot_temp, cold_temp (null in viscosity mode), hot_viscosity, cold_viscosity,
+  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts and table:
+  the base-line, operating and start-up rows of viscosity, multiplier, element, housing and
+  assembly drop), recommended_size, chosen_size (0 for none), part_number, element_number,
+  operating_drop, start_up_drop (null for none), order_allowed and messages (advisories of the
+  limits, then what the window shows after the search). Pressures are in bar or psi, as the
+  unit system in force. Rejected input gives the window's messages in its order: one a line on
+  standard error, or {"errors": [...]} on standard output with --json.
+
 Exit status:
   0  a suitable size was found and may be ordered
   1  no size is suitable, or the SAE-flange rule refuses the order (LK sizes 1 to 4)
