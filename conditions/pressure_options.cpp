@@ -116,6 +116,10 @@ TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(const QString
                               QStringLiteral("Raise the %1 limit").arg(what));
   QToolButton* down = MakeArrow(spin, Qt::DownArrow, spinName + QStringLiteral("Down"),
                                 QStringLiteral("Lower the %1 limit").arg(what));
+  // The pair together is as tall as the field beside it.
+  const int half = edit->sizeHint().height() / 2;
+  up->setFixedHeight(half);
+  down->setFixedHeight(edit->sizeHint().height() - half);
   auto* arrows = new QVBoxLayout(spin);
   arrows->setContentsMargins(0, 0, 0, 0);
   arrows->setSpacing(0);
