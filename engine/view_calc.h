@@ -5,10 +5,18 @@
 // Result: ResultOk for "Override", ResultCancel for "Close" or the title bar.
 
 #include "engine/hp_filter.h"
+#include "engine/pressure_drop.h"
 #include "engine/rl_filter.h"
 #include "shell/units.h"
 
 #include <QDialog>
+
+struct CalcView;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
 
 class TViewCalcDialog : public QDialog {
   Q_OBJECT
@@ -19,17 +27,49 @@ public:
 
 protected:
   TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent);
-  // ...
+  // The series' model on the series' record.
+  [[nodiscard]] virtual DropResult RunModel() = 0;
+  [[nodiscard]] UnitSystem Units() const { return units_; }
+
+  void showEvent(QShowEvent* event) override;
+
+private:
+  void TabSet1Click();
+  void ShowView(const CalcView& view);
+
+  const Series series_;
+  TSelectionRecord& record_;
+  const UnitSystem units_;
+  int tabIndex_ = -1;  // -1: no tab selected
+
+  QTableWidget* const grid_;
+  QPlainTextEdit* const memo_;
+  QTabBar* const tabs_;
+  QLabel* const unitsLabel_;
+  QPushButton* const overrideButton_;
+  QPushButton* const closeButton_;
 };
 
 class Tviewcalc : public TViewCalcDialog {  // high pressure
   Q_OBJECT
 public:
   Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent = nullptr);
+
+protected:
+  [[nodiscard]] DropResult RunModel() override;
+
+private:
+  THPFilter& filter_;
 };
 
 class TRLViewCalc : public TViewCalcDialog {  // return line
   Q_OBJECT
 public:
   TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent = nullptr);
+
+protected:
+  [[nodiscard]] DropResult RunModel() override;
+
+private:
+  TRLFilter& filter_;
 };

@@ -24,4 +24,12 @@ signals:
 protected:
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+
+private:
+  void OnActivated(int index);
+  void OnTextEdited();
+  void SelectAndShow(int index);
+
+  bool typed_ = false;        // the text was edited by keystrokes since the last pick or SelectItem
+  bool leavingBox_ = false;   // inside the toolkit's own focus-out handling
 };

@@ -1,0 +1,173 @@
+#include "shell/option_combo.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A seal box and a connection box with a field to move the focus to, in a dialog whose default
+// button shows where Enter goes.
+class OptionComboTest : public ::testing::Test {
+protected:
+  OptionComboTest() {
+    auto* layout = new QVBoxLayout(&window);
+    seal->addItems({"NBR", "EPDM", "FPM"});
+    connection->addItems({"BSP", "NPT", "SAE O-Ring thread", "SAE flange (3000 psi)", "SAE flange (6000 psi)"});
+    layout->addWidget(seal);
+    layout->addWidget(connection);
+    layout->addWidget(other);
+    layout->addWidget(defaultButton);
+    defaultButton->setDefault(true);
+    seal->SelectItem(0);
+    connection->SelectItem(0);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    seal->setFocus(Qt::TabFocusReason);
+  }
+
+  // Replaces the box's text by typing, as a user does after selecting all of it.
+  static void TypeOver(TOptionCombo* box, const QString& text) {
+    box->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QTest::keyClicks(box, text);
+  }
+  void Leave() { other->setFocus(Qt::TabFocusReason); }
+
+  QDialog window;
+  TOptionCombo* const seal = new TOptionCombo(&window);
+  TOptionCombo* const connection = new TOptionCombo(&window);
+  QLineEdit* const other = new QLineEdit(&window);
+  QPushButton* const defaultButton = new QPushButton(QStringLiteral("Suggest"), &window);
+};
+
+TEST_F(OptionComboTest, TypingShowsUpperCaseAndLeavesNoItemSelected) {
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  TypeOver(seal, QStringLiteral("epdm"));
+  EXPECT_EQ(seal->Text(), "EPDM");
+  EXPECT_EQ(seal->SelectedIndex(), -1);
+  EXPECT_EQ(changes.count(), 5);  // the backspace and each of the four letters
+}
+
+TEST_F(OptionComboTest, TypingTheSelectedItemsTextStillLeavesNoItemSelected) {
+  TypeOver(seal, QStringLiteral("nbr"));
+  EXPECT_EQ(seal->Text(), "NBR");
+  EXPECT_EQ(seal->SelectedIndex(), -1);
+}
+
+TEST_F(OptionComboTest, OnlyLowerCaseLettersAreChanged) {
+  TypeOver(seal, QStringLiteral("a-1(B)z"));
+  EXPECT_EQ(seal->Text(), "A-1(B)Z");
+}
+
+TEST_F(OptionComboTest, LeavingSelectsTheMatchingItem) {
+  TypeOver(seal, QStringLiteral("epdm"));
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  Leave();
+  EXPECT_EQ(seal->SelectedIndex(), 1);
+  EXPECT_EQ(seal->Text(), "EPDM");
+  EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(OptionComboTest, LeavingShowsTheItemTextAsListed) {
+  TypeOver(connection, QStringLiteral("sae o-ring thread"));
+  EXPECT_EQ(connection->Text(), "SAE O-RING THREAD");
+  Leave();
+  EXPECT_EQ(connection->SelectedIndex(), 2);
+  EXPECT_EQ(connection->Text(), "SAE O-Ring thread");
+}
+
+TEST_F(OptionComboTest, TextMatchingNoItemLeavesNoItemSelected) {
+  TypeOver(seal, QStringLiteral("xyz"));
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  Leave();
+  EXPECT_EQ(seal->SelectedIndex(), -1);
+  EXPECT_EQ(seal->Text(), "XYZ");
+  EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(OptionComboTest, LeavingWithoutAChangeStillReportsOne) {
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  Leave();
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(seal->SelectedIndex(), 0);
+  EXPECT_EQ(seal->Text(), "NBR");
+}
+
+TEST_F(OptionComboTest, SelectingFromCodeReportsNothing) {
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  seal->SelectItem(2);
+  EXPECT_EQ(seal->SelectedIndex(), 2);
+  EXPECT_EQ(seal->Text(), "FPM");
+  EXPECT_EQ(changes.count(), 0);
+}
+
+TEST_F(OptionComboTest, SelectingFromCodeAfterTypingShowsTheItem) {
+  TypeOver(seal, QStringLiteral("fp"));
+  seal->SelectItem(2);
+  EXPECT_EQ(seal->SelectedIndex(), 2);
+  EXPECT_EQ(seal->Text(), "FPM");
+}
+
+TEST_F(OptionComboTest, PickingFromTheListReportsOneChange) {
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  seal->showPopup();
+  QAbstractItemView* list = seal->view();
+  ASSERT_TRUE(list->isVisible());
+  EXPECT_EQ(changes.count(), 0) << "opening the list does not leave the box";
+
+  const QRect fpm = list->visualRect(seal->model()->index(2, 0));
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, fpm.center());
+
+  EXPECT_FALSE(list->isVisible());
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(seal->SelectedIndex(), 2);
+  EXPECT_EQ(seal->Text(), "FPM");
+  EXPECT_TRUE(seal->hasFocus());
+}
+
+TEST_F(OptionComboTest, PickingAfterTypingSelectsThePickedItem) {
+  TypeOver(seal, QStringLiteral("ep"));
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  seal->showPopup();
+  QAbstractItemView* list = seal->view();
+  ASSERT_TRUE(list->isVisible());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(seal->model()->index(1, 0)).center());
+  EXPECT_EQ(changes.count(), 1);
+  EXPECT_EQ(seal->SelectedIndex(), 1);
+  EXPECT_EQ(seal->Text(), "EPDM");
+}
+
+TEST_F(OptionComboTest, DownKeyWithTheListClosedPicksTheNextItem) {
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  QTest::keyClick(seal, Qt::Key_Down);
+  EXPECT_EQ(seal->SelectedIndex(), 1);
+  EXPECT_EQ(seal->Text(), "EPDM");
+  EXPECT_EQ(changes.count(), 1);
+}
+
+TEST_F(OptionComboTest, EnterGoesToTheDefaultButtonAndSelectsNothing) {
+  TypeOver(seal, QStringLiteral("fpm"));
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  QSignalSpy clicks(defaultButton, &QPushButton::clicked);
+  QTest::keyClick(seal, Qt::Key_Return);
+  EXPECT_EQ(clicks.count(), 1);
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(seal->SelectedIndex(), -1);
+}
+
+TEST_F(OptionComboTest, TypedTextIsNeverCompleted) {
+  TypeOver(connection, QStringLiteral("sae"));
+  EXPECT_EQ(connection->Text(), "SAE");
+  EXPECT_EQ(connection->count(), 5);
+}
+
+}  // namespace
