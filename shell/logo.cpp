@@ -1,1 +1,103 @@
-// (to be written)
+#include "shell/logo.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+
+namespace {
+
+const QColor LogoBlue(0x1d, 0x4e, 0x89);
+const QString MakerName = QStringLiteral("TRAVEK");
+
+// The symbol is designed on a 64 x 64 grid (as in brennmoor.svg): a blue disc with the white
+// zigzag of a pleated filter element across it.
+constexpr double SymbolGrid = 64.0;
+
+}  // namespace
+
+void PaintMakerSymbol(QPainter& painter, const QRectF& area) {
+  const double side = std::min(area.width(), area.height());
+  if (side <= 0) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.translate(area.center().x() - side / 2, area.center().y() - side / 2);
+  painter.scale(side / SymbolGrid, side / SymbolGrid);
+
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(LogoBlue);
+  painter.drawEllipse(QPointF(32, 32), 30, 30);
+
+  QPainterPath pleats;
+  pleats.moveTo(13, 23);
+  for (int i = 1; i <= 6; ++i) pleats.lineTo(13 + 6.5 * i, i % 2 ? 41 : 23);
+  painter.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawPath(pleats);
+  painter.restore();
+}
+
+void PaintMakerLogo(QPainter& painter, const QRectF& area) {
+  if (area.isEmpty()) return;
+  painter.save();
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+
+  const double symbolSide = std::min(area.height(), area.width() / 3);
+  const double gap = symbolSide * 0.25;
+  QFont font = painter.font();
+  font.setBold(true);
+  font.setLetterSpacing(QFont::PercentageSpacing, 108);
+  double pixelSize = symbolSide * 0.72;
+  font.setPixelSize(std::max(1, qRound(pixelSize)));
+  double nameWidth = QFontMetricsF(font).horizontalAdvance(MakerName);
+  const double room = area.width() - symbolSide - gap;
+  if (nameWidth > room && nameWidth > 0) {
+    font.setPixelSize(std::max(1, int(pixelSize * room / nameWidth)));
+    nameWidth = QFontMetricsF(font).horizontalAdvance(MakerName);
+  }
+
+  const double left = area.left() + (area.width() - symbolSide - gap - nameWidth) / 2;
+  const QRectF symbolArea(left, area.top() + (area.height() - symbolSide) / 2, symbolSide, symbolSide);
+  PaintMakerSymbol(painter, symbolArea);
+
+  painter.setFont(font);
+  painter.setPen(LogoBlue);
+  const QRectF nameArea(symbolArea.right() + gap, symbolArea.top(), nameWidth + 1, symbolSide);
+  painter.drawText(nameArea, Qt::AlignLeft | Qt::AlignVCenter, MakerName);
+  painter.restore();
+}
+
+QPixmap MakerLogo(QSize size) {
+  QPixmap picture(size);
+  picture.fill(Qt::transparent);
+  QPainter painter(&picture);
+  PaintMakerLogo(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  return picture;
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
+    QPixmap picture(side, side);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    PaintMakerSymbol(painter, QRectF(0, 0, side, side));
+    painter.end();
+    icon.addPixmap(picture);
+  }
+  return icon;
+}
+
+TMakerLogo::TMakerLogo(QSize size, QWidget* parent) : QWidget(parent), logoSize(size) {
+  setFixedSize(size);
+  setAccessibleName(tr("TRAVEK logo"));
+}
+
+QSize TMakerLogo::sizeHint() const { return logoSize; }
+
+void TMakerLogo::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  PaintMakerLogo(painter, QRectF(rect()));
+}

@@ -1,1 +1,35 @@
 #pragma once
+// The maker's logo: a round filter symbol followed by the name "TRAVEK", drawn by code so that the
+// start window and the selection windows can show it at any size. The same symbol, alone, is the
+// program's icon (and packaging/brennmoor.svg draws it for the desktop).
+
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+
+class QPainter;
+class QRectF;
+
+// The symbol alone, fitted into the square centred in `area`.
+void PaintMakerSymbol(QPainter& painter, const QRectF& area);
+// Symbol and name, fitted into `area` (the name takes the height the symbol leaves free).
+void PaintMakerLogo(QPainter& painter, const QRectF& area);
+
+// The logo on a transparent picture of the given size.
+[[nodiscard]] QPixmap MakerLogo(QSize size);
+// The symbol as the program's window icon.
+[[nodiscard]] QIcon ProgramIcon();
+
+// A picture-only control showing the logo at a fixed size.
+class TMakerLogo : public QWidget {
+  Q_OBJECT
+public:
+  explicit TMakerLogo(QSize size, QWidget* parent = nullptr);
+  [[nodiscard]] QSize sizeHint() const override;
+
+protected:
+  void paintEvent(QPaintEvent* event) override;
+
+private:
+  const QSize logoSize;
+};

@@ -1,1 +1,59 @@
 #pragma once
+// The start window: created first, it decides the unit system before any other window is built,
+// shows the product and offers one button per filter series. Closing it ends the program.
+
+#include <QMainWindow>
+#include <QPointer>
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+class TMainForm : public QMainWindow {
+  Q_OBJECT
+public:
+  explicit TMainForm(QWidget* parent = nullptr);
+
+  // The two selection windows the series buttons show (the program creates them after this one).
+  void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
+
+  // The hidden credit's key buffer: the last (at most three) letters typed, upper case.
+  [[nodiscard]] QString KeySequence() const { return keySequence; }
+
+signals:
+  // The start window has closed: the program ends.
+  void Closed();
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+private:
+  void FormCreate();
+  void FormKeyPress(QChar key);
+  void HighPressureBtnClick();
+  void ReturnLineBtnClick();
+  void Exit1Click();
+  [[nodiscard]] bool IsOwnWidget(QObject* object) const;
+
+  QLabel* const ProgramIcon;
+  QLabel* const Label15;
+  QLabel* const ProductName;
+  QLabel* const Version;
+  QLabel* const Copyright;
+  QLabel* const Comments;
+  QLabel* const Label1;
+  QPushButton* const HighPressureBtn;
+  QPushButton* const ReturnLineBtn;
+  QPushButton* const ExitBtn;
+  QMenu* const File1;
+  QAction* const Exit1;
+
+  QPointer<QWidget> highPressureWindow;
+  QPointer<QWidget> returnLineWindow;
+  QString keySequence;
+  // A key press the parents of its receiver see again while it propagates; counted once.
+  const QEvent* lastKey = nullptr;
+  QPointer<QObject> lastKeyReceiver;
+};

@@ -24,6 +24,13 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
   file.write(bytes);
 }
 
+// Types the characters one by one as their keys with their text (QTest's own typing stops at ASCII).
+void Type(QWidget* target, const QString& text) {
+  for (QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+}
+
 QLineEdit* Field(QDialog* dialog, const char* name) {
   auto* field = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
   EXPECT_NE(field, nullptr) << name;
@@ -51,7 +58,7 @@ protected:
         if (!text) return;
         QLineEdit* field = Field(dialog, name);
         field->clear();
-        QTest::keyClicks(field, QString::fromUtf8(text));
+        Type(field, QString::fromUtf8(text));
       };
       type("ECompanyName", company);
       type("EApplicationDesc", application);

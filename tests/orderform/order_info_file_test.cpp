@@ -33,6 +33,8 @@ struct PathCase {
   const char* settings;
 };
 
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.program; }
+
 class SettingsPathTest : public ::testing::TestWithParam<PathCase> {};
 
 TEST_P(SettingsPathTest, ReplacesTheProgramsExtension) {
@@ -149,6 +151,8 @@ struct UpperCase {
   const char* typed;
   const char* stored;
 };
+
+void PrintTo(const UpperCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
 
 class AsciiUpperCaseTest : public ::testing::TestWithParam<UpperCase> {};
 
