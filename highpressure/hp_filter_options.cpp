@@ -1,1 +1,22 @@
-// (to be written)
+#include "highpressure/hp_filter_options.h"
+
+#include "shell/radio_group.h"
+
+THPFilterOptions::THPFilterOptions(QWidget* parent)
+    : TMediaDialog(Series::HighPressure, QStringLiteral("BitBtn2"), QSize(252, 257), parent) {
+  FilterMaterial()->PresetItemIndex(0);
+}
+
+void THPFilterOptions::FormShow() {
+  if (MediaIndex() < 0) SelectMedia(0);
+}
+
+void THPFilterOptions::showEvent(QShowEvent* event) {
+  TMediaDialog::showEvent(event);
+  FormShow();
+  FilterMaterialClick();
+}
+
+bool EditHPMedia(QWidget* parent, THPFilter& record, QLineEdit* mediaField) {
+  return EditMedia(new THPFilterOptions(parent), record, mediaField);
+}

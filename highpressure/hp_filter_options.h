@@ -2,16 +2,21 @@
 // The high-pressure media dialog: "Filter Material" and "Micron Rating" with the availability rule.
 
 #include "engine/hp_filter.h"
-
-#include <QDialog>
+#include "shell/media_dialog.h"
 
 class QLineEdit;
 
-class THPFilterOptions : public QDialog {
+class THPFilterOptions : public TMediaDialog {
   Q_OBJECT
 public:
   explicit THPFilterOptions(QWidget* parent = nullptr);
-  // ...
+
+  // Selects "Stainless fiber (&A)" when no media is selected.
+  void FormShow();
+
+protected:
+  // Showing and activating the dialog applies the rules to the preset choice.
+  void showEvent(QShowEvent* event) override;
 };
 
 // The window's media "Change..." handler: a new dialog preset from the record, shown through

@@ -1,1 +1,80 @@
-// (to be written)
+#include "highpressure/hp_indicator.h"
+
+#include "engine/option_catalog.h"
+#include "shell/dialogs.h"
+#include "shell/radio_group.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+constexpr int electricalVisual = 4;  // the one type that takes a voltage
+
+QStringList TypeTexts() {
+  QStringList texts;
+  for (const HPIndicatorType& type : HPIndicatorTypes()) texts << type.Text;
+  return texts;
+}
+
+QStringList VoltageTexts() {
+  QStringList texts;
+  for (const HPVoltage& voltage : HPVoltages()) texts << voltage.Text;
+  return texts;
+}
+
+}  // namespace
+
+THPIndicator::THPIndicator(QWidget* parent)
+    : TIndicatorDialog(tr("Indicator Options"), QSize(283, 214), QStringLiteral("BitBtn2"), TypeTexts(),
+                       {QStringLiteral("IndicatorVoltage"), tr("Voltage"), VoltageTexts()}, ButtonPlacement::BottomRow,
+                       parent),
+      thermostop_(new QCheckBox(tr("Thermostop"), Content())) {
+  thermostop_->setObjectName(QStringLiteral("Thermostop"));
+  thermostop_->setEnabled(false);
+  RightColumn()->addWidget(thermostop_);
+  RightColumn()->addStretch();
+}
+
+bool THPIndicator::NeedsDetail(int typeIndex) const { return typeIndex == electricalVisual; }
+
+void THPIndicator::IndicatorTypeClick() {
+  TIndicatorDialog::IndicatorTypeClick();
+  const bool withIndicator = IndicatorType()->ItemIndex() > 0;
+  thermostop_->setEnabled(withIndicator);
+  if (!withIndicator) thermostop_->setChecked(false);
+}
+
+bool EditHPIndicator(QWidget* parent, THPFilter& record, QLineEdit* indicatorField) {
+  const auto dialog = std::make_unique<THPIndicator>(parent);
+  dialog->Thermostop()->setChecked(record.HasThermostop);
+
+  const QVector<HPIndicatorType>& types = HPIndicatorTypes();
+  for (int i = 0; i < types.size(); ++i) {
+    if (types.at(i).Code == record.IndicatorCode) dialog->IndicatorType()->SetItemIndex(i);
+  }
+  const QVector<HPVoltage>& voltages = HPVoltages();
+  int voltage = -1;
+  for (int i = 0; i < voltages.size(); ++i) {
+    if (voltages.at(i).Code == record.VoltageCode.text()) voltage = i;
+  }
+  dialog->IndicatorVoltage()->SetItemIndex(voltage);
+
+  if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
+
+  const int type = dialog->IndicatorType()->ItemIndex();
+  const int chosenVoltage = dialog->IndicatorVoltage()->ItemIndex();
+  if (type >= 0) {
+    indicatorField->setText(types.at(type).Text);
+    record.IndicatorCode = types.at(type).Code;
+  }
+  if (record.IndicatorCode == u'P' && chosenVoltage >= 0)
+    indicatorField->setText(indicatorField->text() + u' ' + voltages.at(chosenVoltage).Text);
+  if (type > 0 && dialog->Thermostop()->isChecked())
+    indicatorField->setText(indicatorField->text() + ThermostopSuffix);
+  record.HasThermostop = dialog->Thermostop()->isChecked();
+  record.VoltageCode = chosenVoltage >= 0 ? voltages.at(chosenVoltage).Code : QStringLiteral("   ");
+  return true;
+}

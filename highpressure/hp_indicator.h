@@ -2,16 +2,27 @@
 // The high-pressure indicator dialog: type, voltage, thermostop.
 
 #include "engine/hp_filter.h"
+#include "shell/indicator_dialog.h"
 
-#include <QDialog>
-
+class QCheckBox;
 class QLineEdit;
 
-class THPIndicator : public QDialog {
+class THPIndicator : public TIndicatorDialog {
   Q_OBJECT
 public:
   explicit THPIndicator(QWidget* parent = nullptr);
-  // ...
+
+  [[nodiscard]] TRadioGroup* IndicatorVoltage() const { return Detail(); }
+  [[nodiscard]] QCheckBox* Thermostop() const { return thermostop_; }
+
+  // Besides the voltage rule: the thermostop is offered, and keeps its check, only with an indicator.
+  void IndicatorTypeClick() override;
+
+protected:
+  [[nodiscard]] bool NeedsDetail(int typeIndex) const override;
+
+private:
+  QCheckBox* const thermostop_;
 };
 
 // The window's indicator "Change..." handler. On OK writes IndicatorCode, HasThermostop and

@@ -1,1 +1,71 @@
-// (to be written)
+#include "returnline/rl_feature.h"
+
+#include "engine/option_catalog.h"
+#include "shell/dialogs.h"
+#include "shell/radio_group.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <memory>
+
+namespace {
+
+constexpr int notRequired = 0;
+
+// The leakage-oil items after "Not Required" are the positions, in the same order.
+int LeakageItemOfPosition(QChar position) {
+  const QVector<RLPosition>& positions = RLPositions();
+  for (int i = 0; i < positions.size(); ++i) {
+    if (positions.at(i).Code == position) return i + 1;
+  }
+  return notRequired;
+}
+
+}  // namespace
+
+TRLFeature::TRLFeature(QWidget* parent)
+    : TOptionDialog(tr("Additional Features"), QSize(213, 179), QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"),
+                    parent),
+      leakageOilPosition_(new TRadioGroup(tr("Leakage Oil Connection"), Content())),
+      threadedOutlet_(new QCheckBox(tr("Threaded Outlet"), Content())) {
+  leakageOilPosition_->setObjectName(QStringLiteral("LeakageOilPosition"));
+  leakageOilPosition_->SetItems(LeakageOilItems());
+  leakageOilPosition_->PresetItemIndex(notRequired);
+  threadedOutlet_->setObjectName(QStringLiteral("ThreadedOutletCB"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(OkButton());
+  buttons->addWidget(CancelButton());
+  buttons->addStretch();
+  auto* column = new QVBoxLayout(Content());
+  column->addWidget(leakageOilPosition_);
+  column->addWidget(threadedOutlet_);
+  column->addStretch();
+  column->addLayout(buttons);
+}
+
+bool EditRLFeatures(QWidget* parent, TRLFilter& record, QLineEdit* featureField) {
+  const auto dialog = std::make_unique<TRLFeature>(parent);
+  dialog->LeakageOilPosition()->SetItemIndex(record.LeakageOil == u' ' ? notRequired
+                                                                        : LeakageItemOfPosition(record.LeakagePos));
+  dialog->ThreadedOutletCB()->setChecked(record.ThreadedOutlet != u' ');
+
+  if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
+
+  const bool threaded = dialog->ThreadedOutletCB()->isChecked();
+  record.ThreadedOutlet = threaded ? u'G' : u' ';
+  const int leakage = qMax(notRequired, dialog->LeakageOilPosition()->ItemIndex());
+  if (leakage == notRequired) {
+    record.LeakageOil = u' ';
+    record.LeakagePos = u' ';
+  } else {
+    record.LeakageOil = u'L';
+    record.LeakagePos = RLPositions().at(leakage - 1).Code;
+  }
+  featureField->setText(FeatureDisplayText(leakage, threaded));
+  return true;
+}

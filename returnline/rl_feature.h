@@ -1,16 +1,26 @@
 #pragma once
+// The return-line additional-features dialog: leakage-oil connection with its position, and a
+// threaded outlet.
 
 #include "engine/rl_filter.h"
+#include "shell/option_dialog.h"
 
-#include <QDialog>
-
+class QCheckBox;
 class QLineEdit;
+class TRadioGroup;
 
-class TRLFeature : public QDialog {
+class TRLFeature : public TOptionDialog {
   Q_OBJECT
 public:
   explicit TRLFeature(QWidget* parent = nullptr);
-  // ...
+
+  // "Not Required", "Position 1", "Filter Cover", "Position 2".
+  [[nodiscard]] TRadioGroup* LeakageOilPosition() const { return leakageOilPosition_; }
+  [[nodiscard]] QCheckBox* ThreadedOutletCB() const { return threadedOutlet_; }
+
+private:
+  TRadioGroup* const leakageOilPosition_;
+  QCheckBox* const threadedOutlet_;
 };
 
 // The window's "Change..." handler: a new dialog preset from the record, shown through

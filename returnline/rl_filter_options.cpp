@@ -1,1 +1,8 @@
-// (to be written)
+#include "returnline/rl_filter_options.h"
+
+TRLFilterOptions::TRLFilterOptions(QWidget* parent)
+    : TMediaDialog(Series::ReturnLine, QStringLiteral("CancelBtn"), QSize(246, 284), parent) {}
+
+bool EditRLMedia(QWidget* parent, TRLFilter& record, QLineEdit* mediaField) {
+  return EditMedia(new TRLFilterOptions(parent), record, mediaField);
+}

@@ -1,16 +1,15 @@
 #pragma once
+// The return-line media dialog: seven media, eight micron ratings, no media preselected.
 
 #include "engine/rl_filter.h"
-
-#include <QDialog>
+#include "shell/media_dialog.h"
 
 class QLineEdit;
 
-class TRLFilterOptions : public QDialog {
+class TRLFilterOptions : public TMediaDialog {
   Q_OBJECT
 public:
   explicit TRLFilterOptions(QWidget* parent = nullptr);
-  // ...
 };
 
 // The window's "Change..." handler: a new dialog preset from the record, shown through

@@ -1,1 +1,62 @@
-// (to be written)
+#include "returnline/rl_indicator.h"
+
+#include "engine/option_catalog.h"
+#include "shell/dialogs.h"
+#include "shell/radio_group.h"
+
+#include <QLineEdit>
+#include <memory>
+
+namespace {
+
+QStringList TypeTexts() {
+  QStringList texts;
+  for (const RLIndicatorType& type : RLIndicatorTypes()) texts << type.Text;
+  return texts;
+}
+
+QStringList PositionTexts() {
+  QStringList texts;
+  for (const RLPosition& position : RLPositions()) texts << position.Text;
+  return texts;
+}
+
+int PositionIndex(QChar code) {
+  const QVector<RLPosition>& positions = RLPositions();
+  for (int i = 0; i < positions.size(); ++i) {
+    if (positions.at(i).Code == code) return i;
+  }
+  return -1;
+}
+
+}  // namespace
+
+TRLIndicator::TRLIndicator(QWidget* parent)
+    : TIndicatorDialog(tr("Contamination Indicator"), QSize(252, 174), QStringLiteral("CancelBtn"), TypeTexts(),
+                       {QStringLiteral("IndicatorPosition"), tr("Positon"), PositionTexts()},
+                       ButtonPlacement::RightColumn, parent) {}
+
+bool TRLIndicator::NeedsDetail(int typeIndex) const { return typeIndex != 0; }
+
+bool EditRLIndicator(QWidget* parent, TRLFilter& record, QLineEdit* indicatorField) {
+  const auto dialog = std::make_unique<TRLIndicator>(parent);
+  const QVector<RLIndicatorType>& types = RLIndicatorTypes();
+  for (int i = 0; i < types.size(); ++i) {
+    if (types.at(i).Code == record.IndicatorCode.text()) dialog->IndicatorType()->SetItemIndex(i);
+  }
+  const bool noIndicator = record.IndicatorCode.text() == QStringLiteral(" ");
+  dialog->IndicatorPosition()->SetItemIndex(noIndicator ? -1 : PositionIndex(record.IndicatorPos));
+
+  if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
+
+  const QVector<RLPosition>& positions = RLPositions();
+  const int type = dialog->IndicatorType()->ItemIndex();
+  const int position = dialog->IndicatorPosition()->ItemIndex();
+  if (type >= 0) {
+    indicatorField->setText(types.at(type).Text);
+    record.IndicatorCode = types.at(type).Code;
+  }
+  if (position >= 0) indicatorField->setText(indicatorField->text() + positions.at(position).Suffix);
+  record.IndicatorPos = position >= 0 ? positions.at(position).Code : QChar(u' ');
+  return true;
+}

@@ -1,16 +1,20 @@
 #pragma once
+// The return-line indicator dialog: type and mounting position.
 
 #include "engine/rl_filter.h"
-
-#include <QDialog>
+#include "shell/indicator_dialog.h"
 
 class QLineEdit;
 
-class TRLIndicator : public QDialog {
+class TRLIndicator : public TIndicatorDialog {
   Q_OBJECT
 public:
   explicit TRLIndicator(QWidget* parent = nullptr);
-  // ...
+
+  [[nodiscard]] TRadioGroup* IndicatorPosition() const { return Detail(); }
+
+protected:
+  [[nodiscard]] bool NeedsDetail(int typeIndex) const override;
 };
 
 // The window's "Change..." handler: a new dialog preset from the record, shown through

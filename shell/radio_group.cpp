@@ -1,0 +1,78 @@
+#include "shell/radio_group.h"
+
+#include <QButtonGroup>
+#include <QGridLayout>
+#include <QRadioButton>
+
+TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), grid_(new QGridLayout(this)) {
+  buttons_->setExclusive(true);
+  connect(buttons_, &QButtonGroup::idClicked, this, &TRadioGroup::Click);
+}
+
+void TRadioGroup::SetItems(const QStringList& items) {
+  const QList<QAbstractButton*> old = buttons_->buttons();
+  for (QAbstractButton* button : old) {
+    buttons_->removeButton(button);
+    grid_->removeWidget(button);
+    delete button;
+  }
+  items_ = items;
+  for (int i = 0; i < items_.size(); ++i) {
+    auto* button = new QRadioButton(items_.at(i), this);
+    buttons_->addButton(button, i);
+    // Items replaced while the group is on screen appear at once, not only after the next event loop pass.
+    button->show();
+  }
+  Arrange();
+}
+
+void TRadioGroup::SetColumns(int columns) {
+  columns_ = qMax(1, columns);
+  Arrange();
+}
+
+void TRadioGroup::Arrange() {
+  for (QAbstractButton* button : buttons_->buttons()) grid_->removeWidget(button);
+  const int count = Count();
+  const int rows = qMax(1, (count + columns_ - 1) / columns_);
+  for (int i = 0; i < count; ++i) grid_->addWidget(buttons_->button(i), i % rows, i / rows);
+}
+
+int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+
+void TRadioGroup::SetItemIndex(int index) {
+  const int before = ItemIndex();
+  Select(index);
+  if (ItemIndex() != before && ItemIndex() >= 0) emit Click();
+}
+
+void TRadioGroup::PresetItemIndex(int index) { Select(index); }
+
+void TRadioGroup::Select(int index) {
+  if (index >= 0 && index < Count()) {
+    buttons_->button(index)->setChecked(true);
+  } else if (auto* checked = qobject_cast<QRadioButton*>(buttons_->checkedButton())) {
+    Uncheck(checked);
+  }
+}
+
+QRadioButton* TRadioGroup::Button(int index) const {
+  return qobject_cast<QRadioButton*>(buttons_->button(index));
+}
+
+void Uncheck(QRadioButton* button) {
+  if (!button || !button->isChecked()) return;
+  QButtonGroup* group = button->group();
+  if (group) {
+    const bool exclusive = group->exclusive();
+    group->setExclusive(false);
+    button->setChecked(false);
+    group->setExclusive(exclusive);
+  } else {
+    const bool autoExclusive = button->autoExclusive();
+    button->setAutoExclusive(false);
+    button->setChecked(false);
+    button->setAutoExclusive(autoExclusive);
+  }
+}
