@@ -27,6 +27,7 @@ public:
   void SetText(const QString& text);
   // The text read as a whole number, or the minimum when it is not one.
   [[nodiscard]] int Value() const;
+  // Shows the value pulled into the range.
   void SetValue(int value);
 
   // Pastes text at the cursor, bypassing the key filter (the window's Edit menu).
