@@ -148,6 +148,20 @@ TEST_F(HPMediaDialogTest, EscapeKeepsCodesAndText) {
   EXPECT_EQ(field.text(), QStringLiteral("Stainless mesh (B)  40 micron"));
 }
 
+TEST_F(HPMediaDialogTest, AltLetterSelectsTheMedia) {
+  fake.QueueAnswer([](QDialog* dialog) {
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier);
+    // The mnemonic clicks the button after a short visual delay.
+    QRadioButton* paper = Item(Group(dialog, QStringLiteral("FilterMaterial")), QStringLiteral("Paper (&D)"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paper->isChecked(); }, 1000));
+    EXPECT_EQ(EnabledMicrons(dialog), (QList<int>{3, 4}));
+    return static_cast<int>(ResultCancel);
+  });
+  EditHPMedia(nullptr, record, &field);
+}
+
 class HPIndicatorDialogTest : public ::testing::Test {
 protected:
   FakeDialogs fake;
