@@ -51,11 +51,13 @@ void PaintMakerLogo(QPainter& painter, const QRectF& area) {
   font.setLetterSpacing(QFont::PercentageSpacing, 108);
   double pixelSize = symbolSide * 0.72;
   font.setPixelSize(std::max(1, qRound(pixelSize)));
-  double nameWidth = QFontMetricsF(font).horizontalAdvance(MakerName);
-  const double room = area.width() - symbolSide - gap;
+  // The inked width (with the letters' overhang), kept one pixel clear of the edge.
+  const auto inkWidth = [](const QFont& f) { return QFontMetricsF(f).boundingRect(MakerName).width(); };
+  double nameWidth = inkWidth(font);
+  const double room = area.width() - symbolSide - gap - 1;
   if (nameWidth > room && nameWidth > 0) {
     font.setPixelSize(std::max(1, int(pixelSize * room / nameWidth)));
-    nameWidth = QFontMetricsF(font).horizontalAdvance(MakerName);
+    nameWidth = inkWidth(font);
   }
 
   const double left = area.left() + (area.width() - symbolSide - gap - nameWidth) / 2;

@@ -1,11 +1,13 @@
 // The start window: its texts, the unit-dependent button captions, the series buttons, Exit and
 // the hidden credit typed on the keyboard. Run under a metric and a US locale.
 
+#include "shell/logo.h"
 #include "shell/main_form.h"
 #include "shell/units.h"
 #include "support/fake_dialogs.h"
 
 #include <QAction>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -116,6 +118,25 @@ TEST_F(MainFormTest, FileMenuExitClosesTheStartWindow) {
   Child<QAction>("Exit1")->trigger();
   EXPECT_FALSE(form.isVisible());
   EXPECT_EQ(closed.count(), 1);
+}
+
+// Counts the drawn (not transparent) pixels in a column range of the picture.
+int DrawnPixels(const QImage& image, int fromX, int toX) {
+  int drawn = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = fromX; x < toX; ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+  return drawn;
+}
+
+TEST(MakerLogo, DrawsSymbolAndNameWithinTheSizeAsked) {
+  for (const QSize size : {QSize(150, 32), QSize(300, 64)}) {
+    const QImage logo = MakerLogo(size).toImage();
+    ASSERT_EQ(logo.size(), size);
+    const int symbolEnd = size.height();  // the symbol is square, at most as wide as the height
+    EXPECT_GT(DrawnPixels(logo, 0, symbolEnd), size.height() * size.height() / 4) << size.width();
+    EXPECT_GT(DrawnPixels(logo, symbolEnd, size.width()), size.height() * 4) << size.width();
+    EXPECT_EQ(DrawnPixels(logo, size.width() - 1, size.width()), 0) << "name cut at the edge";
+  }
 }
 
 struct CreditCase {

@@ -36,6 +36,7 @@ TEST(Program, CreatesTheLongLivedWindowsAndShowsOnlyTheStartWindow) {
   FakeDialogs fake;
   TProgram program;
   EXPECT_EQ(QApplication::applicationDisplayName(), "Travek Brennmoor");
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
   ASSERT_NE(program.MainForm, nullptr);
   ASSERT_NE(program.HighPressureForm, nullptr);
   ASSERT_NE(program.ReturnLineForm, nullptr);
