@@ -1,1 +1,81 @@
-// (to be written)
+#include "highpressure/high_pressure_form.h"
+
+#include "engine/option_catalog.h"
+#include "highpressure/hp_filter_options.h"
+#include "highpressure/hp_indicator.h"
+#include "shell/option_combo.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+SelectionFormSetup HighPressureSetup() {
+  SelectionFormSetup setup;
+  setup.FilterSeries = Series::HighPressure;
+  setup.Caption = QObject::tr("High Pressure Filters");
+  setup.MinTemperature = -60;
+  setup.MaxTemperature = 400;
+  setup.SealCaption = QObject::tr("Seal");
+  setup.ExitCaption = QObject::tr("E&xit");
+  setup.TrademarkName = QStringLiteral("Label15");
+  setup.ReadOnlyFieldsTabStops = false;
+  return setup;
+}
+
+QChar CodeOf(const QVector<ComboItem>& items, int index) {
+  return index >= 0 && index < items.size() ? items[index].Code : QChar(u' ');
+}
+
+}  // namespace
+
+THighPressureForm::THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent)
+    : TSelectionForm(HighPressureSetup(), record, dialogs, parent),
+      hpRecord(record),
+      ValveCombo(MakeOptionCombo(QStringLiteral("ValveCombo"), ValveItems())) {
+  setObjectName(QStringLiteral("HighPressureForm"));
+  AddOptionRow(ValveRow, tr("Valve"), ValveCombo);
+  ValveCombo->SelectItem(0);
+  SetTabChain({FilterOptionBtn, SealCombo, ConnectCombo, ValveCombo, IndicatorOptionBtn});
+  SetPlainTextFields({FilterMaterialEdit, IndicatorEdit, OilEdit, Filter});
+  connect(IndicatorEdit, &QLineEdit::textChanged, this, &THighPressureForm::FilterMaterialEditChange);
+  connect(ValveCombo, &TOptionCombo::Changed, this, &THighPressureForm::ValveComboChange);
+}
+
+void THighPressureForm::ReadSeriesInputs(SuggestInputs& inputs) const { inputs.ValveText = ValveCombo->Text(); }
+
+SuggestCheck THighPressureForm::CheckInputs(const SuggestInputs& inputs) {
+  return CheckSuggestInputs(inputs, hpRecord, Units());
+}
+
+void THighPressureForm::CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) {
+  CopySuggestInputs(inputs, check, hpRecord);
+}
+
+int THighPressureForm::SearchSizes() { return SearchSize(hpRecord, Units()); }
+
+void THighPressureForm::AcceptOverriddenSize() { AcceptOverride(hpRecord, Units()); }
+
+QString THighPressureForm::PartNumber() const { return hpRecord.PartNumber(); }
+
+void THighPressureForm::SizeFound() { OrderBtn->setEnabled(true); }
+
+void THighPressureForm::ConnectComboChange() {
+  hpRecord.ConnectionCode = CodeOf(ConnectionItems(Series::HighPressure), ConnectCombo->SelectedIndex());
+  FilterMaterialEditChange();
+}
+
+void THighPressureForm::ValveComboChange() {
+  hpRecord.ValveCode = CodeOf(ValveItems(), ValveCombo->SelectedIndex());
+  FilterMaterialEditChange();
+}
+
+void THighPressureForm::FilterOptionBtnClick() {
+  EditHPMedia(this, hpRecord, FilterMaterialEdit);
+  FilterMaterialEditChange();
+}
+
+void THighPressureForm::IndicatorOptionBtnClick() {
+  // The indicator field's own change signal clears the suggestion when its text changes.
+  EditHPIndicator(this, hpRecord, IndicatorEdit);
+}

@@ -1,1 +1,31 @@
 #pragma once
+// The high-pressure selection window (series HK): the shared selection window with the valve
+// row, the five high-pressure connections and the high-pressure record and dialogs.
+
+#include "engine/hp_filter.h"
+#include "shell/selection_form.h"
+
+class THighPressureForm : public TSelectionForm {
+  Q_OBJECT
+public:
+  THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr);
+
+protected:
+  void ReadSeriesInputs(SuggestInputs& inputs) const override;
+  [[nodiscard]] SuggestCheck CheckInputs(const SuggestInputs& inputs) override;
+  void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) override;
+  int SearchSizes() override;
+  void AcceptOverriddenSize() override;
+  [[nodiscard]] QString PartNumber() const override;
+  void SizeFound() override;
+
+  void ConnectComboChange() override;
+  void FilterOptionBtnClick() override;
+  void IndicatorOptionBtnClick() override;
+
+private:
+  void ValveComboChange();
+
+  THPFilter& hpRecord;
+  TOptionCombo* const ValveCombo;
+};
