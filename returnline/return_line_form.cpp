@@ -1,1 +1,112 @@
-// (to be written)
+#include "returnline/return_line_form.h"
+
+#include "engine/option_catalog.h"
+#include "returnline/rl_consize.h"
+#include "returnline/rl_feature.h"
+#include "returnline/rl_filter_options.h"
+#include "returnline/rl_indicator.h"
+#include "shell/dialogs.h"
+#include "shell/option_combo.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+SelectionFormSetup ReturnLineSetup() {
+  SelectionFormSetup setup;
+  setup.FilterSeries = Series::ReturnLine;
+  setup.Caption = QObject::tr("Return Line Filters");
+  setup.MinTemperature = -50;
+  setup.MaxTemperature = 200;
+  setup.SealCaption = QObject::tr("O-Ring Seal");
+  setup.ExitCaption = QObject::tr("Exit");
+  setup.TrademarkName = QStringLiteral("Label1");
+  setup.ReadOnlyFieldsTabStops = true;
+  return setup;
+}
+
+const QChar StandardConnectionSize = u' ';
+
+}  // namespace
+
+TReturnLineForm::TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent)
+    : TSelectionForm(ReturnLineSetup(), record, dialogs, parent),
+      rlRecord(record),
+      FeatureEdit(MakeReadOnlyField(QStringLiteral("FeatureEdit"), tr("None"))),
+      FeatureOptionBtn(MakeChangeButton(QStringLiteral("FeatureOptionBtn"))) {
+  setObjectName(QStringLiteral("ReturnLineForm"));
+  AddOptionRow(FeatureRow, tr("Add. Features"), FeatureEdit, FeatureOptionBtn);
+  SetTabChain({FilterMaterialEdit, FilterOptionBtn, SealCombo, ConnectCombo, IndicatorEdit, IndicatorOptionBtn,
+               FeatureEdit, FeatureOptionBtn, Filter});
+  SetPlainTextFields({FilterMaterialEdit, IndicatorEdit, OilEdit, Filter, FeatureEdit});
+  connect(FeatureOptionBtn, &QPushButton::clicked, this, &TReturnLineForm::FeatureOptionBtnClick);
+}
+
+void TReturnLineForm::ReadSeriesInputs(SuggestInputs& inputs) const { inputs.FeatureText = FeatureEdit->text(); }
+
+SuggestCheck TReturnLineForm::CheckInputs(const SuggestInputs& inputs) {
+  return CheckSuggestInputs(inputs, rlRecord, Units());
+}
+
+void TReturnLineForm::CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) {
+  CopySuggestInputs(inputs, check, rlRecord);
+}
+
+void TReturnLineForm::PrepareSearch() {
+  // A connection size chosen for an earlier search belongs to that search's filter size.
+  rlRecord.SetConnectionSize(StandardConnectionSize);
+}
+
+int TReturnLineForm::SearchSizes() { return SearchSize(rlRecord, Units()); }
+
+void TReturnLineForm::AcceptOverriddenSize() { AcceptOverride(rlRecord, Units()); }
+
+QString TReturnLineForm::PartNumber() const { return rlRecord.PartNumber(); }
+
+void TReturnLineForm::SizeFound() {
+  // The connection size or the flange rule decides whether an order can be made.
+  OrderBtn->setEnabled(false);
+}
+
+void TReturnLineForm::FinishSuggestion() {
+  if (NeedsConnectionSize(rlRecord)) {
+    const std::optional<int> choice = ChooseConnectionSize(this, rlRecord.ChosenSize, rlRecord.ConnectionCode);
+    if (!choice) return;
+    if (*choice >= 0 && *choice <= 2) rlRecord.SetConnectionSize(ConnectionSizeCharacter(*choice));
+    Filter->setText(PartNumber());
+    OrderBtn->setEnabled(true);
+    return;
+  }
+  if (const std::optional<Message> refusal = FlangeRuleMessage(rlRecord)) {
+    Dialogs().ShowMessage(this, *refusal);
+    OrderBtn->setEnabled(false);
+  } else {
+    OrderBtn->setEnabled(true);
+  }
+}
+
+void TReturnLineForm::ClearSeriesSuggestion() { rlRecord.SetConnectionSize(StandardConnectionSize); }
+
+void TReturnLineForm::ConnectComboChange() {
+  const QVector<ComboItem>& items = ConnectionItems(Series::ReturnLine);
+  const int index = ConnectCombo->SelectedIndex();
+  const QChar letter = index >= 0 && index < items.size() ? items[index].Code : QChar(u' ');
+  rlRecord.ConnectionCode = QString(letter) + StandardConnectionSize;
+  FilterMaterialEditChange();
+}
+
+void TReturnLineForm::FilterOptionBtnClick() {
+  EditRLMedia(this, rlRecord, FilterMaterialEdit);
+  FilterMaterialEditChange();
+}
+
+void TReturnLineForm::IndicatorOptionBtnClick() {
+  EditRLIndicator(this, rlRecord, IndicatorEdit);
+  FilterMaterialEditChange();
+}
+
+void TReturnLineForm::FeatureOptionBtnClick() {
+  EditRLFeatures(this, rlRecord, FeatureEdit);
+  FilterMaterialEditChange();
+}

@@ -1,1 +1,36 @@
 #pragma once
+// The return-line selection window (series LK): the shared selection window without a valve,
+// with the additional features row, the four return-line connections, and the connection size
+// or SAE-flange rule settled after a size has been found.
+
+#include "engine/rl_filter.h"
+#include "shell/selection_form.h"
+
+class TReturnLineForm : public TSelectionForm {
+  Q_OBJECT
+public:
+  TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr);
+
+protected:
+  void ReadSeriesInputs(SuggestInputs& inputs) const override;
+  [[nodiscard]] SuggestCheck CheckInputs(const SuggestInputs& inputs) override;
+  void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) override;
+  void PrepareSearch() override;
+  int SearchSizes() override;
+  void AcceptOverriddenSize() override;
+  [[nodiscard]] QString PartNumber() const override;
+  void SizeFound() override;
+  void FinishSuggestion() override;
+  void ClearSeriesSuggestion() override;
+
+  void ConnectComboChange() override;
+  void FilterOptionBtnClick() override;
+  void IndicatorOptionBtnClick() override;
+
+private:
+  void FeatureOptionBtnClick();
+
+  TRLFilter& rlRecord;
+  QLineEdit* const FeatureEdit;
+  QPushButton* const FeatureOptionBtn;
+};
