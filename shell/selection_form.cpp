@@ -89,6 +89,15 @@ TOptionCombo* MakeCombo(const QString& objectName, const QVector<ComboItem>& ite
   return combo;
 }
 
+// A spin field followed by its unit.
+QHBoxLayout* WithUnit(TSpinField* field, QLabel* unit) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(field);
+  row->addWidget(unit);
+  row->addStretch();
+  return row;
+}
+
 QGridLayout* MakePanelGrid(QWidget* panel) {
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
@@ -195,8 +204,7 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   panel1->addWidget(SelectOilBtn, 0, ExtraColumn);
   panel1->addWidget(temperatureCaption, 1, CaptionColumn);
   panel1->addWidget(hotTempCaption, 1, SubCaptionColumn);
-  panel1->addWidget(HotTempEdit, 1, FieldColumn, Qt::AlignLeft);
-  panel1->addWidget(TemperatureLabel, 1, ExtraColumn);
+  panel1->addLayout(WithUnit(HotTempEdit, TemperatureLabel), 1, FieldColumn);
   panel1->addWidget(coldTempCaption, 2, SubCaptionColumn);
   panel1->addWidget(ColdTempEdit, 2, FieldColumn, Qt::AlignLeft);
 
@@ -206,11 +214,9 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   auto* coldViscosityCaption = MakeLabel(tr("Cold"), EColdViscosity, Panel2);
   panel2->addWidget(viscosityCaption, 0, CaptionColumn);
   panel2->addWidget(hotViscosityCaption, 0, SubCaptionColumn);
-  panel2->addWidget(EHotViscosity, 0, FieldColumn, Qt::AlignLeft);
-  panel2->addWidget(new QLabel(tr("cSt"), Panel2), 0, ExtraColumn);
+  panel2->addLayout(WithUnit(EHotViscosity, new QLabel(tr("cSt"), Panel2)), 0, FieldColumn);
   panel2->addWidget(coldViscosityCaption, 1, SubCaptionColumn);
-  panel2->addWidget(EColdViscosity, 1, FieldColumn, Qt::AlignLeft);
-  panel2->addWidget(new QLabel(tr("cSt"), Panel2), 1, ExtraColumn);
+  panel2->addLayout(WithUnit(EColdViscosity, new QLabel(tr("cSt"), Panel2)), 1, FieldColumn);
   panel2->setRowStretch(2, 1);
   Panels->addWidget(Panel1);
   Panels->addWidget(Panel2);
@@ -230,8 +236,7 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   grid->addLayout(logo, 0, ExtraColumn, Qt::AlignRight);
   grid->addWidget(Panels, 1, CaptionColumn, 1, 4);
   grid->addWidget(MakeLabel(tr("Flow Rate"), EFlowRate, this), 2, CaptionColumn);
-  grid->addWidget(EFlowRate, 2, FieldColumn, Qt::AlignLeft);
-  grid->addWidget(FlowRateLabel, 2, ExtraColumn);
+  grid->addLayout(WithUnit(EFlowRate, FlowRateLabel), 2, FieldColumn);
 
   AddOptionRow(MediaRow, tr("Filter Media"), FilterMaterialEdit, FilterOptionBtn);
   AddOptionRow(SealRow, setup.SealCaption, SealCombo);
@@ -260,7 +265,9 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
         caption != hotViscosityCaption && caption != coldViscosityCaption)
       captionWidth = std::max(captionWidth, caption->sizeHint().width());
   const int subCaptionWidth = std::max({hotTempCaption->sizeHint().width(), coldTempCaption->sizeHint().width()});
+  const int extraWidth = std::max(SelectOilBtn->sizeHint().width(), logo->sizeHint().width());
   for (QGridLayout* layout : {grid, panel1, panel2}) {
+    layout->setColumnMinimumWidth(ExtraColumn, extraWidth);
     layout->setColumnMinimumWidth(CaptionColumn, captionWidth);
     layout->setColumnMinimumWidth(SubCaptionColumn, subCaptionWidth);
     layout->setColumnStretch(FieldColumn, 1);
