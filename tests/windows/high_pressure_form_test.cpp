@@ -121,6 +121,8 @@ struct UnitCase {
   const char* flowAfterOneStep;
 };
 
+void PrintTo(const UnitCase& c, std::ostream* os) { *os << (c.metric ? "metric" : "imperial"); }
+
 class HighPressureUnitsTest : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(HighPressureUnitsTest, UnitLabelsAndFlowStepFollowTheUnitSystem) {
@@ -144,6 +146,8 @@ struct TypedCombo {
   const char* shown;
   char code;
 };
+
+void PrintTo(const TypedCombo& c, std::ostream* os) { *os << c.combo << " " << c.typed; }
 
 class HighPressureComboTest : public ::testing::TestWithParam<TypedCombo> {};
 
@@ -211,14 +215,25 @@ TEST_F(HighPressureFormTest, SuggestsTheWorkedExampleInViscosityMode) {
   EXPECT_DOUBLE_EQ(w.record.ColdLimit, 4.0);
 }
 
-TEST_F(HighPressureFormTest, EnterInAFieldPressesSuggestFilter) {
-  ChooseStainlessFiber10();
+class HighPressureEnterTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HighPressureEnterTest, EnterPressesSuggestFilterAndKeepsTheFocus) {
+  HPWindow w(true);
+  w.fake.QueueAnswer(ChooseMedia(0, 3));
+  w.Button("FilterOptionBtn")->click();
   w.UseViscosities("30", "300");
   w.TypeInto("EFlowRate", "45");
-  QTest::keyClick(w.Spin("EFlowRate")->Editor(), Qt::Key_Return);
+  QWidget* target = w.Find(GetParam());
+  if (auto* spin = qobject_cast<TSpinField*>(target)) target = spin->Editor();
+  target->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(target, Qt::Key_Return);
   EXPECT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
-  EXPECT_EQ(QApplication::focusWidget(), w.Spin("EFlowRate")->Editor());
+  QWidget* focused = QApplication::focusWidget();
+  EXPECT_TRUE(focused == target || target->isAncestorOf(focused));
 }
+
+INSTANTIATE_TEST_SUITE_P(Fields, HighPressureEnterTest,
+                         ::testing::Values("EFlowRate", "EColdViscosity", "ConnectCombo", "RadioButton2"));
 
 TEST_F(HighPressureFormTest, EnterOnAFocusedButtonPressesThatButton) {
   w.Button("FilterOptionBtn")->setFocus(Qt::TabFocusReason);
@@ -258,6 +273,7 @@ TEST_F(HighPressureFormTest, CancelledOilDialogChangesNothing) {
 
 struct MessageCase {
   const char* name;
+  bool metric;
   bool oilMode;
   const char* oil;
   const char* hot;
@@ -267,11 +283,13 @@ struct MessageCase {
   QStringList expected;
 };
 
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
 class HighPressureMessagesTest : public ::testing::TestWithParam<MessageCase> {};
 
 TEST_P(HighPressureMessagesTest, ShowsTheChecksMessagesInOrder) {
-  HPWindow w(true);
   const MessageCase& c = GetParam();
+  HPWindow w(c.metric);
   if (c.media) {
     w.record.MediaCode = 1;
     w.record.MicronCode = 3;
@@ -297,15 +315,19 @@ TEST_P(HighPressureMessagesTest, ShowsTheChecksMessagesInOrder) {
 INSTANTIATE_TEST_SUITE_P(
     Checks, HighPressureMessagesTest,
     ::testing::Values(
-        MessageCase{"EmptyOil", true, "", "250", "300", "0", false, {"Oil has not been specified"}},
-        MessageCase{"BothTemperaturesTooHigh", true, "ISO  46", "250", "300", "45", true,
+        MessageCase{"EmptyOil", true, true, "", "250", "300", "0", false, {"Oil has not been specified"}},
+        MessageCase{"BothTemperaturesTooHigh", true, true, "ISO  46", "250", "300", "45", true,
                     {"Temperature must not exceed 200 C", "Temperature must not exceed 200 C"}},
-        MessageCase{"ColdAboveHot", true, "ISO  46", "20", "40", "45", true, {"Cold Temperature must be less than Hot"}},
-        MessageCase{"FlowNotEntered", true, "ISO  46", "40", "40", "0", false, {"Flow Rate has not been entered."}},
-        MessageCase{"FlowTooHigh", false, "", "30", "300", "601", true,
+        MessageCase{"ColdAboveHot", true, true, "ISO  46", "20", "40", "45", true, {"Cold Temperature must be less than Hot"}},
+        MessageCase{"FlowNotEntered", true, true, "ISO  46", "40", "40", "0", false, {"Flow Rate has not been entered."}},
+        MessageCase{"FlowTooHigh", true, false, "", "30", "300", "601", true,
                     {"Flow Rate must not exceed 600 litres per minute."}},
-        MessageCase{"NoMedia", false, "", "30", "300", "45", false, {"Filter Media has not been specified"}},
-        MessageCase{"HotViscosityAboveCold", false, "", "300", "30", "45", true,
+        MessageCase{"FlowTooHighImperial", false, false, "", "30", "300", "161", true,
+                    {"Flow Rate must not exceed 160 gallons per minute."}},
+        MessageCase{"TemperatureTooHighImperial", false, true, "ISO  46", "401", "-61", "45", true,
+                    {"Temperature must not exceed 400 F", "Temparature must be at least -60 F"}},
+        MessageCase{"NoMedia", true, false, "", "30", "300", "45", false, {"Filter Media has not been specified"}},
+        MessageCase{"HotViscosityAboveCold", true, false, "", "300", "30", "45", true,
                     {"Hot Viscosity must be less than Cold"}}),
     [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
@@ -405,6 +427,8 @@ struct ClearCase {
   std::function<void(HPWindow&)> change;
   bool clears;
 };
+
+void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
 
 class HighPressureClearingTest : public ::testing::TestWithParam<ClearCase> {};
 
@@ -529,6 +553,8 @@ struct LimitsCase {
   int result;
   bool customChecked;
 };
+
+void PrintTo(const LimitsCase& c, std::ostream* os) { *os << c.name; }
 
 class HighPressureCustomLimitsTest : public ::testing::TestWithParam<LimitsCase> {};
 

@@ -197,6 +197,8 @@ struct RLClearCase {
   bool clears;
 };
 
+void PrintTo(const RLClearCase& c, std::ostream* os) { *os << c.name; }
+
 class ReturnLineClearingTest : public ::testing::TestWithParam<RLClearCase> {};
 
 TEST_P(ReturnLineClearingTest, ClearsTheSuggestionAndTheConnectionSize) {
