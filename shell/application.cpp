@@ -12,8 +12,9 @@
 #include <QApplication>
 
 TProgram::TProgram() {
+  // The program's name for the desktop. Not set as the display name too: Qt would append that
+  // to every window title ("Brennmoor - Travek Brennmoor").
   QApplication::setApplicationName(QStringLiteral("Travek Brennmoor"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Travek Brennmoor"));
   QApplication::setWindowIcon(ProgramIcon());
 
   // The start window decides the unit system; every window after it builds its unit labels

@@ -208,7 +208,9 @@ TEST_F(SelectOilTest, BrandButtonsAreOneExclusiveGroupWithHintsAndNames) {
     EXPECT_EQ(button->toolTip(), hint) << name;
     EXPECT_EQ(button->accessibleName(), accessibleName) << name;
     EXPECT_TRUE(button->isCheckable()) << name;
-    if (QString::fromLatin1(name) != QStringLiteral("ISOBtn")) EXPECT_FALSE(button->icon().isNull()) << name;
+    if (QString::fromLatin1(name) != QStringLiteral("ISOBtn")) {
+      EXPECT_FALSE(button->icon().isNull()) << name;
+    }
   }
   EXPECT_EQ(Brand("ISOBtn")->text(), QStringLiteral("ISO"));
   EXPECT_TRUE(Brand("ISOBtn")->font().bold());

@@ -56,7 +56,9 @@ TEST_F(MainFormTest, ButtonCaptionsFollowTheRegionalCountry) {
   const bool unitedStates = QLocale::system().territory() == QLocale::UnitedStates;
   // Each registration of this program states the unit system its locale must give.
   const QString expected = qEnvironmentVariable("EXPECTED_UNIT_SYSTEM");
-  if (!expected.isEmpty()) EXPECT_EQ(unitedStates, expected == QLatin1String("UsCustomary"));
+  if (!expected.isEmpty()) {
+    EXPECT_EQ(unitedStates, expected == QLatin1String("UsCustomary"));
+  }
 
   EXPECT_EQ(IsMetric, !unitedStates);
   EXPECT_EQ(Child<QPushButton>("HighPressureBtn")->text(),

@@ -35,7 +35,9 @@ void Click(QWidget* window, const char* name) {
 TEST(Program, CreatesTheLongLivedWindowsAndShowsOnlyTheStartWindow) {
   FakeDialogs fake;
   TProgram program;
+  EXPECT_EQ(QApplication::applicationName(), "Travek Brennmoor");
   EXPECT_EQ(QApplication::applicationDisplayName(), "Travek Brennmoor");
+  EXPECT_EQ(program.MainForm->windowTitle(), "Brennmoor");
   EXPECT_FALSE(QApplication::windowIcon().isNull());
   ASSERT_NE(program.MainForm, nullptr);
   ASSERT_NE(program.HighPressureForm, nullptr);
