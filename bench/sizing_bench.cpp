@@ -9,8 +9,7 @@ namespace {
 
 // A demanding application: no size passes, so the search runs all six sizes.
 template <typename Record>
-Record WholeSearchRecord()
-{
+Record WholeSearchRecord() {
   Record record;
   record.MediaCode = 1;
   record.MicronCode = 3;
@@ -23,8 +22,7 @@ Record WholeSearchRecord()
 }
 
 template <typename Record>
-void BM_ComputeDropsOneSize(benchmark::State& state)
-{
+void BM_ComputeDropsOneSize(benchmark::State& state) {
   Record record = WholeSearchRecord<Record>();
   record.TestSize = 3;
   for (auto _ : state) {
@@ -35,16 +33,14 @@ void BM_ComputeDropsOneSize(benchmark::State& state)
 }
 
 template <typename Record>
-void BM_SearchAllSizes(benchmark::State& state)
-{
+void BM_SearchAllSizes(benchmark::State& state) {
   Record record = WholeSearchRecord<Record>();
   for (auto _ : state) {
     int size = SearchSize(record, UnitSystem::Metric);
     benchmark::DoNotOptimize(size);
     benchmark::ClobberMemory();
   }
-  if (record.ChosenSize != 0)
-    state.SkipWithError("the search found a size; it did not evaluate all six");
+  if (record.ChosenSize != 0) state.SkipWithError("the search found a size; it did not evaluate all six");
 }
 
 BENCHMARK(BM_ComputeDropsOneSize<THPFilter>)->Name("ComputeDrops/HighPressure/OneSize");

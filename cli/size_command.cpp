@@ -39,9 +39,13 @@ struct UsageError {
   QString Text;
 };
 
-[[noreturn]] void Refuse(const QString& text) { throw UsageError{text}; }
+[[noreturn]] void Refuse(const QString& text) {
+  throw UsageError{text};
+}
 
-QString Dashed(const QString& name) { return QStringLiteral("--") + name; }
+QString Dashed(const QString& name) {
+  return QStringLiteral("--") + name;
+}
 
 // ---------------------------------------------------------------------------------------------
 // Options of one application: the same names on the command line (with dashes) and as CSV columns.
@@ -226,7 +230,7 @@ int PositionIndex(const QString& option, const QString& text) {
 }
 
 class OptionReader {
-public:
+ public:
   explicit OptionReader(const OptionValues& values) : values_(values) {}
   [[nodiscard]] std::optional<QString> Value(const char* name) const {
     const auto it = values_.find(QLatin1String(name));
@@ -239,7 +243,7 @@ public:
     return value && ParseBoolean(QLatin1String(name), *value);
   }
 
-private:
+ private:
   const OptionValues& values_;
 };
 
@@ -247,8 +251,8 @@ void BuildHighPressure(const OptionReader& options, Request& request) {
   THPFilter& record = request.HP;
   SuggestInputs& inputs = request.Inputs;
   const ComboPick seal = PickComboItem(SealItems(), QStringLiteral("seal"), options.Value("seal"));
-  const ComboPick connection = PickComboItem(ConnectionItems(Series::HighPressure), QStringLiteral("connection"),
-                                             options.Value("connection"));
+  const ComboPick connection = PickComboItem(ConnectionItems(Series::HighPressure),
+                                             QStringLiteral("connection"), options.Value("connection"));
   const ComboPick valve = PickComboItem(ValveItems(), QStringLiteral("valve"), options.Value("valve"));
   record.SealCode = seal.Code;
   record.ConnectionCode = connection.Code;
@@ -272,7 +276,8 @@ void BuildHighPressure(const OptionReader& options, Request& request) {
   }
   const bool fitted = type.Code != u' ';
   const bool thermostop = options.Flag("thermostop");
-  if (thermostop && !fitted) Refuse(QStringLiteral("--thermostop needs an indicator (--indicator V, A, E or P)"));
+  if (thermostop && !fitted)
+    Refuse(QStringLiteral("--thermostop needs an indicator (--indicator V, A, E or P)"));
 
   std::optional<HPVoltage> voltage;
   const std::optional<QString> voltageText = options.Value("voltage");
@@ -304,8 +309,8 @@ void BuildReturnLine(const OptionReader& options, Request& request) {
   TRLFilter& record = request.RL;
   SuggestInputs& inputs = request.Inputs;
   const ComboPick seal = PickComboItem(SealItems(), QStringLiteral("seal"), options.Value("seal"));
-  const ComboPick connection = PickComboItem(ConnectionItems(Series::ReturnLine), QStringLiteral("connection"),
-                                             options.Value("connection"));
+  const ComboPick connection = PickComboItem(ConnectionItems(Series::ReturnLine),
+                                             QStringLiteral("connection"), options.Value("connection"));
   record.SealCode = seal.Code;
   record.ConnectionCode = QString(connection.Code) + u' ';
   inputs.SealText = seal.Text;
@@ -327,9 +332,11 @@ void BuildReturnLine(const OptionReader& options, Request& request) {
   }
   const bool fitted = type.Code != u" ";
   const std::optional<QString> position = options.Value("indicator-pos");
-  if (fitted && !position) Refuse(QStringLiteral("--indicator-pos is required with an indicator (1, cover or 2)"));
+  if (fitted && !position)
+    Refuse(QStringLiteral("--indicator-pos is required with an indicator (1, cover or 2)"));
   if (!fitted && position)
-    Refuse(QStringLiteral("--indicator-pos needs an indicator (--indicator M, \"G 42\", \"G 110\" or \"G 220\")"));
+    Refuse(QStringLiteral(
+        "--indicator-pos needs an indicator (--indicator M, \"G 42\", \"G 110\" or \"G 220\")"));
 
   inputs.IndicatorText = type.Text;
   if (indicator) {
@@ -357,7 +364,8 @@ void BuildReturnLine(const OptionReader& options, Request& request) {
   inputs.FeatureText = FeatureDisplayText(leakageItem, threaded);
 
   if (const std::optional<QString> size = options.Value("connection-size")) {
-    if (connection.Code == u'F') Refuse(QStringLiteral("--connection-size: the SAE flange takes no connection size"));
+    if (connection.Code == u'F')
+      Refuse(QStringLiteral("--connection-size: the SAE flange takes no connection size"));
     if (connection.Code == u' ') Refuse(QStringLiteral("--connection-size needs a connection (B, N or U)"));
     request.ConnectionSizeItem = ParseWholeNumber(QStringLiteral("connection-size"), *size, 0, 2);
   }
@@ -391,7 +399,9 @@ Request BuildRequest(const OptionValues& values, UnitSystem defaultUnits) {
 
   // Options of the other series are refused; a false boolean counts as not given.
   const auto refuseOutside = [&](const char* name, bool given, const char* series) {
-    if (given) Refuse(QStringLiteral("--%1 is for the %2 series only").arg(QLatin1String(name), QLatin1String(series)));
+    if (given)
+      Refuse(
+          QStringLiteral("--%1 is for the %2 series only").arg(QLatin1String(name), QLatin1String(series)));
   };
   const bool thermostop = options.Flag("thermostop");
   const bool threaded = options.Flag("threaded-outlet");
@@ -427,7 +437,8 @@ Request BuildRequest(const OptionValues& values, UnitSystem defaultUnits) {
   if (inputs.OilMode) {
     for (const char* name : {"hot-viscosity", "cold-viscosity"})
       if (options.Given(name))
-        Refuse(QStringLiteral("--%1 is for viscosity mode only (without --oil and --grade)").arg(QLatin1String(name)));
+        Refuse(QStringLiteral("--%1 is for viscosity mode only (without --oil and --grade)")
+                   .arg(QLatin1String(name)));
     inputs.HotTempText = options.Value("hot-temp").value_or(inputs.HotTempText);
     inputs.ColdTempText = options.Value("cold-temp").value_or(inputs.ColdTempText);
   } else {
@@ -505,20 +516,27 @@ struct SizeResult {
 
 int ExitStatusOf(Status status) {
   switch (status) {
-    case Status::Ok: return ExitSuitable;
+    case Status::Ok:
+      return ExitSuitable;
     case Status::NoFilter:
-    case Status::Refused: return ExitNoFilter;
-    case Status::Rejected: break;
+    case Status::Refused:
+      return ExitNoFilter;
+    case Status::Rejected:
+      break;
   }
   return ExitRejected;
 }
 
 QString StatusName(Status status) {
   switch (status) {
-    case Status::Ok: return QStringLiteral("ok");
-    case Status::NoFilter: return QStringLiteral("no-filter");
-    case Status::Refused: return QStringLiteral("refused");
-    case Status::Rejected: break;
+    case Status::Ok:
+      return QStringLiteral("ok");
+    case Status::NoFilter:
+      return QStringLiteral("no-filter");
+    case Status::Refused:
+      return QStringLiteral("refused");
+    case Status::Rejected:
+      break;
   }
   return QStringLiteral("rejected");
 }
@@ -546,11 +564,13 @@ std::optional<QString> SettleOrder(THPFilter&, const Request&, SizeResult& resul
 // Returns an error text when the requested connection size is not offered.
 std::optional<QString> SettleOrder(TRLFilter& record, const Request& request, SizeResult& result) {
   if (NeedsConnectionSize(record)) {
-    const std::optional<ConnectionSizeChoice> choice = ConnectionSizes(record.ChosenSize, record.ConnectionLetter());
+    const std::optional<ConnectionSizeChoice> choice =
+        ConnectionSizes(record.ChosenSize, record.ConnectionLetter());
     if (!choice || request.ConnectionSizeItem >= choice->Items.size()) {
       QStringList offered;
       if (choice)
-        for (int i = 0; i < choice->Items.size(); ++i) offered << QStringLiteral("%1 %2").arg(i).arg(choice->Items[i]);
+        for (int i = 0; i < choice->Items.size(); ++i)
+          offered << QStringLiteral("%1 %2").arg(i).arg(choice->Items[i]);
       return QStringLiteral("--connection-size %1: LK %2 with %3 offers %4")
           .arg(request.ConnectionSizeItem)
           .arg(TRLFilter::SizeText(record.ChosenSize), choice ? choice->Caption : QString(),
@@ -568,8 +588,12 @@ std::optional<QString> SettleOrder(TRLFilter& record, const Request& request, Si
   return std::nullopt;
 }
 
-void CopySeriesTexts(const THPFilter& record, SizeResult& result) { result.ValveText = record.ValveText; }
-void CopySeriesTexts(const TRLFilter& record, SizeResult& result) { result.FeatureText = record.FeatureText; }
+void CopySeriesTexts(const THPFilter& record, SizeResult& result) {
+  result.ValveText = record.ValveText;
+}
+void CopySeriesTexts(const TRLFilter& record, SizeResult& result) {
+  result.FeatureText = record.FeatureText;
+}
 
 template <class Record>
 SizeResult RunSizing(Request& request, Record& record) {
@@ -652,15 +676,20 @@ SizeResult RunSizing(Request& request, Record& record) {
 }
 
 SizeResult Size(Request& request) {
-  return request.TheSeries == Series::HighPressure ? RunSizing(request, request.HP) : RunSizing(request, request.RL);
+  return request.TheSeries == Series::HighPressure ? RunSizing(request, request.HP)
+                                                   : RunSizing(request, request.RL);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Output.
 
-std::string Utf8(const QString& text) { return text.toStdString(); }
+std::string Utf8(const QString& text) {
+  return text.toStdString();
+}
 
-QString Shortest(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString Shortest(double value) {
+  return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
 
 QByteArray ErrorsJson(const QStringList& errors) {
   QJsonObject object;
@@ -672,7 +701,8 @@ QByteArray ResultJson(const SizeResult& r) {
   const auto pressure = [&](double bar) { return ToDisplayPressure(bar, r.Units); };
   QJsonObject object;
   object.insert(QStringLiteral("series"), SeriesPrefix(r.TheSeries));
-  object.insert(QStringLiteral("units"), r.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("us"));
+  object.insert(QStringLiteral("units"),
+                r.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("us"));
   object.insert(QStringLiteral("pressure_unit"), PressureUnit(r.Units));
   object.insert(QStringLiteral("mode"), r.OilMode ? QStringLiteral("oil") : QStringLiteral("viscosity"));
   object.insert(QStringLiteral("oil"), r.OilMode ? QJsonValue(r.Oil) : QJsonValue());
@@ -706,8 +736,10 @@ QByteArray ResultJson(const SizeResult& r) {
   object.insert(QStringLiteral("chosen_size"), r.Chosen);
   object.insert(QStringLiteral("part_number"), r.PartNumber);
   object.insert(QStringLiteral("element_number"), r.ElementNumber);
-  object.insert(QStringLiteral("operating_drop"), r.Chosen != 0 ? QJsonValue(pressure(r.OperatingDrop)) : QJsonValue());
-  object.insert(QStringLiteral("start_up_drop"), r.Chosen != 0 ? QJsonValue(pressure(r.StartUpDrop)) : QJsonValue());
+  object.insert(QStringLiteral("operating_drop"),
+                r.Chosen != 0 ? QJsonValue(pressure(r.OperatingDrop)) : QJsonValue());
+  object.insert(QStringLiteral("start_up_drop"),
+                r.Chosen != 0 ? QJsonValue(pressure(r.StartUpDrop)) : QJsonValue());
   object.insert(QStringLiteral("order_allowed"), r.OrderAllowed);
   object.insert(QStringLiteral("messages"), QJsonArray::fromStringList(r.Messages));
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
@@ -735,8 +767,9 @@ QString TextReport(const SizeResult& r) {
   QString text;
   text += line(QStringLiteral("Series"),
                QStringLiteral("%1 %2, %3 units")
-                   .arg(prefix, r.TheSeries == Series::HighPressure ? QStringLiteral("high pressure")
-                                                                    : QStringLiteral("return line"),
+                   .arg(prefix,
+                        r.TheSeries == Series::HighPressure ? QStringLiteral("high pressure")
+                                                            : QStringLiteral("return line"),
                         metric ? QStringLiteral("metric") : QStringLiteral("US customary")));
   if (r.OilMode) {
     const QString degrees = metric ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
@@ -750,12 +783,15 @@ QString TextReport(const SizeResult& r) {
   text += line(QStringLiteral("Viscosity"),
                QStringLiteral("hot %1 cSt, cold %2 cSt").arg(r.HotViscosity).arg(r.ColdViscosity));
   text += line(QStringLiteral("Flow rate"),
-               QStringLiteral("%1 %2").arg(r.FlowRate).arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
+               QStringLiteral("%1 %2")
+                   .arg(r.FlowRate)
+                   .arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
   text += line(QStringLiteral("Limits"), QStringLiteral("hot %1, cold %2")
                                              .arg(PressureText(r.HotLimit, r.Units, Separator),
                                                   PressureText(r.ColdLimit, r.Units, Separator)));
   text += line(QStringLiteral("Filter media"), r.MediaText);
-  text += line(r.TheSeries == Series::HighPressure ? QStringLiteral("Seal") : QStringLiteral("O-Ring seal"), r.SealText);
+  text += line(r.TheSeries == Series::HighPressure ? QStringLiteral("Seal") : QStringLiteral("O-Ring seal"),
+               r.SealText);
   text += line(QStringLiteral("Connection"), r.ConnectionText);
   if (r.TheSeries == Series::HighPressure) text += line(QStringLiteral("Valve"), r.ValveText);
   text += line(QStringLiteral("Indicator"), r.IndicatorText);
@@ -782,7 +818,8 @@ QString TextReport(const SizeResult& r) {
     text += line(QStringLiteral("Element"), r.ElementNumber);
     text += line(QStringLiteral("Drops"), QStringLiteral("operating %1 %3, start-up %2 %3")
                                               .arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
-    text += line(QStringLiteral("Order"), r.OrderAllowed ? QStringLiteral("allowed") : QStringLiteral("refused"));
+    text +=
+        line(QStringLiteral("Order"), r.OrderAllowed ? QStringLiteral("allowed") : QStringLiteral("refused"));
   } else {
     text += line(QStringLiteral("Part number"), QStringLiteral("none"));
   }
@@ -795,7 +832,7 @@ QString TextReport(const SizeResult& r) {
 // hold commas, line ends and doubled quotes.
 
 class CsvReader {
-public:
+ public:
   explicit CsvReader(std::istream& in) : in_(in) {}
 
   // The next record; false at the end of the input. `unterminated` tells a quoted field that ran
@@ -850,7 +887,7 @@ public:
     }
   }
 
-private:
+ private:
   static constexpr int Eof = std::char_traits<char>::eof();
   std::istream& in_;
   bool first_ = true;
@@ -865,11 +902,17 @@ std::string CsvField(const QString& text) {
   return bytes.toStdString();
 }
 
-const QStringList BatchColumns = {
-    QStringLiteral("row"),           QStringLiteral("status"),         QStringLiteral("part_number"),
-    QStringLiteral("element_number"), QStringLiteral("recommended_size"), QStringLiteral("chosen_size"),
-    QStringLiteral("hot_viscosity"),  QStringLiteral("cold_viscosity"),   QStringLiteral("operating_drop"),
-    QStringLiteral("start_up_drop"),  QStringLiteral("message")};
+const QStringList BatchColumns = {QStringLiteral("row"),
+                                  QStringLiteral("status"),
+                                  QStringLiteral("part_number"),
+                                  QStringLiteral("element_number"),
+                                  QStringLiteral("recommended_size"),
+                                  QStringLiteral("chosen_size"),
+                                  QStringLiteral("hot_viscosity"),
+                                  QStringLiteral("cold_viscosity"),
+                                  QStringLiteral("operating_drop"),
+                                  QStringLiteral("start_up_drop"),
+                                  QStringLiteral("message")};
 
 void WriteCsvRow(std::ostream& out, const QStringList& cells) {
   std::string line;

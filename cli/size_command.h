@@ -9,9 +9,9 @@
 #include <iosfwd>
 
 enum SizeExitStatus {
-  ExitSuitable = 0,   // a suitable size, and the order is allowed
-  ExitNoFilter = 1,   // no suitable size, or the SAE-flange rule refuses the order
-  ExitRejected = 2,   // rejected input or a usage error
+  ExitSuitable = 0,  // a suitable size, and the order is allowed
+  ExitNoFilter = 1,  // no suitable size, or the SAE-flange rule refuses the order
+  ExitRejected = 2,  // rejected input or a usage error
 };
 
 // Runs the command with its arguments (program name excluded). "--batch -" reads `in`.

@@ -69,37 +69,54 @@ const QStringList& OilList(OilBrand brand) {
       "Castrol Hyspin AWS 150", "Castrol Hyspin AWS 220", "Castrol Hyspin VG  22",  "Castrol Hyspin VG  32",
       "Castrol Hyspin VG  46",  "Castrol Hyspin VG  68",  "Castrol Hyspin VG 100",  "Castrol Hyspin VG 150",
       "Castrol Hyspin VG 220",  "Castrol Hyspin VSH 3000"};
-  static const QStringList mobil{"Mobil DTE 13M", "Mobil DTE 15M", "Mobil DTE 16M", "Mobil DTE 18M", "Mobil DTE 19",
-                                 "Mobil DTE 24",  "Mobil DTE 25",  "Mobil DTE 26",  "Mobil DTE 27"};
-  static const QStringList shell{"Shell Tellus  22",   "Shell Tellus  32",   "Shell Tellus  46", "Shell Tellus  68",
-                                 "Shell Tellus 100",   "Shell Tellus 150",   "Shell Tellus 220", "Shell Tellus 320",
-                                 "Shell Tellus T  46", "Shell Tellus T  68", "Shell Tellus T 100"};
+  static const QStringList mobil{"Mobil DTE 13M", "Mobil DTE 15M", "Mobil DTE 16M",
+                                 "Mobil DTE 18M", "Mobil DTE 19",  "Mobil DTE 24",
+                                 "Mobil DTE 25",  "Mobil DTE 26",  "Mobil DTE 27"};
+  static const QStringList shell{"Shell Tellus  22",   "Shell Tellus  32",  "Shell Tellus  46",
+                                 "Shell Tellus  68",   "Shell Tellus 100",  "Shell Tellus 150",
+                                 "Shell Tellus 220",   "Shell Tellus 320",  "Shell Tellus T  46",
+                                 "Shell Tellus T  68", "Shell Tellus T 100"};
   switch (brand) {
-    case OilBrand::ISO: return iso;
-    case OilBrand::Ampol: return ampol;
-    case OilBrand::BP: return bp;
-    case OilBrand::Castrol: return castrol;
-    case OilBrand::Mobil: return mobil;
-    case OilBrand::Shell: return shell;
+    case OilBrand::ISO:
+      return iso;
+    case OilBrand::Ampol:
+      return ampol;
+    case OilBrand::BP:
+      return bp;
+    case OilBrand::Castrol:
+      return castrol;
+    case OilBrand::Mobil:
+      return mobil;
+    case OilBrand::Shell:
+      return shell;
   }
   return iso;
 }
 
 std::optional<OilBrand> BrandForLetter(QChar letter) {
   switch (letter.unicode()) {
-    case u'I': return OilBrand::ISO;
-    case u'A': return OilBrand::Ampol;
-    case u'B': return OilBrand::BP;
-    case u'C': return OilBrand::Castrol;
-    case u'M': return OilBrand::Mobil;
-    case u'S': return OilBrand::Shell;
-    default: return std::nullopt;
+    case u'I':
+      return OilBrand::ISO;
+    case u'A':
+      return OilBrand::Ampol;
+    case u'B':
+      return OilBrand::BP;
+    case u'C':
+      return OilBrand::Castrol;
+    case u'M':
+      return OilBrand::Mobil;
+    case u'S':
+      return OilBrand::Shell;
+    default:
+      return std::nullopt;
   }
 }
 
 namespace {
 
-bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+bool IsDigit(QChar c) {
+  return c >= u'0' && c <= u'9';
+}
 
 // The leading decimal digits of a text as a number, held at the largest 32-bit value when
 // there are too many; 0 when the text does not start with a digit.
@@ -114,12 +131,22 @@ qint32 LeadingNumber(const QString& text) {
 
 qint32 MobilGrade(qint32 number) {
   switch (number) {
-    case 13: case 24: return 32;
-    case 15: case 25: return 48;
-    case 16: case 26: return 68;
-    case 18: case 27: return 100;
-    case 19: return 150;
-    default: return number;
+    case 13:
+    case 24:
+      return 32;
+    case 15:
+    case 25:
+      return 48;
+    case 16:
+    case 26:
+      return 68;
+    case 18:
+    case 27:
+      return 100;
+    case 19:
+      return 150;
+    default:
+      return number;
   }
 }
 

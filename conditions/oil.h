@@ -24,7 +24,7 @@ extern const std::array<GradeLine, 15> GradeLineTable;
 [[nodiscard]] qint32 Viscosity(qint32 grade, qint32 temperature, UnitSystem units);
 
 enum class OilBrand { ISO, Ampol, BP, Castrol, Mobil, Shell };
-inline constexpr std::array<OilBrand, 6> AllOilBrands{OilBrand::ISO, OilBrand::Ampol, OilBrand::BP,
+inline constexpr std::array<OilBrand, 6> AllOilBrands{OilBrand::ISO,     OilBrand::Ampol, OilBrand::BP,
                                                       OilBrand::Castrol, OilBrand::Mobil, OilBrand::Shell};
 
 // The entries of a brand's list, exact texts, in the order shown.

@@ -6,8 +6,10 @@
 
 PressureLimits StandardLimits(Series series) {
   switch (series) {
-    case Series::HighPressure: return {1.0, 4.0};
-    case Series::ReturnLine: return {0.5, 1.0};
+    case Series::HighPressure:
+      return {1.0, 4.0};
+    case Series::ReturnLine:
+      return {0.5, 1.0};
   }
   return {1.0, 4.0};
 }
@@ -78,15 +80,16 @@ QString HotAboveColdText(Series series) {
 // Reads one field into `limit` (bar), stored as soon as it is converted. A value of 0 or below
 // counts as not entered: a pasted negative number would otherwise pass every check and leave a
 // limit no filter can meet. Returns the failing message, if any.
-std::optional<Message> ReadLimit(const QString& text, const LimitTexts& texts, double& limit, UnitSystem units,
-                                 QChar decimalSeparator) {
+std::optional<Message> ReadLimit(const QString& text, const LimitTexts& texts, double& limit,
+                                 UnitSystem units, QChar decimalSeparator) {
   if (text.isEmpty()) return Message{MessageKind::Warning, texts.Missing};
   const std::optional<double> shown = ReadField(text, decimalSeparator);
   if (!shown) return Message{MessageKind::Error, InvalidDecimalMessage(text)};
   limit = ToMetricPressure(*shown, units);
   if (limit <= 0) return Message{MessageKind::Warning, texts.Missing};
   if (limit > LimitUpperBound)
-    return Message{MessageKind::Warning, texts.TooHigh.arg(PressureText(LimitUpperBound, units, decimalSeparator))};
+    return Message{MessageKind::Warning,
+                   texts.TooHigh.arg(PressureText(LimitUpperBound, units, decimalSeparator))};
   return std::nullopt;
 }
 
@@ -112,11 +115,11 @@ LimitsCheck CheckLimits(Series series, const QString& hotText, const QString& co
     return check;
   }
   if (check.Limits.HotLimit > standard.HotLimit)
-    check.Messages.push_back({MessageKind::Information,
-                              HotTexts().AboveRecommendation.arg(PressureText(standard.HotLimit, units, decimalSeparator))});
+    check.Messages.push_back({MessageKind::Information, HotTexts().AboveRecommendation.arg(PressureText(
+                                                            standard.HotLimit, units, decimalSeparator))});
   if (check.Limits.ColdLimit > standard.ColdLimit)
-    check.Messages.push_back({MessageKind::Information,
-                              ColdTexts().AboveRecommendation.arg(PressureText(standard.ColdLimit, units, decimalSeparator))});
+    check.Messages.push_back({MessageKind::Information, ColdTexts().AboveRecommendation.arg(PressureText(
+                                                            standard.ColdLimit, units, decimalSeparator))});
 
   if (check.Limits.HotLimit == standard.HotLimit && check.Limits.ColdLimit == standard.ColdLimit) {
     check.Messages.push_back({MessageKind::Information, LimitsResetMessage()});

@@ -49,7 +49,8 @@ struct LimitsCheck {
 // A text that is not a number stops the checks with an Error message naming it. A value of 0 or
 // below (a pasted negative number) counts as not entered.
 [[nodiscard]] LimitsCheck CheckLimits(Series series, const QString& hotText, const QString& coldText,
-                                      const PressureLimits& current, UnitSystem units, QChar decimalSeparator);
+                                      const PressureLimits& current, UnitSystem units,
+                                      QChar decimalSeparator);
 
 // "Pressure limits reset to standard levels (as recommended by TRAVEK)"
 [[nodiscard]] QString LimitsResetMessage();

@@ -25,13 +25,14 @@ struct DialogLook {
 
 DialogLook LookOf(Series series) {
   if (series == Series::ReturnLine)
-    return {QStringLiteral("Pressure Options"), QStringLiteral("RLHotPressure"), QStringLiteral("RLColdPressure"),
-            QStringLiteral("OkBtn")};
-  return {QStringLiteral("Pressure Limits"), QStringLiteral("HPHotPressure"), QStringLiteral("HPColdPressure"),
-          QStringLiteral("OKBtn")};
+    return {QStringLiteral("Pressure Options"), QStringLiteral("RLHotPressure"),
+            QStringLiteral("RLColdPressure"), QStringLiteral("OkBtn")};
+  return {QStringLiteral("Pressure Limits"), QStringLiteral("HPHotPressure"),
+          QStringLiteral("HPColdPressure"), QStringLiteral("OKBtn")};
 }
 
-QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& objectName, const QString& accessibleName) {
+QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& objectName,
+                       const QString& accessibleName) {
   auto* button = new QToolButton(parent);
   button->setObjectName(objectName);
   button->setArrowType(arrow);
@@ -56,9 +57,11 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent)
       units_(CurrentUnitSystem()),
       limits_(StandardLimits(series)),
       saved_(limits_),
-      heading_(new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this)),
+      heading_(
+          new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this)),
       hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("&Hot"))),
-      cold_(MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("&Cold"))),
+      cold_(
+          MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("&Cold"))),
       okBtn_(MakeButton(this, QStringLiteral("OK"), LookOf(series).OkButtonName)),
       standardBtn_(MakeButton(this, QStringLiteral("&Standard"), QStringLiteral("TravekDefault"))),
       cancelBtn_(MakeButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelBtn"))) {
@@ -101,7 +104,8 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent)
   ShowLimits();
 }
 
-TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(const QString& editName, const QString& spinName,
+TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(const QString& editName,
+                                                                   const QString& spinName,
                                                                    const QString& caption) {
   auto* label = new QLabel(caption, this);
   auto* edit = new QLineEdit(this);
@@ -128,11 +132,17 @@ TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(const QString
   return {label, edit, spin, up, down};
 }
 
-double TPressureLimitsDialog::HotLimit() const { return limits_.HotLimit; }
+double TPressureLimitsDialog::HotLimit() const {
+  return limits_.HotLimit;
+}
 
-double TPressureLimitsDialog::ColdLimit() const { return limits_.ColdLimit; }
+double TPressureLimitsDialog::ColdLimit() const {
+  return limits_.ColdLimit;
+}
 
-PressureLimits TPressureLimitsDialog::Limits() const { return limits_; }
+PressureLimits TPressureLimitsDialog::Limits() const {
+  return limits_;
+}
 
 void TPressureLimitsDialog::ShowLimits() {
   const QChar separator = SystemDecimalSeparator();
@@ -171,11 +181,17 @@ bool TPressureLimitsDialog::eventFilter(QObject* watched, QEvent* event) {
 // keys that type no character (arrows, Delete, Home) are the field's own.
 bool TPressureLimitsDialog::FilterKey(QLineEdit* edit, QKeyEvent* event) {
   switch (event->key()) {
-    case Qt::Key_Up: Step(edit, true); return true;
-    case Qt::Key_Down: Step(edit, false); return true;
+    case Qt::Key_Up:
+      Step(edit, true);
+      return true;
+    case Qt::Key_Down:
+      Step(edit, false);
+      return true;
     case Qt::Key_Return:
-    case Qt::Key_Enter: return false;
-    default: break;
+    case Qt::Key_Enter:
+      return false;
+    default:
+      break;
   }
   const QString text = event->text();
   if (text.isEmpty() || text.front() == QChar(0x7f)) return false;
@@ -195,9 +211,14 @@ void TPressureLimitsDialog::OKBtnClick() {
   limits_ = check.Limits;
   for (const Message& message : check.Messages) Dialogs().ShowMessage(this, message);
   switch (check.Outcome) {
-    case LimitsOutcome::StayOpen: break;
-    case LimitsOutcome::Ok: done(ResultOk); break;
-    case LimitsOutcome::All: done(ResultAll); break;
+    case LimitsOutcome::StayOpen:
+      break;
+    case LimitsOutcome::Ok:
+      done(ResultOk);
+      break;
+    case LimitsOutcome::All:
+      done(ResultAll);
+      break;
   }
 }
 

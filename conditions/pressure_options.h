@@ -16,7 +16,7 @@ class QToolButton;
 
 class TPressureLimitsDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   [[nodiscard]] double HotLimit() const;
   [[nodiscard]] double ColdLimit() const;
   [[nodiscard]] PressureLimits Limits() const;
@@ -28,12 +28,12 @@ public:
   // when the dialog was shown.
   void done(int result) override;
 
-protected:
+ protected:
   TPressureLimitsDialog(Series series, QWidget* parent);
   void showEvent(QShowEvent* event) override;  // FormActivate
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   // An entry field with its label and its spin button (a pair of arrows).
   struct LimitField {
     QLabel* Label;
@@ -64,12 +64,12 @@ private:
 
 class TPressureOptions : public TPressureLimitsDialog {  // high pressure, "Pressure Limits"
   Q_OBJECT
-public:
+ public:
   explicit TPressureOptions(QWidget* parent = nullptr);
 };
 
 class TRLPressureOptions : public TPressureLimitsDialog {  // return line, "Pressure Options"
   Q_OBJECT
-public:
+ public:
   explicit TRLPressureOptions(QWidget* parent = nullptr);
 };

@@ -23,13 +23,18 @@ struct BrandLook {
 
 BrandLook LookOf(OilBrand brand) {
   switch (brand) {
-    case OilBrand::ISO: return {QStringLiteral("ISOBtn"), QStringLiteral("ISO Grades"), QStringLiteral("ISO")};
-    case OilBrand::Ampol: return {QStringLiteral("AmpolBtn"), QStringLiteral("Ampol"), QStringLiteral("Ampol")};
-    case OilBrand::BP: return {QStringLiteral("BPBtn"), QStringLiteral("British Pretorleum"), QStringLiteral("BP")};
+    case OilBrand::ISO:
+      return {QStringLiteral("ISOBtn"), QStringLiteral("ISO Grades"), QStringLiteral("ISO")};
+    case OilBrand::Ampol:
+      return {QStringLiteral("AmpolBtn"), QStringLiteral("Ampol"), QStringLiteral("Ampol")};
+    case OilBrand::BP:
+      return {QStringLiteral("BPBtn"), QStringLiteral("British Pretorleum"), QStringLiteral("BP")};
     case OilBrand::Castrol:
       return {QStringLiteral("CastrolBtn"), QStringLiteral("Castrol"), QStringLiteral("Castrol")};
-    case OilBrand::Mobil: return {QStringLiteral("MobilBtn"), QStringLiteral("Mobil"), QStringLiteral("Mobil")};
-    case OilBrand::Shell: return {QStringLiteral("ShellBtn"), QStringLiteral("Shell"), QStringLiteral("Shell")};
+    case OilBrand::Mobil:
+      return {QStringLiteral("MobilBtn"), QStringLiteral("Mobil"), QStringLiteral("Mobil")};
+    case OilBrand::Shell:
+      return {QStringLiteral("ShellBtn"), QStringLiteral("Shell"), QStringLiteral("Shell")};
   }
   return {};
 }
@@ -64,9 +69,9 @@ QPixmap BrandPicture(const QString& name, const QFont& baseFont) {
 TSelectOil::TSelectOil(QWidget* parent)
     : QDialog(parent),
       brandGroup_(new QButtonGroup(this)),
-      brandButtons_{MakeBrandButton(OilBrand::ISO), MakeBrandButton(OilBrand::Ampol), MakeBrandButton(OilBrand::BP),
-                    MakeBrandButton(OilBrand::Castrol), MakeBrandButton(OilBrand::Mobil),
-                    MakeBrandButton(OilBrand::Shell)},
+      brandButtons_{MakeBrandButton(OilBrand::ISO),   MakeBrandButton(OilBrand::Ampol),
+                    MakeBrandButton(OilBrand::BP),    MakeBrandButton(OilBrand::Castrol),
+                    MakeBrandButton(OilBrand::Mobil), MakeBrandButton(OilBrand::Shell)},
       oilList_(new QListWidget(this)),
       okBtn_(new QPushButton(QStringLiteral("OK"), this)),
       cancelBtn_(new QPushButton(QStringLiteral("Cancel"), this)) {
@@ -143,13 +148,21 @@ QToolButton* TSelectOil::BrandButton(OilBrand brand) const {
   return brandButtons_[static_cast<std::size_t>(brand)];
 }
 
-void TSelectOil::SetSelectedOil(const QString& oil) { selectedOil_ = oil; }
+void TSelectOil::SetSelectedOil(const QString& oil) {
+  selectedOil_ = oil;
+}
 
-QString TSelectOil::SelectedOil() const { return selectedOil_; }
+QString TSelectOil::SelectedOil() const {
+  return selectedOil_;
+}
 
-void TSelectOil::SetIsoText(const QString& grade) { isoText_ = grade; }
+void TSelectOil::SetIsoText(const QString& grade) {
+  isoText_ = grade;
+}
 
-QString TSelectOil::IsoText() const { return isoText_; }
+QString TSelectOil::IsoText() const {
+  return isoText_;
+}
 
 void TSelectOil::ChooseBrand(OilBrand brand) {
   BrandButton(brand)->setChecked(true);
@@ -162,7 +175,9 @@ void TSelectOil::ChooseBrand(OilBrand brand) {
   okBtn_->setEnabled(false);
 }
 
-bool TSelectOil::HasSelectedEntry() const { return !oilList_->selectedItems().isEmpty(); }
+bool TSelectOil::HasSelectedEntry() const {
+  return !oilList_->selectedItems().isEmpty();
+}
 
 void TSelectOil::OilListClick() {
   const QList<QListWidgetItem*> selected = oilList_->selectedItems();

@@ -17,7 +17,7 @@ class QToolButton;
 
 class TSelectOil : public QDialog {
   Q_OBJECT
-public:
+ public:
   explicit TSelectOil(QWidget* parent = nullptr);
 
   void SetSelectedOil(const QString& oil);
@@ -25,10 +25,10 @@ public:
   void SetIsoText(const QString& grade);
   [[nodiscard]] QString IsoText() const;
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;  // FormActivate
 
-private:
+ private:
   QToolButton* MakeBrandButton(OilBrand brand);
   QToolButton* BrandButton(OilBrand brand) const;
   // ISOBtnClick: the brand's button down, its list shown with nothing selected, OK disabled.

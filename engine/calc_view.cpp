@@ -6,7 +6,9 @@
 
 namespace {
 
-QString SeriesPrefix(Series series) { return series == Series::HighPressure ? QStringLiteral("HK") : QStringLiteral("LK"); }
+QString SeriesPrefix(Series series) {
+  return series == Series::HighPressure ? QStringLiteral("HK") : QStringLiteral("LK");
+}
 
 QString SeriesSizeText(Series series, int size) {
   return series == Series::HighPressure ? THPFilter::SizeText(size) : TRLFilter::SizeText(size);
@@ -15,22 +17,27 @@ QString SeriesSizeText(Series series, int size) {
 QString CellText(int quantity, double value, UnitSystem units, QChar separator) {
   if (value == 0) return {};
   switch (quantity) {
-    case ViscosityColumn: return FormatGeneral(value, separator);
-    case MultiplierColumn: return FormatFixed(value, 7, 4, separator);
-    default: return FormatFixed(ToDisplayPressure(value, units), 7, 4, separator);
+    case ViscosityColumn:
+      return FormatGeneral(value, separator);
+    case MultiplierColumn:
+      return FormatFixed(value, 7, 4, separator);
+    default:
+      return FormatFixed(ToDisplayPressure(value, units), 7, 4, separator);
   }
 }
 
 QString LimitLine(const QString& what, double dropBar, double limitBar, UnitSystem units, QChar separator) {
-  return what + QStringLiteral(" Pressure Drop (") + FormatPrintf(ToDisplayPressure(dropBar, units), 0, 4, separator)
-         + QStringLiteral(") exceeds limit (") + FormatPrintf(ToDisplayPressure(limitBar, units), 0, 1, separator)
-         + QStringLiteral(")");
+  return what + QStringLiteral(" Pressure Drop (") +
+         FormatPrintf(ToDisplayPressure(dropBar, units), 0, 4, separator) +
+         QStringLiteral(") exceeds limit (") +
+         FormatPrintf(ToDisplayPressure(limitBar, units), 0, 1, separator) + QStringLiteral(")");
 }
 
 }  // namespace
 
 const QStringList& CalcColumnCaptions() {
-  static const QStringList captions{QStringLiteral("Base-line"), QStringLiteral("Operating"), QStringLiteral("Start Up")};
+  static const QStringList captions{QStringLiteral("Base-line"), QStringLiteral("Operating"),
+                                    QStringLiteral("Start Up")};
   return captions;
 }
 
@@ -48,21 +55,25 @@ QStringList CalcTabCaptions(Series series) {
   return captions;
 }
 
-QString PressureUnitsLine(UnitSystem units) { return QStringLiteral("Pressure shown in ") + PressureUnit(units); }
+QString PressureUnitsLine(UnitSystem units) {
+  return QStringLiteral("Pressure shown in ") + PressureUnit(units);
+}
 
-CalcView BuildCalcView(Series series, const DropResult& result, const TSelectionRecord& record, UnitSystem units,
-                       QChar decimalSeparator) {
+CalcView BuildCalcView(Series series, const DropResult& result, const TSelectionRecord& record,
+                       UnitSystem units, QChar decimalSeparator) {
   CalcView view;
   // The model's rows become the grid's columns and its values the grid's rows.
   for (int modelRow = BaseLineRow; modelRow <= StartUpRow; ++modelRow) {
     for (int quantity = ViscosityColumn; quantity <= AssemblyColumn; ++quantity) {
       // The housing drop does not depend on viscosity: it is shown in the base-line column only.
       if (quantity == HousingColumn && modelRow != BaseLineRow) continue;
-      view.Cells[quantity][modelRow] = CellText(quantity, result.Table[modelRow][quantity], units, decimalSeparator);
+      view.Cells[quantity][modelRow] =
+          CellText(quantity, result.Table[modelRow][quantity], units, decimalSeparator);
     }
   }
 
-  const QString recommendedLine = QStringLiteral(" is the recommended filter size for the specified conditions");
+  const QString recommendedLine =
+      QStringLiteral(" is the recommended filter size for the specified conditions");
   if (!result.Suitable()) {
     view.OverrideEnabled = false;
     view.MemoLines << QStringLiteral("This Filter Size is UNSUITABLE");
@@ -79,8 +90,8 @@ CalcView BuildCalcView(Series series, const DropResult& result, const TSelection
     view.MemoLines << SeriesPrefix(series) + SeriesSizeText(series, record.TestSize) + recommendedLine;
   } else {
     view.OverrideEnabled = true;
-    view.MemoLines << QStringLiteral("This filter size is suitable, however, ") + SeriesPrefix(series)
-                          + SeriesSizeText(series, record.RecommendedSize) + recommendedLine;
+    view.MemoLines << QStringLiteral("This filter size is suitable, however, ") + SeriesPrefix(series) +
+                          SeriesSizeText(series, record.RecommendedSize) + recommendedLine;
   }
   return view;
 }

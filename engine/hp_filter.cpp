@@ -5,10 +5,8 @@
 namespace {
 
 template <std::size_t N>
-QString TableText(const std::array<const char*, N>& table, int index)
-{
-  if (index < 0 || index >= static_cast<int>(N))
-    return {};
+QString TableText(const std::array<const char*, N>& table, int index) {
+  if (index < 0 || index >= static_cast<int>(N)) return {};
   return QString::fromLatin1(table[static_cast<std::size_t>(index)]);
 }
 
@@ -18,37 +16,31 @@ constexpr std::array<const char*, 9> MediaLetters{" ", "A", "B", "C", "D", "E", 
 
 }  // namespace
 
-QString THPFilter::SizeText(int index)
-{
+QString THPFilter::SizeText(int index) {
   return TableText(SizeCodes, index);
 }
 
-QString THPFilter::MicronText(int index)
-{
+QString THPFilter::MicronText(int index) {
   return TableText(MicronCodes, index);
 }
 
-QString THPFilter::MediaLetter(int index)
-{
+QString THPFilter::MediaLetter(int index) {
   return TableText(MediaLetters, index);
 }
 
-QString THPFilter::PartNumber() const
-{
+QString THPFilter::PartNumber() const {
   QString number = QStringLiteral("HK ") + SizeText(ChosenSize) + u' ' + MediaLetter(MediaCode) +
                    MicronText(MicronCode) + u' ' + SealCode + QStringLiteral("-T") + ConnectionCode + u'/' +
                    ValveCode;
   if (IndicatorCode != u' ') {
     number += IndicatorCode;
-    if (HasThermostop)
-      number += u'T';
+    if (HasThermostop) number += u'T';
     number += VoltageCode.text();
   }
   return number;
 }
 
-QString THPFilter::ElementNumber() const
-{
-  return QStringLiteral("HN ") + SizeText(ChosenSize) + u' ' + MediaLetter(MediaCode) + MicronText(MicronCode) +
-         u' ' + SealCode;
+QString THPFilter::ElementNumber() const {
+  return QStringLiteral("HN ") + SizeText(ChosenSize) + u' ' + MediaLetter(MediaCode) +
+         MicronText(MicronCode) + u' ' + SealCode;
 }

@@ -12,9 +12,9 @@ struct THPFilter : TSelectionRecord {
   ShortText<20> ValveText;
 
   // Code tables; an index outside a table gives an empty text.
-  [[nodiscard]] static QString SizeText(int index);    // "   ", "014" .. "160"
-  [[nodiscard]] static QString MicronText(int index);  // "  ", "03" .. "60"
-  [[nodiscard]] static QString MediaLetter(int index); // " ", "A" .. "H"
+  [[nodiscard]] static QString SizeText(int index);     // "   ", "014" .. "160"
+  [[nodiscard]] static QString MicronText(int index);   // "  ", "03" .. "60"
+  [[nodiscard]] static QString MediaLetter(int index);  // " ", "A" .. "H"
 
   // "HK 030 A10 B-TB/OPT024": read ChosenSize, never TestSize.
   [[nodiscard]] QString PartNumber() const;

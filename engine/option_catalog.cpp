@@ -60,22 +60,26 @@ const QStringList& RlMicrons() {
 }
 
 // By MicronCode - 1; the high-pressure series offers the first seven.
-constexpr std::array<const char*, 8> micronSuffixes{"  3 micron",  "  5 micron",  "  10 micron", "  20 micron",
-                                                    "  25 micron", "  40 micron", "  60 micron", " 100 micron"};
+constexpr std::array<const char*, 8> micronSuffixes{"  3 micron",  "  5 micron",  "  10 micron",
+                                                    "  20 micron", "  25 micron", "  40 micron",
+                                                    "  60 micron", " 100 micron"};
 
 // One row per media (MediaCode 1..), one column per micron rating (MicronCode 1..).
 constexpr int fineFibers = 0b0001111;  // 3, 5, 10, 20
 constexpr int meshes = 0b1110000;      // 25, 40, 60
 constexpr int paper = 0b0001100;       // 10, 20
-constexpr std::array<int, 8> hpAvailability{fineFibers, meshes, fineFibers, paper,
+constexpr std::array<int, 8> hpAvailability{fineFibers, meshes,     fineFibers, paper,
                                             fineFibers, fineFibers, fineFibers, fineFibers};
 constexpr int rlMeshes = 0b11110000;  // 25, 40, 60, 100
-constexpr std::array<int, 7> rlAvailability{fineFibers, rlMeshes, paper, fineFibers, fineFibers, paper, rlMeshes};
+constexpr std::array<int, 7> rlAvailability{fineFibers, rlMeshes, paper,   fineFibers,
+                                            fineFibers, paper,    rlMeshes};
 
 const QStringList& LeakageItems() {
   static const QStringList items{
-      QStringLiteral("Not Required"), QStringLiteral("Position 1"),
-      QStringLiteral("Filter Cover"), QStringLiteral("Position 2"),
+      QStringLiteral("Not Required"),
+      QStringLiteral("Position 1"),
+      QStringLiteral("Filter Cover"),
+      QStringLiteral("Position 2"),
   };
   return items;
 }
@@ -131,7 +135,9 @@ const QVector<ComboItem>& ValveItems() {
   return items;
 }
 
-const QStringList& MediaItems(Series series) { return series == Series::HighPressure ? HpMedia() : RlMedia(); }
+const QStringList& MediaItems(Series series) {
+  return series == Series::HighPressure ? HpMedia() : RlMedia();
+}
 
 const QStringList& MicronItems(Series series) {
   return series == Series::HighPressure ? HpMicrons() : RlMicrons();
@@ -169,10 +175,8 @@ QString WithoutFirstAmpersand(const QString& text) {
 
 const QVector<HPIndicatorType>& HPIndicatorTypes() {
   static const QVector<HPIndicatorType> types{
-      {QStringLiteral("No Indicator"), u' '},
-      {QStringLiteral("Visual Indicator"), u'V'},
-      {QStringLiteral("Visual/Automatic Reset"), u'A'},
-      {QStringLiteral("Electrical Switch"), u'E'},
+      {QStringLiteral("No Indicator"), u' '},           {QStringLiteral("Visual Indicator"), u'V'},
+      {QStringLiteral("Visual/Automatic Reset"), u'A'}, {QStringLiteral("Electrical Switch"), u'E'},
       {QStringLiteral("Electrical/Visual"), u'P'},
   };
   return types;
@@ -207,7 +211,9 @@ const QVector<RLPosition>& RLPositions() {
   return positions;
 }
 
-const QStringList& LeakageOilItems() { return LeakageItems(); }
+const QStringList& LeakageOilItems() {
+  return LeakageItems();
+}
 
 QString FeatureDisplayText(int leakageItem, bool threadedOutlet) {
   if (leakageItem < 0 || leakageItem >= static_cast<int>(featureTexts.size())) return {};

@@ -67,9 +67,9 @@ struct RLPosition {
 [[nodiscard]] QString FeatureDisplayText(int leakageItem, bool threadedOutlet);
 
 struct ConnectionSizeChoice {
-  QString Caption;     // "BSP", "NPT", "SAE O-ring thread"
-  int Columns = 1;     // 3, 2, 2
-  QStringList Items;   // first item: the standard size of the filter size
+  QString Caption;    // "BSP", "NPT", "SAE O-ring thread"
+  int Columns = 1;    // 3, 2, 2
+  QStringList Items;  // first item: the standard size of the filter size
 };
 // The connection sizes offered for a filter size (1..6) and connection letter B, N or U;
 // nullopt for any other letter or size.

@@ -121,32 +121,27 @@ template <int Medias, int Microns>
 using CoefficientTable = std::array<std::array<std::array<double, Microns>, Medias>, SizeCount + 1>;
 
 template <int Medias, int Microns, std::size_t Rows>
-constexpr CoefficientTable<Medias, Microns> BuildTable(const CatalogueRow (&rows)[Rows])
-{
+constexpr CoefficientTable<Medias, Microns> BuildTable(const CatalogueRow (&rows)[Rows]) {
   CoefficientTable<Medias, Microns> table{};
   for (const CatalogueRow& row : rows)
-    for (int size = 1; size <= SizeCount; ++size)
-      table[size][row.Media][row.Micron] = row.BySize[size - 1];
+    for (int size = 1; size <= SizeCount; ++size) table[size][row.Media][row.Micron] = row.BySize[size - 1];
   return table;
 }
 
 constexpr auto HPCoefficients = BuildTable<9, 8>(HPCatalogue);
 constexpr auto RLCoefficients = BuildTable<8, 9>(RLCatalogue);
 
-bool ValidSize(int size)
-{
+bool ValidSize(int size) {
   return size >= 1 && size <= SizeCount;
 }
 
-const NominalData& Nominal(Series series, int size)
-{
+const NominalData& Nominal(Series series, int size) {
   const auto& table = series == Series::HighPressure ? HPNominal : RLNominal;
   return table[ValidSize(size) ? size : 0];
 }
 
 template <typename Table>
-double Lookup(const Table& table, int size, int media, int micron)
-{
+double Lookup(const Table& table, int size, int media, int micron) {
   if (!ValidSize(size) || media < 0 || media >= static_cast<int>(table[0].size()) || micron < 0 ||
       micron >= static_cast<int>(table[0][0].size()))
     return 0;
@@ -155,19 +150,15 @@ double Lookup(const Table& table, int size, int media, int micron)
 
 // Housing drop at flow q (m3/min). A size without nominal data has no housing to speak of: 0, so
 // that the assembly drop stays a number and the size fails on its verdicts.
-double HousingDrop(Series series, int size, double q)
-{
-  if (!ValidSize(size))
-    return 0;
+double HousingDrop(Series series, int size, double q) {
+  if (!ValidSize(size)) return 0;
   const NominalData& nominal = Nominal(series, size);
-  if (series == Series::HighPressure)
-    return (q / nominal.Flow) * nominal.HousingDrop * (q / nominal.Flow);
+  if (series == Series::HighPressure) return (q / nominal.Flow) * nominal.HousingDrop * (q / nominal.Flow);
   return nominal.HousingDrop * q / nominal.Flow;
 }
 
 template <typename Record>
-DropResult Compute(Record& record, Series series, UnitSystem units)
-{
+DropResult Compute(Record& record, Series series, UnitSystem units) {
   const int size = record.TestSize;
   const double q = ToMetricFlow(record.FlowRate / 1000.0, units);
 
@@ -197,28 +188,23 @@ DropResult Compute(Record& record, Series series, UnitSystem units)
 
 }  // namespace
 
-DropResult ComputeDrops(THPFilter& record, UnitSystem units)
-{
+DropResult ComputeDrops(THPFilter& record, UnitSystem units) {
   return Compute(record, Series::HighPressure, units);
 }
 
-DropResult ComputeDrops(TRLFilter& record, UnitSystem units)
-{
+DropResult ComputeDrops(TRLFilter& record, UnitSystem units) {
   return Compute(record, Series::ReturnLine, units);
 }
 
-double NominalFlow(Series series, int size)
-{
+double NominalFlow(Series series, int size) {
   return Nominal(series, size).Flow;
 }
 
-double NominalHousingDrop(Series series, int size)
-{
+double NominalHousingDrop(Series series, int size) {
   return Nominal(series, size).HousingDrop;
 }
 
-double ElementCoefficient(Series series, int size, int mediaCode, int micronCode)
-{
+double ElementCoefficient(Series series, int size, int mediaCode, int micronCode) {
   return series == Series::HighPressure ? Lookup(HPCoefficients, size, mediaCode, micronCode)
                                         : Lookup(RLCoefficients, size, mediaCode, micronCode);
 }

@@ -32,6 +32,7 @@ DropResult ComputeDrops(THPFilter& record, UnitSystem units);
 DropResult ComputeDrops(TRLFilter& record, UnitSystem units);
 
 // The catalogue data behind the model (index 0 and unlisted combinations hold 0).
-[[nodiscard]] double NominalFlow(Series series, int size);          // m3/min
-[[nodiscard]] double NominalHousingDrop(Series series, int size);   // bar at nominal flow
-[[nodiscard]] double ElementCoefficient(Series series, int size, int mediaCode, int micronCode);  // bar per m3/min at 30 cSt
+[[nodiscard]] double NominalFlow(Series series, int size);         // m3/min
+[[nodiscard]] double NominalHousingDrop(Series series, int size);  // bar at nominal flow
+[[nodiscard]] double ElementCoefficient(Series series, int size, int mediaCode,
+                                        int micronCode);  // bar per m3/min at 30 cSt

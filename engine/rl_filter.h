@@ -8,15 +8,15 @@ struct TRLFilter : TSelectionRecord {
   // always two characters.
   ShortText<2> ConnectionCode = "B ";
   ShortText<5> IndicatorCode = " ";  // " " none, "M" gauge, "G 42", "G 110", "G 220"
-  QChar IndicatorPos = u' ';    // '1', blank (filter cover or none), '2'
-  QChar LeakageOil = u' ';      // 'L' or blank
-  QChar LeakagePos = u' ';      // '1', blank, '2'
-  QChar ThreadedOutlet = u' ';  // 'G' or blank
+  QChar IndicatorPos = u' ';         // '1', blank (filter cover or none), '2'
+  QChar LeakageOil = u' ';           // 'L' or blank
+  QChar LeakagePos = u' ';           // '1', blank, '2'
+  QChar ThreadedOutlet = u' ';       // 'G' or blank
   ShortText<60> FeatureText;
 
-  [[nodiscard]] static QString SizeText(int index);    // "   ", "014" .. "130"
-  [[nodiscard]] static QString MicronText(int index);  // "  ", "03" .. "100"
-  [[nodiscard]] static QString MediaLetter(int index); // " ", "A", "B", "D", "E", "G", "N", "S"
+  [[nodiscard]] static QString SizeText(int index);     // "   ", "014" .. "130"
+  [[nodiscard]] static QString MicronText(int index);   // "  ", "03" .. "100"
+  [[nodiscard]] static QString MediaLetter(int index);  // " ", "A", "B", "D", "E", "G", "N", "S"
 
   [[nodiscard]] QChar ConnectionLetter() const;
   [[nodiscard]] QChar ConnectionSize() const;

@@ -11,11 +11,14 @@ enum class Series { HighPressure, ReturnLine };
 // A text field of at most N characters: a longer text assigned to it is cut to its first N.
 template <int N>
 class ShortText {
-public:
+ public:
   ShortText() = default;
   ShortText(const QString& text) : text_(text.left(N)) {}  // NOLINT: cut on every assignment
   ShortText(const char* text) : ShortText(QString::fromLatin1(text)) {}
-  ShortText& operator=(const QString& text) { text_ = text.left(N); return *this; }
+  ShortText& operator=(const QString& text) {
+    text_ = text.left(N);
+    return *this;
+  }
   ShortText& operator=(const char* text) { return *this = QString::fromLatin1(text); }
   operator const QString&() const { return text_; }  // NOLINT
   [[nodiscard]] const QString& text() const { return text_; }
@@ -23,7 +26,7 @@ public:
   friend bool operator==(const ShortText& a, const ShortText& b) { return a.text_ == b.text_; }
   friend bool operator==(const ShortText& a, const QString& b) { return a.text_ == b; }
 
-private:
+ private:
   QString text_;
 };
 
@@ -38,11 +41,11 @@ struct TSelectionRecord {
   bool OilMode = false;
   ShortText<50> OilName;
   qint32 OilGrade = 0;
-  qint32 HotTemp = 0;     // user's unit
-  qint32 ColdTemp = 0;    // user's unit
+  qint32 HotTemp = 0;        // user's unit
+  qint32 ColdTemp = 0;       // user's unit
   qint32 HotViscosity = 0;   // cSt
   qint32 ColdViscosity = 0;  // cSt
-  qint32 FlowRate = 0;    // user's unit
+  qint32 FlowRate = 0;       // user's unit
 
   ShortText<50> MediaText;
   ShortText<20> SealText;

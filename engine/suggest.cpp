@@ -9,63 +9,52 @@
 namespace {
 
 struct SeriesRules {
-  qint32 MinViscosity;        // checked in viscosity mode
-  qint32 TemperatureFieldMin; // what an unreadable temperature field reads as
+  qint32 MinViscosity;         // checked in viscosity mode
+  qint32 TemperatureFieldMin;  // what an unreadable temperature field reads as
 };
 
 constexpr qint32 MaxViscosity = 3000;
 
-const QString& FlowNotEnteredText()
-{
+const QString& FlowNotEnteredText() {
   static const QString text = QStringLiteral("Flow Rate has not been entered.");
   return text;
 }
 
-Message Warning(const QString& text)
-{
+Message Warning(const QString& text) {
   return Message{MessageKind::Warning, text};
 }
 
 // One run of the checks: collects the messages and stops reading at the first malformed number.
 class Checker {
-public:
+ public:
   Checker(const SuggestInputs& inputs, const SeriesRules& rules, UnitSystem units)
-      : inputs_(inputs), rules_(rules), units_(units)
-  {
-  }
+      : inputs_(inputs), rules_(rules), units_(units) {}
 
   [[nodiscard]] SuggestCheck& Result() { return check_; }
 
   // Reads a whole number the checks need; a malformed text ends the action with an error box.
-  std::optional<qint32> ReadInteger(const QString& text)
-  {
+  std::optional<qint32> ReadInteger(const QString& text) {
     const std::optional<int> value = ParseInteger(text);
-    if (!value)
-      check_.Messages.append(Message{MessageKind::Error, InvalidIntegerMessage(text)});
+    if (!value) check_.Messages.append(Message{MessageKind::Error, InvalidIntegerMessage(text)});
     return value;
   }
 
   void Warn(const QString& text) { check_.Messages.append(Warning(text)); }
 
   // Oil mode: oil name, temperatures, then the viscosities of the oil at both temperatures.
-  bool CheckOil(qint32 oilGrade)
-  {
+  bool CheckOil(qint32 oilGrade) {
     if (!(inputs_.OilText > QStringLiteral(" "))) {
       Warn(QStringLiteral("Oil has not been specified"));
       return false;
     }
     QString hotText = inputs_.HotTempText;
     QString coldText = inputs_.ColdTempText;
-    if (hotText.isEmpty())
-      check_.HotTempText = hotText = QStringLiteral("0");
-    if (coldText.isEmpty())
-      check_.ColdTempText = coldText = QStringLiteral("0");
+    if (hotText.isEmpty()) check_.HotTempText = hotText = QStringLiteral("0");
+    if (coldText.isEmpty()) check_.ColdTempText = coldText = QStringLiteral("0");
     const std::optional<qint32> hot = ReadInteger(hotText);
-    if (!hot)
-      return false;
+    if (!hot) return false;
     const std::optional<qint32> cold = ReadInteger(coldText);
-    if (!cold)
-      return false;
+    if (!cold) return false;
 
     const qsizetype before = check_.Messages.size();
     const bool hotInRange = CheckTemperature(*hot);
@@ -74,8 +63,7 @@ public:
       Warn(QStringLiteral("Cold Temperature must be less than Hot"));
     check_.HotTempText = QString::number(*hot);
     check_.ColdTempText = QString::number(*cold);
-    if (check_.Messages.size() != before)
-      return false;
+    if (check_.Messages.size() != before) return false;
 
     check_.HotTemp = *hot;
     check_.ColdTemp = *cold;
@@ -87,20 +75,15 @@ public:
   }
 
   // Viscosity mode: both viscosities within the series' range, the cold one not below the hot one.
-  bool CheckViscosities()
-  {
+  bool CheckViscosities() {
     QString hotText = inputs_.HotViscosityText;
     QString coldText = inputs_.ColdViscosityText;
-    if (hotText.isEmpty())
-      check_.HotViscosityText = hotText = QStringLiteral("0");
-    if (coldText.isEmpty())
-      check_.ColdViscosityText = coldText = QStringLiteral("0");
+    if (hotText.isEmpty()) check_.HotViscosityText = hotText = QStringLiteral("0");
+    if (coldText.isEmpty()) check_.ColdViscosityText = coldText = QStringLiteral("0");
     const std::optional<qint32> hot = ReadInteger(hotText);
-    if (!hot)
-      return false;
+    if (!hot) return false;
     const std::optional<qint32> cold = ReadInteger(coldText);
-    if (!cold)
-      return false;
+    if (!cold) return false;
 
     const qsizetype before = check_.Messages.size();
     const bool hotInRange = CheckViscosity(*hot);
@@ -109,8 +92,7 @@ public:
       Warn(QStringLiteral("Hot Viscosity must be less than Cold"));
     check_.HotViscosityText = QString::number(*hot);
     check_.ColdViscosityText = QString::number(*cold);
-    if (check_.Messages.size() != before)
-      return false;
+    if (check_.Messages.size() != before) return false;
 
     check_.HotViscosity = *hot;
     check_.ColdViscosity = *cold;
@@ -121,15 +103,13 @@ public:
   }
 
   // The record's FlowRate takes the flow as soon as it has been read.
-  bool CheckFlow(qint32& recordFlowRate)
-  {
+  bool CheckFlow(qint32& recordFlowRate) {
     if (inputs_.FlowText.isEmpty()) {
       Warn(FlowNotEnteredText());
       return false;
     }
     const std::optional<qint32> flow = ReadInteger(inputs_.FlowText);
-    if (!flow)
-      return false;
+    if (!flow) return false;
     recordFlowRate = *flow;
     check_.FlowRate = *flow;
     if (*flow == 0) {
@@ -148,8 +128,7 @@ public:
     return true;
   }
 
-  bool CheckMedia(quint8 mediaCode)
-  {
+  bool CheckMedia(quint8 mediaCode) {
     if (mediaCode == 0) {
       Warn(QStringLiteral("Filter Media has not been specified"));
       return false;
@@ -159,18 +138,17 @@ public:
 
   // Steps 1 to 3, common to both series; the options check follows in the caller.
   template <typename Record>
-  bool CheckConditionsFlowAndMedia(Record& record)
-  {
+  bool CheckConditionsFlowAndMedia(Record& record) {
     const bool conditions = inputs_.OilMode ? CheckOil(record.OilGrade) : CheckViscosities();
     return conditions && CheckFlow(record.FlowRate) && CheckMedia(record.MediaCode);
   }
 
-private:
-  bool CheckTemperature(qint32 t)
-  {
+ private:
+  bool CheckTemperature(qint32 t) {
     const bool metric = units_ == UnitSystem::Metric;
     if (t > (metric ? 200 : 400)) {
-      Warn(metric ? QStringLiteral("Temperature must not exceed 200 C") : QStringLiteral("Temperature must not exceed 400 F"));
+      Warn(metric ? QStringLiteral("Temperature must not exceed 200 C")
+                  : QStringLiteral("Temperature must not exceed 400 F"));
       return false;
     }
     if (t < (metric ? -50 : -60)) {
@@ -181,8 +159,7 @@ private:
     return true;
   }
 
-  bool CheckViscosity(qint32 v)
-  {
+  bool CheckViscosity(qint32 v) {
     if (v > MaxViscosity) {
       Warn(QStringLiteral("Viscosity must not exceed 3000 cSt"));
       return false;
@@ -203,31 +180,23 @@ private:
 constexpr SeriesRules HPRules{1, -60};
 constexpr SeriesRules RLRules{30, -50};
 
-std::optional<QString> HPOptionsProblem(const THPFilter& record)
-{
-  if (record.SealCode == u' ')
-    return QStringLiteral("Seal has not been specified");
-  if (record.ConnectionCode == u' ')
-    return QStringLiteral("Connection has not been specified");
-  if (record.ValveCode == u' ')
-    return QStringLiteral("Valve has not been specified");
+std::optional<QString> HPOptionsProblem(const THPFilter& record) {
+  if (record.SealCode == u' ') return QStringLiteral("Seal has not been specified");
+  if (record.ConnectionCode == u' ') return QStringLiteral("Connection has not been specified");
+  if (record.ValveCode == u' ') return QStringLiteral("Valve has not been specified");
   return std::nullopt;
 }
 
-std::optional<QString> RLOptionsProblem(const TRLFilter& record)
-{
-  if (record.SealCode == u' ')
-    return QStringLiteral("O-Ring Seal has not been specified");
-  if (record.ConnectionLetter() == u' ')
-    return QStringLiteral("Connection has not been specified");
+std::optional<QString> RLOptionsProblem(const TRLFilter& record) {
+  if (record.SealCode == u' ') return QStringLiteral("O-Ring Seal has not been specified");
+  if (record.ConnectionLetter() == u' ') return QStringLiteral("Connection has not been specified");
   const bool indicatorFitted = record.IndicatorCode.text() != QStringLiteral(" ");
   if (indicatorFitted && record.LeakageOil == u'L' && record.LeakagePos == record.IndicatorPos)
     return QStringLiteral("Indicator and Leakage Oil Connection cannot be installed in the same Position");
   return std::nullopt;
 }
 
-void CopyCommonInputs(const SuggestInputs& inputs, const SuggestCheck& check, TSelectionRecord& record)
-{
+void CopyCommonInputs(const SuggestInputs& inputs, const SuggestCheck& check, TSelectionRecord& record) {
   record.OilMode = inputs.OilMode;
   record.OilName = inputs.OilText;
   record.HotTemp = check.HotTemp;
@@ -241,15 +210,13 @@ void CopyCommonInputs(const SuggestInputs& inputs, const SuggestCheck& check, TS
 }
 
 template <typename Record>
-int Search(Record& record, UnitSystem units)
-{
+int Search(Record& record, UnitSystem units) {
   record.TestSize = 0;
   record.ChosenSize = 0;
   record.RecommendedSize = 0;
   for (int size = 1; size <= SizeCount && record.TestSize == 0; ++size) {
     record.TestSize = static_cast<quint8>(size);
-    if (!ComputeDrops(record, units).Suitable())
-      record.TestSize = 0;
+    if (!ComputeDrops(record, units).Suitable()) record.TestSize = 0;
   }
   record.RecommendedSize = record.TestSize;
   record.ChosenSize = record.TestSize;
@@ -258,8 +225,7 @@ int Search(Record& record, UnitSystem units)
 
 }  // namespace
 
-SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, UnitSystem units)
-{
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, UnitSystem units) {
   Checker checker(inputs, HPRules, units);
   if (checker.CheckConditionsFlowAndMedia(record)) {
     if (const std::optional<QString> problem = HPOptionsProblem(record))
@@ -270,8 +236,7 @@ SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, 
   return checker.Result();
 }
 
-SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, UnitSystem units)
-{
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, UnitSystem units) {
   Checker checker(inputs, RLRules, units);
   if (checker.CheckConditionsFlowAndMedia(record)) {
     if (const std::optional<QString> problem = RLOptionsProblem(record))
@@ -282,8 +247,7 @@ SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, 
   return checker.Result();
 }
 
-void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, THPFilter& record)
-{
+void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, THPFilter& record) {
   CopyCommonInputs(inputs, check, record);
   record.ValveText = inputs.ValveText;
   record.IndicatorText = inputs.IndicatorText;
@@ -291,8 +255,7 @@ void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, T
   record.HotLimit = inputs.Limits.HotLimit;
 }
 
-void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, TRLFilter& record)
-{
+void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, TRLFilter& record) {
   CopyCommonInputs(inputs, check, record);
   record.IndicatorText = inputs.IndicatorText;
   record.FeatureText = inputs.FeatureText;
@@ -300,53 +263,43 @@ void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, T
   record.HotLimit = inputs.Limits.HotLimit;
 }
 
-int SearchSize(THPFilter& record, UnitSystem units)
-{
+int SearchSize(THPFilter& record, UnitSystem units) {
   return Search(record, units);
 }
 
-int SearchSize(TRLFilter& record, UnitSystem units)
-{
+int SearchSize(TRLFilter& record, UnitSystem units) {
   return Search(record, units);
 }
 
-QString NoFilterMessage()
-{
+QString NoFilterMessage() {
   return QStringLiteral("No filter is suitable to these conditions.");
 }
 
-void AcceptOverride(THPFilter& record, UnitSystem units)
-{
+void AcceptOverride(THPFilter& record, UnitSystem units) {
   record.ChosenSize = record.TestSize;
   ComputeDrops(record, units);
 }
 
-void AcceptOverride(TRLFilter& record, UnitSystem units)
-{
+void AcceptOverride(TRLFilter& record, UnitSystem units) {
   record.ChosenSize = record.TestSize;
   ComputeDrops(record, units);
 }
 
-SizeSnapshot TakeSizeSnapshot(const TSelectionRecord& record)
-{
+SizeSnapshot TakeSizeSnapshot(const TSelectionRecord& record) {
   return SizeSnapshot{record.TestSize, record.StartUpDrop, record.OperatingDrop};
 }
 
-void RestoreSizeSnapshot(TSelectionRecord& record, const SizeSnapshot& snapshot)
-{
+void RestoreSizeSnapshot(TSelectionRecord& record, const SizeSnapshot& snapshot) {
   record.TestSize = snapshot.TestSize;
   record.StartUpDrop = snapshot.StartUpDrop;
   record.OperatingDrop = snapshot.OperatingDrop;
 }
 
-bool NeedsConnectionSize(const TRLFilter& record)
-{
+bool NeedsConnectionSize(const TRLFilter& record) {
   return record.ConnectionCode.text() != QStringLiteral("F ");
 }
 
-std::optional<Message> FlangeRuleMessage(const TRLFilter& record)
-{
-  if (NeedsConnectionSize(record) || record.ChosenSize == 5 || record.ChosenSize == 6)
-    return std::nullopt;
+std::optional<Message> FlangeRuleMessage(const TRLFilter& record) {
+  if (NeedsConnectionSize(record) || record.ChosenSize == 5 || record.ChosenSize == 6) return std::nullopt;
   return Warning(QStringLiteral("SAE-Flange Connection is only available for LK 090 and LK 130 filters"));
 }

@@ -43,8 +43,10 @@ struct SuggestCheck {
 
 // Steps 1 to 4. Reads the option codes of the record; stores FlowRate as soon as the flow has
 // been read (as the window does) and writes nothing else.
-[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, UnitSystem units);
-[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, UnitSystem units);
+[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record,
+                                              UnitSystem units);
+[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record,
+                                              UnitSystem units);
 
 // Step 5: conditions, display texts and limits into the record.
 void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, THPFilter& record);

@@ -41,7 +41,8 @@ QTableWidget* MakeGrid(QWidget* parent) {
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::NoSelection);
   grid->setFocusPolicy(Qt::NoFocus);
-  grid->setFixedSize(GridColumns * ColumnWidth + 2 * grid->frameWidth(), GridRows * RowHeight + 2 * grid->frameWidth());
+  grid->setFixedSize(GridColumns * ColumnWidth + 2 * grid->frameWidth(),
+                     GridRows * RowHeight + 2 * grid->frameWidth());
 
   const QBrush captionBackground = grid->palette().brush(QPalette::Button);
   for (int row = 0; row < GridRows; ++row) {
@@ -54,8 +55,7 @@ QTableWidget* MakeGrid(QWidget* parent) {
   }
   for (int column = 1; column < GridColumns; ++column)
     grid->item(0, column)->setText(CalcColumnCaptions().at(column - 1));
-  for (int row = 1; row < GridRows; ++row)
-    grid->item(row, 0)->setText(CalcRowCaptions().at(row - 1));
+  for (int row = 1; row < GridRows; ++row) grid->item(row, 0)->setText(CalcRowCaptions().at(row - 1));
   return grid;
 }
 
@@ -66,8 +66,9 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
   memo->setFocusPolicy(Qt::NoFocus);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   const QMargins margins = memo->contentsMargins();
-  memo->setFixedHeight(MemoLines * memo->fontMetrics().lineSpacing() + 2 * static_cast<int>(memo->document()->documentMargin())
-                       + margins.top() + margins.bottom());
+  memo->setFixedHeight(MemoLines * memo->fontMetrics().lineSpacing() +
+                       2 * static_cast<int>(memo->document()->documentMargin()) + margins.top() +
+                       margins.bottom());
   return memo;
 }
 
@@ -135,7 +136,9 @@ void TViewCalcDialog::SetTabIndex(int index) {
   TabSet1Click();
 }
 
-int TViewCalcDialog::TabIndex() const { return tabIndex_; }
+int TViewCalcDialog::TabIndex() const {
+  return tabIndex_;
+}
 
 void TViewCalcDialog::showEvent(QShowEvent* event) {
   unitsLabel_->setText(PressureUnitsLine(units_));
@@ -163,11 +166,15 @@ Tviewcalc::Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent)
   setObjectName(QStringLiteral("viewcalc"));
 }
 
-DropResult Tviewcalc::RunModel() { return ComputeDrops(filter_, Units()); }
+DropResult Tviewcalc::RunModel() {
+  return ComputeDrops(filter_, Units());
+}
 
 TRLViewCalc::TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent)
     : TViewCalcDialog(Series::ReturnLine, record, units, parent), filter_(record) {
   setObjectName(QStringLiteral("RLViewCalc"));
 }
 
-DropResult TRLViewCalc::RunModel() { return ComputeDrops(filter_, Units()); }
+DropResult TRLViewCalc::RunModel() {
+  return ComputeDrops(filter_, Units());
+}

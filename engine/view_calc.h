@@ -20,12 +20,12 @@ class QTableWidget;
 
 class TViewCalcDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   // -1 selects no tab; the handler then selects the first.
   void SetTabIndex(int index);
   [[nodiscard]] int TabIndex() const;
 
-protected:
+ protected:
   TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent);
   // The series' model on the series' record.
   [[nodiscard]] virtual DropResult RunModel() = 0;
@@ -33,7 +33,7 @@ protected:
 
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   void TabSet1Click();
   void ShowView(const CalcView& view);
 
@@ -52,24 +52,24 @@ private:
 
 class Tviewcalc : public TViewCalcDialog {  // high pressure
   Q_OBJECT
-public:
+ public:
   Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent = nullptr);
 
-protected:
+ protected:
   [[nodiscard]] DropResult RunModel() override;
 
-private:
+ private:
   THPFilter& filter_;
 };
 
 class TRLViewCalc : public TViewCalcDialog {  // return line
   Q_OBJECT
-public:
+ public:
   TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent = nullptr);
 
-protected:
+ protected:
   [[nodiscard]] DropResult RunModel() override;
 
-private:
+ private:
   TRLFilter& filter_;
 };

@@ -42,7 +42,9 @@ THighPressureForm::THighPressureForm(THPFilter& record, const SeriesDialogs& dia
   connect(ValveCombo, &TOptionCombo::Changed, this, &THighPressureForm::ValveComboChange);
 }
 
-void THighPressureForm::ReadSeriesInputs(SuggestInputs& inputs) const { inputs.ValveText = ValveCombo->Text(); }
+void THighPressureForm::ReadSeriesInputs(SuggestInputs& inputs) const {
+  inputs.ValveText = ValveCombo->Text();
+}
 
 SuggestCheck THighPressureForm::CheckInputs(const SuggestInputs& inputs) {
   return CheckSuggestInputs(inputs, hpRecord, Units());
@@ -52,13 +54,21 @@ void THighPressureForm::CopyInputs(const SuggestInputs& inputs, const SuggestChe
   CopySuggestInputs(inputs, check, hpRecord);
 }
 
-int THighPressureForm::SearchSizes() { return SearchSize(hpRecord, Units()); }
+int THighPressureForm::SearchSizes() {
+  return SearchSize(hpRecord, Units());
+}
 
-void THighPressureForm::AcceptOverriddenSize() { AcceptOverride(hpRecord, Units()); }
+void THighPressureForm::AcceptOverriddenSize() {
+  AcceptOverride(hpRecord, Units());
+}
 
-QString THighPressureForm::PartNumber() const { return hpRecord.PartNumber(); }
+QString THighPressureForm::PartNumber() const {
+  return hpRecord.PartNumber();
+}
 
-void THighPressureForm::SizeFound() { OrderBtn->setEnabled(true); }
+void THighPressureForm::SizeFound() {
+  OrderBtn->setEnabled(true);
+}
 
 void THighPressureForm::ConnectComboChange() {
   hpRecord.ConnectionCode = CodeOf(ConnectionItems(Series::HighPressure), ConnectCombo->SelectedIndex());

@@ -7,10 +7,10 @@
 
 class THighPressureForm : public TSelectionForm {
   Q_OBJECT
-public:
+ public:
   THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr);
 
-protected:
+ protected:
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
   [[nodiscard]] SuggestCheck CheckInputs(const SuggestInputs& inputs) override;
   void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) override;
@@ -23,7 +23,7 @@ protected:
   void FilterOptionBtnClick() override;
   void IndicatorOptionBtnClick() override;
 
-private:
+ private:
   void ValveComboChange();
 
   THPFilter& hpRecord;

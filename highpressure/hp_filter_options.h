@@ -8,13 +8,13 @@ class QLineEdit;
 
 class THPFilterOptions : public TMediaDialog {
   Q_OBJECT
-public:
+ public:
   explicit THPFilterOptions(QWidget* parent = nullptr);
 
   // Selects "Stainless fiber (&A)" when no media is selected.
   void FormShow();
 
-protected:
+ protected:
   // Showing and activating the dialog applies the rules to the preset choice.
   void showEvent(QShowEvent* event) override;
 };

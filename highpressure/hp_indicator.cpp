@@ -29,8 +29,8 @@ QStringList VoltageTexts() {
 
 THPIndicator::THPIndicator(QWidget* parent)
     : TIndicatorDialog(tr("Indicator Options"), QSize(283, 214), QStringLiteral("BitBtn2"), TypeTexts(),
-                       {QStringLiteral("IndicatorVoltage"), tr("Voltage"), VoltageTexts()}, ButtonPlacement::BottomRow,
-                       parent),
+                       {QStringLiteral("IndicatorVoltage"), tr("Voltage"), VoltageTexts()},
+                       ButtonPlacement::BottomRow, parent),
       thermostop_(new QCheckBox(tr("Thermostop"), Content())) {
   thermostop_->setObjectName(QStringLiteral("Thermostop"));
   thermostop_->setEnabled(false);
@@ -38,7 +38,9 @@ THPIndicator::THPIndicator(QWidget* parent)
   RightColumn()->addStretch();
 }
 
-bool THPIndicator::NeedsDetail(int typeIndex) const { return typeIndex == electricalVisual; }
+bool THPIndicator::NeedsDetail(int typeIndex) const {
+  return typeIndex == electricalVisual;
+}
 
 void THPIndicator::IndicatorTypeClick() {
   TIndicatorDialog::IndicatorTypeClick();

@@ -9,7 +9,7 @@ class QLineEdit;
 
 class THPIndicator : public TIndicatorDialog {
   Q_OBJECT
-public:
+ public:
   explicit THPIndicator(QWidget* parent = nullptr);
 
   [[nodiscard]] TRadioGroup* IndicatorVoltage() const { return Detail(); }
@@ -18,10 +18,10 @@ public:
   // Besides the voltage rule: the thermostop is offered, and keeps its check, only with an indicator.
   void IndicatorTypeClick() override;
 
-protected:
+ protected:
   [[nodiscard]] bool NeedsDetail(int typeIndex) const override;
 
-private:
+ private:
   QCheckBox* const thermostop_;
 };
 

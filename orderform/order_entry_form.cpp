@@ -62,9 +62,15 @@ TOrderEntryForm::TOrderEntryForm(QWidget* parent, const QString& settingsPath)
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-QString TOrderEntryForm::CompanyName() const { return ECompanyName->text(); }
-QString TOrderEntryForm::ApplicationDesc() const { return EApplicationDesc->text(); }
-QString TOrderEntryForm::OrderReference() const { return EOrderRef->text(); }
+QString TOrderEntryForm::CompanyName() const {
+  return ECompanyName->text();
+}
+QString TOrderEntryForm::ApplicationDesc() const {
+  return EApplicationDesc->text();
+}
+QString TOrderEntryForm::OrderReference() const {
+  return EOrderRef->text();
+}
 
 QString TOrderEntryForm::SettingsPath() const {
   return settingsPath.isEmpty() ? OrderInfoFilePath() : settingsPath;

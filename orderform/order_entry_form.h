@@ -9,7 +9,7 @@ class QPushButton;
 
 class TOrderEntryForm : public QDialog {
   Q_OBJECT
-public:
+ public:
   // settingsPath: the order details file; empty takes the one beside the running program.
   explicit TOrderEntryForm(QWidget* parent = nullptr, const QString& settingsPath = QString());
 
@@ -17,11 +17,11 @@ public:
   [[nodiscard]] QString ApplicationDesc() const;
   [[nodiscard]] QString OrderReference() const;
 
-protected:
+ protected:
   // Fills the fields from the order details file every time the dialog is shown.
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   void OKBtnClick();
   [[nodiscard]] QString SettingsPath() const;
 

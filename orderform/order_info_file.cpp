@@ -58,7 +58,9 @@ bool Save(const QString& path, const IniText& ini) {
   return file.commit();
 }
 
-bool IsComment(const QString& trimmed) { return trimmed.startsWith(u';') || trimmed.startsWith(u'#'); }
+bool IsComment(const QString& trimmed) {
+  return trimmed.startsWith(u';') || trimmed.startsWith(u'#');
+}
 
 // The section name of a "[name]" line, or a null string for any other line.
 QString SectionName(const QString& line) {
@@ -68,7 +70,9 @@ QString SectionName(const QString& line) {
   return trimmed.mid(1, close < 0 ? -1 : close - 1).trimmed();
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool SameName(const QString& a, const QString& b) {
+  return a.compare(b, Qt::CaseInsensitive) == 0;
+}
 
 // The key of a "key=value" line, or a null string for a blank line or a comment.
 QString KeyName(const QString& line) {
@@ -139,7 +143,9 @@ QString SettingsPathFor(const QString& programPath) {
   return base + QStringLiteral(".INI");
 }
 
-QString OrderInfoFilePath() { return SettingsPathFor(QCoreApplication::applicationFilePath()); }
+QString OrderInfoFilePath() {
+  return SettingsPathFor(QCoreApplication::applicationFilePath());
+}
 
 OrderInfo ReadOrderInfo(const QString& path) {
   const TIniFile file(path);

@@ -9,7 +9,7 @@
 #include <QStringList>
 
 class TIniFile {
-public:
+ public:
   explicit TIniFile(QString path) : path(std::move(path)) {}
 
   [[nodiscard]] const QString& FileName() const { return path; }
@@ -23,7 +23,7 @@ public:
   // the file is then left as it was.
   [[nodiscard]] bool WriteString(const QString& section, const QString& key, const QString& value);
 
-private:
+ private:
   QString path;
 };
 

@@ -37,13 +37,15 @@ TReturnLineForm::TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs
       FeatureOptionBtn(MakeChangeButton(QStringLiteral("FeatureOptionBtn"))) {
   setObjectName(QStringLiteral("ReturnLineForm"));
   AddOptionRow(FeatureRow, tr("Add. Features"), FeatureEdit, FeatureOptionBtn);
-  SetTabChain({FilterMaterialEdit, FilterOptionBtn, SealCombo, ConnectCombo, IndicatorEdit, IndicatorOptionBtn,
-               FeatureEdit, FeatureOptionBtn, Filter});
+  SetTabChain({FilterMaterialEdit, FilterOptionBtn, SealCombo, ConnectCombo, IndicatorEdit,
+               IndicatorOptionBtn, FeatureEdit, FeatureOptionBtn, Filter});
   SetPlainTextFields({FilterMaterialEdit, IndicatorEdit, OilEdit, Filter, FeatureEdit});
   connect(FeatureOptionBtn, &QPushButton::clicked, this, &TReturnLineForm::FeatureOptionBtnClick);
 }
 
-void TReturnLineForm::ReadSeriesInputs(SuggestInputs& inputs) const { inputs.FeatureText = FeatureEdit->text(); }
+void TReturnLineForm::ReadSeriesInputs(SuggestInputs& inputs) const {
+  inputs.FeatureText = FeatureEdit->text();
+}
 
 SuggestCheck TReturnLineForm::CheckInputs(const SuggestInputs& inputs) {
   return CheckSuggestInputs(inputs, rlRecord, Units());
@@ -58,11 +60,17 @@ void TReturnLineForm::PrepareSearch() {
   rlRecord.SetConnectionSize(StandardConnectionSize);
 }
 
-int TReturnLineForm::SearchSizes() { return SearchSize(rlRecord, Units()); }
+int TReturnLineForm::SearchSizes() {
+  return SearchSize(rlRecord, Units());
+}
 
-void TReturnLineForm::AcceptOverriddenSize() { AcceptOverride(rlRecord, Units()); }
+void TReturnLineForm::AcceptOverriddenSize() {
+  AcceptOverride(rlRecord, Units());
+}
 
-QString TReturnLineForm::PartNumber() const { return rlRecord.PartNumber(); }
+QString TReturnLineForm::PartNumber() const {
+  return rlRecord.PartNumber();
+}
 
 void TReturnLineForm::SizeFound() {
   // The connection size or the flange rule decides whether an order can be made.
@@ -71,7 +79,8 @@ void TReturnLineForm::SizeFound() {
 
 void TReturnLineForm::FinishSuggestion() {
   if (NeedsConnectionSize(rlRecord)) {
-    const std::optional<int> choice = ChooseConnectionSize(this, rlRecord.ChosenSize, rlRecord.ConnectionCode);
+    const std::optional<int> choice =
+        ChooseConnectionSize(this, rlRecord.ChosenSize, rlRecord.ConnectionCode);
     if (!choice) return;
     if (*choice >= 0 && *choice <= 2) rlRecord.SetConnectionSize(ConnectionSizeCharacter(*choice));
     Filter->setText(PartNumber());
@@ -86,7 +95,9 @@ void TReturnLineForm::FinishSuggestion() {
   }
 }
 
-void TReturnLineForm::ClearSeriesSuggestion() { rlRecord.SetConnectionSize(StandardConnectionSize); }
+void TReturnLineForm::ClearSeriesSuggestion() {
+  rlRecord.SetConnectionSize(StandardConnectionSize);
+}
 
 void TReturnLineForm::ConnectComboChange() {
   const QVector<ComboItem>& items = ConnectionItems(Series::ReturnLine);

@@ -8,10 +8,10 @@
 
 class TReturnLineForm : public TSelectionForm {
   Q_OBJECT
-public:
+ public:
   TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr);
 
-protected:
+ protected:
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
   [[nodiscard]] SuggestCheck CheckInputs(const SuggestInputs& inputs) override;
   void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) override;
@@ -27,7 +27,7 @@ protected:
   void FilterOptionBtnClick() override;
   void IndicatorOptionBtnClick() override;
 
-private:
+ private:
   void FeatureOptionBtnClick();
 
   TRLFilter& rlRecord;

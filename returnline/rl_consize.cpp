@@ -36,7 +36,9 @@ TRLConsize::TRLConsize(int filterSize, const QString& connectionCode, QWidget* p
   column->addLayout(buttons);
 }
 
-int TRLConsize::SelectedIndex() const { return sizeRB_->ItemIndex(); }
+int TRLConsize::SelectedIndex() const {
+  return sizeRB_->ItemIndex();
+}
 
 void TRLConsize::FormShow() {
   const std::optional<ConnectionSizeChoice> choice = ConnectionSizes(filterSize_, connectionLetter_);

@@ -9,7 +9,7 @@ class TRadioGroup;
 
 class TRLConsize : public TOptionDialog {
   Q_OBJECT
-public:
+ public:
   // Only the connection letter (the first character of connectionCode) is used.
   TRLConsize(int filterSize, const QString& connectionCode, QWidget* parent = nullptr);
 
@@ -21,10 +21,10 @@ public:
   // the standard size, selected.
   void FormShow();
 
-protected:
+ protected:
   void showEvent(QShowEvent* event) override;
 
-private:
+ private:
   const int filterSize_;
   const QChar connectionLetter_;
   TRadioGroup* const sizeRB_;

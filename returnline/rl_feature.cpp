@@ -27,8 +27,8 @@ int LeakageItemOfPosition(QChar position) {
 }  // namespace
 
 TRLFeature::TRLFeature(QWidget* parent)
-    : TOptionDialog(tr("Additional Features"), QSize(213, 179), QStringLiteral("OKBtn"), QStringLiteral("CancelBtn"),
-                    parent),
+    : TOptionDialog(tr("Additional Features"), QSize(213, 179), QStringLiteral("OKBtn"),
+                    QStringLiteral("CancelBtn"), parent),
       leakageOilPosition_(new TRadioGroup(tr("Leakage Oil Connection"), Content())),
       threadedOutlet_(new QCheckBox(tr("Threaded Outlet"), Content())) {
   leakageOilPosition_->setObjectName(QStringLiteral("LeakageOilPosition"));
@@ -50,8 +50,8 @@ TRLFeature::TRLFeature(QWidget* parent)
 
 bool EditRLFeatures(QWidget* parent, TRLFilter& record, QLineEdit* featureField) {
   const auto dialog = std::make_unique<TRLFeature>(parent);
-  dialog->LeakageOilPosition()->SetItemIndex(record.LeakageOil == u' ' ? notRequired
-                                                                        : LeakageItemOfPosition(record.LeakagePos));
+  dialog->LeakageOilPosition()->SetItemIndex(
+      record.LeakageOil == u' ' ? notRequired : LeakageItemOfPosition(record.LeakagePos));
   dialog->ThreadedOutletCB()->setChecked(record.ThreadedOutlet != u' ');
 
   if (Dialogs().Exec(dialog.get()) != ResultOk) return false;

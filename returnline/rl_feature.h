@@ -11,14 +11,14 @@ class TRadioGroup;
 
 class TRLFeature : public TOptionDialog {
   Q_OBJECT
-public:
+ public:
   explicit TRLFeature(QWidget* parent = nullptr);
 
   // "Not Required", "Position 1", "Filter Cover", "Position 2".
   [[nodiscard]] TRadioGroup* LeakageOilPosition() const { return leakageOilPosition_; }
   [[nodiscard]] QCheckBox* ThreadedOutletCB() const { return threadedOutlet_; }
 
-private:
+ private:
   TRadioGroup* const leakageOilPosition_;
   QCheckBox* const threadedOutlet_;
 };

@@ -8,7 +8,7 @@ class QLineEdit;
 
 class TRLFilterOptions : public TMediaDialog {
   Q_OBJECT
-public:
+ public:
   explicit TRLFilterOptions(QWidget* parent = nullptr);
 };
 

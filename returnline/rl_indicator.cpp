@@ -32,11 +32,13 @@ int PositionIndex(QChar code) {
 }  // namespace
 
 TRLIndicator::TRLIndicator(QWidget* parent)
-    : TIndicatorDialog(tr("Contamination Indicator"), QSize(252, 174), QStringLiteral("CancelBtn"), TypeTexts(),
-                       {QStringLiteral("IndicatorPosition"), tr("Positon"), PositionTexts()},
+    : TIndicatorDialog(tr("Contamination Indicator"), QSize(252, 174), QStringLiteral("CancelBtn"),
+                       TypeTexts(), {QStringLiteral("IndicatorPosition"), tr("Positon"), PositionTexts()},
                        ButtonPlacement::RightColumn, parent) {}
 
-bool TRLIndicator::NeedsDetail(int typeIndex) const { return typeIndex != 0; }
+bool TRLIndicator::NeedsDetail(int typeIndex) const {
+  return typeIndex != 0;
+}
 
 bool EditRLIndicator(QWidget* parent, TRLFilter& record, QLineEdit* indicatorField) {
   const auto dialog = std::make_unique<TRLIndicator>(parent);

@@ -8,12 +8,12 @@ class QLineEdit;
 
 class TRLIndicator : public TIndicatorDialog {
   Q_OBJECT
-public:
+ public:
   explicit TRLIndicator(QWidget* parent = nullptr);
 
   [[nodiscard]] TRadioGroup* IndicatorPosition() const { return Detail(); }
 
-protected:
+ protected:
   [[nodiscard]] bool NeedsDetail(int typeIndex) const override;
 };
 

@@ -16,7 +16,7 @@ class TRLViewCalc;
 class TSelectOil;
 
 class TProgram {
-public:
+ public:
   // Sets the application title and creates the windows in order: start window (which decides
   // the unit system), high-pressure window, return-line window, the two pressure-limit dialogs,
   // the two calculations dialogs, the oil dialog. Only the start window is shown.

@@ -7,7 +7,7 @@
 namespace {
 
 class RealDialogs : public UserDialogs {
-public:
+ public:
   void ShowMessage(QWidget* parent, const Message& message) override {
     switch (message.Kind) {
       case MessageKind::Warning:
@@ -23,7 +23,8 @@ public:
   }
 
   void ShowPlain(QWidget* parent, const QString& text) override {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationDisplayName(), text, QMessageBox::Ok,
+                    parent);
     box.exec();
   }
 
@@ -37,9 +38,13 @@ UserDialogs* current = nullptr;
 
 }  // namespace
 
-UserDialogs& Dialogs() { return current ? *current : realDialogs; }
+UserDialogs& Dialogs() {
+  return current ? *current : realDialogs;
+}
 
-void SetDialogs(UserDialogs* dialogs) { current = dialogs; }
+void SetDialogs(UserDialogs* dialogs) {
+  current = dialogs;
+}
 
 void ShowWarning(QWidget* parent, const QString& text) {
   Dialogs().ShowMessage(parent, Message{MessageKind::Warning, text});

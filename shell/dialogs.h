@@ -17,7 +17,7 @@ enum DialogResult {
 };
 
 class UserDialogs {
-public:
+ public:
   virtual ~UserDialogs() = default;
   // A box with one OK button: warning, information or error by kind.
   virtual void ShowMessage(QWidget* parent, const Message& message) = 0;

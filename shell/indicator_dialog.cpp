@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 TIndicatorDialog::TIndicatorDialog(const QString& caption, QSize clientArea, const QString& cancelName,
-                                   const QStringList& types, const DetailGroup& detail, ButtonPlacement placement,
-                                   QWidget* parent)
+                                   const QStringList& types, const DetailGroup& detail,
+                                   ButtonPlacement placement, QWidget* parent)
     : TOptionDialog(caption, clientArea, QStringLiteral("OKBtn"), cancelName, parent),
       indicatorType_(new TRadioGroup(tr("Indicator Type"), Content())),
       detail_(new TRadioGroup(detail.Caption, Content())),

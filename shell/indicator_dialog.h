@@ -11,14 +11,14 @@ class TRadioGroup;
 
 class TIndicatorDialog : public TOptionDialog {
   Q_OBJECT
-public:
+ public:
   [[nodiscard]] TRadioGroup* IndicatorType() const { return indicatorType_; }
   [[nodiscard]] TRadioGroup* Detail() const { return detail_; }
 
   // The rules, run by a click on either group and by selections from code.
   virtual void IndicatorTypeClick();
 
-protected:
+ protected:
   enum class ButtonPlacement {
     BottomRow,    // OK and Cancel side by side under both groups
     RightColumn,  // OK and Cancel one above the other under the detail group
@@ -29,15 +29,16 @@ protected:
     QStringList Items;
   };
   // The first type is selected and the detail group disabled without a selection, as the dialog starts.
-  TIndicatorDialog(const QString& caption, QSize clientArea, const QString& cancelName, const QStringList& types,
-                   const DetailGroup& detail, ButtonPlacement placement, QWidget* parent);
+  TIndicatorDialog(const QString& caption, QSize clientArea, const QString& cancelName,
+                   const QStringList& types, const DetailGroup& detail, ButtonPlacement placement,
+                   QWidget* parent);
 
   // Whether the type at this position needs a detail selection.
   [[nodiscard]] virtual bool NeedsDetail(int typeIndex) const = 0;
   // The column under the detail group, for controls of one series (placed before the buttons).
   [[nodiscard]] QVBoxLayout* RightColumn() const { return rightColumn_; }
 
-private:
+ private:
   TRadioGroup* const indicatorType_;
   TRadioGroup* const detail_;
   QVBoxLayout* const rightColumn_;

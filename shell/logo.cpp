@@ -97,7 +97,9 @@ TMakerLogo::TMakerLogo(QSize size, QWidget* parent) : QWidget(parent), logoSize(
   setAccessibleName(tr("TRAVEK logo"));
 }
 
-QSize TMakerLogo::sizeHint() const { return logoSize; }
+QSize TMakerLogo::sizeHint() const {
+  return logoSize;
+}
 
 void TMakerLogo::paintEvent(QPaintEvent*) {
   QPainter painter(this);

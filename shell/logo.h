@@ -23,13 +23,13 @@ void PaintMakerLogo(QPainter& painter, const QRectF& area);
 // A picture-only control showing the logo at a fixed size.
 class TMakerLogo : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit TMakerLogo(QSize size, QWidget* parent = nullptr);
   [[nodiscard]] QSize sizeHint() const override;
 
-protected:
+ protected:
   void paintEvent(QPaintEvent* event) override;
 
-private:
+ private:
   const QSize logoSize;
 };

@@ -142,11 +142,17 @@ void BringUp(QWidget* window) {
 
 }  // namespace
 
-void TMainForm::HighPressureBtnClick() { BringUp(highPressureWindow); }
+void TMainForm::HighPressureBtnClick() {
+  BringUp(highPressureWindow);
+}
 
-void TMainForm::ReturnLineBtnClick() { BringUp(returnLineWindow); }
+void TMainForm::ReturnLineBtnClick() {
+  BringUp(returnLineWindow);
+}
 
-void TMainForm::Exit1Click() { close(); }
+void TMainForm::Exit1Click() {
+  close();
+}
 
 void TMainForm::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);

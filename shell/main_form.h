@@ -12,7 +12,7 @@ class QPushButton;
 
 class TMainForm : public QMainWindow {
   Q_OBJECT
-public:
+ public:
   explicit TMainForm(QWidget* parent = nullptr);
 
   // The two selection windows the series buttons show (the program creates them after this one).
@@ -21,15 +21,15 @@ public:
   // The hidden credit's key buffer: the last (at most three) letters typed, upper case.
   [[nodiscard]] QString KeySequence() const { return keySequence; }
 
-signals:
+ signals:
   // The start window has closed: the program ends.
   void Closed();
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
-private:
+ private:
   void FormCreate();
   void FormKeyPress(QChar key);
   void HighPressureBtnClick();

@@ -51,11 +51,17 @@ QRadioButton* TMediaDialog::MicronButton(int micronCode) const {
   return qobject_cast<QRadioButton*>(microns_->button(micronCode));
 }
 
-int TMediaDialog::MediaIndex() const { return filterMaterial_->ItemIndex(); }
+int TMediaDialog::MediaIndex() const {
+  return filterMaterial_->ItemIndex();
+}
 
-void TMediaDialog::SelectMedia(int index) { filterMaterial_->SetItemIndex(index); }
+void TMediaDialog::SelectMedia(int index) {
+  filterMaterial_->SetItemIndex(index);
+}
 
-int TMediaDialog::CheckedMicron() const { return qMax(0, microns_->checkedId()); }
+int TMediaDialog::CheckedMicron() const {
+  return qMax(0, microns_->checkedId());
+}
 
 void TMediaDialog::SetMicronChecked(int micronCode, bool checked) {
   QRadioButton* button = MicronButton(micronCode);

@@ -14,7 +14,7 @@ class TRadioGroup;
 
 class TMediaDialog : public TOptionDialog {
   Q_OBJECT
-public:
+ public:
   [[nodiscard]] Series MediaSeries() const { return series_; }
   [[nodiscard]] TRadioGroup* FilterMaterial() const { return filterMaterial_; }
   [[nodiscard]] QGroupBox* MicronGroup() const { return micronGroup_; }
@@ -33,10 +33,10 @@ public:
   // OK only with a media and a rating chosen.
   void FilterMaterialClick();
 
-protected:
+ protected:
   TMediaDialog(Series series, const QString& cancelName, QSize clientArea, QWidget* parent);
 
-private:
+ private:
   const Series series_;
   TRadioGroup* const filterMaterial_;
   QGroupBox* const micronGroup_;

@@ -162,10 +162,12 @@ std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator) 
   std::string plain;
   if (i < n && (t[i] == u'+' || t[i] == u'-')) plain.push_back(t[i++] == u'-' ? '-' : '+');
   int mantissaDigits = 0;
-  for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++mantissaDigits) plain.push_back(char(t[i].unicode()));
+  for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++mantissaDigits)
+    plain.push_back(char(t[i].unicode()));
   if (i < n && t[i] == decimalSeparator) {
     plain.push_back('.');
-    for (++i; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++mantissaDigits) plain.push_back(char(t[i].unicode()));
+    for (++i; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++mantissaDigits)
+      plain.push_back(char(t[i].unicode()));
   }
   if (mantissaDigits == 0) return std::nullopt;
   if (i < n && (t[i] == u'e' || t[i] == u'E')) {
@@ -173,7 +175,8 @@ std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator) 
     ++i;
     if (i < n && (t[i] == u'+' || t[i] == u'-')) plain.push_back(char(t[i++].unicode()));
     int exponentDigits = 0;
-    for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++exponentDigits) plain.push_back(char(t[i].unicode()));
+    for (; i < n && t[i].isDigit() && t[i].unicode() < 128; ++i, ++exponentDigits)
+      plain.push_back(char(t[i].unicode()));
     if (exponentDigits == 0) return std::nullopt;
   }
   if (i != n) return std::nullopt;
@@ -182,7 +185,8 @@ std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator) 
   if (*first == '+') ++first;
   double value = 0;
   const auto [end, error] = std::from_chars(first, plain.c_str() + plain.size(), value);
-  if (error != std::errc() || end != plain.c_str() + plain.size() || !std::isfinite(value)) return std::nullopt;
+  if (error != std::errc() || end != plain.c_str() + plain.size() || !std::isfinite(value))
+    return std::nullopt;
   return value;
 }
 

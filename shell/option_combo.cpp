@@ -10,10 +10,13 @@ namespace {
 // Focus changes that do not take the user out of the box: its own list opening, a menu,
 // another window becoming active.
 bool StaysInBox(Qt::FocusReason reason) {
-  return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason || reason == Qt::MenuBarFocusReason;
+  return reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason ||
+         reason == Qt::MenuBarFocusReason;
 }
 
-bool IsLowerCaseLetter(const QString& text) { return text.size() == 1 && text[0] >= u'a' && text[0] <= u'z'; }
+bool IsLowerCaseLetter(const QString& text) {
+  return text.size() == 1 && text[0] >= u'a' && text[0] <= u'z';
+}
 
 }  // namespace
 
@@ -26,11 +29,17 @@ TOptionCombo::TOptionCombo(QWidget* parent) : QComboBox(parent) {
   connect(this, &QComboBox::activated, this, &TOptionCombo::OnActivated);
 }
 
-int TOptionCombo::SelectedIndex() const { return typed_ ? -1 : currentIndex(); }
+int TOptionCombo::SelectedIndex() const {
+  return typed_ ? -1 : currentIndex();
+}
 
-void TOptionCombo::SelectItem(int index) { SelectAndShow(index); }
+void TOptionCombo::SelectItem(int index) {
+  SelectAndShow(index);
+}
 
-QString TOptionCombo::Text() const { return currentText(); }
+QString TOptionCombo::Text() const {
+  return currentText();
+}
 
 void TOptionCombo::SelectAndShow(int index) {
   typed_ = false;

@@ -9,7 +9,7 @@
 
 class TOptionCombo : public QComboBox {
   Q_OBJECT
-public:
+ public:
   explicit TOptionCombo(QWidget* parent = nullptr);
 
   // Index of the selected item, -1 while typed text stands in the field.
@@ -18,18 +18,18 @@ public:
   void SelectItem(int index);
   [[nodiscard]] QString Text() const;
 
-signals:
+ signals:
   void Changed();
 
-protected:
+ protected:
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
-private:
+ private:
   void OnActivated(int index);
   void OnTextEdited();
   void SelectAndShow(int index);
 
-  bool typed_ = false;        // the text was edited by keystrokes since the last pick or SelectItem
-  bool leavingBox_ = false;   // inside the toolkit's own focus-out handling
+  bool typed_ = false;       // the text was edited by keystrokes since the last pick or SelectItem
+  bool leavingBox_ = false;  // inside the toolkit's own focus-out handling
 };

@@ -9,7 +9,8 @@ TOptionDialog::TOptionDialog(const QString& caption, QSize clientArea, const QSt
     : QDialog(parent),
       content_(new QWidget(this)),
       okButton_(new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), content_)),
-      cancelButton_(new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), content_)) {
+      cancelButton_(
+          new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), tr("Cancel"), content_)) {
   setWindowTitle(caption);
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 

@@ -9,18 +9,18 @@ class QPushButton;
 
 class TOptionDialog : public QDialog {
   Q_OBJECT
-public:
+ public:
   [[nodiscard]] QPushButton* OkButton() const { return okButton_; }
   [[nodiscard]] QPushButton* CancelButton() const { return cancelButton_; }
 
-protected:
+ protected:
   // The buttons are created here with the given object names; the derived dialog places them in
   // the layout it sets on Content().
   TOptionDialog(const QString& caption, QSize clientArea, const QString& okName, const QString& cancelName,
                 QWidget* parent);
   [[nodiscard]] QWidget* Content() const { return content_; }
 
-private:
+ private:
   QWidget* const content_;
   QPushButton* const okButton_;
   QPushButton* const cancelButton_;

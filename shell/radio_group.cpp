@@ -39,7 +39,9 @@ void TRadioGroup::Arrange() {
   for (int i = 0; i < count; ++i) grid_->addWidget(buttons_->button(i), i % rows, i / rows);
 }
 
-int TRadioGroup::ItemIndex() const { return buttons_->checkedId(); }
+int TRadioGroup::ItemIndex() const {
+  return buttons_->checkedId();
+}
 
 void TRadioGroup::SetItemIndex(int index) {
   const int before = ItemIndex();
@@ -47,7 +49,9 @@ void TRadioGroup::SetItemIndex(int index) {
   if (ItemIndex() != before && ItemIndex() >= 0) emit Click();
 }
 
-void TRadioGroup::PresetItemIndex(int index) { Select(index); }
+void TRadioGroup::PresetItemIndex(int index) {
+  Select(index);
+}
 
 void TRadioGroup::Select(int index) {
   if (index >= 0 && index < Count()) {

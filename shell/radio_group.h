@@ -13,7 +13,7 @@ class QRadioButton;
 
 class TRadioGroup : public QGroupBox {
   Q_OBJECT
-public:
+ public:
   explicit TRadioGroup(const QString& caption, QWidget* parent = nullptr);
 
   // Replaces the buttons by one per item ("&" marks an accelerator); no item is selected afterwards.
@@ -34,10 +34,10 @@ public:
 
   [[nodiscard]] QRadioButton* Button(int index) const;
 
-signals:
+ signals:
   void Click();
 
-private:
+ private:
   void Arrange();
   void Select(int index);
 

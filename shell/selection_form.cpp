@@ -49,8 +49,8 @@ QLabel* MakeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
   return label;
 }
 
-TSpinField* MakeSpinField(const QString& objectName, int minimum, int maximum, int increment, const QString& start,
-                          const QString& accessibleName, QWidget* parent) {
+TSpinField* MakeSpinField(const QString& objectName, int minimum, int maximum, int increment,
+                          const QString& start, const QString& accessibleName, QWidget* parent) {
   auto* field = new TSpinField(parent);
   field->setObjectName(objectName);
   field->SetRange(minimum, maximum);
@@ -126,8 +126,8 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       SelectOilBtn(MakeButton(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1)),
       HotTempEdit(MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
                                 QStringLiteral("0"), tr("Hot temperature"), Panel1)),
-      ColdTempEdit(MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
-                                 QStringLiteral("0"), tr("Cold temperature"), Panel1)),
+      ColdTempEdit(MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature,
+                                 10, QStringLiteral("0"), tr("Cold temperature"), Panel1)),
       TemperatureLabel(new QLabel(Panel1)),
       EHotViscosity(MakeSpinField(QStringLiteral("EHotViscosity"), MinViscosity, MaxViscosity, 1,
                                   QStringLiteral("30"), tr("Hot viscosity"), Panel2)),
@@ -136,11 +136,13 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       EFlowRate(MakeSpinField(QStringLiteral("EFlowRate"), MinFlow, MaxFlow, 10, QStringLiteral("0"),
                               tr("Flow rate"), this)),
       FlowRateLabel(new QLabel(this)),
-      FilterMaterialEdit(MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this)),
+      FilterMaterialEdit(
+          MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this)),
       FilterOptionBtn(MakeButton(QStringLiteral("FilterOptionBtn"), tr("Change..."), this)),
       SealCombo(MakeCombo(QStringLiteral("SealCombo"), SealItems(), this)),
       ConnectCombo(MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this)),
-      IndicatorEdit(MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this)),
+      IndicatorEdit(
+          MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this)),
       IndicatorOptionBtn(MakeButton(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this)),
       Filter(MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this)),
       TarnwickBtn(MakeButton(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this)),
@@ -153,7 +155,8 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       Paste1(MakeAction(QStringLiteral("Paste1"), tr("&Paste"), this)),
       StandardPressureLimits(
           MakeAction(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this)),
-      CustomPressureLimits(MakeAction(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this)),
+      CustomPressureLimits(
+          MakeAction(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this)),
       ViewCalculations1(MakeAction(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this)),
       optionGrid(new QGridLayout) {
   setWindowTitle(setup.Caption);
@@ -264,7 +267,8 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
     if (caption->buddy() && caption != hotTempCaption && caption != coldTempCaption &&
         caption != hotViscosityCaption && caption != coldViscosityCaption)
       captionWidth = std::max(captionWidth, caption->sizeHint().width());
-  const int subCaptionWidth = std::max({hotTempCaption->sizeHint().width(), coldTempCaption->sizeHint().width()});
+  const int subCaptionWidth =
+      std::max({hotTempCaption->sizeHint().width(), coldTempCaption->sizeHint().width()});
   const int extraWidth = std::max(SelectOilBtn->sizeHint().width(), logo->sizeHint().width());
   for (QGridLayout* layout : {grid, panel1, panel2}) {
     layout->setColumnMinimumWidth(ExtraColumn, extraWidth);
@@ -352,7 +356,9 @@ void TSelectionForm::SetTabChain(const QList<QWidget*>& seriesPart) {
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
-void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) { plainTextFields = fields; }
+void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
+  plainTextFields = fields;
+}
 
 void TSelectionForm::FilterMaterialEditChange() {
   Filter->clear();
@@ -446,9 +452,13 @@ void TSelectionForm::OrderBtnClick() {
   record.OrderReference = orderEntry.OrderReference();
 }
 
-void TSelectionForm::Close1Click() { close(); }
+void TSelectionForm::Close1Click() {
+  close();
+}
 
-void TSelectionForm::Exit1Click() { EndProgram(); }
+void TSelectionForm::Exit1Click() {
+  EndProgram();
+}
 
 SuggestInputs TSelectionForm::ReadInputs() const {
   SuggestInputs inputs;

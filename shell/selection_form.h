@@ -31,15 +31,15 @@ struct SelectionFormSetup {
   QString Caption;
   int MinTemperature = 0;
   int MaxTemperature = 0;
-  QString SealCaption;          // "Seal" or "O-Ring Seal"
-  QString ExitCaption;          // "E&xit" or "Exit"
-  QString TrademarkName;        // object name of the registered-sign label
+  QString SealCaption;    // "Seal" or "O-Ring Seal"
+  QString ExitCaption;    // "E&xit" or "Exit"
+  QString TrademarkName;  // object name of the registered-sign label
   bool ReadOnlyFieldsTabStops = false;
 };
 
 class TSelectionForm : public QWidget {
   Q_OBJECT
-public:
+ public:
   ~TSelectionForm() override;
 
   // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
@@ -47,7 +47,7 @@ public:
   // "Suggest Filter".
   void TarnwickBtnClick();
 
-protected:
+ protected:
   TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, const SeriesDialogs& dialogs,
                  QWidget* parent);
 
@@ -129,7 +129,7 @@ protected:
 
   void keyPressEvent(QKeyEvent* event) override;
 
-private:
+ private:
   void BuildLayout(const SelectionFormSetup& setup);
   void BuildMenus();
   void FormCreate();

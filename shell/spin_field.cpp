@@ -37,7 +37,8 @@ bool IsControlKey(const QKeyEvent& key) {
   if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return true;
   const QString text = key.text();
   if (text.isEmpty()) return true;
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
 }  // namespace
@@ -75,27 +76,49 @@ void TSpinField::SetRange(int minimum, int maximum) {
   maximum_ = std::max(minimum, maximum);
 }
 
-void TSpinField::SetIncrement(int increment) { increment_ = increment; }
-int TSpinField::Minimum() const { return minimum_; }
-int TSpinField::Maximum() const { return maximum_; }
-int TSpinField::Increment() const { return increment_; }
+void TSpinField::SetIncrement(int increment) {
+  increment_ = increment;
+}
+int TSpinField::Minimum() const {
+  return minimum_;
+}
+int TSpinField::Maximum() const {
+  return maximum_;
+}
+int TSpinField::Increment() const {
+  return increment_;
+}
 
-QString TSpinField::Text() const { return editor_->text(); }
+QString TSpinField::Text() const {
+  return editor_->text();
+}
 
 void TSpinField::SetText(const QString& text) {
   if (text != editor_->text()) editor_->setText(text);
 }
 
-int TSpinField::Value() const { return ParseInteger(editor_->text()).value_or(minimum_); }
+int TSpinField::Value() const {
+  return ParseInteger(editor_->text()).value_or(minimum_);
+}
 
-void TSpinField::SetValue(int value) { SetText(QString::number(std::clamp(value, minimum_, maximum_))); }
+void TSpinField::SetValue(int value) {
+  SetText(QString::number(std::clamp(value, minimum_, maximum_)));
+}
 
-void TSpinField::PasteText(const QString& text) { editor_->insert(text); }
+void TSpinField::PasteText(const QString& text) {
+  editor_->insert(text);
+}
 
-QLineEdit* TSpinField::Editor() const { return editor_; }
+QLineEdit* TSpinField::Editor() const {
+  return editor_;
+}
 
-void TSpinField::StepUp() { StepBy(1); }
-void TSpinField::StepDown() { StepBy(-1); }
+void TSpinField::StepUp() {
+  StepBy(1);
+}
+void TSpinField::StepDown() {
+  StepBy(-1);
+}
 
 void TSpinField::StepBy(int steps) {
   const qint64 start = std::clamp(Value(), minimum_, maximum_);
@@ -105,7 +128,8 @@ void TSpinField::StepBy(int steps) {
 
 void TSpinField::PullIntoRange() {
   const std::optional<int> value = ParseInteger(editor_->text());
-  if (value && (*value < minimum_ || *value > maximum_)) SetText(QString::number(std::clamp(*value, minimum_, maximum_)));
+  if (value && (*value < minimum_ || *value > maximum_))
+    SetText(QString::number(std::clamp(*value, minimum_, maximum_)));
 }
 
 bool TSpinField::eventFilter(QObject* watched, QEvent* event) {
@@ -113,7 +137,8 @@ bool TSpinField::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusOut) {
     // Opening a menu or a popup, or switching to another window, does not leave the field.
     const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason &&
+        reason != Qt::MenuBarFocusReason)
       PullIntoRange();
     return false;
   }

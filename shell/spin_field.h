@@ -13,7 +13,7 @@ class QToolButton;
 
 class TSpinField : public QWidget {
   Q_OBJECT
-public:
+ public:
   explicit TSpinField(QWidget* parent = nullptr);
 
   void SetRange(int minimum, int maximum);
@@ -37,13 +37,13 @@ public:
   void StepUp();
   void StepDown();
 
-signals:
+ signals:
   void TextChanged(const QString& text);
 
-protected:
+ protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+ private:
   void StepBy(int steps);
   void PullIntoRange();
 

@@ -17,9 +17,13 @@ QString SystemCountryName() {
   return QLocale::territoryToString(territory);
 }
 
-void DecideUnitSystem() { IsMetric = UnitSystemForCountry(SystemCountryName()) == UnitSystem::Metric; }
+void DecideUnitSystem() {
+  IsMetric = UnitSystemForCountry(SystemCountryName()) == UnitSystem::Metric;
+}
 
-UnitSystem CurrentUnitSystem() { return IsMetric ? UnitSystem::Metric : UnitSystem::UsCustomary; }
+UnitSystem CurrentUnitSystem() {
+  return IsMetric ? UnitSystem::Metric : UnitSystem::UsCustomary;
+}
 
 int ToCelsius(int t, UnitSystem units) {
   if (units == UnitSystem::Metric) return t;
@@ -47,7 +51,9 @@ QString PressureUnit(UnitSystem units) {
   return units == UnitSystem::Metric ? QStringLiteral("bar") : QStringLiteral("psi");
 }
 
-double PressureStep(UnitSystem units) { return units == UnitSystem::Metric ? 0.1 : 0.5; }
+double PressureStep(UnitSystem units) {
+  return units == UnitSystem::Metric ? 0.1 : 0.5;
+}
 
 QString PressureText(double bar, UnitSystem units, QChar decimalSeparator) {
   return FormatFixed(ToDisplayPressure(bar, units), 5, 1, decimalSeparator) + u' ' + PressureUnit(units);

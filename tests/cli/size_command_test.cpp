@@ -40,7 +40,7 @@ QProcess* StartTool(QProcess& process, const QStringList& arguments, const QStri
 }
 
 ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
-            const QString& locale = QStringLiteral("C")) {
+                const QString& locale = QStringLiteral("C")) {
   QProcess process;
   StartTool(process, arguments, locale);
   process.write(input);
@@ -93,19 +93,21 @@ QList<QStringList> ParseCsv(const QString& text) {
   return records;
 }
 
-const QStringList WorkedExample = {"--series", "HK", "--units", "metric", "--hot-viscosity", "30",
-                                   "--cold-viscosity", "300", "--flow", "45", "--media", "A", "--micron", "10"};
+const QStringList WorkedExample = {"--series",         "HK",  "--units", "metric", "--hot-viscosity", "30",
+                                   "--cold-viscosity", "300", "--flow",  "45",     "--media",         "A",
+                                   "--micron",         "10"};
 
 TEST(SizeCommand, WorkedHighPressureExampleAsJson) {
   const ToolRun run = RunTool(WorkedExample + QStringList{"--json"});
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
   const QJsonObject json = run.Json();
 
-  const QStringList expectedKeys = {"series", "units", "pressure_unit", "mode", "oil", "grade", "hot_temp",
-                                    "cold_temp", "hot_viscosity", "cold_viscosity", "flow", "hot_limit",
-                                    "cold_limit", "sizes", "recommended_size", "chosen_size", "part_number",
-                                    "element_number", "operating_drop", "start_up_drop", "order_allowed",
-                                    "messages"};
+  const QStringList expectedKeys = {
+      "series",        "units",       "pressure_unit",  "mode",           "oil",
+      "grade",         "hot_temp",    "cold_temp",      "hot_viscosity",  "cold_viscosity",
+      "flow",          "hot_limit",   "cold_limit",     "sizes",          "recommended_size",
+      "chosen_size",   "part_number", "element_number", "operating_drop", "start_up_drop",
+      "order_allowed", "messages"};
   QStringList keys = json.keys();
   QStringList sortedExpected = expectedKeys;
   keys.sort();
@@ -165,8 +167,8 @@ TEST(SizeCommand, WorkedExampleAsReadableReport) {
 
 TEST(SizeCommand, PressuresComeInPsiInUsCustomaryUnits) {
   // 10 gal/min = 37.854 l/min: size 1, element drop 0.037854 x 8 bar.
-  const ToolRun run = RunTool({"--series", "HK", "--units", "us", "--flow", "10", "--media", "A", "--micron", "10",
-                           "--json"});
+  const ToolRun run = RunTool(
+      {"--series", "HK", "--units", "us", "--flow", "10", "--media", "A", "--micron", "10", "--json"});
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
   const QJsonObject json = run.Json();
   EXPECT_EQ(json["pressure_unit"].toString(), "psi");
@@ -183,15 +185,17 @@ TEST(SizeCommand, PressuresComeInPsiInUsCustomaryUnits) {
 }
 
 TEST(SizeCommand, UnitsDefaultToTheRegionalSetting) {
-  const QStringList arguments = {"--series", "HK", "--flow", "10", "--media", "A", "--micron", "10", "--json"};
+  const QStringList arguments = {"--series", "HK",       "--flow", "10",    "--media",
+                                 "A",        "--micron", "10",     "--json"};
   EXPECT_EQ(RunTool(arguments, {}, "en_US.UTF-8").Json()["units"].toString(), "us");
   EXPECT_EQ(RunTool(arguments, {}, "en_GB.UTF-8").Json()["units"].toString(), "metric");
   EXPECT_EQ(RunTool(arguments, {}, "C").Json()["units"].toString(), "metric");
 }
 
 TEST(SizeCommand, OilModeFindsTheListEntryAndComputesViscosities) {
-  const ToolRun oil = RunTool({"--series", "HK", "--oil", "shell  tellus t 46", "--hot-temp", "40", "--cold-temp",
-                           "40", "--flow", "45", "--media", "A", "--micron", "10", "--json"});
+  const ToolRun oil =
+      RunTool({"--series", "HK", "--oil", "shell  tellus t 46", "--hot-temp", "40", "--cold-temp", "40",
+               "--flow", "45", "--media", "A", "--micron", "10", "--json"});
   ASSERT_EQ(oil.Status, 0) << oil.Err.toStdString();
   EXPECT_EQ(oil.Json()["mode"].toString(), "oil");
   EXPECT_EQ(oil.Json()["oil"].toString(), "Shell Tellus T  46");
@@ -199,32 +203,34 @@ TEST(SizeCommand, OilModeFindsTheListEntryAndComputesViscosities) {
   EXPECT_EQ(oil.Json()["hot_viscosity"].toInt(), 45);
   EXPECT_EQ(oil.Json()["hot_temp"].toInt(), 40);
 
-  const ToolRun mobil = RunTool({"--series", "HK", "--oil", "Mobil DTE 15M", "--hot-temp", "40", "--cold-temp", "40",
-                             "--flow", "45", "--media", "A", "--micron", "10", "--json"});
+  const ToolRun mobil =
+      RunTool({"--series", "HK", "--oil", "Mobil DTE 15M", "--hot-temp", "40", "--cold-temp", "40", "--flow",
+               "45", "--media", "A", "--micron", "10", "--json"});
   EXPECT_EQ(mobil.Json()["grade"].toInt(), 48);
   EXPECT_EQ(mobil.Json()["hot_viscosity"].toInt(), 68);
 
-  const ToolRun grade = RunTool({"--series", "LK", "--grade", "46", "--hot-temp", "40", "--cold-temp", "40", "--flow",
-                             "45", "--media", "A", "--micron", "10", "--json"});
+  const ToolRun grade = RunTool({"--series", "LK", "--grade", "46", "--hot-temp", "40", "--cold-temp", "40",
+                                 "--flow", "45", "--media", "A", "--micron", "10", "--json"});
   ASSERT_EQ(grade.Status, 0) << grade.Err.toStdString();
   EXPECT_EQ(grade.Json()["oil"].toString(), "ISO  46");
   EXPECT_EQ(grade.Json()["hot_viscosity"].toInt(), 45);
 }
 
 TEST(SizeCommand, ReturnLineExamples) {
-  const ToolRun bsp = RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--seal", "E",
-                           "--connection", "B", "--connection-size", "1", "--json"});
+  const ToolRun bsp = RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--seal",
+                               "E", "--connection", "B", "--connection-size", "1", "--json"});
   ASSERT_EQ(bsp.Status, 0) << bsp.Err.toStdString();
   EXPECT_EQ(bsp.Json()["part_number"].toString(), "LK 045 D10 E/B1");
   EXPECT_EQ(bsp.Json()["element_number"].toString(), "LN 045 D10 E");
 
-  const ToolRun standard = RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--seal", "E",
-                                "--json"});
+  const ToolRun standard =
+      RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--seal", "E", "--json"});
   EXPECT_EQ(standard.Json()["part_number"].toString(), "LK 045 D10 E/B ");
 
-  const ToolRun flange = RunTool({"--series", "LK", "--flow", "400", "--media", "S", "--micron", "100", "--seal", "V",
-                              "--connection", "F", "--indicator", "G 110", "--indicator-pos", "1", "--leakage", "2",
-                              "--threaded-outlet", "--json"});
+  const ToolRun flange = RunTool({"--series",          "LK",    "--flow",          "400", "--media",      "S",
+                                  "--micron",          "100",   "--seal",          "V",   "--connection", "F",
+                                  "--indicator",       "G 110", "--indicator-pos", "1",   "--leakage",    "2",
+                                  "--threaded-outlet", "--json"});
   ASSERT_EQ(flange.Status, 0) << flange.Err.toStdString();
   EXPECT_EQ(flange.Json()["part_number"].toString(), "LK 130 S100 V/F  G 1101 L2 G");
   EXPECT_EQ(flange.Json()["element_number"].toString(), "LN 130 S100 V");
@@ -232,15 +238,15 @@ TEST(SizeCommand, ReturnLineExamples) {
 }
 
 TEST(SizeCommand, HighPressureIndicatorWithVoltageAndThermostop) {
-  const ToolRun run = RunTool({"--series", "HK", "--flow", "80", "--media", "A", "--micron", "10", "--indicator", "P",
-                           "--voltage", "024", "--thermostop", "--json"});
+  const ToolRun run = RunTool({"--series", "HK", "--flow", "80", "--media", "A", "--micron", "10",
+                               "--indicator", "P", "--voltage", "024", "--thermostop", "--json"});
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
   EXPECT_EQ(run.Json()["part_number"].toString(), "HK 030 A10 B-TB/OPT024");
 }
 
 TEST(SizeCommand, SaeFlangeOnASmallSizeIsRefused) {
-  const ToolRun run = RunTool({"--series", "LK", "--flow", "50", "--media", "D", "--micron", "10", "--connection", "F",
-                           "--json"});
+  const ToolRun run = RunTool(
+      {"--series", "LK", "--flow", "50", "--media", "D", "--micron", "10", "--connection", "F", "--json"});
   EXPECT_EQ(run.Status, 1);
   const QJsonObject json = run.Json();
   EXPECT_EQ(json["part_number"].toString(), "LK 014 D10 B/F ");
@@ -248,7 +254,8 @@ TEST(SizeCommand, SaeFlangeOnASmallSizeIsRefused) {
   EXPECT_EQ(Strings(json["messages"]),
             QStringList{"SAE-Flange Connection is only available for LK 090 and LK 130 filters"});
 
-  const ToolRun text = RunTool({"--series", "LK", "--flow", "50", "--media", "D", "--micron", "10", "--connection", "F"});
+  const ToolRun text =
+      RunTool({"--series", "LK", "--flow", "50", "--media", "D", "--micron", "10", "--connection", "F"});
   EXPECT_EQ(text.Status, 1);
   EXPECT_TRUE(text.Out.contains("SAE-Flange Connection is only available for LK 090 and LK 130 filters"));
 }
@@ -281,8 +288,8 @@ TEST(SizeCommand, OverrideOnlyWhereTheCalculationsDialogAllowsIt) {
   EXPECT_EQ(recommended.Json()["chosen_size"].toInt(), 1);
 
   // 80 l/min is above the nominal flow of size 1.
-  const ToolRun unsuitable = RunTool({"--series", "HK", "--flow", "80", "--media", "A", "--micron", "10", "--size", "1",
-                                  "--json"});
+  const ToolRun unsuitable =
+      RunTool({"--series", "HK", "--flow", "80", "--media", "A", "--micron", "10", "--size", "1", "--json"});
   EXPECT_EQ(unsuitable.Status, 2);
   const QStringList errors = Strings(unsuitable.Json()["errors"]);
   ASSERT_EQ(errors.size(), 1);
@@ -290,16 +297,16 @@ TEST(SizeCommand, OverrideOnlyWhereTheCalculationsDialogAllowsIt) {
   EXPECT_TRUE(errors[0].contains("Required flow exceeds nominal flow of filter"));
 
   // The return line asks the connection size of the overriding size.
-  const ToolRun rl = RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--size", "5",
-                          "--connection-size", "2", "--json"});
+  const ToolRun rl = RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--size",
+                              "5", "--connection-size", "2", "--json"});
   ASSERT_EQ(rl.Status, 0) << rl.Out.toStdString();
   EXPECT_EQ(rl.Json()["part_number"].toString(), "LK 090 D10 B/B2");
 }
 
 TEST(SizeCommand, ConnectionSizeMustBeOfferedForTheChosenSize) {
   // LK 045 with BSP offers two sizes only.
-  const ToolRun run = RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--connection-size",
-                           "2"});
+  const ToolRun run = RunTool(
+      {"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--connection-size", "2"});
   EXPECT_EQ(run.Status, 2);
   EXPECT_TRUE(run.Err.contains("--connection-size 2")) << run.Err.toStdString();
   EXPECT_TRUE(run.Err.contains("G 1 1/4"));
@@ -319,44 +326,65 @@ TEST(SizeCommand, SuggestCheckMessagesComeOutExactlyAndInOrder) {
   const QList<CheckCase> cases = {
       {"empty oil", hkMedia + QStringList{"--oil", "", "--flow", "0"}, {"Oil has not been specified"}},
       {"blank oil", hkMedia + QStringList{"--oil", " ", "--flow", "45"}, {"Oil has not been specified"}},
-      {"both too hot", hkMedia + oil + QStringList{"--hot-temp", "250", "--cold-temp", "300", "--flow", "45"},
+      {"both too hot",
+       hkMedia + oil + QStringList{"--hot-temp", "250", "--cold-temp", "300", "--flow", "45"},
        {"Temperature must not exceed 200 C", "Temperature must not exceed 200 C"}},
-      {"too cold", hkMedia + oil + QStringList{"--hot-temp", "-51", "--cold-temp", "-50", "--flow", "45"},
+      {"too cold",
+       hkMedia + oil + QStringList{"--hot-temp", "-51", "--cold-temp", "-50", "--flow", "45"},
        {"Temparature must be at least -50 C"}},
-      {"too hot F", hkMedia + oil + QStringList{"--units", "us", "--hot-temp", "401", "--flow", "45"},
+      {"too hot F",
+       hkMedia + oil + QStringList{"--units", "us", "--hot-temp", "401", "--flow", "45"},
        {"Temperature must not exceed 400 F"}},
-      {"too cold F", hkMedia + oil + QStringList{"--units", "us", "--cold-temp", "-61", "--flow", "45"},
+      {"too cold F",
+       hkMedia + oil + QStringList{"--units", "us", "--cold-temp", "-61", "--flow", "45"},
        {"Temparature must be at least -60 F"}},
-      {"cold above hot", hkMedia + oil + QStringList{"--hot-temp", "20", "--cold-temp", "40", "--flow", "45"},
+      {"cold above hot",
+       hkMedia + oil + QStringList{"--hot-temp", "20", "--cold-temp", "40", "--flow", "45"},
        {"Cold Temperature must be less than Hot"}},
-      {"temperature not a number", hkMedia + oil + QStringList{"--hot-temp", "abc", "--flow", "45"},
+      {"temperature not a number",
+       hkMedia + oil + QStringList{"--hot-temp", "abc", "--flow", "45"},
        {"'abc' is not a valid integer value"}},
-      {"viscosity too high", hkMedia + QStringList{"--hot-viscosity", "3001", "--cold-viscosity", "3001", "--flow", "45"},
+      {"viscosity too high",
+       hkMedia + QStringList{"--hot-viscosity", "3001", "--cold-viscosity", "3001", "--flow", "45"},
        {"Viscosity must not exceed 3000 cSt", "Viscosity must not exceed 3000 cSt"}},
-      {"HK viscosity too low", hkMedia + QStringList{"--hot-viscosity", "0", "--flow", "45"},
+      {"HK viscosity too low",
+       hkMedia + QStringList{"--hot-viscosity", "0", "--flow", "45"},
        {"Viscosity must be at least 1 cSt"}},
-      {"LK viscosity too low", lkMedia + QStringList{"--hot-viscosity", "20", "--flow", "45"},
+      {"LK viscosity too low",
+       lkMedia + QStringList{"--hot-viscosity", "20", "--flow", "45"},
        {"Viscosity must be at least 30 cSt"}},
-      {"hot above cold", hkMedia + QStringList{"--hot-viscosity", "300", "--cold-viscosity", "30", "--flow", "45"},
+      {"hot above cold",
+       hkMedia + QStringList{"--hot-viscosity", "300", "--cold-viscosity", "30", "--flow", "45"},
        {"Hot Viscosity must be less than Cold"}},
-      {"viscosity not a number", hkMedia + QStringList{"--cold-viscosity", "3x", "--flow", "45"},
+      {"viscosity not a number",
+       hkMedia + QStringList{"--cold-viscosity", "3x", "--flow", "45"},
        {"'3x' is not a valid integer value"}},
       {"no flow", hkMedia, {"Flow Rate has not been entered."}},
       {"flow 0", hkMedia + QStringList{"--flow", "0"}, {"Flow Rate has not been entered."}},
-      {"flow 601", hkMedia + QStringList{"--flow", "601"}, {"Flow Rate must not exceed 600 litres per minute."}},
-      {"flow 161 gal", hkMedia + QStringList{"--units", "us", "--flow", "161"},
+      {"flow 601",
+       hkMedia + QStringList{"--flow", "601"},
+       {"Flow Rate must not exceed 600 litres per minute."}},
+      {"flow 161 gal",
+       hkMedia + QStringList{"--units", "us", "--flow", "161"},
        {"Flow Rate must not exceed 160 gallons per minute."}},
       {"flow not a number", hkMedia + QStringList{"--flow", "12a"}, {"'12a' is not a valid integer value"}},
       {"no media", {"--series", "HK", "--flow", "45"}, {"Filter Media has not been specified"}},
       {"no media, no flow", {"--series", "HK"}, {"Flow Rate has not been entered."}},
-      {"no seal", hkMedia + QStringList{"--flow", "45", "--seal", "", "--valve", ""}, {"Seal has not been specified"}},
-      {"no connection", hkMedia + QStringList{"--flow", "45", "--connection", ""},
+      {"no seal",
+       hkMedia + QStringList{"--flow", "45", "--seal", "", "--valve", ""},
+       {"Seal has not been specified"}},
+      {"no connection",
+       hkMedia + QStringList{"--flow", "45", "--connection", ""},
        {"Connection has not been specified"}},
       {"no valve", hkMedia + QStringList{"--flow", "45", "--valve", " "}, {"Valve has not been specified"}},
-      {"no O-ring seal", lkMedia + QStringList{"--flow", "45", "--seal", ""}, {"O-Ring Seal has not been specified"}},
-      {"no LK connection", lkMedia + QStringList{"--flow", "45", "--connection", ""},
+      {"no O-ring seal",
+       lkMedia + QStringList{"--flow", "45", "--seal", ""},
+       {"O-Ring Seal has not been specified"}},
+      {"no LK connection",
+       lkMedia + QStringList{"--flow", "45", "--connection", ""},
        {"Connection has not been specified"}},
-      {"same position", lkMedia + QStringList{"--flow", "45", "--indicator", "M", "--indicator-pos", "1", "--leakage", "1"},
+      {"same position",
+       lkMedia + QStringList{"--flow", "45", "--indicator", "M", "--indicator-pos", "1", "--leakage", "1"},
        {"Indicator and Leakage Oil Connection cannot be installed in the same Position"}},
   };
   for (const CheckCase& c : cases) {
@@ -373,10 +401,16 @@ TEST(SizeCommand, SuggestCheckMessagesComeOutExactlyAndInOrder) {
 TEST(SizeCommand, PassingEdgesOfTheChecks) {
   const QStringList base = {"--series", "LK", "--media", "A", "--micron", "10"};
   // Equal temperatures, the largest metric flow, and a leakage-oil connection without indicator.
-  EXPECT_NE(RunTool(base + QStringList{"--grade", "46", "--hot-temp", "40", "--cold-temp", "40", "--flow", "45"}).Status, 2);
+  EXPECT_NE(
+      RunTool(base + QStringList{"--grade", "46", "--hot-temp", "40", "--cold-temp", "40", "--flow", "45"})
+          .Status,
+      2);
   EXPECT_NE(RunTool(base + QStringList{"--flow", "600"}).Status, 2);
   EXPECT_EQ(RunTool(base + QStringList{"--flow", "45", "--leakage", "cover"}).Status, 0);
-  EXPECT_EQ(RunTool(base + QStringList{"--flow", "45", "--indicator", "M", "--indicator-pos", "1", "--leakage", "2"}).Status, 0);
+  EXPECT_EQ(RunTool(base +
+                    QStringList{"--flow", "45", "--indicator", "M", "--indicator-pos", "1", "--leakage", "2"})
+                .Status,
+            0);
 }
 
 TEST(SizeCommand, PressureLimitMessages) {
@@ -386,14 +420,18 @@ TEST(SizeCommand, PressureLimitMessages) {
       {"hot 0", hk + QStringList{"--hot-limit", "0"}, {"\"HOT\" Pressure Drop has not been entered."}},
       {"hot empty", hk + QStringList{"--hot-limit", ""}, {"\"HOT\" Pressure Drop has not been entered."}},
       {"hot 12", hk + QStringList{"--hot-limit", "12"}, {"\"HOT\" Pressure Drop must not exceed 10.0 bar."}},
-      {"hot 150 psi", hk + QStringList{"--units", "us", "--hot-limit", "150"},
+      {"hot 150 psi",
+       hk + QStringList{"--units", "us", "--hot-limit", "150"},
        {"\"HOT\" Pressure Drop must not exceed 145.0 psi."}},
       {"cold 0", hk + QStringList{"--cold-limit", "0"}, {"\"COLD\" Pressure Drop has not been entered."}},
-      {"cold 11", hk + QStringList{"--hot-limit", "1", "--cold-limit", "11"},
+      {"cold 11",
+       hk + QStringList{"--hot-limit", "1", "--cold-limit", "11"},
        {"\"COLD\" Pressure Drop must not exceed 10.0 bar."}},
-      {"HK hot above cold", hk + QStringList{"--hot-limit", "2", "--cold-limit", "1.5"},
+      {"HK hot above cold",
+       hk + QStringList{"--hot-limit", "2", "--cold-limit", "1.5"},
        {"\"HOT\" Pressure Drop must be less than \"COLD\"."}},
-      {"LK hot above cold", lk + QStringList{"--hot-limit", "2", "--cold-limit", "1.5"},
+      {"LK hot above cold",
+       lk + QStringList{"--hot-limit", "2", "--cold-limit", "1.5"},
        {"\"HOT\" Pressure Drop must be less than \"COLD\""}},
   };
   for (const CheckCase& c : rejected) {
@@ -505,8 +543,9 @@ TEST(SizeCommand, HelpAndVersion) {
   EXPECT_EQ(version.Out, "tarnwick-size 4.0\n");
 }
 
-const QString BatchHeader = "row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,"
-                            "cold_viscosity,operating_drop,start_up_drop,message";
+const QString BatchHeader =
+    "row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,"
+    "cold_viscosity,operating_drop,start_up_drop,message";
 
 TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   QTemporaryFile file;
@@ -579,10 +618,11 @@ TEST(SizeCommand, BatchStatusesAndRowShapes) {
   EXPECT_EQ(rows[2][10], "No filter is suitable to these conditions.");
 
   // A short row and a bad boolean are rejected; the rows after them are still sized.
-  const ToolRun shapes = RunTool({"--batch", "-"}, "series,flow,media,micron,threaded-outlet\n"
-                                               "LK,45,A\n"
-                                               "LK,45,A,10,maybe\n"
-                                               "LK,45,A,10,false\n");
+  const ToolRun shapes = RunTool({"--batch", "-"},
+                                 "series,flow,media,micron,threaded-outlet\n"
+                                 "LK,45,A\n"
+                                 "LK,45,A,10,maybe\n"
+                                 "LK,45,A,10,false\n");
   const QList<QStringList> shapeRows = ParseCsv(shapes.Out);
   ASSERT_EQ(shapeRows.size(), 4);
   EXPECT_EQ(shapeRows[1][1], "rejected");

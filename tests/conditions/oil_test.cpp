@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ViscosityCase{"Grade48UsesRowOf68", 48, 40, UnitSystem::Metric, 68},
                       ViscosityCase{"VeryHotOilIsNotNegative", 7, 400, UnitSystem::Metric, 0},
                       ViscosityCase{"HottestIntegerIsZero", 7, Largest, UnitSystem::Metric, 0},
-                      ViscosityCase{"HottestIntegerFahrenheitIsZero", 1500, Largest, UnitSystem::UsCustomary, 0},
+                      ViscosityCase{"HottestIntegerFahrenheitIsZero", 1500, Largest, UnitSystem::UsCustomary,
+                                    0},
                       ViscosityCase{"Grade320AtMinus55CExceedsRange", 320, -55, UnitSystem::Metric, Largest},
                       ViscosityCase{"Grade220AtMinus56CExceedsRange", 220, -56, UnitSystem::Metric, Largest},
                       ViscosityCase{"BelowChartReadsLowestPoint", 7, -104, UnitSystem::Metric, Largest},
@@ -102,19 +103,20 @@ TEST_P(GradeOfEntryTable, ReadsTheGrade) {
 
 INSTANTIATE_TEST_SUITE_P(
     Entries, GradeOfEntryTable,
-    ::testing::Values(GradeCase{"ISO  22", 22}, GradeCase{"ISO 320", 320}, GradeCase{"Ampol Tecomma Special 100", 100},
-                      GradeCase{"BP Bartran  68 ", 68}, GradeCase{"BP HZ  46", 46}, GradeCase{"Shell Tellus T  46", 46},
-                      GradeCase{"Castrol Hyspin VSH 3000", 68}, GradeCase{"Castrol Hyspin AWH 220", 220},
-                      GradeCase{"Mobil DTE 13M", 32}, GradeCase{"Mobil DTE 24", 32}, GradeCase{"Mobil DTE 15M", 48},
-                      GradeCase{"Mobil DTE 25", 48}, GradeCase{"Mobil DTE 16M", 68}, GradeCase{"Mobil DTE 26", 68},
-                      GradeCase{"Mobil DTE 18M", 100}, GradeCase{"Mobil DTE 27", 100}, GradeCase{"Mobil DTE 19", 150},
-                      // the mappings belong to their brands only
-                      GradeCase{"Shell 3000", 3000}, GradeCase{"Shell 15", 15}, GradeCase{"Mobil 3000", 3000},
-                      GradeCase{"Mobil DTE 46", 46},
-                      // texts outside the lists: no digits give 0, never an exception
-                      GradeCase{"", 0}, GradeCase{" ", 0}, GradeCase{"   ", 0}, GradeCase{"Mobil", 0},
-                      GradeCase{"Castrol", 0}, GradeCase{"\tISO 46", 0}, GradeCase{"Oil 12a", 12},
-                      GradeCase{"Oil 1x5", 1}, GradeCase{"99999999999999999999", Largest}));
+    ::testing::Values(
+        GradeCase{"ISO  22", 22}, GradeCase{"ISO 320", 320}, GradeCase{"Ampol Tecomma Special 100", 100},
+        GradeCase{"BP Bartran  68 ", 68}, GradeCase{"BP HZ  46", 46}, GradeCase{"Shell Tellus T  46", 46},
+        GradeCase{"Castrol Hyspin VSH 3000", 68}, GradeCase{"Castrol Hyspin AWH 220", 220},
+        GradeCase{"Mobil DTE 13M", 32}, GradeCase{"Mobil DTE 24", 32}, GradeCase{"Mobil DTE 15M", 48},
+        GradeCase{"Mobil DTE 25", 48}, GradeCase{"Mobil DTE 16M", 68}, GradeCase{"Mobil DTE 26", 68},
+        GradeCase{"Mobil DTE 18M", 100}, GradeCase{"Mobil DTE 27", 100}, GradeCase{"Mobil DTE 19", 150},
+        // the mappings belong to their brands only
+        GradeCase{"Shell 3000", 3000}, GradeCase{"Shell 15", 15}, GradeCase{"Mobil 3000", 3000},
+        GradeCase{"Mobil DTE 46", 46},
+        // texts outside the lists: no digits give 0, never an exception
+        GradeCase{"", 0}, GradeCase{" ", 0}, GradeCase{"   ", 0}, GradeCase{"Mobil", 0},
+        GradeCase{"Castrol", 0}, GradeCase{"\tISO 46", 0}, GradeCase{"Oil 12a", 12}, GradeCase{"Oil 1x5", 1},
+        GradeCase{"99999999999999999999", Largest}));
 
 TEST(GradeOfEntry, LooksOnlyAtTheFirstFiftyCharacters) {
   const QString padded = QString(49, u'X') + QStringLiteral("46");
@@ -132,8 +134,9 @@ TEST(GradeOfEntry, EveryListEntryButTheSpecialOnesEndsInItsGrade) {
 }
 
 TEST(OilLists, HoldTheExactTextsInAlphabeticalOrder) {
-  const std::map<OilBrand, qsizetype> sizes{{OilBrand::ISO, 8},     {OilBrand::Ampol, 13}, {OilBrand::BP, 12},
-                                            {OilBrand::Castrol, 22}, {OilBrand::Mobil, 9}, {OilBrand::Shell, 11}};
+  const std::map<OilBrand, qsizetype> sizes{{OilBrand::ISO, 8},   {OilBrand::Ampol, 13},
+                                            {OilBrand::BP, 12},   {OilBrand::Castrol, 22},
+                                            {OilBrand::Mobil, 9}, {OilBrand::Shell, 11}};
   for (OilBrand brand : AllOilBrands) {
     const QStringList& list = OilList(brand);
     EXPECT_EQ(list.size(), sizes.at(brand));
@@ -148,7 +151,8 @@ TEST(OilLists, HoldTheExactTextsInAlphabeticalOrder) {
 
 TEST(OilLists, EveryEntryStartsWithTheLetterOfItsBrand) {
   for (OilBrand brand : AllOilBrands)
-    for (const QString& entry : OilList(brand)) EXPECT_EQ(BrandForLetter(entry.front()), brand) << entry.toStdString();
+    for (const QString& entry : OilList(brand))
+      EXPECT_EQ(BrandForLetter(entry.front()), brand) << entry.toStdString();
 }
 
 TEST(BrandForLetter, KnowsOnlyTheSixCapitalLetters) {

@@ -26,7 +26,7 @@ constexpr int StillOpen = -100;
 
 // One pressure-limit dialog of either series, made in either unit system, shown through the seam.
 class LimitsDialogTest : public ::testing::Test {
-protected:
+ protected:
   void TearDown() override { IsMetric = wasMetric_; }
 
   void Make(Series series, bool metric) {
@@ -56,7 +56,9 @@ protected:
   [[nodiscard]] QAbstractButton* Button(const char* name) const {
     return dialog_->findChild<QAbstractButton*>(QString::fromLatin1(name));
   }
-  [[nodiscard]] QAbstractButton* Ok() const { return Button(series_ == Series::HighPressure ? "OKBtn" : "OkBtn"); }
+  [[nodiscard]] QAbstractButton* Ok() const {
+    return Button(series_ == Series::HighPressure ? "OKBtn" : "OkBtn");
+  }
 
   int ResultOrOpen() const { return dialog_->isVisible() ? StillOpen : dialog_->result(); }
 
@@ -74,7 +76,7 @@ protected:
 
   FakeDialogs fake;
 
-private:
+ private:
   bool wasMetric_ = IsMetric;
   Series series_ = Series::HighPressure;
   std::unique_ptr<TPressureLimitsDialog> dialog_;
@@ -134,8 +136,9 @@ TEST_F(LimitsDialogTest, OkWithTheStandardValuesInMetricResetsToStandard) {
     });
     EXPECT_EQ(result, ResultAll);
     EXPECT_EQ(fake.messages,
-              (QVector<Message>{{MessageKind::Information,
-                                 QStringLiteral("Pressure limits reset to standard levels (as recommended by TRAVEK)")}}));
+              (QVector<Message>{
+                  {MessageKind::Information,
+                   QStringLiteral("Pressure limits reset to standard levels (as recommended by TRAVEK)")}}));
     EXPECT_EQ(Dialog().HotLimit(), StandardLimits(series).HotLimit);
     EXPECT_EQ(Dialog().ColdLimit(), StandardLimits(series).ColdLimit);
   }
@@ -158,7 +161,8 @@ TEST_F(LimitsDialogTest, OkWithTheShownStandardValuesInPsiGivesCustomLimits) {
               return ResultOrOpen();
             }),
             ResultOk);
-  EXPECT_EQ(fake.Texts(), QStringList{Dec("\"HOT\" Pressure Drop exceeds TRAVEK recommendation of 7.3 psi.")});
+  EXPECT_EQ(fake.Texts(),
+            QStringList{Dec("\"HOT\" Pressure Drop exceeds TRAVEK recommendation of 7.3 psi.")});
   EXPECT_EQ(fake.messages.front().Kind, MessageKind::Information);
   EXPECT_DOUBLE_EQ(Dialog().HotLimit(), 7.3 / PsiPerBar);
 }
@@ -227,13 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "1.5",
                     StillOpen,
                     {{MessageKind::Warning, "\"HOT\" Pressure Drop must be less than \"COLD\""}}},
-        ConfirmCase{"BothAboveRecommendation",
-                    Series::HighPressure,
-                    "1.5",
-                    "6",
-                    ResultOk,
-                    {{MessageKind::Information, "\"HOT\" Pressure Drop exceeds TRAVEK recommendation of 1.0 bar."},
-                     {MessageKind::Information, "\"COLD\" Pressure Drop exceeds TRAVEK recommendation of 4.0 bar."}}},
+        ConfirmCase{
+            "BothAboveRecommendation",
+            Series::HighPressure,
+            "1.5",
+            "6",
+            ResultOk,
+            {{MessageKind::Information, "\"HOT\" Pressure Drop exceeds TRAVEK recommendation of 1.0 bar."},
+             {MessageKind::Information, "\"COLD\" Pressure Drop exceeds TRAVEK recommendation of 4.0 bar."}}},
         ConfirmCase{"CustomBelowStandard", Series::ReturnLine, "0.3", "0.8", ResultOk, {}},
         ConfirmCase{"MalformedNumber",
                     Series::HighPressure,
@@ -322,7 +327,8 @@ TEST_F(LimitsDialogTest, SpinOnAMalformedNumberShowsAnErrorAndChangesNothing) {
     return AnswerWith(ResultCancel)(&Dialog());
   });
   EXPECT_EQ(fake.messages,
-            (QVector<Message>{{MessageKind::Error, QStringLiteral("'1.2.3x' is not a valid floating point value")}}));
+            (QVector<Message>{
+                {MessageKind::Error, QStringLiteral("'1.2.3x' is not a valid floating point value")}}));
 }
 
 TEST_F(LimitsDialogTest, KeyFilterRefusesOtherKeysWithABeep) {
@@ -370,7 +376,7 @@ TEST_F(LimitsDialogTest, CancelAfterAFailedOkRestoresTheLimitsExactly) {
   ASSERT_EQ(EnterAndConfirm(Dec("6.0"), Dec("12.5")), ResultOk);
   const PressureLimits accepted = Dialog().Limits();
 
-  using Closer = std::function<void(TPressureLimitsDialog&, QAbstractButton* cancel)>;
+  using Closer = std::function<void(TPressureLimitsDialog&, QAbstractButton * cancel)>;
   const std::vector<std::pair<const char*, Closer>> closers{
       {"Cancel button", [](TPressureLimitsDialog&, QAbstractButton* cancel) { cancel->click(); }},
       {"Esc", [](TPressureLimitsDialog& d, QAbstractButton*) { QTest::keyClick(&d, Qt::Key_Escape); }},
@@ -389,7 +395,8 @@ TEST_F(LimitsDialogTest, CancelAfterAFailedOkRestoresTheLimitsExactly) {
       return ResultOrOpen();
     });
     EXPECT_EQ(result, ResultCancel) << how;
-    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("\"HOT\" Pressure Drop must be less than \"COLD\"")}) << how;
+    EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("\"HOT\" Pressure Drop must be less than \"COLD\"")})
+        << how;
     EXPECT_EQ(Dialog().HotLimit(), accepted.HotLimit) << how;
     EXPECT_EQ(Dialog().ColdLimit(), accepted.ColdLimit) << how;
   }
@@ -407,7 +414,9 @@ TEST_F(LimitsDialogTest, StandardButtonResetsAndClosesWithAll) {
     return ResultOrOpen();
   });
   EXPECT_EQ(result, ResultAll);
-  EXPECT_EQ(fake.Texts(), QStringList{QStringLiteral("Pressure limits reset to standard levels (as recommended by TRAVEK)")});
+  EXPECT_EQ(
+      fake.Texts(),
+      QStringList{QStringLiteral("Pressure limits reset to standard levels (as recommended by TRAVEK)")});
   EXPECT_EQ(Dialog().HotLimit(), 1.0);
   EXPECT_EQ(Dialog().ColdLimit(), 4.0);
 }
@@ -419,8 +428,9 @@ TEST_F(LimitsDialogTest, StandardWithoutShowingResetsAndTellsSo) {
   Dialog().TravekDefaultClick();
   EXPECT_FALSE(Dialog().isVisible());
   EXPECT_EQ(fake.messages,
-            (QVector<Message>{{MessageKind::Information,
-                               QStringLiteral("Pressure limits reset to standard levels (as recommended by TRAVEK)")}}));
+            (QVector<Message>{
+                {MessageKind::Information,
+                 QStringLiteral("Pressure limits reset to standard levels (as recommended by TRAVEK)")}}));
   EXPECT_EQ(Dialog().HotLimit(), 0.5);
   EXPECT_EQ(Dialog().ColdLimit(), 1.0);
   // Already standard: the message all the same.

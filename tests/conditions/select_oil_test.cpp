@@ -13,7 +13,7 @@ namespace {
 // Shows the oil dialog through the seam as a selection window does, with the caller's oil and
 // grade, and lets `drive` act inside it; returns the dialog's result.
 class SelectOilTest : public ::testing::Test {
-protected:
+ protected:
   int Show(const QString& oil, const QString& grade, const std::function<int()>& drive) {
     dialog.SetSelectedOil(oil);
     dialog.SetIsoText(grade);
@@ -21,7 +21,9 @@ protected:
     return Dialogs().Exec(&dialog);
   }
 
-  [[nodiscard]] QListWidget* List() const { return dialog.findChild<QListWidget*>(QStringLiteral("OilList")); }
+  [[nodiscard]] QListWidget* List() const {
+    return dialog.findChild<QListWidget*>(QStringLiteral("OilList"));
+  }
   [[nodiscard]] QPushButton* Ok() const { return dialog.findChild<QPushButton*>(QStringLiteral("OKBtn")); }
   [[nodiscard]] QToolButton* Brand(const char* name) const {
     return dialog.findChild<QToolButton*>(QString::fromLatin1(name));
@@ -159,7 +161,8 @@ TEST_F(SelectOilTest, CancelLeavesTheSelectedOilAsTheCallerGaveIt) {
 }
 
 TEST_F(SelectOilTest, UnknownFirstLetterKeepsTheLastListWithNothingSelected) {
-  Show(QStringLiteral("Mobil DTE 24"), QStringLiteral("32"), [&] { return AnswerWith(ResultCancel)(&dialog); });
+  Show(QStringLiteral("Mobil DTE 24"), QStringLiteral("32"),
+       [&] { return AnswerWith(ResultCancel)(&dialog); });
   Show(QStringLiteral("Texaco Rando 46"), QStringLiteral("46"), [&] {
     EXPECT_TRUE(Brand("MobilBtn")->isChecked());
     EXPECT_EQ(ListTexts(), OilList(OilBrand::Mobil));

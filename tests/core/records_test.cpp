@@ -22,8 +22,7 @@ struct HPCase {
 
 class HPPartNumberTest : public testing::TestWithParam<HPCase> {};
 
-TEST_P(HPPartNumberTest, ComposesPartAndElementNumber)
-{
+TEST_P(HPPartNumberTest, ComposesPartAndElementNumber) {
   const HPCase& c = GetParam();
   THPFilter record;
   record.ChosenSize = static_cast<quint8>(c.ChosenSize);
@@ -41,39 +40,36 @@ TEST_P(HPPartNumberTest, ComposesPartAndElementNumber)
 
 INSTANTIATE_TEST_SUITE_P(
     Records, HPPartNumberTest,
-    testing::Values(
-        HPCase{"NoIndicator", 2, 1, 3, 'B', 'B', 'O', ' ', false, "  ", "HK 030 A10 B-TB/O", "HN 030 A10 B"},
-        HPCase{"IndicatorThermostopVoltage", 2, 1, 3, 'B', 'B', 'O', 'P', true, "024", "HK 030 A10 B-TB/OPT024",
-               "HN 030 A10 B"},
-        HPCase{"IndicatorWithoutThermostop", 2, 1, 3, 'B', 'B', 'O', 'P', false, "220", "HK 030 A10 B-TB/OP220",
-               "HN 030 A10 B"},
-        HPCase{"IndicatorWithoutVoltageKeepsThreeBlanks", 2, 1, 3, 'B', 'B', 'O', 'V', false, "   ",
-               "HK 030 A10 B-TB/OV   ", "HN 030 A10 B"},
-        HPCase{"ThermostopIgnoredWithoutIndicator", 2, 1, 3, 'B', 'B', 'O', ' ', true, "024", "HK 030 A10 B-TB/O",
-               "HN 030 A10 B"},
-        HPCase{"LargestSizeLastCodes", 6, 8, 7, 'V', 'G', 'M', 'E', true, "110", "HK 160 H60 V-TG/MET110",
-               "HN 160 H60 V"},
-        HPCase{"NoSizeNoMediaNoMicron", 0, 0, 0, 'E', 'N', 'R', ' ', false, "  ", "HK         E-TN/R",
-               "HN         E"}),
+    testing::Values(HPCase{"NoIndicator", 2, 1, 3, 'B', 'B', 'O', ' ', false, "  ", "HK 030 A10 B-TB/O",
+                           "HN 030 A10 B"},
+                    HPCase{"IndicatorThermostopVoltage", 2, 1, 3, 'B', 'B', 'O', 'P', true, "024",
+                           "HK 030 A10 B-TB/OPT024", "HN 030 A10 B"},
+                    HPCase{"IndicatorWithoutThermostop", 2, 1, 3, 'B', 'B', 'O', 'P', false, "220",
+                           "HK 030 A10 B-TB/OP220", "HN 030 A10 B"},
+                    HPCase{"IndicatorWithoutVoltageKeepsThreeBlanks", 2, 1, 3, 'B', 'B', 'O', 'V', false,
+                           "   ", "HK 030 A10 B-TB/OV   ", "HN 030 A10 B"},
+                    HPCase{"ThermostopIgnoredWithoutIndicator", 2, 1, 3, 'B', 'B', 'O', ' ', true, "024",
+                           "HK 030 A10 B-TB/O", "HN 030 A10 B"},
+                    HPCase{"LargestSizeLastCodes", 6, 8, 7, 'V', 'G', 'M', 'E', true, "110",
+                           "HK 160 H60 V-TG/MET110", "HN 160 H60 V"},
+                    HPCase{"NoSizeNoMediaNoMicron", 0, 0, 0, 'E', 'N', 'R', ' ', false, "  ",
+                           "HK         E-TN/R", "HN         E"}),
     [](const testing::TestParamInfo<HPCase>& info) { return std::string(info.param.Name); });
 
-TEST(HPFilterTest, FreshRecordPartNumberIsMadeOfBlanksAndDefaultCodes)
-{
+TEST(HPFilterTest, FreshRecordPartNumberIsMadeOfBlanksAndDefaultCodes) {
   const THPFilter record;
   // "HK ", three blanks for no size, a blank, a blank media letter, two blanks for no micron, a blank.
   EXPECT_EQ(record.PartNumber(), QStringLiteral("HK ") + QString(8, u' ') + QStringLiteral("B-TB/O"));
   EXPECT_EQ(record.ElementNumber(), QStringLiteral("HN ") + QString(8, u' ') + QStringLiteral("B"));
 }
 
-TEST(HPFilterTest, FreshVoltageCodeIsTwoBlanks)
-{
+TEST(HPFilterTest, FreshVoltageCodeIsTwoBlanks) {
   THPFilter record;
   record.IndicatorCode = u'A';
   EXPECT_TRUE(record.PartNumber().endsWith(QStringLiteral("/OA  ")));
 }
 
-TEST(HPFilterTest, NumbersFollowChosenSizeNotTestSize)
-{
+TEST(HPFilterTest, NumbersFollowChosenSizeNotTestSize) {
   THPFilter record;
   record.ChosenSize = 2;
   record.TestSize = 5;
@@ -99,8 +95,7 @@ struct RLCase {
 
 class RLPartNumberTest : public testing::TestWithParam<RLCase> {};
 
-TEST_P(RLPartNumberTest, ComposesPartAndElementNumber)
-{
+TEST_P(RLPartNumberTest, ComposesPartAndElementNumber) {
   const RLCase& c = GetParam();
   TRLFilter record;
   record.ChosenSize = static_cast<quint8>(c.ChosenSize);
@@ -117,29 +112,30 @@ TEST_P(RLPartNumberTest, ComposesPartAndElementNumber)
   EXPECT_EQ(record.ElementNumber(), QString::fromLatin1(c.ElementNumber));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, RLPartNumberTest,
-    testing::Values(
-        RLCase{"NoIndicatorNoFeatures", 3, 3, 3, 'E', "B1", " ", ' ', ' ', ' ', ' ', "LK 045 D10 E/B1", "LN 045 D10 E"},
-        RLCase{"EverythingFitted", 6, 7, 8, 'V', "F ", "G 110", '1', 'L', '2', 'G', "LK 130 S100 V/F  G 1101 L2 G",
-               "LN 130 S100 V"},
-        RLCase{"GaugeAtPositionTwo", 3, 3, 3, 'E', "B1", "M", '2', ' ', ' ', ' ', "LK 045 D10 E/B1 M2",
-               "LN 045 D10 E"},
-        RLCase{"GaugeOnCover", 1, 1, 3, 'B', "N2", "M", ' ', ' ', ' ', ' ', "LK 014 A10 B/N2 M", "LN 014 A10 B"},
-        RLCase{"LeakageOilOnCoverWithoutIndicator", 2, 2, 5, 'B', "U ", " ", ' ', 'L', ' ', ' ', "LK 030 B25 B/U  L",
-               "LN 030 B25 B"},
-        RLCase{"OutletOnly", 4, 5, 1, 'B', "B ", " ", ' ', ' ', ' ', 'G', "LK 070 G03 B/B  G", "LN 070 G03 B"}),
-    [](const testing::TestParamInfo<RLCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Records, RLPartNumberTest,
+                         testing::Values(RLCase{"NoIndicatorNoFeatures", 3, 3, 3, 'E', "B1", " ", ' ', ' ',
+                                                ' ', ' ', "LK 045 D10 E/B1", "LN 045 D10 E"},
+                                         RLCase{"EverythingFitted", 6, 7, 8, 'V', "F ", "G 110", '1', 'L',
+                                                '2', 'G', "LK 130 S100 V/F  G 1101 L2 G", "LN 130 S100 V"},
+                                         RLCase{"GaugeAtPositionTwo", 3, 3, 3, 'E', "B1", "M", '2', ' ', ' ',
+                                                ' ', "LK 045 D10 E/B1 M2", "LN 045 D10 E"},
+                                         RLCase{"GaugeOnCover", 1, 1, 3, 'B', "N2", "M", ' ', ' ', ' ', ' ',
+                                                "LK 014 A10 B/N2 M", "LN 014 A10 B"},
+                                         RLCase{"LeakageOilOnCoverWithoutIndicator", 2, 2, 5, 'B', "U ", " ",
+                                                ' ', 'L', ' ', ' ', "LK 030 B25 B/U  L", "LN 030 B25 B"},
+                                         RLCase{"OutletOnly", 4, 5, 1, 'B', "B ", " ", ' ', ' ', ' ', 'G',
+                                                "LK 070 G03 B/B  G", "LN 070 G03 B"}),
+                         [](const testing::TestParamInfo<RLCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
-TEST(RLFilterTest, FreshRecordPartNumber)
-{
+TEST(RLFilterTest, FreshRecordPartNumber) {
   const TRLFilter record;
   EXPECT_EQ(record.PartNumber(), QStringLiteral("LK ") + QString(8, u' ') + QStringLiteral("B/B "));
   EXPECT_EQ(record.ElementNumber(), QStringLiteral("LN ") + QString(8, u' ') + QStringLiteral("B"));
 }
 
-TEST(RLFilterTest, ConnectionSizeKeepsTheLetter)
-{
+TEST(RLFilterTest, ConnectionSizeKeepsTheLetter) {
   TRLFilter record;
   record.ConnectionCode = "N ";
   record.SetConnectionSize(u'2');
@@ -150,8 +146,7 @@ TEST(RLFilterTest, ConnectionSizeKeepsTheLetter)
   EXPECT_EQ(record.ConnectionCode.text(), QStringLiteral("N "));
 }
 
-TEST(RLFilterTest, EmptyConnectionReadsAsBlanks)
-{
+TEST(RLFilterTest, EmptyConnectionReadsAsBlanks) {
   TRLFilter record;
   record.ConnectionCode = "";
   EXPECT_EQ(record.ConnectionLetter(), u' ');
@@ -169,45 +164,44 @@ struct TableCase {
 
 class CodeTableTest : public testing::TestWithParam<TableCase> {};
 
-TEST_P(CodeTableTest, GivesTheCatalogueCode)
-{
+TEST_P(CodeTableTest, GivesTheCatalogueCode) {
   const TableCase& c = GetParam();
   EXPECT_EQ(c.Table(c.Index), QString::fromLatin1(c.Text));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Records, CodeTableTest,
-    testing::Values(TableCase{"HPSizeNone", &THPFilter::SizeText, 0, "   "},
-                    TableCase{"HPSizeFirst", &THPFilter::SizeText, 1, "014"},
-                    TableCase{"HPSizeFour", &THPFilter::SizeText, 4, "070"},
-                    TableCase{"HPSizeLast", &THPFilter::SizeText, 6, "160"},
-                    TableCase{"HPSizeBeyond", &THPFilter::SizeText, 7, ""},
-                    TableCase{"HPSizeNegative", &THPFilter::SizeText, -1, ""},
-                    TableCase{"HPMicronNone", &THPFilter::MicronText, 0, "  "},
-                    TableCase{"HPMicronFirst", &THPFilter::MicronText, 1, "03"},
-                    TableCase{"HPMicronLast", &THPFilter::MicronText, 7, "60"},
-                    TableCase{"HPMicronBeyond", &THPFilter::MicronText, 8, ""},
-                    TableCase{"HPMediaNone", &THPFilter::MediaLetter, 0, " "},
-                    TableCase{"HPMediaC", &THPFilter::MediaLetter, 3, "C"},
-                    TableCase{"HPMediaLast", &THPFilter::MediaLetter, 8, "H"},
-                    TableCase{"HPMediaBeyond", &THPFilter::MediaLetter, 9, ""},
-                    TableCase{"RLSizeNone", &TRLFilter::SizeText, 0, "   "},
-                    TableCase{"RLSizeLast", &TRLFilter::SizeText, 6, "130"},
-                    TableCase{"RLSizeBeyond", &TRLFilter::SizeText, 7, ""},
-                    TableCase{"RLMicronNone", &TRLFilter::MicronText, 0, "  "},
-                    TableCase{"RLMicronSixty", &TRLFilter::MicronText, 7, "60"},
-                    TableCase{"RLMicronLast", &TRLFilter::MicronText, 8, "100"},
-                    TableCase{"RLMicronBeyond", &TRLFilter::MicronText, 9, ""},
-                    TableCase{"RLMediaNone", &TRLFilter::MediaLetter, 0, " "},
-                    TableCase{"RLMediaThirdIsD", &TRLFilter::MediaLetter, 3, "D"},
-                    TableCase{"RLMediaSixthIsN", &TRLFilter::MediaLetter, 6, "N"},
-                    TableCase{"RLMediaLast", &TRLFilter::MediaLetter, 7, "S"},
-                    TableCase{"RLMediaBeyond", &TRLFilter::MediaLetter, 8, ""},
-                    TableCase{"RLMediaNegative", &TRLFilter::MediaLetter, -3, ""}),
-    [](const testing::TestParamInfo<TableCase>& info) { return std::string(info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Records, CodeTableTest,
+                         testing::Values(TableCase{"HPSizeNone", &THPFilter::SizeText, 0, "   "},
+                                         TableCase{"HPSizeFirst", &THPFilter::SizeText, 1, "014"},
+                                         TableCase{"HPSizeFour", &THPFilter::SizeText, 4, "070"},
+                                         TableCase{"HPSizeLast", &THPFilter::SizeText, 6, "160"},
+                                         TableCase{"HPSizeBeyond", &THPFilter::SizeText, 7, ""},
+                                         TableCase{"HPSizeNegative", &THPFilter::SizeText, -1, ""},
+                                         TableCase{"HPMicronNone", &THPFilter::MicronText, 0, "  "},
+                                         TableCase{"HPMicronFirst", &THPFilter::MicronText, 1, "03"},
+                                         TableCase{"HPMicronLast", &THPFilter::MicronText, 7, "60"},
+                                         TableCase{"HPMicronBeyond", &THPFilter::MicronText, 8, ""},
+                                         TableCase{"HPMediaNone", &THPFilter::MediaLetter, 0, " "},
+                                         TableCase{"HPMediaC", &THPFilter::MediaLetter, 3, "C"},
+                                         TableCase{"HPMediaLast", &THPFilter::MediaLetter, 8, "H"},
+                                         TableCase{"HPMediaBeyond", &THPFilter::MediaLetter, 9, ""},
+                                         TableCase{"RLSizeNone", &TRLFilter::SizeText, 0, "   "},
+                                         TableCase{"RLSizeLast", &TRLFilter::SizeText, 6, "130"},
+                                         TableCase{"RLSizeBeyond", &TRLFilter::SizeText, 7, ""},
+                                         TableCase{"RLMicronNone", &TRLFilter::MicronText, 0, "  "},
+                                         TableCase{"RLMicronSixty", &TRLFilter::MicronText, 7, "60"},
+                                         TableCase{"RLMicronLast", &TRLFilter::MicronText, 8, "100"},
+                                         TableCase{"RLMicronBeyond", &TRLFilter::MicronText, 9, ""},
+                                         TableCase{"RLMediaNone", &TRLFilter::MediaLetter, 0, " "},
+                                         TableCase{"RLMediaThirdIsD", &TRLFilter::MediaLetter, 3, "D"},
+                                         TableCase{"RLMediaSixthIsN", &TRLFilter::MediaLetter, 6, "N"},
+                                         TableCase{"RLMediaLast", &TRLFilter::MediaLetter, 7, "S"},
+                                         TableCase{"RLMediaBeyond", &TRLFilter::MediaLetter, 8, ""},
+                                         TableCase{"RLMediaNegative", &TRLFilter::MediaLetter, -3, ""}),
+                         [](const testing::TestParamInfo<TableCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
-TEST(ShortTextTest, LongTextsAreCutToTheFieldLength)
-{
+TEST(ShortTextTest, LongTextsAreCutToTheFieldLength) {
   THPFilter hp;
   TRLFilter rl;
   const QString seventy = QString(60, u'x') + QString(10, u'y');

@@ -9,25 +9,20 @@
 
 namespace {
 
-QVector<Message> Warnings(std::initializer_list<const char*> texts)
-{
+QVector<Message> Warnings(std::initializer_list<const char*> texts) {
   QVector<Message> messages;
-  for (const char* text : texts)
-    messages.append(Message{MessageKind::Warning, QString::fromLatin1(text)});
+  for (const char* text : texts) messages.append(Message{MessageKind::Warning, QString::fromLatin1(text)});
   return messages;
 }
 
-QStringList Texts(const QVector<Message>& messages)
-{
+QStringList Texts(const QVector<Message>& messages) {
   QStringList texts;
-  for (const Message& m : messages)
-    texts.append(m.Text);
+  for (const Message& m : messages) texts.append(m.Text);
   return texts;
 }
 
 // Viscosity mode, 30 / 300 cSt, 45 flow: passes every check with the records' default options.
-SuggestInputs ViscosityInputs()
-{
+SuggestInputs ViscosityInputs() {
   SuggestInputs inputs;
   inputs.OilMode = false;
   inputs.HotTempText = QStringLiteral("0");
@@ -38,8 +33,7 @@ SuggestInputs ViscosityInputs()
   return inputs;
 }
 
-SuggestInputs OilInputs(const char* hot, const char* cold)
-{
+SuggestInputs OilInputs(const char* hot, const char* cold) {
   SuggestInputs inputs = ViscosityInputs();
   inputs.OilMode = true;
   inputs.OilText = QStringLiteral("ISO  46");
@@ -49,8 +43,7 @@ SuggestInputs OilInputs(const char* hot, const char* cold)
 }
 
 template <typename Record>
-Record WithMedia()
-{
+Record WithMedia() {
   Record record;
   record.MediaCode = 1;
   record.MicronCode = 3;
@@ -70,22 +63,18 @@ struct CheckCase {
 
 class SuggestCheckTest : public testing::TestWithParam<CheckCase> {};
 
-TEST_P(SuggestCheckTest, ShowsTheExpectedMessages)
-{
+TEST_P(SuggestCheckTest, ShowsTheExpectedMessages) {
   const CheckCase& c = GetParam();
   SuggestInputs inputs = ViscosityInputs();
-  if (c.Inputs)
-    c.Inputs(inputs);
+  if (c.Inputs) c.Inputs(inputs);
   SuggestCheck check;
   if (c.Kind == Series::HighPressure) {
     auto record = WithMedia<THPFilter>();
-    if (c.HP)
-      c.HP(record);
+    if (c.HP) c.HP(record);
     check = CheckSuggestInputs(inputs, record, c.Units);
   } else {
     auto record = WithMedia<TRLFilter>();
-    if (c.RL)
-      c.RL(record);
+    if (c.RL) c.RL(record);
     check = CheckSuggestInputs(inputs, record, c.Units);
   }
   EXPECT_EQ(Texts(check.Messages), Texts(c.Expected));
@@ -98,113 +87,232 @@ constexpr Series RL = Series::ReturnLine;
 constexpr UnitSystem Metric = UnitSystem::Metric;
 constexpr UnitSystem US = UnitSystem::UsCustomary;
 
-auto Oil(const char* oil, const char* hot, const char* cold)
-{
+auto Oil(const char* oil, const char* hot, const char* cold) {
   return [=](SuggestInputs& in) {
     in = OilInputs(hot, cold);
     in.OilText = QString::fromLatin1(oil);
   };
 }
 
-auto Viscosities(const char* hot, const char* cold)
-{
+auto Viscosities(const char* hot, const char* cold) {
   return [=](SuggestInputs& in) {
     in.HotViscosityText = QString::fromLatin1(hot);
     in.ColdViscosityText = QString::fromLatin1(cold);
   };
 }
 
-auto Flow(const char* flow)
-{
+auto Flow(const char* flow) {
   return [=](SuggestInputs& in) { in.FlowText = QString::fromLatin1(flow); };
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Suggest, SuggestCheckTest,
     testing::Values(
-        CheckCase{"EmptyOilOnlyOneMessage", HP, Metric, Oil("", "250", "300"), {}, {},
+        CheckCase{"EmptyOilOnlyOneMessage",
+                  HP,
+                  Metric,
+                  Oil("", "250", "300"),
+                  {},
+                  {},
                   Warnings({"Oil has not been specified"})},
-        CheckCase{"BlankOil", RL, Metric, Oil(" ", "40", "0"), {}, {}, Warnings({"Oil has not been specified"})},
-        CheckCase{"OilSortingBeforeBlank", HP, Metric, Oil("\t46", "40", "0"), {}, {},
+        CheckCase{
+            "BlankOil", RL, Metric, Oil(" ", "40", "0"), {}, {}, Warnings({"Oil has not been specified"})},
+        CheckCase{"OilSortingBeforeBlank",
+                  HP,
+                  Metric,
+                  Oil("\t46", "40", "0"),
+                  {},
+                  {},
                   Warnings({"Oil has not been specified"})},
-        CheckCase{"TwoTemperaturesTooHighNoComparison", HP, Metric, Oil("ISO  46", "250", "300"), {}, {},
+        CheckCase{"TwoTemperaturesTooHighNoComparison",
+                  HP,
+                  Metric,
+                  Oil("ISO  46", "250", "300"),
+                  {},
+                  {},
                   Warnings({"Temperature must not exceed 200 C", "Temperature must not exceed 200 C"})},
-        CheckCase{"TwoTemperaturesTooLowMetric", RL, Metric, Oil("ISO  46", "-51", "-60"), {}, {},
+        CheckCase{"TwoTemperaturesTooLowMetric",
+                  RL,
+                  Metric,
+                  Oil("ISO  46", "-51", "-60"),
+                  {},
+                  {},
                   Warnings({"Temparature must be at least -50 C", "Temparature must be at least -50 C"})},
-        CheckCase{"HotTooHighColdTooLowUS", HP, US, Oil("ISO  46", "401", "-61"), {}, {},
+        CheckCase{"HotTooHighColdTooLowUS",
+                  HP,
+                  US,
+                  Oil("ISO  46", "401", "-61"),
+                  {},
+                  {},
                   Warnings({"Temperature must not exceed 400 F", "Temparature must be at least -60 F"})},
         CheckCase{"UsRangeAcceptsWhatMetricRefuses", HP, US, Oil("ISO  46", "400", "-60"), {}, {}, {}},
-        CheckCase{"ColdAboveHot", HP, Metric, Oil("ISO  46", "20", "40"), {}, {},
+        CheckCase{"ColdAboveHot",
+                  HP,
+                  Metric,
+                  Oil("ISO  46", "20", "40"),
+                  {},
+                  {},
                   Warnings({"Cold Temperature must be less than Hot"})},
-        CheckCase{"OneOutOfRangeNoComparison", HP, Metric, Oil("ISO  46", "-55", "40"), {}, {},
+        CheckCase{"OneOutOfRangeNoComparison",
+                  HP,
+                  Metric,
+                  Oil("ISO  46", "-55", "40"),
+                  {},
+                  {},
                   Warnings({"Temparature must be at least -50 C"})},
         CheckCase{"EqualTemperaturesPass", HP, Metric, Oil("ISO  46", "40", "40"), {}, {}, {}},
         CheckCase{"EmptyTemperaturesReadAsZero", RL, Metric, Oil("ISO  46", "", ""), {}, {}, {}},
         CheckCase{"ViscosityTwentyPassesOnHighPressure", HP, Metric, Viscosities("20", "300"), {}, {}, {}},
-        CheckCase{"ViscosityTwentyFailsOnReturnLine", RL, Metric, Viscosities("20", "300"), {}, {},
+        CheckCase{"ViscosityTwentyFailsOnReturnLine",
+                  RL,
+                  Metric,
+                  Viscosities("20", "300"),
+                  {},
+                  {},
                   Warnings({"Viscosity must be at least 30 cSt"})},
-        CheckCase{"BothViscositiesOutOfRange", HP, Metric, Viscosities("3001", "0"), {}, {},
+        CheckCase{"BothViscositiesOutOfRange",
+                  HP,
+                  Metric,
+                  Viscosities("3001", "0"),
+                  {},
+                  {},
                   Warnings({"Viscosity must not exceed 3000 cSt", "Viscosity must be at least 1 cSt"})},
-        CheckCase{"EmptyViscositiesReadAsZero", RL, US, Viscosities("", ""), {}, {},
+        CheckCase{"EmptyViscositiesReadAsZero",
+                  RL,
+                  US,
+                  Viscosities("", ""),
+                  {},
+                  {},
                   Warnings({"Viscosity must be at least 30 cSt", "Viscosity must be at least 30 cSt"})},
-        CheckCase{"HotViscosityAboveCold", HP, Metric, Viscosities("300", "30"), {}, {},
+        CheckCase{"HotViscosityAboveCold",
+                  HP,
+                  Metric,
+                  Viscosities("300", "30"),
+                  {},
+                  {},
                   Warnings({"Hot Viscosity must be less than Cold"})},
         CheckCase{"EqualViscositiesPass", RL, Metric, Viscosities("3000", "3000"), {}, {}, {}},
         CheckCase{"Flow600Metric", HP, Metric, Flow("600"), {}, {}, {}},
-        CheckCase{"Flow601Metric", HP, Metric, Flow("601"), {}, {},
+        CheckCase{"Flow601Metric",
+                  HP,
+                  Metric,
+                  Flow("601"),
+                  {},
+                  {},
                   Warnings({"Flow Rate must not exceed 600 litres per minute."})},
         CheckCase{"Flow160US", RL, US, Flow("160"), {}, {}, {}},
-        CheckCase{"Flow161US", RL, US, Flow("161"), {}, {},
+        CheckCase{"Flow161US",
+                  RL,
+                  US,
+                  Flow("161"),
+                  {},
+                  {},
                   Warnings({"Flow Rate must not exceed 160 gallons per minute."})},
         CheckCase{"Flow161Metric", RL, Metric, Flow("161"), {}, {}, {}},
         CheckCase{"FlowZero", HP, Metric, Flow("0"), {}, {}, Warnings({"Flow Rate has not been entered."})},
         CheckCase{"FlowEmpty", RL, Metric, Flow(""), {}, {}, Warnings({"Flow Rate has not been entered."})},
         CheckCase{"NegativeFlowIsNotRefused", HP, Metric, Flow("-5"), {}, {}, {}},
-        CheckCase{"NoMediaNoFlowOnlyFlowMessage", HP, Metric, Flow(""), [](THPFilter& r) { r.MediaCode = 0; }, {},
+        CheckCase{"NoMediaNoFlowOnlyFlowMessage",
+                  HP,
+                  Metric,
+                  Flow(""),
+                  [](THPFilter& r) { r.MediaCode = 0; },
+                  {},
                   Warnings({"Flow Rate has not been entered."})},
-        CheckCase{"NoMedia", RL, Metric, {}, {}, [](TRLFilter& r) { r.MediaCode = 0; },
+        CheckCase{"NoMedia",
+                  RL,
+                  Metric,
+                  {},
+                  {},
+                  [](TRLFilter& r) { r.MediaCode = 0; },
                   Warnings({"Filter Media has not been specified"})},
-        CheckCase{"NoMediaBeforeOptions", HP, Metric, {},
+        CheckCase{"NoMediaBeforeOptions",
+                  HP,
+                  Metric,
+                  {},
                   [](THPFilter& r) {
                     r.MediaCode = 0;
                     r.SealCode = u' ';
                   },
-                  {}, Warnings({"Filter Media has not been specified"})},
-        CheckCase{"BlankSealAndValveOnlySeal", HP, Metric, {},
+                  {},
+                  Warnings({"Filter Media has not been specified"})},
+        CheckCase{"BlankSealAndValveOnlySeal",
+                  HP,
+                  Metric,
+                  {},
                   [](THPFilter& r) {
                     r.SealCode = u' ';
                     r.ValveCode = u' ';
                   },
-                  {}, Warnings({"Seal has not been specified"})},
-        CheckCase{"BlankConnectionAndValve", HP, Metric, {},
+                  {},
+                  Warnings({"Seal has not been specified"})},
+        CheckCase{"BlankConnectionAndValve",
+                  HP,
+                  Metric,
+                  {},
                   [](THPFilter& r) {
                     r.ConnectionCode = u' ';
                     r.ValveCode = u' ';
                   },
-                  {}, Warnings({"Connection has not been specified"})},
-        CheckCase{"BlankValve", HP, Metric, {}, [](THPFilter& r) { r.ValveCode = u' '; }, {},
-                  Warnings({"Valve has not been specified"})},
-        CheckCase{"ReturnLineBlankSeal", RL, Metric, {}, {}, [](TRLFilter& r) { r.SealCode = u' '; },
-                  Warnings({"O-Ring Seal has not been specified"})},
-        CheckCase{"ReturnLineNoConnection", RL, Metric, {}, {}, [](TRLFilter& r) { r.ConnectionCode = "  "; },
+                  {},
                   Warnings({"Connection has not been specified"})},
-        CheckCase{"LeakageOnCoverWithoutIndicator", RL, Metric, {}, {},
-                  [](TRLFilter& r) { r.LeakageOil = u'L'; }, {}},
-        CheckCase{"IndicatorAndLeakageAtPositionOne", RL, Metric, {}, {},
-                  [](TRLFilter& r) {
-                    r.IndicatorCode = "G 110";
-                    r.IndicatorPos = u'1';
-                    r.LeakageOil = u'L';
-                    r.LeakagePos = u'1';
-                  },
-                  Warnings({"Indicator and Leakage Oil Connection cannot be installed in the same Position"})},
-        CheckCase{"IndicatorAndLeakageBothOnCover", RL, Metric, {}, {},
-                  [](TRLFilter& r) {
-                    r.IndicatorCode = "M";
-                    r.LeakageOil = u'L';
-                  },
-                  Warnings({"Indicator and Leakage Oil Connection cannot be installed in the same Position"})},
-        CheckCase{"IndicatorAndLeakageApart", RL, Metric, {}, {},
+        CheckCase{"BlankValve",
+                  HP,
+                  Metric,
+                  {},
+                  [](THPFilter& r) { r.ValveCode = u' '; },
+                  {},
+                  Warnings({"Valve has not been specified"})},
+        CheckCase{"ReturnLineBlankSeal",
+                  RL,
+                  Metric,
+                  {},
+                  {},
+                  [](TRLFilter& r) { r.SealCode = u' '; },
+                  Warnings({"O-Ring Seal has not been specified"})},
+        CheckCase{"ReturnLineNoConnection",
+                  RL,
+                  Metric,
+                  {},
+                  {},
+                  [](TRLFilter& r) { r.ConnectionCode = "  "; },
+                  Warnings({"Connection has not been specified"})},
+        CheckCase{"LeakageOnCoverWithoutIndicator",
+                  RL,
+                  Metric,
+                  {},
+                  {},
+                  [](TRLFilter& r) { r.LeakageOil = u'L'; },
+                  {}},
+        CheckCase{
+            "IndicatorAndLeakageAtPositionOne",
+            RL,
+            Metric,
+            {},
+            {},
+            [](TRLFilter& r) {
+              r.IndicatorCode = "G 110";
+              r.IndicatorPos = u'1';
+              r.LeakageOil = u'L';
+              r.LeakagePos = u'1';
+            },
+            Warnings({"Indicator and Leakage Oil Connection cannot be installed in the same Position"})},
+        CheckCase{
+            "IndicatorAndLeakageBothOnCover",
+            RL,
+            Metric,
+            {},
+            {},
+            [](TRLFilter& r) {
+              r.IndicatorCode = "M";
+              r.LeakageOil = u'L';
+            },
+            Warnings({"Indicator and Leakage Oil Connection cannot be installed in the same Position"})},
+        CheckCase{"IndicatorAndLeakageApart",
+                  RL,
+                  Metric,
+                  {},
+                  {},
                   [](TRLFilter& r) {
                     r.IndicatorCode = "M";
                     r.IndicatorPos = u'2';
@@ -212,7 +320,11 @@ INSTANTIATE_TEST_SUITE_P(
                     r.LeakagePos = u'1';
                   },
                   {}},
-        CheckCase{"SamePositionWithoutLeakageOil", RL, Metric, {}, {},
+        CheckCase{"SamePositionWithoutLeakageOil",
+                  RL,
+                  Metric,
+                  {},
+                  {},
                   [](TRLFilter& r) {
                     r.IndicatorCode = "G 42";
                     r.IndicatorPos = u'2';
@@ -229,8 +341,7 @@ struct MalformedCase {
 
 class MalformedNumberTest : public testing::TestWithParam<MalformedCase> {};
 
-TEST_P(MalformedNumberTest, StopsWithOneErrorMessage)
-{
+TEST_P(MalformedNumberTest, StopsWithOneErrorMessage) {
   const MalformedCase& c = GetParam();
   SuggestInputs inputs = ViscosityInputs();
   c.Inputs(inputs);
@@ -238,7 +349,8 @@ TEST_P(MalformedNumberTest, StopsWithOneErrorMessage)
   record.SealCode = u' ';  // would be reported if the checks went on
   const SuggestCheck check = CheckSuggestInputs(inputs, record, UnitSystem::Metric);
   EXPECT_FALSE(check.Passed);
-  const QVector<Message> expected{Message{MessageKind::Error, InvalidIntegerMessage(QString::fromLatin1(c.BadText))}};
+  const QVector<Message> expected{
+      Message{MessageKind::Error, InvalidIntegerMessage(QString::fromLatin1(c.BadText))}};
   EXPECT_EQ(check.Messages, expected);
   EXPECT_EQ(record.FlowRate, 0);
 }
@@ -252,8 +364,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MalformedCase{"Flow", Flow("4.5"), "4.5"}),
     [](const testing::TestParamInfo<MalformedCase>& info) { return std::string(info.param.Name); });
 
-TEST(SuggestCheckTest, WritesTemperaturesBackAsPlainDecimals)
-{
+TEST(SuggestCheckTest, WritesTemperaturesBackAsPlainDecimals) {
   auto record = WithMedia<THPFilter>();
   SuggestCheck check = CheckSuggestInputs(OilInputs("007", ""), record, UnitSystem::Metric);
   EXPECT_TRUE(check.Passed);
@@ -268,16 +379,14 @@ TEST(SuggestCheckTest, WritesTemperaturesBackAsPlainDecimals)
   EXPECT_EQ(check.ColdViscosityText, std::nullopt);
 }
 
-TEST(SuggestCheckTest, EmptyFieldIsSetToZeroEvenWhenTheOtherIsMalformed)
-{
+TEST(SuggestCheckTest, EmptyFieldIsSetToZeroEvenWhenTheOtherIsMalformed) {
   auto record = WithMedia<THPFilter>();
   const SuggestCheck check = CheckSuggestInputs(OilInputs("", "abc"), record, UnitSystem::Metric);
   EXPECT_EQ(check.HotTempText, QStringLiteral("0"));
   EXPECT_EQ(check.ColdTempText, std::nullopt);
 }
 
-TEST(SuggestCheckTest, WritesViscositiesBackInViscosityMode)
-{
+TEST(SuggestCheckTest, WritesViscositiesBackInViscosityMode) {
   auto record = WithMedia<TRLFilter>();
   SuggestInputs inputs = ViscosityInputs();
   inputs.HotViscosityText = QStringLiteral("0040");
@@ -290,8 +399,7 @@ TEST(SuggestCheckTest, WritesViscositiesBackInViscosityMode)
   EXPECT_EQ(check.ColdTempText, std::nullopt);
 }
 
-TEST(SuggestCheckTest, OilModeTakesViscositiesFromTheOilGradeUnchecked)
-{
+TEST(SuggestCheckTest, OilModeTakesViscositiesFromTheOilGradeUnchecked) {
   auto record = WithMedia<THPFilter>();
   record.OilGrade = 320;
   // 9493 cSt is far above the 3000 cSt of viscosity mode; the oil's viscosities are not range-checked.
@@ -303,8 +411,7 @@ TEST(SuggestCheckTest, OilModeTakesViscositiesFromTheOilGradeUnchecked)
   EXPECT_EQ(record.HotViscosity, 0);
 }
 
-TEST(SuggestCheckTest, OilModeConvertsFahrenheit)
-{
+TEST(SuggestCheckTest, OilModeConvertsFahrenheit) {
   auto record = WithMedia<TRLFilter>();
   const SuggestCheck check = CheckSuggestInputs(OilInputs("104", "32"), record, UnitSystem::UsCustomary);
   EXPECT_TRUE(check.Passed);
@@ -313,8 +420,7 @@ TEST(SuggestCheckTest, OilModeConvertsFahrenheit)
   EXPECT_EQ(check.ColdViscosity, Viscosity(46, 0, UnitSystem::Metric));
 }
 
-TEST(SuggestCheckTest, FlowRateIsStoredAsSoonAsRead)
-{
+TEST(SuggestCheckTest, FlowRateIsStoredAsSoonAsRead) {
   auto record = WithMedia<THPFilter>();
   record.ValveCode = u' ';
   SuggestInputs inputs = ViscosityInputs();
@@ -338,8 +444,7 @@ TEST(SuggestCheckTest, FlowRateIsStoredAsSoonAsRead)
   EXPECT_EQ(record.HotViscosity, 0);
 }
 
-TEST(SuggestCheckTest, ViscosityModeReadsTemperaturesAsSpinFields)
-{
+TEST(SuggestCheckTest, ViscosityModeReadsTemperaturesAsSpinFields) {
   SuggestInputs inputs = ViscosityInputs();
   inputs.HotTempText = QStringLiteral("abc");
   inputs.ColdTempText = QStringLiteral("-7");
@@ -355,8 +460,7 @@ TEST(SuggestCheckTest, ViscosityModeReadsTemperaturesAsSpinFields)
 }
 
 // The five inputs of the HP worked example: 30 / 300 cSt, 45 l/min, A 10 micron, B / B / O.
-SuggestInputs WorkedExampleInputs()
-{
+SuggestInputs WorkedExampleInputs() {
   SuggestInputs inputs = ViscosityInputs();
   inputs.OilText = QStringLiteral("ISO  46");
   inputs.MediaText = QStringLiteral("Stainless Fiber 10 micron");
@@ -369,8 +473,7 @@ SuggestInputs WorkedExampleInputs()
   return inputs;
 }
 
-TEST(SuggestWorkedExampleTest, HighPressureViscosityModeGivesSizeOne)
-{
+TEST(SuggestWorkedExampleTest, HighPressureViscosityModeGivesSizeOne) {
   auto record = WithMedia<THPFilter>();
   const SuggestInputs inputs = WorkedExampleInputs();
   const SuggestCheck check = CheckSuggestInputs(inputs, record, UnitSystem::Metric);
@@ -398,8 +501,7 @@ TEST(SuggestWorkedExampleTest, HighPressureViscosityModeGivesSizeOne)
   EXPECT_EQ(record.ElementNumber(), QStringLiteral("HN 014 A10 B"));
 }
 
-TEST(SuggestWorkedExampleTest, HighPressureOilModeGrade46)
-{
+TEST(SuggestWorkedExampleTest, HighPressureOilModeGrade46) {
   auto record = WithMedia<THPFilter>();
   SuggestInputs inputs = WorkedExampleInputs();
   inputs.OilMode = true;
@@ -425,8 +527,7 @@ TEST(SuggestWorkedExampleTest, HighPressureOilModeGrade46)
   EXPECT_EQ(record.PartNumber(), QStringLiteral("HK 030 A10 B-TB/O"));
 }
 
-TEST(SuggestWorkedExampleTest, ReturnLineSameInputsGivesSizeThree)
-{
+TEST(SuggestWorkedExampleTest, ReturnLineSameInputsGivesSizeThree) {
   auto record = WithMedia<TRLFilter>();
   SuggestInputs inputs = WorkedExampleInputs();
   inputs.Limits = PressureLimits{0.5, 1.0};
@@ -441,8 +542,7 @@ TEST(SuggestWorkedExampleTest, ReturnLineSameInputsGivesSizeThree)
   EXPECT_EQ(record.PartNumber(), QStringLiteral("LK 045 A10 B/B1"));
 }
 
-TEST(SuggestCopyTest, CutsTextsToTheRecordsFieldLengths)
-{
+TEST(SuggestCopyTest, CutsTextsToTheRecordsFieldLengths) {
   SuggestInputs inputs = WorkedExampleInputs();
   inputs.OilText = QString(55, u'o');
   inputs.MediaText = QString(51, u'm');
@@ -483,8 +583,7 @@ TEST(SuggestCopyTest, CutsTextsToTheRecordsFieldLengths)
 
 // HP E 3 micron at 50 l/min, 30 cSt both, hot limit 1.65 bar: the operating drops of sizes 1 to 4
 // are 3.274, 1.628, 1.687 and 0.724 bar, so sizes 2 and 4 pass and 1 and 3 do not.
-THPFilter AlternatingRecord()
-{
+THPFilter AlternatingRecord() {
   THPFilter record;
   record.MediaCode = 5;
   record.MicronCode = 1;
@@ -496,8 +595,7 @@ THPFilter AlternatingRecord()
   return record;
 }
 
-TEST(SuggestSearchTest, FirstPassingSizeWinsAndLaterSizesAreNotEvaluated)
-{
+TEST(SuggestSearchTest, FirstPassingSizeWinsAndLaterSizesAreNotEvaluated) {
   THPFilter probe = AlternatingRecord();
   for (int size = 1; size <= 4; ++size) {
     probe.TestSize = static_cast<quint8>(size);
@@ -517,8 +615,7 @@ TEST(SuggestSearchTest, FirstPassingSizeWinsAndLaterSizesAreNotEvaluated)
   EXPECT_DOUBLE_EQ(record.StartUpDrop, record.OperatingDrop);
 }
 
-TEST(SuggestSearchTest, NoSuitableSizeLeavesSizeSixDrops)
-{
+TEST(SuggestSearchTest, NoSuitableSizeLeavesSizeSixDrops) {
   THPFilter record;
   record.MediaCode = 1;
   record.MicronCode = 3;
@@ -538,8 +635,7 @@ TEST(SuggestSearchTest, NoSuitableSizeLeavesSizeSixDrops)
   EXPECT_EQ(NoFilterMessage(), QStringLiteral("No filter is suitable to these conditions."));
 }
 
-TEST(SuggestSearchTest, OverrideTakesTheSizeOnDisplayAndKeepsTheRecommendation)
-{
+TEST(SuggestSearchTest, OverrideTakesTheSizeOnDisplayAndKeepsTheRecommendation) {
   auto record = WithMedia<THPFilter>();
   const SuggestInputs inputs = WorkedExampleInputs();
   CopySuggestInputs(inputs, CheckSuggestInputs(inputs, record, UnitSystem::Metric), record);
@@ -556,8 +652,7 @@ TEST(SuggestSearchTest, OverrideTakesTheSizeOnDisplayAndKeepsTheRecommendation)
   EXPECT_DOUBLE_EQ(record.StartUpDrop, h + 10 * 0.045 * 1.3889);
 }
 
-TEST(SuggestSearchTest, SnapshotBringsTestSizeAndDropsBack)
-{
+TEST(SuggestSearchTest, SnapshotBringsTestSizeAndDropsBack) {
   auto record = WithMedia<TRLFilter>();
   const SuggestInputs inputs = WorkedExampleInputs();
   CopySuggestInputs(inputs, CheckSuggestInputs(inputs, record, UnitSystem::Metric), record);
@@ -586,8 +681,7 @@ struct ConnectionCase {
 
 class ConnectionRuleTest : public testing::TestWithParam<ConnectionCase> {};
 
-TEST_P(ConnectionRuleTest, AsksForSizeOrAppliesTheFlangeRule)
-{
+TEST_P(ConnectionRuleTest, AsksForSizeOrAppliesTheFlangeRule) {
   const ConnectionCase& c = GetParam();
   TRLFilter record;
   record.ConnectionCode = c.Connection;
@@ -596,8 +690,10 @@ TEST_P(ConnectionRuleTest, AsksForSizeOrAppliesTheFlangeRule)
   const std::optional<Message> message = FlangeRuleMessage(record);
   if (c.Refused) {
     ASSERT_TRUE(message.has_value());
-    EXPECT_EQ(*message, (Message{MessageKind::Warning,
-                                 QStringLiteral("SAE-Flange Connection is only available for LK 090 and LK 130 filters")}));
+    EXPECT_EQ(
+        *message,
+        (Message{MessageKind::Warning,
+                 QStringLiteral("SAE-Flange Connection is only available for LK 090 and LK 130 filters")}));
   } else {
     EXPECT_FALSE(message.has_value());
   }
@@ -611,6 +707,8 @@ INSTANTIATE_TEST_SUITE_P(Suggest, ConnectionRuleTest,
                                          ConnectionCase{"BspAsksForSize", "B ", 3, true, false},
                                          ConnectionCase{"NptWithSizeAsksAgain", "N1", 2, true, false},
                                          ConnectionCase{"OringThread", "U ", 6, true, false}),
-                         [](const testing::TestParamInfo<ConnectionCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<ConnectionCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages: found by argument-dependent lookup, so it lives beside QString.
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+inline void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 template <typename T = QWidget>
 T* Find(QDialog* dialog, const QString& objectName) {
@@ -20,7 +22,9 @@ T* Find(QDialog* dialog, const QString& objectName) {
   return widget;
 }
 
-inline TRadioGroup* Group(QDialog* dialog, const QString& objectName) { return Find<TRadioGroup>(dialog, objectName); }
+inline TRadioGroup* Group(QDialog* dialog, const QString& objectName) {
+  return Find<TRadioGroup>(dialog, objectName);
+}
 
 // The button of a radio group item, by its text as listed ("&" marks included).
 inline QRadioButton* Item(TRadioGroup* group, const QString& text) {
@@ -47,7 +51,9 @@ inline void ClickButtonNamed(QDialog* dialog, const QString& objectName) {
 }
 
 // The dialog's result after a key press or click that may have closed it.
-inline int ResultOf(QDialog* dialog) { return dialog->isVisible() ? static_cast<int>(ResultCancel) : dialog->result(); }
+inline int ResultOf(QDialog* dialog) {
+  return dialog->isVisible() ? static_cast<int>(ResultCancel) : dialog->result();
+}
 
 inline QStringList CheckedItems(TRadioGroup* group) {
   QStringList texts;

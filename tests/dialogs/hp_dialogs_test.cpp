@@ -10,7 +10,9 @@
 
 namespace {
 
-QString Micron(int k) { return QStringLiteral("RadioButton%1").arg(k); }
+QString Micron(int k) {
+  return QStringLiteral("RadioButton%1").arg(k);
+}
 
 // Enabled micron buttons, by position counted from 1.
 QList<int> EnabledMicrons(QDialog* dialog) {
@@ -29,10 +31,12 @@ QList<int> CheckedMicrons(QDialog* dialog) {
   return checked;
 }
 
-bool OkEnabled(QDialog* dialog) { return Find<QPushButton>(dialog, QStringLiteral("OKBtn"))->isEnabled(); }
+bool OkEnabled(QDialog* dialog) {
+  return Find<QPushButton>(dialog, QStringLiteral("OKBtn"))->isEnabled();
+}
 
 class HPMediaDialogTest : public ::testing::Test {
-protected:
+ protected:
   FakeDialogs fake;
   THPFilter record;
   QLineEdit field;
@@ -107,7 +111,8 @@ TEST_F(HPMediaDialogTest, ReopeningPresetsTheRecordedChoiceAndEnterConfirmsIt) {
   record.MediaCode = 4;
   record.MicronCode = 4;
   fake.QueueAnswer([](QDialog* dialog) {
-    EXPECT_EQ(CheckedItems(Group(dialog, QStringLiteral("FilterMaterial"))), QStringList{QStringLiteral("Paper (&D)")});
+    EXPECT_EQ(CheckedItems(Group(dialog, QStringLiteral("FilterMaterial"))),
+              QStringList{QStringLiteral("Paper (&D)")});
     EXPECT_EQ(CheckedMicrons(dialog), QList<int>{4});
     EXPECT_EQ(EnabledMicrons(dialog), (QList<int>{3, 4}));
     EXPECT_TRUE(OkEnabled(dialog));
@@ -163,7 +168,7 @@ TEST_F(HPMediaDialogTest, AltLetterSelectsTheMedia) {
 }
 
 class HPIndicatorDialogTest : public ::testing::Test {
-protected:
+ protected:
   FakeDialogs fake;
   THPFilter record;
   QLineEdit field{QStringLiteral("No Indicator")};
@@ -172,7 +177,9 @@ protected:
 const QString type = QStringLiteral("IndicatorType");
 const QString voltage = QStringLiteral("IndicatorVoltage");
 
-QCheckBox* Thermostop(QDialog* dialog) { return Find<QCheckBox>(dialog, QStringLiteral("Thermostop")); }
+QCheckBox* Thermostop(QDialog* dialog) {
+  return Find<QCheckBox>(dialog, QStringLiteral("Thermostop"));
+}
 
 TEST_F(HPIndicatorDialogTest, ElectricalVisualNeedsAVoltage) {
   fake.QueueAnswer([](QDialog* dialog) {

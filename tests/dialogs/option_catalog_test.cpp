@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 // Readable failure messages: found by argument-dependent lookup, so it lives beside QString.
-void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
+void PrintTo(const QString& text, std::ostream* out) {
+  *out << '"' << text.toStdString() << '"';
+}
 
 namespace {
 
@@ -15,7 +17,8 @@ QStringList AvailabilityRows(Series series) {
   const int ratings = static_cast<int>(MicronItems(series).size());
   for (int media = 0; media <= MediaItems(series).size(); ++media) {
     QString row;
-    for (int micron = 1; micron <= ratings; ++micron) row += MicronAvailable(series, media, micron) ? u'x' : u'.';
+    for (int micron = 1; micron <= ratings; ++micron)
+      row += MicronAvailable(series, media, micron) ? u'x' : u'.';
     rows << row;
   }
   return rows;
@@ -26,11 +29,13 @@ TEST(OptionCatalog, HighPressureMediaAndRatings) {
             (QStringList{"Stainless fiber (&A)", "Stainless mesh &(B)", "Poylester fiber (&C)", "Paper (&D)",
                          "Inorganic fiber (&E)", "Inorganic fiber (&F)", "Inorganic fiber (&G)",
                          "Inorganic fiber (&H)"}));
-  EXPECT_EQ(MicronItems(Series::HighPressure), (QStringList{"&3 micron", "&5 micron", "&10 micron", "&20 micron",
-                                                            "&25 micron", "&40 micron", "&60 micron"}));
-  EXPECT_EQ(AvailabilityRows(Series::HighPressure),
-            (QStringList{"xxxxxxx",  // no media
-                         "xxxx...", "....xxx", "xxxx...", "..xx...", "xxxx...", "xxxx...", "xxxx...", "xxxx..."}));
+  EXPECT_EQ(MicronItems(Series::HighPressure),
+            (QStringList{"&3 micron", "&5 micron", "&10 micron", "&20 micron", "&25 micron", "&40 micron",
+                         "&60 micron"}));
+  EXPECT_EQ(
+      AvailabilityRows(Series::HighPressure),
+      (QStringList{"xxxxxxx",  // no media
+                   "xxxx...", "....xxx", "xxxx...", "..xx...", "xxxx...", "xxxx...", "xxxx...", "xxxx..."}));
 }
 
 TEST(OptionCatalog, ReturnLineMediaAndRatings) {
@@ -39,9 +44,10 @@ TEST(OptionCatalog, ReturnLineMediaAndRatings) {
                          "Inorganic fiber (&G)", "Paper (&N)", "Stainless mesh (&S) "}));
   EXPECT_EQ(MicronItems(Series::ReturnLine).size(), 8);
   EXPECT_EQ(MicronItems(Series::ReturnLine).last(), QStringLiteral("&100 micron"));
-  EXPECT_EQ(AvailabilityRows(Series::ReturnLine),
-            (QStringList{"xxxxxxxx",  // no media
-                         "xxxx....", "....xxxx", "..xx....", "xxxx....", "xxxx....", "..xx....", "....xxxx"}));
+  EXPECT_EQ(
+      AvailabilityRows(Series::ReturnLine),
+      (QStringList{"xxxxxxxx",  // no media
+                   "xxxx....", "....xxxx", "..xx....", "xxxx....", "xxxx....", "..xx....", "....xxxx"}));
 }
 
 TEST(OptionCatalog, CodesOutsideTheTablesOfferNothing) {
@@ -99,9 +105,11 @@ TEST(OptionCatalog, ComboItems) {
     return joined;
   };
   EXPECT_EQ(texts(SealItems()), QStringLiteral("NBR=B;EPDM=E;FPM=V;"));
-  EXPECT_EQ(texts(ConnectionItems(Series::HighPressure)),
-            QStringLiteral("BSP=B;NPT=N;SAE O-Ring thread=U;SAE flange (3000 psi)=F;SAE flange (6000 psi)=G;"));
-  EXPECT_EQ(texts(ConnectionItems(Series::ReturnLine)), QStringLiteral("BSP=B;NPT=N;SAE O-Ring thread=U;SAE flange=F;"));
+  EXPECT_EQ(
+      texts(ConnectionItems(Series::HighPressure)),
+      QStringLiteral("BSP=B;NPT=N;SAE O-Ring thread=U;SAE flange (3000 psi)=F;SAE flange (6000 psi)=G;"));
+  EXPECT_EQ(texts(ConnectionItems(Series::ReturnLine)),
+            QStringLiteral("BSP=B;NPT=N;SAE O-Ring thread=U;SAE flange=F;"));
   EXPECT_EQ(texts(ValveItems()),
             QStringLiteral("None (standard)=O;Bypass=B;Reverse Flow=R;Non Return=N;Multi-Function=M;"));
 }
@@ -109,8 +117,9 @@ TEST(OptionCatalog, ComboItems) {
 TEST(OptionCatalog, IndicatorItems) {
   QString hp;
   for (const HPIndicatorType& type : HPIndicatorTypes()) hp += type.Text + u'=' + type.Code + u';';
-  EXPECT_EQ(hp, QStringLiteral("No Indicator= ;Visual Indicator=V;Visual/Automatic Reset=A;Electrical Switch=E;"
-                               "Electrical/Visual=P;"));
+  EXPECT_EQ(hp,
+            QStringLiteral("No Indicator= ;Visual Indicator=V;Visual/Automatic Reset=A;Electrical Switch=E;"
+                           "Electrical/Visual=P;"));
   QString volts;
   for (const HPVoltage& voltage : HPVoltages()) volts += voltage.Text + u'=' + voltage.Code + u';';
   EXPECT_EQ(volts, QStringLiteral("24 V DC=024;110 V AC=110;220/240 V AC=220;"));
@@ -118,8 +127,9 @@ TEST(OptionCatalog, IndicatorItems) {
 
   QString rl;
   for (const RLIndicatorType& type : RLIndicatorTypes()) rl += type.Text + u'=' + type.Code + u';';
-  EXPECT_EQ(rl, QStringLiteral("No Indicator= ;Pressure Gauge=M;Limit Switch 42V=G 42;Limit Switch 110V=G 110;"
-                               "Limit Switch 220V=G 220;"));
+  EXPECT_EQ(rl,
+            QStringLiteral("No Indicator= ;Pressure Gauge=M;Limit Switch 42V=G 42;Limit Switch 110V=G 110;"
+                           "Limit Switch 220V=G 220;"));
   QString positions;
   for (const RLPosition& p : RLPositions()) positions += p.Text + u'=' + p.Code + p.Suffix + u';';
   EXPECT_EQ(positions, QStringLiteral("Position 1=1 - Position 1;Filter Cover=  - Filter Cover;"
@@ -128,8 +138,8 @@ TEST(OptionCatalog, IndicatorItems) {
 
 TEST(OptionCatalog, FeatureTexts) {
   EXPECT_EQ(LeakageOilItems(), (QStringList{"Not Required", "Position 1", "Filter Cover", "Position 2"}));
-  const QStringList without{"None", "Leakage Oil Connection (Position 1)", "Leakage Oil Connection (Filter Cover)",
-                            "Leakage Oil Connection (Position 2)"};
+  const QStringList without{"None", "Leakage Oil Connection (Position 1)",
+                            "Leakage Oil Connection (Filter Cover)", "Leakage Oil Connection (Position 2)"};
   const QStringList with{"Threaded Outlet", "Threaded & Lkge Oil Connect (Pos 1)",
                          "Threaded & Lkge Oil Connect (Cover)", "Threaded & Lkge Oil Connect (Pos 2)"};
   for (int item = 0; item < 4; ++item) {
@@ -138,7 +148,8 @@ TEST(OptionCatalog, FeatureTexts) {
   }
   EXPECT_EQ(FeatureDisplayText(4, true), QString());
   // Every feature text fits the record's field.
-  for (const QString& text : without + with) EXPECT_LE(text.size(), decltype(TRLFilter::FeatureText)::MaxLength);
+  for (const QString& text : without + with)
+    EXPECT_LE(text.size(), decltype(TRLFilter::FeatureText)::MaxLength);
 }
 
 TEST(OptionCatalog, ConnectionSizeLists) {
@@ -147,12 +158,24 @@ TEST(OptionCatalog, ConnectionSizeLists) {
     char letter;
     QStringList items;
   } cases[] = {
-      {1, 'B', {"G 3/4", "G 1/2", "G 1"}},       {1, 'N', {"3/4\"", "1\""}},       {1, 'U', {"1 1/16", "1 5/16"}},
-      {2, 'B', {"G 1", "G 1/2", "G 3/4"}},       {2, 'N', {"1\"", "3/4\""}},       {2, 'U', {"1 5/16", "1 1/16"}},
-      {3, 'B', {"G 1 1/4", "G 1 1/2"}},          {3, 'N', {"1 1/4\"", "1 1/2\""}}, {3, 'U', {"1 5/8", "1 7/8"}},
-      {4, 'B', {"G 1 1/2", "G 1 1/4"}},          {4, 'N', {"1 1/2\"", "1 1/4\""}}, {4, 'U', {"1 7/8", "1 5/8"}},
-      {5, 'B', {"G 2", "G 1 1/4", "G 1 1/2"}},   {5, 'N', {"2\"", "1 1/2\""}},     {5, 'U', {"1 7/8", "1 5/8"}},
-      {6, 'B', {"G 2", "G 1 1/4", "G 1 1/2"}},   {6, 'N', {"2\"", "1 1/2\""}},     {6, 'U', {"1 7/8", "1 5/8"}},
+      {1, 'B', {"G 3/4", "G 1/2", "G 1"}},
+      {1, 'N', {"3/4\"", "1\""}},
+      {1, 'U', {"1 1/16", "1 5/16"}},
+      {2, 'B', {"G 1", "G 1/2", "G 3/4"}},
+      {2, 'N', {"1\"", "3/4\""}},
+      {2, 'U', {"1 5/16", "1 1/16"}},
+      {3, 'B', {"G 1 1/4", "G 1 1/2"}},
+      {3, 'N', {"1 1/4\"", "1 1/2\""}},
+      {3, 'U', {"1 5/8", "1 7/8"}},
+      {4, 'B', {"G 1 1/2", "G 1 1/4"}},
+      {4, 'N', {"1 1/2\"", "1 1/4\""}},
+      {4, 'U', {"1 7/8", "1 5/8"}},
+      {5, 'B', {"G 2", "G 1 1/4", "G 1 1/2"}},
+      {5, 'N', {"2\"", "1 1/2\""}},
+      {5, 'U', {"1 7/8", "1 5/8"}},
+      {6, 'B', {"G 2", "G 1 1/4", "G 1 1/2"}},
+      {6, 'N', {"2\"", "1 1/2\""}},
+      {6, 'U', {"1 7/8", "1 5/8"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::to_string(c.size) + c.letter);

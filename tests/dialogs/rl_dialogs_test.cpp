@@ -13,7 +13,9 @@
 
 namespace {
 
-QString Micron(int k) { return QStringLiteral("RadioButton%1").arg(k); }
+QString Micron(int k) {
+  return QStringLiteral("RadioButton%1").arg(k);
+}
 
 QList<int> EnabledMicrons(QDialog* dialog) {
   QList<int> enabled;
@@ -30,7 +32,7 @@ bool OkEnabled(QDialog* dialog, const QString& name = QStringLiteral("OKBtn")) {
 const QString material = QStringLiteral("FilterMaterial");
 
 class RLMediaDialogTest : public ::testing::Test {
-protected:
+ protected:
   FakeDialogs fake;
   TRLFilter record;
   QLineEdit field;
@@ -123,7 +125,7 @@ TEST_F(RLMediaDialogTest, ReopeningPresetsTheRecordedChoice) {
 }
 
 class RLIndicatorDialogTest : public ::testing::Test {
-protected:
+ protected:
   FakeDialogs fake;
   TRLFilter record;
   QLineEdit field{QStringLiteral("No Indicator")};
@@ -196,7 +198,7 @@ TEST_F(RLIndicatorDialogTest, BackToNoIndicatorClearsAndDisablesThePosition) {
 }
 
 class RLFeatureDialogTest : public ::testing::Test {
-protected:
+ protected:
   FakeDialogs fake;
   TRLFilter record;
   QLineEdit field{QStringLiteral("None")};
@@ -251,7 +253,8 @@ TEST_F(RLFeatureDialogTest, OpensWithTheRecordedChoice) {
     fake.QueueAnswer([&](QDialog* dialog) {
       EXPECT_EQ(CheckedItems(Group(dialog, QStringLiteral("LeakageOilPosition"))),
                 QStringList{QString::fromLatin1(c.item)});
-      EXPECT_EQ(Find<QCheckBox>(dialog, QStringLiteral("ThreadedOutletCB"))->isChecked(), c.threadedOutlet == u'G');
+      EXPECT_EQ(Find<QCheckBox>(dialog, QStringLiteral("ThreadedOutletCB"))->isChecked(),
+                c.threadedOutlet == u'G');
       QTest::keyClick(dialog, Qt::Key_Escape);
       return ResultOf(dialog);
     });
@@ -262,7 +265,7 @@ TEST_F(RLFeatureDialogTest, OpensWithTheRecordedChoice) {
 }
 
 class ConnectionSizeDialogTest : public ::testing::Test {
-protected:
+ protected:
   FakeDialogs fake;
 };
 

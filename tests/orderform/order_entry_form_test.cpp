@@ -43,7 +43,7 @@ struct Shown {
 };
 
 class OrderEntryFormTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
 
   // Shows a fresh dialog, records the fields it opened with, replaces them by the given texts
@@ -139,8 +139,8 @@ TEST_F(OrderEntryFormTest, UnwritableFileIsReportedAndTheDialogStillAccepts) {
 }
 
 TEST_F(OrderEntryFormTest, FieldsTakeTheirLongestTexts) {
-  ASSERT_EQ(Run("OKBtn", "123456789012345678901234567890123456789012345", "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopq",
-                "1234567890123456789"),
+  ASSERT_EQ(Run("OKBtn", "123456789012345678901234567890123456789012345",
+                "abcdefghijklmnopqrstuvwxyzabcdefghijklmnopq", "1234567890123456789"),
             ResultOk);
   EXPECT_EQ(passedOn.company, "1234567890123456789012345678901234567890");
   EXPECT_EQ(passedOn.application, "abcdefghijklmnopqrstuvwxyzabcdefghijklmn");

@@ -22,7 +22,7 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 }
 
 class IniFileTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { ASSERT_TRUE(dir.isValid()); }
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Tarnwick.INI"));
@@ -33,7 +33,9 @@ struct PathCase {
   const char* settings;
 };
 
-void PrintTo(const PathCase& c, std::ostream* out) { *out << c.program; }
+void PrintTo(const PathCase& c, std::ostream* out) {
+  *out << c.program;
+}
 
 class SettingsPathTest : public ::testing::TestWithParam<PathCase> {};
 
@@ -152,7 +154,9 @@ struct UpperCase {
   const char* stored;
 };
 
-void PrintTo(const UpperCase& c, std::ostream* out) { *out << '"' << c.typed << '"'; }
+void PrintTo(const UpperCase& c, std::ostream* out) {
+  *out << '"' << c.typed << '"';
+}
 
 class AsciiUpperCaseTest : public ::testing::TestWithParam<UpperCase> {};
 
@@ -162,7 +166,7 @@ TEST_P(AsciiUpperCaseTest, ChangesOnlyAsciiLetters) {
 
 INSTANTIATE_TEST_SUITE_P(OrderNumbers, AsciiUpperCaseTest,
                          ::testing::Values(UpperCase{"po-4711-ab", "PO-4711-AB"}, UpperCase{"äbc", "äBC"},
-                                           UpperCase{"straße é", "STRAßE é"}, UpperCase{"Az09 {}`@[", "AZ09 {}`@["},
-                                           UpperCase{"", ""}));
+                                           UpperCase{"straße é", "STRAßE é"},
+                                           UpperCase{"Az09 {}`@[", "AZ09 {}`@["}, UpperCase{"", ""}));
 
 }  // namespace

@@ -30,7 +30,7 @@ void Type(Target* target, const char* utf8) {
 }
 
 class MainFormTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     form.SetSeriesWindows(&highPressure, &returnLine);
     form.show();
@@ -61,8 +61,9 @@ TEST_F(MainFormTest, ButtonCaptionsFollowTheRegionalCountry) {
   }
 
   EXPECT_EQ(IsMetric, !unitedStates);
-  EXPECT_EQ(Child<QPushButton>("HighPressureBtn")->text(),
-            unitedStates ? "High Pressure Filters - up to 6100 psi" : "High Pressure Filters - up to 420 bar");
+  EXPECT_EQ(Child<QPushButton>("HighPressureBtn")->text(), unitedStates
+                                                               ? "High Pressure Filters - up to 6100 psi"
+                                                               : "High Pressure Filters - up to 420 bar");
   EXPECT_EQ(Child<QPushButton>("ReturnLineBtn")->text(),
             unitedStates ? "Return Line Filters - up to 235 psi" : "Return Line Filters - up to 16 bar");
 }
@@ -146,7 +147,9 @@ struct CreditCase {
   int credits;
 };
 
-void PrintTo(const CreditCase& c, std::ostream* out) { *out << '"' << c.keys << '"'; }
+void PrintTo(const CreditCase& c, std::ostream* out) {
+  *out << '"' << c.keys << '"';
+}
 
 class CreditTest : public MainFormTest, public ::testing::WithParamInterface<CreditCase> {};
 
@@ -169,11 +172,11 @@ TEST_P(CreditTest, TypedThroughThePlatformWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(KeySequences, CreditTest,
-                         ::testing::Values(CreditCase{"jmr", 1},   // lower case counts
+                         ::testing::Values(CreditCase{"jmr", 1},  // lower case counts
                                            CreditCase{"JMR", 1},
-                                           CreditCase{"JM1R", 0},  // a digit empties the buffer
-                                           CreditCase{"XJMR", 1},  // only the last three letters count
-                                           CreditCase{"JM R", 0},  // so does a blank
+                                           CreditCase{"JM1R", 0},         // a digit empties the buffer
+                                           CreditCase{"XJMR", 1},         // only the last three letters count
+                                           CreditCase{"JM R", 0},         // so does a blank
                                            CreditCase{"J\u00E4MR", 0}));  // letters outside A to Z too
 
 TEST_F(MainFormTest, CreditIsNotShownAgainByOneMoreLetter) {

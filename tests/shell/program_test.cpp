@@ -50,8 +50,8 @@ TEST(Program, CreatesTheLongLivedWindowsAndShowsOnlyTheStartWindow) {
 
   EXPECT_TRUE(program.MainForm->isVisible());
   for (QWidget* window : std::initializer_list<QWidget*>{
-           program.HighPressureForm, program.ReturnLineForm, program.PressureOptions, program.RLPressureOptions,
-           program.ViewCalc, program.RLViewCalc, program.SelectOil}) {
+           program.HighPressureForm, program.ReturnLineForm, program.PressureOptions,
+           program.RLPressureOptions, program.ViewCalc, program.RLViewCalc, program.SelectOil}) {
     EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
   }
 

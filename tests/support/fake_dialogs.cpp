@@ -3,12 +3,20 @@
 #include <QAbstractButton>
 #include <QDialog>
 
-FakeDialogs::FakeDialogs() { SetDialogs(this); }
-FakeDialogs::~FakeDialogs() { SetDialogs(nullptr); }
+FakeDialogs::FakeDialogs() {
+  SetDialogs(this);
+}
+FakeDialogs::~FakeDialogs() {
+  SetDialogs(nullptr);
+}
 
-void FakeDialogs::ShowMessage(QWidget*, const Message& message) { messages.push_back(message); }
+void FakeDialogs::ShowMessage(QWidget*, const Message& message) {
+  messages.push_back(message);
+}
 
-void FakeDialogs::ShowPlain(QWidget*, const QString& text) { plainMessages.push_back(text); }
+void FakeDialogs::ShowPlain(QWidget*, const QString& text) {
+  plainMessages.push_back(text);
+}
 
 int FakeDialogs::Exec(QDialog* dialog) {
   dialogTitles.push_back(dialog->windowTitle());
@@ -27,7 +35,9 @@ int FakeDialogs::Exec(QDialog* dialog) {
   return result;
 }
 
-void FakeDialogs::Beep() { ++beeps; }
+void FakeDialogs::Beep() {
+  ++beeps;
+}
 
 QStringList FakeDialogs::Texts() const {
   QStringList texts;

@@ -11,7 +11,7 @@
 #include <functional>
 
 class FakeDialogs : public UserDialogs {
-public:
+ public:
   using Answer = std::function<int(QDialog*)>;
 
   FakeDialogs();            // installs itself

@@ -15,12 +15,24 @@ struct FixedCase {
 
 TEST(NumberFormatTest, FixedRoundsToSignificantDigitsThenPadsDecimals) {
   const FixedCase cases[] = {
-      {1, 7, 4, "1.0000"},          {46.0 / 30, 7, 4, "1.5333"},   {10, 7, 4, "10.0000"},
-      {0.5146875, 7, 4, "0.5147"},  {3.7546875, 7, 4, "3.7547"},   {0.36 * 14.503683, 7, 4, "5.2213"},
-      {0.1546875, 7, 4, "0.1547"},  {1234.56789, 7, 4, "1234.5680"}, {145.03683, 4, 1, "145.0"},
-      {14.503683, 4, 1, "14.5"},    {0.5 * 14.503683, 4, 1, "7.3"}, {58.014732, 4, 1, "58.0"},
-      {0, 4, 1, "0.0"},             {9.99999, 4, 1, "10.0"},        {-0.25, 7, 4, "-0.2500"},
-      {-0.00001, 4, 1, "0.0"},      {0.05, 4, 1, "0.1"},            {99999.9, 5, 1, "1E5"},
+      {1, 7, 4, "1.0000"},
+      {46.0 / 30, 7, 4, "1.5333"},
+      {10, 7, 4, "10.0000"},
+      {0.5146875, 7, 4, "0.5147"},
+      {3.7546875, 7, 4, "3.7547"},
+      {0.36 * 14.503683, 7, 4, "5.2213"},
+      {0.1546875, 7, 4, "0.1547"},
+      {1234.56789, 7, 4, "1234.5680"},
+      {145.03683, 4, 1, "145.0"},
+      {14.503683, 4, 1, "14.5"},
+      {0.5 * 14.503683, 4, 1, "7.3"},
+      {58.014732, 4, 1, "58.0"},
+      {0, 4, 1, "0.0"},
+      {9.99999, 4, 1, "10.0"},
+      {-0.25, 7, 4, "-0.2500"},
+      {-0.00001, 4, 1, "0.0"},
+      {0.05, 4, 1, "0.1"},
+      {99999.9, 5, 1, "1E5"},
   };
   for (const FixedCase& c : cases)
     EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, u'.'), QString::fromLatin1(c.expected))
@@ -29,10 +41,14 @@ TEST(NumberFormatTest, FixedRoundsToSignificantDigitsThenPadsDecimals) {
 
 TEST(NumberFormatTest, GeneralIsTheShortestText) {
   const std::pair<double, const char*> cases[] = {
-      {30, "30"}, {300, "300"}, {0.5, "0.5"}, {0, "0"}, {-12, "-12"}, {1.0 / 3, "0.333333333333333"},
-      {1e20, "1E20"}, {0.000001, "1E-6"}, {0.0001, "0.0001"}, {123456789012345.0, "123456789012345"},
+      {30, "30"},         {300, "300"},
+      {0.5, "0.5"},       {0, "0"},
+      {-12, "-12"},       {1.0 / 3, "0.333333333333333"},
+      {1e20, "1E20"},     {0.000001, "1E-6"},
+      {0.0001, "0.0001"}, {123456789012345.0, "123456789012345"},
   };
-  for (const auto& [value, expected] : cases) EXPECT_EQ(FormatGeneral(value, u'.'), QString::fromLatin1(expected)) << value;
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(FormatGeneral(value, u'.'), QString::fromLatin1(expected)) << value;
 }
 
 TEST(NumberFormatTest, PrintfStylePadsToWidth) {
@@ -52,11 +68,23 @@ TEST(NumberFormatTest, TheDecimalSeparatorIsTheGivenOne) {
 
 TEST(NumberFormatTest, ParseIntegerAcceptsOnlyWholeNumbers) {
   const std::pair<const char*, std::optional<int>> cases[] = {
-      {"0", 0}, {"007", 7}, {"-50", -50}, {"+5", 5}, {"  12", 12}, {"2147483647", 2147483647},
-      {"-2147483648", std::numeric_limits<int>::min()}, {"2147483648", std::nullopt}, {"", std::nullopt},
-      {"-", std::nullopt}, {"12a", std::nullopt}, {"1.5", std::nullopt}, {"12 ", std::nullopt}, {"+", std::nullopt},
+      {"0", 0},
+      {"007", 7},
+      {"-50", -50},
+      {"+5", 5},
+      {"  12", 12},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"12a", std::nullopt},
+      {"1.5", std::nullopt},
+      {"12 ", std::nullopt},
+      {"+", std::nullopt},
   };
-  for (const auto& [text, expected] : cases) EXPECT_EQ(ParseInteger(QString::fromLatin1(text)), expected) << text;
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(ParseInteger(QString::fromLatin1(text)), expected) << text;
 }
 
 TEST(NumberFormatTest, ParseDecimalUsesTheGivenSeparator) {
@@ -71,6 +99,8 @@ TEST(NumberFormatTest, ParseDecimalUsesTheGivenSeparator) {
 }
 
 TEST(NumberFormatTest, ConversionMessagesNameTheText) {
-  EXPECT_EQ(InvalidIntegerMessage(QStringLiteral("12a")), QStringLiteral("'12a' is not a valid integer value"));
-  EXPECT_EQ(InvalidDecimalMessage(QStringLiteral("1.2.3")), QStringLiteral("'1.2.3' is not a valid floating point value"));
+  EXPECT_EQ(InvalidIntegerMessage(QStringLiteral("12a")),
+            QStringLiteral("'12a' is not a valid integer value"));
+  EXPECT_EQ(InvalidDecimalMessage(QStringLiteral("1.2.3")),
+            QStringLiteral("'1.2.3' is not a valid floating point value"));
 }

@@ -15,7 +15,8 @@ TEST(UnitSystemTest, DecideUnitSystemFollowsTheCountryOfTheProcessLocale) {
 }
 
 TEST(ConversionTest, FahrenheitToCelsiusRoundsToNearest) {
-  const std::pair<int, int> cases[] = {{32, 0}, {212, 100}, {33, 1}, {0, -18}, {-60, -51}, {41, 5}, {104, 40}};
+  const std::pair<int, int> cases[] = {{32, 0},    {212, 100}, {33, 1},  {0, -18},
+                                       {-60, -51}, {41, 5},    {104, 40}};
   for (const auto& [f, c] : cases) EXPECT_EQ(ToCelsius(f, UnitSystem::UsCustomary), c) << f;
   EXPECT_EQ(ToCelsius(-60, UnitSystem::Metric), -60);
   EXPECT_EQ(ToCelsius(std::numeric_limits<int>::min(), UnitSystem::Metric), std::numeric_limits<int>::min());
@@ -29,7 +30,8 @@ TEST(ConversionTest, FlowLengthAndPressure) {
   EXPECT_DOUBLE_EQ(ToDisplayPressure(1.0, UnitSystem::UsCustomary), 14.503683);
   EXPECT_DOUBLE_EQ(ToDisplayPressure(1.0, UnitSystem::Metric), 1.0);
   for (double p : {0.5, 1.0, 4.0, 10.0})
-    EXPECT_NEAR(ToMetricPressure(ToDisplayPressure(p, UnitSystem::UsCustomary), UnitSystem::UsCustomary), p, 1e-12);
+    EXPECT_NEAR(ToMetricPressure(ToDisplayPressure(p, UnitSystem::UsCustomary), UnitSystem::UsCustomary), p,
+                1e-12);
   EXPECT_DOUBLE_EQ(PressureStep(UnitSystem::Metric), 0.1);
   EXPECT_DOUBLE_EQ(PressureStep(UnitSystem::UsCustomary), 0.5);
 }

@@ -15,11 +15,12 @@ namespace {
 // A seal box and a connection box with a field to move the focus to, in a dialog whose default
 // button shows where Enter goes.
 class OptionComboTest : public ::testing::Test {
-protected:
+ protected:
   OptionComboTest() {
     auto* layout = new QVBoxLayout(&window);
     seal->addItems({"NBR", "EPDM", "FPM"});
-    connection->addItems({"BSP", "NPT", "SAE O-Ring thread", "SAE flange (3000 psi)", "SAE flange (6000 psi)"});
+    connection->addItems(
+        {"BSP", "NPT", "SAE O-Ring thread", "SAE flange (3000 psi)", "SAE flange (6000 psi)"});
     layout->addWidget(seal);
     layout->addWidget(connection);
     layout->addWidget(other);
@@ -140,7 +141,8 @@ TEST_F(OptionComboTest, PickingAfterTypingSelectsThePickedItem) {
   seal->showPopup();
   QAbstractItemView* list = seal->view();
   ASSERT_TRUE(list->isVisible());
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(seal->model()->index(1, 0)).center());
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                    list->visualRect(seal->model()->index(1, 0)).center());
   EXPECT_EQ(changes.count(), 1);
   EXPECT_EQ(seal->SelectedIndex(), 1);
   EXPECT_EQ(seal->Text(), "EPDM");

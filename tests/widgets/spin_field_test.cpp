@@ -18,7 +18,7 @@ namespace {
 // A temperature field (-50 to 200, step 10) and a second field to take the focus, in a dialog
 // whose default button shows where Enter goes.
 class SpinFieldTest : public ::testing::Test {
-protected:
+ protected:
   SpinFieldTest() {
     auto* layout = new QVBoxLayout(&window);
     field->SetRange(-50, 200);
@@ -181,7 +181,7 @@ TEST_F(SpinFieldTest, ValueReadsNonNumbersAsTheMinimum) {
   const struct {
     const char* text;
     int value;
-  } cases[] = {{"17", 17}, {" 17", 17}, {"+17", 17}, {"-17", -17}, {"999", 999},
+  } cases[] = {{"17", 17}, {" 17", 17}, {"+17", 17},  {"-17", -17}, {"999", 999},
                {"", -50},  {"-", -50},  {"1.5", -50}, {"12a", -50}, {"1 7", -50}};
   for (const auto& c : cases) {
     field->SetText(QString::fromLatin1(c.text));

@@ -44,7 +44,7 @@ THPFilter ColdStartRecord() {
 }
 
 class ViewCalcTest : public ::testing::Test {
-protected:
+ protected:
   [[nodiscard]] static QString Cell(const QDialog& dialog, int row, int column) {
     return dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"))->item(row, column)->text();
   }
@@ -80,7 +80,8 @@ TEST_F(ViewCalcTest, HasItsCaptionsAndControls) {
   ASSERT_EQ(grid->columnCount(), 4);
   ASSERT_EQ(grid->rowCount(), 6);
   const QStringList columnCaptions{"", "Base-line", "Operating", "Start Up"};
-  const QStringList rowCaptions{"", "Viscosity cSt", "Multiplier", "   p(element)", "+ p(housing)", "= p(assembly)"};
+  const QStringList rowCaptions{
+      "", "Viscosity cSt", "Multiplier", "   p(element)", "+ p(housing)", "= p(assembly)"};
   for (int column = 0; column < 4; ++column) {
     EXPECT_EQ(Cell(dialog, 0, column), columnCaptions[column]);
     EXPECT_EQ(grid->columnWidth(column), 99);
@@ -164,7 +165,8 @@ TEST_F(ViewCalcTest, ClickingATabEvaluatesThatSize) {
   EXPECT_EQ(dialog.TabIndex(), 4);
   EXPECT_EQ(record.TestSize, 5);
   EXPECT_EQ(Memo(dialog),
-            "This filter size is suitable, however, HK014 is the recommended filter size for the specified conditions");
+            "This filter size is suitable, however, HK014 is the recommended filter size for the specified "
+            "conditions");
 }
 
 TEST_F(ViewCalcTest, OverrideIsOfferedOnlyForAnotherSuitableSize) {
@@ -182,7 +184,8 @@ TEST_F(ViewCalcTest, OverrideIsOfferedOnlyForAnotherSuitableSize) {
 
   dialog.SetTabIndex(0);
   EXPECT_FALSE(overrideButton->isEnabled()) << "unsuitable size";
-  EXPECT_EQ(Memo(dialog), "This Filter Size is UNSUITABLE\nStart-Up Pressure Drop (4.9547) exceeds limit (4.0)");
+  EXPECT_EQ(Memo(dialog),
+            "This Filter Size is UNSUITABLE\nStart-Up Pressure Drop (4.9547) exceeds limit (4.0)");
 }
 
 TEST_F(ViewCalcTest, ShowsPressuresInTheUsersUnit) {
@@ -200,7 +203,8 @@ TEST_F(ViewCalcTest, ShowsPressuresInTheUsersUnit) {
   EXPECT_EQ(Cell(dialog, 1, 1), "30");
 
   fake.QueueAnswer([](QDialog* shown) {
-    EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("PressureUnitsLabel"))->text(), "Pressure shown in psi");
+    EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("PressureUnitsLabel"))->text(),
+              "Pressure shown in psi");
     return static_cast<int>(ResultCancel);
   });
   Dialogs().Exec(&dialog);
@@ -255,7 +259,8 @@ TEST_F(ViewCalcTest, ReturnLineDialogUsesItsSeries) {
   // Linear housing drop 0.185 x 0.045 / 0.06 = 0.13875 (the high-pressure formula would give 0.1041).
   EXPECT_TRUE(Cell(dialog, 4, 1).startsWith(QStringLiteral("0.138"))) << Cell(dialog, 4, 1).toStdString();
   EXPECT_EQ(Memo(dialog),
-            "This filter size is suitable, however, LK130 is the recommended filter size for the specified conditions");
+            "This filter size is suitable, however, LK130 is the recommended filter size for the specified "
+            "conditions");
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 namespace {
 
 class EditMenuTest : public ::testing::Test {
-protected:
+ protected:
   EditMenuTest() {
     QGuiApplication::clipboard()->clear();
     QObject::connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, w.form.get(),
@@ -101,8 +101,8 @@ TEST_F(EditMenuTest, PasteIntoTheOilFieldKeepsTheSuggestion) {
 
 TEST_F(EditMenuTest, PasteDoesNothingOnAButtonOrAReadOnlyField) {
   QGuiApplication::clipboard()->setText("77");
-  for (QWidget* target : std::initializer_list<QWidget*>{w.Button("TarnwickBtn"), w.Edit("FilterMaterialEdit"),
-                                                         w.Combo("SealCombo")}) {
+  for (QWidget* target : std::initializer_list<QWidget*>{
+           w.Button("TarnwickBtn"), w.Edit("FilterMaterialEdit"), w.Combo("SealCombo")}) {
     target->setFocus(Qt::TabFocusReason);
     w.Action("Paste1")->trigger();
   }

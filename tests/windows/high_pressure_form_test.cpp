@@ -11,7 +11,7 @@
 namespace {
 
 class HighPressureFormTest : public ::testing::Test {
-protected:
+ protected:
   HPWindow w{true};
 
   // Media "Stainless fiber (A)" with 10 micron, chosen in the media dialog.
@@ -100,9 +100,11 @@ TEST_F(HighPressureFormTest, TabVisitsTheControlsInOrder) {
   }
   // OrderBtn is disabled, so the tab order wraps round to the first radio button.
   // Tab enters the radio buttons at the checked one only.
-  EXPECT_EQ(visited.join(' '), QStringList({"RadioButton1", "OilEdit", "SelectOilBtn", "HotTempEdit",
-                                  "ColdTempEdit", "EFlowRate", "FilterOptionBtn", "SealCombo", "ConnectCombo",
-                                  "ValveCombo", "IndicatorOptionBtn", "TarnwickBtn", "RadioButton1"}).join(' '));
+  EXPECT_EQ(visited.join(' '),
+            QStringList({"RadioButton1", "OilEdit", "SelectOilBtn", "HotTempEdit", "ColdTempEdit",
+                         "EFlowRate", "FilterOptionBtn", "SealCombo", "ConnectCombo", "ValveCombo",
+                         "IndicatorOptionBtn", "TarnwickBtn", "RadioButton1"})
+                .join(' '));
 }
 
 TEST_F(HighPressureFormTest, ViscosityPanelReplacesTheOilPanel) {
@@ -121,13 +123,16 @@ struct UnitCase {
   const char* flowAfterOneStep;
 };
 
-void PrintTo(const UnitCase& c, std::ostream* os) { *os << (c.metric ? "metric" : "imperial"); }
+void PrintTo(const UnitCase& c, std::ostream* os) {
+  *os << (c.metric ? "metric" : "imperial");
+}
 
 class HighPressureUnitsTest : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(HighPressureUnitsTest, UnitLabelsAndFlowStepFollowTheUnitSystem) {
   HPWindow w(GetParam().metric);
-  EXPECT_EQ(w.template Find<QLabel>("TemperatureLabel")->text(), QString::fromUtf8(GetParam().temperatureUnit));
+  EXPECT_EQ(w.template Find<QLabel>("TemperatureLabel")->text(),
+            QString::fromUtf8(GetParam().temperatureUnit));
   EXPECT_EQ(w.template Find<QLabel>("FlowRateLabel")->text(), GetParam().flowUnit);
   QLineEdit* flow = w.Spin("EFlowRate")->Editor();
   flow->setFocus();
@@ -147,7 +152,9 @@ struct TypedCombo {
   char code;
 };
 
-void PrintTo(const TypedCombo& c, std::ostream* os) { *os << c.combo << " " << c.typed; }
+void PrintTo(const TypedCombo& c, std::ostream* os) {
+  *os << c.combo << " " << c.typed;
+}
 
 class HighPressureComboTest : public ::testing::TestWithParam<TypedCombo> {};
 
@@ -167,12 +174,12 @@ TEST_P(HighPressureComboTest, TypedTextTakesEffectWhenLeavingTheBox) {
   EXPECT_EQ(code, QChar(c.code));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Combos, HighPressureComboTest,
-    ::testing::Values(TypedCombo{"SealCombo", "epdm", "EPDM", 'E'},
-                      TypedCombo{"ConnectCombo", "sae o-ring thread", "SAE O-Ring thread", 'U'},
-                      TypedCombo{"ValveCombo", "reverse flow", "Reverse Flow", 'R'},
-                      TypedCombo{"SealCombo", "xyz", "XYZ", ' '}));
+INSTANTIATE_TEST_SUITE_P(Combos, HighPressureComboTest,
+                         ::testing::Values(TypedCombo{"SealCombo", "epdm", "EPDM", 'E'},
+                                           TypedCombo{"ConnectCombo", "sae o-ring thread",
+                                                      "SAE O-Ring thread", 'U'},
+                                           TypedCombo{"ValveCombo", "reverse flow", "Reverse Flow", 'R'},
+                                           TypedCombo{"SealCombo", "xyz", "XYZ", ' '}));
 
 TEST_F(HighPressureFormTest, UnknownSealIsReportedBySuggest) {
   TOptionCombo* seal = w.Combo("SealCombo");
@@ -283,7 +290,9 @@ struct MessageCase {
   QStringList expected;
 };
 
-void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const MessageCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HighPressureMessagesTest : public ::testing::TestWithParam<MessageCase> {};
 
@@ -316,18 +325,70 @@ INSTANTIATE_TEST_SUITE_P(
     Checks, HighPressureMessagesTest,
     ::testing::Values(
         MessageCase{"EmptyOil", true, true, "", "250", "300", "0", false, {"Oil has not been specified"}},
-        MessageCase{"BothTemperaturesTooHigh", true, true, "ISO  46", "250", "300", "45", true,
+        MessageCase{"BothTemperaturesTooHigh",
+                    true,
+                    true,
+                    "ISO  46",
+                    "250",
+                    "300",
+                    "45",
+                    true,
                     {"Temperature must not exceed 200 C", "Temperature must not exceed 200 C"}},
-        MessageCase{"ColdAboveHot", true, true, "ISO  46", "20", "40", "45", true, {"Cold Temperature must be less than Hot"}},
-        MessageCase{"FlowNotEntered", true, true, "ISO  46", "40", "40", "0", false, {"Flow Rate has not been entered."}},
-        MessageCase{"FlowTooHigh", true, false, "", "30", "300", "601", true,
+        MessageCase{"ColdAboveHot",
+                    true,
+                    true,
+                    "ISO  46",
+                    "20",
+                    "40",
+                    "45",
+                    true,
+                    {"Cold Temperature must be less than Hot"}},
+        MessageCase{"FlowNotEntered",
+                    true,
+                    true,
+                    "ISO  46",
+                    "40",
+                    "40",
+                    "0",
+                    false,
+                    {"Flow Rate has not been entered."}},
+        MessageCase{"FlowTooHigh",
+                    true,
+                    false,
+                    "",
+                    "30",
+                    "300",
+                    "601",
+                    true,
                     {"Flow Rate must not exceed 600 litres per minute."}},
-        MessageCase{"FlowTooHighImperial", false, false, "", "30", "300", "161", true,
+        MessageCase{"FlowTooHighImperial",
+                    false,
+                    false,
+                    "",
+                    "30",
+                    "300",
+                    "161",
+                    true,
                     {"Flow Rate must not exceed 160 gallons per minute."}},
-        MessageCase{"TemperatureTooHighImperial", false, true, "ISO  46", "401", "-61", "45", true,
+        MessageCase{"TemperatureTooHighImperial",
+                    false,
+                    true,
+                    "ISO  46",
+                    "401",
+                    "-61",
+                    "45",
+                    true,
                     {"Temperature must not exceed 400 F", "Temparature must be at least -60 F"}},
-        MessageCase{"NoMedia", true, false, "", "30", "300", "45", false, {"Filter Media has not been specified"}},
-        MessageCase{"HotViscosityAboveCold", true, false, "", "300", "30", "45", true,
+        MessageCase{
+            "NoMedia", true, false, "", "30", "300", "45", false, {"Filter Media has not been specified"}},
+        MessageCase{"HotViscosityAboveCold",
+                    true,
+                    false,
+                    "",
+                    "300",
+                    "30",
+                    "45",
+                    true,
                     {"Hot Viscosity must be less than Cold"}}),
     [](const ::testing::TestParamInfo<MessageCase>& info) { return std::string(info.param.name); });
 
@@ -357,7 +418,8 @@ TEST_F(HighPressureFormTest, NoSuitableFilterIsAnInformation) {
   w.Spin("EFlowRate")->SetText("600");
   w.Suggest();
   ASSERT_EQ(w.fake.messages.size(), 1);
-  EXPECT_EQ(w.fake.messages[0], (Message{MessageKind::Information, "No filter is suitable to these conditions."}));
+  EXPECT_EQ(w.fake.messages[0],
+            (Message{MessageKind::Information, "No filter is suitable to these conditions."}));
   EXPECT_EQ(w.FilterText(), "");
   EXPECT_FALSE(w.OrderEnabled());
   EXPECT_EQ(w.record.ChosenSize, 0);
@@ -428,7 +490,9 @@ struct ClearCase {
   bool clears;
 };
 
-void PrintTo(const ClearCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const ClearCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HighPressureClearingTest : public ::testing::TestWithParam<ClearCase> {};
 
@@ -463,7 +527,8 @@ INSTANTIATE_TEST_SUITE_P(
         ClearCase{"Flow", [](HPWindow& w) { w.TypeInto("EFlowRate", "50"); }, true},
         ClearCase{"FlowSetToItsOwnText", [](HPWindow& w) { w.Spin("EFlowRate")->SetText("45"); }, false},
         ClearCase{"TypingTheOilName", [](HPWindow& w) { QTest::keyClicks(w.Edit("OilEdit"), "x"); }, false},
-        ClearCase{"RadioButton", [](HPWindow& w) { w.template Find<QRadioButton>("RadioButton1")->click(); }, true},
+        ClearCase{"RadioButton", [](HPWindow& w) { w.template Find<QRadioButton>("RadioButton1")->click(); },
+                  true},
         ClearCase{"EnteringAndLeavingTheValveBox",
                   [](HPWindow& w) {
                     w.Combo("ValveCombo")->setFocus(Qt::TabFocusReason);
@@ -554,7 +619,9 @@ struct LimitsCase {
   bool customChecked;
 };
 
-void PrintTo(const LimitsCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LimitsCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class HighPressureCustomLimitsTest : public ::testing::TestWithParam<LimitsCase> {};
 
@@ -572,15 +639,19 @@ TEST_P(HighPressureCustomLimitsTest, CustomIsCheckedOnlyOnOk) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Results, HighPressureCustomLimitsTest,
-                         ::testing::Values(LimitsCase{"Ok", ResultOk, true}, LimitsCase{"All", ResultAll, false},
+                         ::testing::Values(LimitsCase{"Ok", ResultOk, true},
+                                           LimitsCase{"All", ResultAll, false},
                                            LimitsCase{"Cancel", ResultCancel, false}),
-                         [](const ::testing::TestParamInfo<LimitsCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<LimitsCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(HighPressureFormTest, StandardLimitsResetAndSayNoEvenWhenAlreadyStandard) {
   SuggestWorkedExample();
   w.Action("StandardPressureLimits")->trigger();
-  EXPECT_EQ(w.fake.messages, QVector<Message>({{MessageKind::Information,
-                                                "Pressure limits reset to standard levels (as recommended by TRAVEK)"}}));
+  EXPECT_EQ(w.fake.messages,
+            QVector<Message>({{MessageKind::Information,
+                               "Pressure limits reset to standard levels (as recommended by TRAVEK)"}}));
   EXPECT_TRUE(w.Action("StandardPressureLimits")->isChecked());
   EXPECT_FALSE(w.Action("CustomPressureLimits")->isChecked());
   ExpectCleared();

@@ -8,7 +8,7 @@ namespace {
 constexpr char FlangeMessage[] = "SAE-Flange Connection is only available for LK 090 and LK 130 filters";
 
 class ReturnLineFormTest : public ::testing::Test {
-protected:
+ protected:
   RLWindow w{true};
 
   // Stainless mesh (B) 40 micron at 30 cSt: 150 l/min gives size 3 (045), 300 l/min size 5 (090).
@@ -67,10 +67,12 @@ TEST_F(ReturnLineFormTest, TabVisitsTheControlsInOrder) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
   }
   // Tab enters the radio buttons at the checked one only.
-  EXPECT_EQ(visited.join(' '), QStringList({"RadioButton2", "EHotViscosity", "EColdViscosity", "EFlowRate",
-                                  "FilterMaterialEdit", "FilterOptionBtn", "SealCombo", "ConnectCombo",
-                                  "IndicatorEdit", "IndicatorOptionBtn", "FeatureEdit", "FeatureOptionBtn", "Filter",
-                                  "TarnwickBtn", "RadioButton2"}).join(' '));
+  EXPECT_EQ(
+      visited.join(' '),
+      QStringList({"RadioButton2", "EHotViscosity", "EColdViscosity", "EFlowRate", "FilterMaterialEdit",
+                   "FilterOptionBtn", "SealCombo", "ConnectCombo", "IndicatorEdit", "IndicatorOptionBtn",
+                   "FeatureEdit", "FeatureOptionBtn", "Filter", "TarnwickBtn", "RadioButton2"})
+          .join(' '));
 }
 
 class ReturnLineTemperatureTest : public ::testing::TestWithParam<bool> {};
@@ -167,7 +169,8 @@ TEST_F(ReturnLineFormTest, IndicatorAndLeakageOilInOnePositionAreRefused) {
   w.record.LeakageOil = u'L';
   w.record.LeakagePos = u'1';
   w.Suggest();
-  EXPECT_EQ(w.fake.Texts(), QStringList{"Indicator and Leakage Oil Connection cannot be installed in the same Position"});
+  EXPECT_EQ(w.fake.Texts(),
+            QStringList{"Indicator and Leakage Oil Connection cannot be installed in the same Position"});
   EXPECT_TRUE(w.fake.dialogTitles.isEmpty());
   EXPECT_EQ(w.FilterText(), "");
 }
@@ -197,7 +200,9 @@ struct RLClearCase {
   bool clears;
 };
 
-void PrintTo(const RLClearCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RLClearCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class ReturnLineClearingTest : public ::testing::TestWithParam<RLClearCase> {};
 
@@ -254,7 +259,8 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     true},
         RLClearCase{"TypingTheOilName", [](RLWindow& w) { QTest::keyClicks(w.Edit("OilEdit"), "x"); }, false},
-        RLClearCase{"ViewCalculations", [](RLWindow& w) { w.Action("ViewCalculations1")->trigger(); }, false}),
+        RLClearCase{"ViewCalculations", [](RLWindow& w) { w.Action("ViewCalculations1")->trigger(); },
+                    false}),
     [](const ::testing::TestParamInfo<RLClearCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,7 +7,9 @@
 
 namespace {
 
-int Click(QDialog* dialog, const QString& buttonName) { return ClickButton(buttonName)(dialog); }
+int Click(QDialog* dialog, const QString& buttonName) {
+  return ClickButton(buttonName)(dialog);
+}
 
 void ClickItem(QDialog* dialog, const QString& groupName, int index) {
   auto* group = dialog->findChild<TRadioGroup*>(groupName);
@@ -35,7 +37,8 @@ FakeDialogs::Answer ChooseOil(const QString& brandButton, const QString& entry) 
     if (brand) brand->click();
     auto* list = dialog->findChild<QListWidget*>(QStringLiteral("OilList"));
     EXPECT_NE(list, nullptr);
-    const QList<QListWidgetItem*> found = list ? list->findItems(entry, Qt::MatchExactly) : QList<QListWidgetItem*>{};
+    const QList<QListWidgetItem*> found =
+        list ? list->findItems(entry, Qt::MatchExactly) : QList<QListWidgetItem*>{};
     EXPECT_EQ(found.size(), 1) << entry.toStdString();
     if (found.size() == 1) {
       list->setCurrentItem(found.front());

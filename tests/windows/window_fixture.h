@@ -22,7 +22,7 @@
 
 template <class Form, class Record, class Limits, class Calc>
 class SelectionWindow {
-public:
+ public:
   explicit SelectionWindow(bool metric) {
     IsMetric = metric;
     limits = std::make_unique<Limits>();
