@@ -47,28 +47,16 @@ class Checker {
       Warn(QStringLiteral("Oil has not been specified"));
       return false;
     }
-    QString hotText = inputs_.HotTempText;
-    QString coldText = inputs_.ColdTempText;
-    if (hotText.isEmpty()) check_.HotTempText = hotText = QStringLiteral("0");
-    if (coldText.isEmpty()) check_.ColdTempText = coldText = QStringLiteral("0");
-    const std::optional<qint32> hot = ReadInteger(hotText);
-    if (!hot) return false;
-    const std::optional<qint32> cold = ReadInteger(coldText);
-    if (!cold) return false;
+    const std::optional<HotAndCold> temperatures = CheckPair(
+        inputs_.HotTempText, inputs_.ColdTempText, check_.HotTempText, check_.ColdTempText,
+        [this](qint32 t) { return CheckTemperature(t); }, [](qint32 hot, qint32 cold) { return hot < cold; },
+        QStringLiteral("Cold Temperature must be less than Hot"));
+    if (!temperatures) return false;
 
-    const qsizetype before = check_.Messages.size();
-    const bool hotInRange = CheckTemperature(*hot);
-    const bool coldInRange = CheckTemperature(*cold);
-    if (hotInRange && coldInRange && *hot < *cold)
-      Warn(QStringLiteral("Cold Temperature must be less than Hot"));
-    check_.HotTempText = QString::number(*hot);
-    check_.ColdTempText = QString::number(*cold);
-    if (check_.Messages.size() != before) return false;
-
-    check_.HotTemp = *hot;
-    check_.ColdTemp = *cold;
-    check_.HotViscosity = Viscosity(oilGrade, *hot, units_);
-    check_.ColdViscosity = Viscosity(oilGrade, *cold, units_);
+    check_.HotTemp = temperatures->Hot;
+    check_.ColdTemp = temperatures->Cold;
+    check_.HotViscosity = Viscosity(oilGrade, temperatures->Hot, units_);
+    check_.ColdViscosity = Viscosity(oilGrade, temperatures->Cold, units_);
     check_.HotViscosityText = QString::number(check_.HotViscosity);
     check_.ColdViscosityText = QString::number(check_.ColdViscosity);
     return true;
@@ -76,26 +64,15 @@ class Checker {
 
   // Viscosity mode: both viscosities within the series' range, the cold one not below the hot one.
   bool CheckViscosities() {
-    QString hotText = inputs_.HotViscosityText;
-    QString coldText = inputs_.ColdViscosityText;
-    if (hotText.isEmpty()) check_.HotViscosityText = hotText = QStringLiteral("0");
-    if (coldText.isEmpty()) check_.ColdViscosityText = coldText = QStringLiteral("0");
-    const std::optional<qint32> hot = ReadInteger(hotText);
-    if (!hot) return false;
-    const std::optional<qint32> cold = ReadInteger(coldText);
-    if (!cold) return false;
+    const std::optional<HotAndCold> viscosities = CheckPair(
+        inputs_.HotViscosityText, inputs_.ColdViscosityText, check_.HotViscosityText,
+        check_.ColdViscosityText, [this](qint32 v) { return CheckViscosity(v); },
+        [](qint32 hot, qint32 cold) { return cold < hot; },
+        QStringLiteral("Hot Viscosity must be less than Cold"));
+    if (!viscosities) return false;
 
-    const qsizetype before = check_.Messages.size();
-    const bool hotInRange = CheckViscosity(*hot);
-    const bool coldInRange = CheckViscosity(*cold);
-    if (hotInRange && coldInRange && *cold < *hot)
-      Warn(QStringLiteral("Hot Viscosity must be less than Cold"));
-    check_.HotViscosityText = QString::number(*hot);
-    check_.ColdViscosityText = QString::number(*cold);
-    if (check_.Messages.size() != before) return false;
-
-    check_.HotViscosity = *hot;
-    check_.ColdViscosity = *cold;
+    check_.HotViscosity = viscosities->Hot;
+    check_.ColdViscosity = viscosities->Cold;
     // The temperature fields are not checked in this mode; they are taken as spin fields read them.
     check_.HotTemp = ParseInteger(inputs_.HotTempText).value_or(rules_.TemperatureFieldMin);
     check_.ColdTemp = ParseInteger(inputs_.ColdTempText).value_or(rules_.TemperatureFieldMin);
@@ -144,6 +121,37 @@ class Checker {
   }
 
  private:
+  struct HotAndCold {
+    qint32 Hot;
+    qint32 Cold;
+  };
+
+  // A hot/cold pair of fields: an empty field becomes "0"; a malformed text stops the action; both
+  // values are range-checked, always both, and compared only when both are in range; both are
+  // written back as plain decimal texts whether or not the checks passed. nullopt on any message.
+  template <typename InRange, typename OutOfOrder>
+  std::optional<HotAndCold> CheckPair(const QString& hotField, const QString& coldField,
+                                      std::optional<QString>& hotBack, std::optional<QString>& coldBack,
+                                      InRange inRange, OutOfOrder outOfOrder, const QString& orderMessage) {
+    QString hotText = hotField;
+    QString coldText = coldField;
+    if (hotText.isEmpty()) hotBack = hotText = QStringLiteral("0");
+    if (coldText.isEmpty()) coldBack = coldText = QStringLiteral("0");
+    const std::optional<qint32> hot = ReadInteger(hotText);
+    if (!hot) return std::nullopt;
+    const std::optional<qint32> cold = ReadInteger(coldText);
+    if (!cold) return std::nullopt;
+
+    const qsizetype before = check_.Messages.size();
+    const bool hotInRange = inRange(*hot);
+    const bool coldInRange = inRange(*cold);
+    if (hotInRange && coldInRange && outOfOrder(*hot, *cold)) Warn(orderMessage);
+    hotBack = QString::number(*hot);
+    coldBack = QString::number(*cold);
+    if (check_.Messages.size() != before) return std::nullopt;
+    return HotAndCold{*hot, *cold};
+  }
+
   bool CheckTemperature(qint32 t) {
     const bool metric = units_ == UnitSystem::Metric;
     if (t > (metric ? 200 : 400)) {
