@@ -646,7 +646,7 @@ INSTANTIATE_TEST_SUITE_P(Results, HighPressureCustomLimitsTest,
                            return std::string(info.param.name);
                          });
 
-TEST_F(HighPressureFormTest, StandardLimitsResetAndSayNoEvenWhenAlreadyStandard) {
+TEST_F(HighPressureFormTest, StandardLimitsShowTheResetMessageEvenWhenAlreadyStandard) {
   SuggestWorkedExample();
   w.Action("StandardPressureLimits")->trigger();
   EXPECT_EQ(w.fake.messages,
