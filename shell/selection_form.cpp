@@ -79,6 +79,13 @@ QLineEdit* MakeReadOnly(const QString& objectName, const QString& text, bool tab
   field->setObjectName(objectName);
   field->setReadOnly(true);
   field->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  // Long option texts ("Electrical/Visual 220/240 V AC with Thermostop") are wider than the
+  // field: show their beginning, and the whole text as a tooltip.
+  QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& now) {
+    field->setCursorPosition(0);
+    field->setToolTip(now);
+  });
+  field->setToolTip(text);
   return field;
 }
 

@@ -222,6 +222,15 @@ TEST_F(HighPressureFormTest, SuggestsTheWorkedExampleInViscosityMode) {
   EXPECT_DOUBLE_EQ(w.record.ColdLimit, 4.0);
 }
 
+TEST_F(HighPressureFormTest, LongOptionTextsShowTheirBeginningAndTheWholeTextAsTooltip) {
+  SuggestWorkedExample();
+  QLineEdit* media = w.Edit("FilterMaterialEdit");
+  EXPECT_EQ(media->cursorPosition(), 0);
+  EXPECT_EQ(media->toolTip(), "Stainless fiber (A)  10 micron");
+  EXPECT_EQ(w.Edit("Filter")->cursorPosition(), 0);
+  EXPECT_EQ(w.Edit("Filter")->toolTip(), "HK 014 A10 B-TB/O");
+}
+
 class HighPressureEnterTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HighPressureEnterTest, EnterPressesSuggestFilterAndKeepsTheFocus) {
