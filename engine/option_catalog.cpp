@@ -246,3 +246,7 @@ QChar ConnectionSizeCharacter(int itemIndex) {
       return u' ';
   }
 }
+
+QChar ComboCode(const QVector<ComboItem>& items, int index) {
+  return index >= 0 && index < items.size() ? items[index].Code : QChar(u' ');
+}

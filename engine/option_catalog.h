@@ -21,6 +21,8 @@ struct ComboItem {
 [[nodiscard]] const QVector<ComboItem>& ConnectionItems(Series series);
 // High pressure only: "None (standard)" O, "Bypass" B, "Reverse Flow" R, "Non Return" N, "Multi-Function" M.
 [[nodiscard]] const QVector<ComboItem>& ValveItems();
+// The code of the item at `index`; a blank for no item (-1) or an index outside the list.
+[[nodiscard]] QChar ComboCode(const QVector<ComboItem>& items, int index);
 
 // --- Media dialog ----------------------------------------------------------------------------
 // Media item texts with their "&" marks, position + 1 = MediaCode.

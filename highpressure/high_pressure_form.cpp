@@ -23,10 +23,6 @@ SelectionFormSetup HighPressureSetup() {
   return setup;
 }
 
-QChar CodeOf(const QVector<ComboItem>& items, int index) {
-  return index >= 0 && index < items.size() ? items[index].Code : QChar(u' ');
-}
-
 }  // namespace
 
 THighPressureForm::THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent)
@@ -71,12 +67,12 @@ void THighPressureForm::SizeFound() {
 }
 
 void THighPressureForm::ConnectComboChange() {
-  hpRecord.ConnectionCode = CodeOf(ConnectionItems(Series::HighPressure), ConnectCombo->SelectedIndex());
+  hpRecord.ConnectionCode = ComboCode(ConnectionItems(Series::HighPressure), ConnectCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 
 void THighPressureForm::ValveComboChange() {
-  hpRecord.ValveCode = CodeOf(ValveItems(), ValveCombo->SelectedIndex());
+  hpRecord.ValveCode = ComboCode(ValveItems(), ValveCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 

@@ -100,9 +100,7 @@ void TReturnLineForm::ClearSeriesSuggestion() {
 }
 
 void TReturnLineForm::ConnectComboChange() {
-  const QVector<ComboItem>& items = ConnectionItems(Series::ReturnLine);
-  const int index = ConnectCombo->SelectedIndex();
-  const QChar letter = index >= 0 && index < items.size() ? items[index].Code : QChar(u' ');
+  const QChar letter = ComboCode(ConnectionItems(Series::ReturnLine), ConnectCombo->SelectedIndex());
   rlRecord.ConnectionCode = QString(letter) + StandardConnectionSize;
   FilterMaterialEditChange();
 }

@@ -392,9 +392,7 @@ void TSelectionForm::SelectOilBtnClick() {
 }
 
 void TSelectionForm::SealComboChange() {
-  const int index = SealCombo->SelectedIndex();
-  const QVector<ComboItem>& items = SealItems();
-  record.SealCode = index >= 0 && index < items.size() ? items[index].Code : QChar(u' ');
+  record.SealCode = ComboCode(SealItems(), SealCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 
