@@ -25,11 +25,7 @@ TRLConsize::TRLConsize(int filterSize, const QString& connectionCode, QWidget* p
       sizeRB_(new TRadioGroup(QString(), Content())) {
   sizeRB_->setObjectName(QStringLiteral("SizeRB"));
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkButton());
-  buttons->addWidget(CancelButton());
-  buttons->addStretch();
+  QHBoxLayout* const buttons = CenteredButtonRow();
   auto* column = new QVBoxLayout(Content());
   column->addWidget(sizeRB_);
   column->addStretch();

@@ -36,11 +36,7 @@ TRLFeature::TRLFeature(QWidget* parent)
   leakageOilPosition_->PresetItemIndex(notRequired);
   threadedOutlet_->setObjectName(QStringLiteral("ThreadedOutletCB"));
 
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch();
-  buttons->addWidget(OkButton());
-  buttons->addWidget(CancelButton());
-  buttons->addStretch();
+  QHBoxLayout* const buttons = CenteredButtonRow();
   auto* column = new QVBoxLayout(Content());
   column->addWidget(leakageOilPosition_);
   column->addWidget(threadedOutlet_);

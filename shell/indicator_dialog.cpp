@@ -26,12 +26,7 @@ TIndicatorDialog::TIndicatorDialog(const QString& caption, QSize clientArea, con
   rightColumn_->addWidget(detail_);
   grid->addLayout(rightColumn_, 0, 1);
   if (placement == ButtonPlacement::BottomRow) {
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(OkButton());
-    buttons->addWidget(CancelButton());
-    buttons->addStretch();
-    grid->addLayout(buttons, 1, 0, 1, 2);
+    grid->addLayout(CenteredButtonRow(), 1, 0, 1, 2);
   } else {
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(OkButton());

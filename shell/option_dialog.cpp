@@ -1,5 +1,6 @@
 #include "shell/option_dialog.h"
 
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -27,4 +28,13 @@ TOptionDialog::TOptionDialog(const QString& caption, QSize clientArea, const QSt
   outer->setContentsMargins(0, 0, 0, 0);
   outer->addWidget(content_);
   outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QHBoxLayout* TOptionDialog::CenteredButtonRow() const {
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(okButton_);
+  buttons->addWidget(cancelButton_);
+  buttons->addStretch();
+  return buttons;
 }

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+class QHBoxLayout;
 class QPushButton;
 
 class TOptionDialog : public QDialog {
@@ -19,6 +20,8 @@ class TOptionDialog : public QDialog {
   TOptionDialog(const QString& caption, QSize clientArea, const QString& okName, const QString& cancelName,
                 QWidget* parent);
   [[nodiscard]] QWidget* Content() const { return content_; }
+  // OK and Cancel side by side, centred: the usual bottom row of a dialog.
+  [[nodiscard]] QHBoxLayout* CenteredButtonRow() const;
 
  private:
   QWidget* const content_;
