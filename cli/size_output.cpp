@@ -1,0 +1,196 @@
+#include "cli/size_output.h"
+
+#include "engine/pressure_drop.h"
+#include "shell/number_format.h"
+#include "shell/units.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+
+namespace {
+
+QString StatusName(Status status) {
+  switch (status) {
+    case Status::Ok:
+      return QStringLiteral("ok");
+    case Status::NoFilter:
+      return QStringLiteral("no-filter");
+    case Status::Refused:
+      return QStringLiteral("refused");
+    case Status::Rejected:
+      break;
+  }
+  return QStringLiteral("rejected");
+}
+
+QString Shortest(double value) {
+  return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString Verdict(const SizeResult& r, int size) {
+  const DropResult& drops = r.Sizes[size - 1];
+  QString verdict = drops.FlowTooHigh        ? QStringLiteral("flow above nominal flow")
+                    : drops.OperatingTooHigh ? QStringLiteral("operating drop above limit")
+                    : drops.StartUpTooHigh   ? QStringLiteral("start-up drop above limit")
+                                             : QStringLiteral("suitable");
+  if (size == r.Recommended) verdict += QLatin1String(", recommended");
+  if (size == r.Chosen) verdict += QLatin1String(", chosen");
+  return verdict;
+}
+
+}  // namespace
+
+QByteArray ErrorsJson(const QStringList& errors) {
+  QJsonObject object;
+  object.insert(QStringLiteral("errors"), QJsonArray::fromStringList(errors));
+  return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QByteArray ResultJson(const SizeResult& r) {
+  const auto pressure = [&](double bar) { return ToDisplayPressure(bar, r.Units); };
+  QJsonObject object;
+  object.insert(QStringLiteral("series"), SeriesPrefix(r.TheSeries));
+  object.insert(QStringLiteral("units"),
+                r.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("us"));
+  object.insert(QStringLiteral("pressure_unit"), PressureUnit(r.Units));
+  object.insert(QStringLiteral("mode"), r.OilMode ? QStringLiteral("oil") : QStringLiteral("viscosity"));
+  object.insert(QStringLiteral("oil"), r.OilMode ? QJsonValue(r.Oil) : QJsonValue());
+  object.insert(QStringLiteral("grade"), r.OilMode ? QJsonValue(r.Grade) : QJsonValue());
+  object.insert(QStringLiteral("hot_temp"), r.OilMode ? QJsonValue(r.HotTemp) : QJsonValue());
+  object.insert(QStringLiteral("cold_temp"), r.OilMode ? QJsonValue(r.ColdTemp) : QJsonValue());
+  object.insert(QStringLiteral("hot_viscosity"), r.HotViscosity);
+  object.insert(QStringLiteral("cold_viscosity"), r.ColdViscosity);
+  object.insert(QStringLiteral("flow"), r.FlowRate);
+  object.insert(QStringLiteral("hot_limit"), pressure(r.HotLimit));
+  object.insert(QStringLiteral("cold_limit"), pressure(r.ColdLimit));
+  QJsonArray sizes;
+  for (int size = 1; size <= SizeCount; ++size) {
+    const DropResult& drops = r.Sizes[size - 1];
+    QJsonArray table;
+    for (const auto& row : drops.Table) {
+      table.append(QJsonArray{row[ViscosityColumn], row[MultiplierColumn], pressure(row[ElementColumn]),
+                              pressure(row[HousingColumn]), pressure(row[AssemblyColumn])});
+    }
+    QJsonObject entry;
+    entry.insert(QStringLiteral("size"), size);
+    entry.insert(QStringLiteral("code"), SizeCode(r.TheSeries, size));
+    entry.insert(QStringLiteral("flow_too_high"), drops.FlowTooHigh);
+    entry.insert(QStringLiteral("operating_too_high"), drops.OperatingTooHigh);
+    entry.insert(QStringLiteral("start_up_too_high"), drops.StartUpTooHigh);
+    entry.insert(QStringLiteral("table"), table);
+    sizes.append(entry);
+  }
+  object.insert(QStringLiteral("sizes"), sizes);
+  object.insert(QStringLiteral("recommended_size"), r.Recommended);
+  object.insert(QStringLiteral("chosen_size"), r.Chosen);
+  object.insert(QStringLiteral("part_number"), r.PartNumber);
+  object.insert(QStringLiteral("element_number"), r.ElementNumber);
+  object.insert(QStringLiteral("operating_drop"),
+                r.Chosen != 0 ? QJsonValue(pressure(r.OperatingDrop)) : QJsonValue());
+  object.insert(QStringLiteral("start_up_drop"),
+                r.Chosen != 0 ? QJsonValue(pressure(r.StartUpDrop)) : QJsonValue());
+  object.insert(QStringLiteral("order_allowed"), r.OrderAllowed);
+  object.insert(QStringLiteral("messages"), QJsonArray::fromStringList(r.Messages));
+  return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+QString TextReport(const SizeResult& r) {
+  const bool metric = r.Units == UnitSystem::Metric;
+  const QString unit = PressureUnit(r.Units);
+  const auto drop = [&](double bar) { return FormatFixed(ToDisplayPressure(bar, r.Units), 7, 4, Separator); };
+  const auto line = [](const QString& caption, const QString& value) {
+    return caption.leftJustified(14) + value + u'\n';
+  };
+  const QString prefix = SeriesPrefix(r.TheSeries);
+  QString text;
+  text += line(QStringLiteral("Series"),
+               QStringLiteral("%1 %2, %3 units")
+                   .arg(prefix,
+                        r.TheSeries == Series::HighPressure ? QStringLiteral("high pressure")
+                                                            : QStringLiteral("return line"),
+                        metric ? QStringLiteral("metric") : QStringLiteral("US customary")));
+  if (r.OilMode) {
+    const QString degrees = metric ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
+    text += line(QStringLiteral("Oil"), QStringLiteral("%1 (ISO grade %2), hot %3 %5, cold %4 %5")
+                                            .arg(r.Oil)
+                                            .arg(r.Grade)
+                                            .arg(r.HotTemp)
+                                            .arg(r.ColdTemp)
+                                            .arg(degrees));
+  }
+  text += line(QStringLiteral("Viscosity"),
+               QStringLiteral("hot %1 cSt, cold %2 cSt").arg(r.HotViscosity).arg(r.ColdViscosity));
+  text += line(QStringLiteral("Flow rate"),
+               QStringLiteral("%1 %2")
+                   .arg(r.FlowRate)
+                   .arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
+  text += line(QStringLiteral("Limits"), QStringLiteral("hot %1, cold %2")
+                                             .arg(PressureText(r.HotLimit, r.Units, Separator),
+                                                  PressureText(r.ColdLimit, r.Units, Separator)));
+  text += line(QStringLiteral("Filter media"), r.MediaText);
+  text += line(r.TheSeries == Series::HighPressure ? QStringLiteral("Seal") : QStringLiteral("O-Ring seal"),
+               r.SealText);
+  text += line(QStringLiteral("Connection"), r.ConnectionText);
+  if (r.TheSeries == Series::HighPressure) text += line(QStringLiteral("Valve"), r.ValveText);
+  text += line(QStringLiteral("Indicator"), r.IndicatorText);
+  if (r.TheSeries == Series::ReturnLine) text += line(QStringLiteral("Add. features"), r.FeatureText);
+
+  text += u'\n';
+  text += QStringLiteral("%1  %2  %3  %4\n")
+              .arg(QStringLiteral("Size").leftJustified(6), QStringLiteral("Operating").rightJustified(10),
+                   QStringLiteral("Start-up").rightJustified(10), QStringLiteral("Verdict"));
+  for (int size = 1; size <= SizeCount; ++size) {
+    const DropResult& drops = r.Sizes[size - 1];
+    text += QStringLiteral("%1  %2  %3  %4\n")
+                .arg((prefix + u' ' + SizeCode(r.TheSeries, size)).leftJustified(6),
+                     drop(drops.Table[OperatingRow][AssemblyColumn]).rightJustified(10),
+                     drop(drops.Table[StartUpRow][AssemblyColumn]).rightJustified(10), Verdict(r, size));
+  }
+  text += QStringLiteral("(pressure drops in %1)\n\n").arg(unit);
+
+  if (r.Chosen != 0) {
+    text += line(QStringLiteral("Recommended"), prefix + u' ' + SizeCode(r.TheSeries, r.Recommended));
+    text += line(QStringLiteral("Chosen"), prefix + u' ' + SizeCode(r.TheSeries, r.Chosen));
+    if (!r.ConnectionSizeText.isEmpty()) text += line(QStringLiteral("Conn. size"), r.ConnectionSizeText);
+    text += line(QStringLiteral("Part number"), r.PartNumber);
+    text += line(QStringLiteral("Element"), r.ElementNumber);
+    text += line(QStringLiteral("Drops"), QStringLiteral("operating %1 %3, start-up %2 %3")
+                                              .arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
+    text +=
+        line(QStringLiteral("Order"), r.OrderAllowed ? QStringLiteral("allowed") : QStringLiteral("refused"));
+  } else {
+    text += line(QStringLiteral("Part number"), QStringLiteral("none"));
+  }
+  for (const QString& message : r.Messages) text += line(QStringLiteral("Message"), message);
+  return text;
+}
+
+const QStringList BatchColumns = {QStringLiteral("row"),
+                                  QStringLiteral("status"),
+                                  QStringLiteral("part_number"),
+                                  QStringLiteral("element_number"),
+                                  QStringLiteral("recommended_size"),
+                                  QStringLiteral("chosen_size"),
+                                  QStringLiteral("hot_viscosity"),
+                                  QStringLiteral("cold_viscosity"),
+                                  QStringLiteral("operating_drop"),
+                                  QStringLiteral("start_up_drop"),
+                                  QStringLiteral("message")};
+
+QStringList BatchCells(int row, const SizeResult& r) {
+  QStringList cells{QString::number(row), StatusName(r.State)};
+  if (r.State == Status::Rejected) {
+    for (int i = 2; i < BatchColumns.size() - 1; ++i) cells << QString();
+    cells << r.Errors.join(QLatin1String("; "));
+    return cells;
+  }
+  const bool chosen = r.Chosen != 0;
+  cells << r.PartNumber << r.ElementNumber << QString::number(r.Recommended) << QString::number(r.Chosen)
+        << QString::number(r.HotViscosity) << QString::number(r.ColdViscosity)
+        << (chosen ? Shortest(ToDisplayPressure(r.OperatingDrop, r.Units)) : QString())
+        << (chosen ? Shortest(ToDisplayPressure(r.StartUpDrop, r.Units)) : QString())
+        << r.Messages.join(QLatin1String("; "));
+  return cells;
+}

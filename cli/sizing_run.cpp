@@ -1,0 +1,154 @@
+#include "cli/sizing_run.h"
+
+#include "conditions/pressure_limits.h"
+#include "engine/calc_view.h"
+#include "engine/message.h"
+#include "engine/option_catalog.h"
+#include "engine/suggest.h"
+
+#include <QVector>
+
+#include <optional>
+
+namespace {
+
+QStringList TextsOf(const QVector<Message>& messages) {
+  QStringList texts;
+  for (const Message& message : messages) texts << message.Text;
+  return texts;
+}
+
+// Step 9: the high-pressure order is allowed as soon as a size is chosen.
+std::optional<QString> SettleOrder(THPFilter&, const Request&, SizeResult& result) {
+  result.OrderAllowed = true;
+  return std::nullopt;
+}
+
+// Step 9, return line: the connection-size dialog's choice, or the SAE-flange rule.
+// Returns an error text when the requested connection size is not offered.
+std::optional<QString> SettleOrder(TRLFilter& record, const Request& request, SizeResult& result) {
+  if (NeedsConnectionSize(record)) {
+    const std::optional<ConnectionSizeChoice> choice =
+        ConnectionSizes(record.ChosenSize, record.ConnectionLetter());
+    if (!choice || request.ConnectionSizeItem >= choice->Items.size()) {
+      QStringList offered;
+      if (choice)
+        for (int i = 0; i < choice->Items.size(); ++i)
+          offered << QStringLiteral("%1 %2").arg(i).arg(choice->Items[i]);
+      return QStringLiteral("--connection-size %1: LK %2 with %3 offers %4")
+          .arg(request.ConnectionSizeItem)
+          .arg(TRLFilter::SizeText(record.ChosenSize), choice ? choice->Caption : QString(),
+               offered.join(QLatin1String(", ")));
+    }
+    record.SetConnectionSize(ConnectionSizeCharacter(request.ConnectionSizeItem));
+    result.ConnectionSizeText = choice->Items[request.ConnectionSizeItem];
+    result.OrderAllowed = true;
+  } else if (const std::optional<Message> refusal = FlangeRuleMessage(record)) {
+    result.Messages << refusal->Text;
+    result.OrderAllowed = false;
+  } else {
+    result.OrderAllowed = true;
+  }
+  return std::nullopt;
+}
+
+void CopySeriesTexts(const THPFilter& record, SizeResult& result) {
+  result.ValveText = record.ValveText;
+}
+void CopySeriesTexts(const TRLFilter& record, SizeResult& result) {
+  result.FeatureText = record.FeatureText;
+}
+
+template <class Record>
+SizeResult RunSizing(Request& request, Record& record) {
+  const Series series = request.TheSeries;
+  const UnitSystem units = request.Units;
+  SizeResult result;
+
+  // The pressure-limit dialog's OK with the given texts; a text not given stands as the dialog
+  // shows the limit in force.
+  PressureLimits limits = StandardLimits(series);
+  if (request.HotLimitText || request.ColdLimitText) {
+    const QString hot = request.HotLimitText.value_or(LimitFieldText(limits.HotLimit, units, Separator));
+    const QString cold = request.ColdLimitText.value_or(LimitFieldText(limits.ColdLimit, units, Separator));
+    const LimitsCheck check = CheckLimits(series, hot, cold, limits, units, Separator);
+    if (check.Outcome == LimitsOutcome::StayOpen) return Rejection(TextsOf(check.Messages));
+    result.Messages << TextsOf(check.Messages);
+    limits = check.Limits;
+  }
+  request.Inputs.Limits = limits;
+
+  const SuggestCheck check = CheckSuggestInputs(request.Inputs, record, units);
+  if (!check.Passed) return Rejection(TextsOf(check.Messages));
+  CopySuggestInputs(request.Inputs, check, record);
+  SearchSize(record, units);
+
+  if (record.ChosenSize == 0) {
+    result.Messages << NoFilterMessage();
+    result.State = Status::NoFilter;
+  } else {
+    if (request.OverrideSize != 0 && request.OverrideSize != record.ChosenSize) {
+      // The calculations dialog on the tab of that size; "Override" only where it is enabled.
+      const SizeSnapshot before = TakeSizeSnapshot(record);
+      record.TestSize = static_cast<quint8>(request.OverrideSize);
+      const DropResult shown = ComputeDrops(record, units);
+      const CalcView view = BuildCalcView(series, shown, record, units, Separator);
+      if (!view.OverrideEnabled) {
+        RestoreSizeSnapshot(record, before);
+        return Rejection({QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
+                              .arg(request.OverrideSize)
+                              .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
+                                   view.MemoLines.join(QLatin1String(": ")))});
+      }
+      AcceptOverride(record, units);
+    }
+    if (const std::optional<QString> error = SettleOrder(record, request, result)) return Rejection({*error});
+    result.State = result.OrderAllowed ? Status::Ok : Status::Refused;
+  }
+
+  result.TheSeries = series;
+  result.Units = units;
+  result.OilMode = record.OilMode;
+  result.Oil = record.OilName;
+  result.Grade = record.OilGrade;
+  result.HotTemp = record.HotTemp;
+  result.ColdTemp = record.ColdTemp;
+  result.HotViscosity = record.HotViscosity;
+  result.ColdViscosity = record.ColdViscosity;
+  result.FlowRate = record.FlowRate;
+  result.HotLimit = record.HotLimit;
+  result.ColdLimit = record.ColdLimit;
+  for (int size = 1; size <= SizeCount; ++size) {
+    Record probe = record;
+    probe.TestSize = static_cast<quint8>(size);
+    result.Sizes[size - 1] = ComputeDrops(probe, units);
+  }
+  result.Recommended = record.RecommendedSize;
+  result.Chosen = record.ChosenSize;
+  if (record.ChosenSize != 0) {
+    result.PartNumber = record.PartNumber();
+    result.ElementNumber = record.ElementNumber();
+    result.OperatingDrop = record.OperatingDrop;
+    result.StartUpDrop = record.StartUpDrop;
+  }
+  result.MediaText = record.MediaText;
+  result.SealText = record.SealText;
+  result.ConnectionText = record.ConnectionText;
+  result.IndicatorText = record.IndicatorText;
+  CopySeriesTexts(record, result);
+  return result;
+}
+
+}  // namespace
+
+SizeResult Rejection(const QStringList& errors) {
+  SizeResult result;
+  result.State = Status::Rejected;
+  result.Errors = errors;
+  return result;
+}
+
+SizeResult Size(Request& request) {
+  return request.TheSeries == Series::HighPressure ? RunSizing(request, request.HP)
+                                                   : RunSizing(request, request.RL);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// Running the steps of "Suggest Filter" on a request: the checks, the size search, the override
+// and the return-line connection rules, with everything the reports show of the outcome.
+
+#include "cli/size_request.h"
+#include "engine/pressure_drop.h"
+#include "shell/units.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// Numbers are read and written with a full stop whatever the regional settings, so that a script
+// gets the same texts on every machine.
+constexpr QChar Separator = u'.';
+
+enum class Status { Ok, NoFilter, Refused, Rejected };
+
+struct SizeResult {
+  Status State = Status::Rejected;
+  QStringList Errors;    // rejected input, in the order the window shows them
+  QStringList Messages;  // limit advisories, then what the window shows after the search
+  Series TheSeries = Series::HighPressure;
+  UnitSystem Units = UnitSystem::Metric;
+  bool OilMode = false;
+  QString Oil;
+  qint32 Grade = 0, HotTemp = 0, ColdTemp = 0, HotViscosity = 0, ColdViscosity = 0, FlowRate = 0;
+  double HotLimit = 0, ColdLimit = 0;  // bar
+  std::array<DropResult, SizeCount> Sizes{};
+  int Recommended = 0;
+  int Chosen = 0;
+  QString PartNumber, ElementNumber;
+  double OperatingDrop = 0, StartUpDrop = 0;  // bar
+  bool OrderAllowed = false;
+  QString MediaText, SealText, ConnectionText, ValveText, FeatureText, IndicatorText, ConnectionSizeText;
+};
+
+SizeResult Rejection(const QStringList& errors);
+
+SizeResult Size(Request& request);
