@@ -17,7 +17,7 @@ QString Dashed(const QString& name) {
   return QStringLiteral("--") + name;
 }
 
-constexpr OptionSpec ApplicationOptions[] = {
+constexpr OptionInfo ApplicationOptions[] = {
     {"series", false},        {"units", false},          {"oil", false},
     {"grade", false},         {"hot-temp", false},       {"cold-temp", false},
     {"hot-viscosity", false}, {"cold-viscosity", false}, {"flow", false},
@@ -55,9 +55,9 @@ QString Folded(const QString& text) {
 
 }  // namespace
 
-const OptionSpec* FindOption(const QString& name) {
-  for (const OptionSpec& spec : ApplicationOptions)
-    if (name == QLatin1String(spec.Name)) return &spec;
+const OptionInfo* FindOption(const QString& name) {
+  for (const OptionInfo& option : ApplicationOptions)
+    if (name == QLatin1String(option.Name)) return &option;
   return nullptr;
 }
 
@@ -78,14 +78,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       (name == u"json" ? line.Json : name == u"help" ? line.Help : line.Version) = true;
       continue;
     }
-    const OptionSpec* spec = FindOption(name);
-    if (!spec && name != u"batch") Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
+    const OptionInfo* known = FindOption(name);
+    if (!known && name != u"batch") Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
     if (line.Values.contains(name) || (name == u"batch" && line.BatchPath))
       Refuse(QStringLiteral("%1 is given twice").arg(Dashed(name)));
     QString value;
     if (attached) {
       value = *attached;
-    } else if (spec && spec->Flag) {
+    } else if (known && known->Flag) {
       value = QStringLiteral("1");
     } else {
       if (i + 1 >= arguments.size()) Refuse(QStringLiteral("%1 needs a value").arg(Dashed(name)));

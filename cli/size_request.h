@@ -20,12 +20,12 @@ struct UsageError {
 };
 
 // Options of one application: the same names on the command line (with dashes) and as CSV columns.
-struct OptionSpec {
+struct OptionInfo {
   const char* Name;
   bool Flag;  // a boolean: takes no value on the command line
 };
 
-const OptionSpec* FindOption(const QString& name);
+const OptionInfo* FindOption(const QString& name);
 
 // Long name without dashes -> value text, for the options given.
 using OptionValues = QMap<QString, QString>;
