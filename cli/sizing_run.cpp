@@ -83,25 +83,26 @@ SizeResult RunSizing(Request& request, Record& record) {
   CopySuggestInputs(request.Inputs, check, record);
   SearchSize(record, units);
 
+  if (request.OverrideSize != 0 && request.OverrideSize != record.ChosenSize) {
+    // The calculations dialog on the tab of that size; "Override" only where it is enabled,
+    // which is never the case when no size is suitable.
+    const SizeSnapshot before = TakeSizeSnapshot(record);
+    record.TestSize = static_cast<quint8>(request.OverrideSize);
+    const DropResult shown = ComputeDrops(record, units);
+    const CalcView view = BuildCalcView(series, shown, record, units, Separator);
+    if (!view.OverrideEnabled) {
+      RestoreSizeSnapshot(record, before);
+      return Rejection({QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
+                            .arg(request.OverrideSize)
+                            .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
+                                 view.MemoLines.join(QLatin1String(": ")))});
+    }
+    AcceptOverride(record, units);
+  }
   if (record.ChosenSize == 0) {
     result.Messages << NoFilterMessage();
     result.State = Status::NoFilter;
   } else {
-    if (request.OverrideSize != 0 && request.OverrideSize != record.ChosenSize) {
-      // The calculations dialog on the tab of that size; "Override" only where it is enabled.
-      const SizeSnapshot before = TakeSizeSnapshot(record);
-      record.TestSize = static_cast<quint8>(request.OverrideSize);
-      const DropResult shown = ComputeDrops(record, units);
-      const CalcView view = BuildCalcView(series, shown, record, units, Separator);
-      if (!view.OverrideEnabled) {
-        RestoreSizeSnapshot(record, before);
-        return Rejection({QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
-                              .arg(request.OverrideSize)
-                              .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
-                                   view.MemoLines.join(QLatin1String(": ")))});
-      }
-      AcceptOverride(record, units);
-    }
     if (const std::optional<QString> error = SettleOrder(record, request, result)) return Rejection({*error});
     result.State = result.OrderAllowed ? Status::Ok : Status::Refused;
   }

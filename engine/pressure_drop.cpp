@@ -4,6 +4,7 @@
 
 #include "engine/pressure_drop.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -160,7 +161,8 @@ double HousingDrop(Series series, int size, double q) {
 template <typename Record>
 DropResult Compute(Record& record, Series series, UnitSystem units) {
   const int size = record.TestSize;
-  const double q = ToMetricFlow(record.FlowRate / 1000.0, units);
+  // A negative flow passes the flow check; it is evaluated as no flow, which no size suits.
+  const double q = std::max(0.0, ToMetricFlow(record.FlowRate / 1000.0, units));
 
   DropResult result;
   result.FlowTooHigh = q > NominalFlow(series, size);

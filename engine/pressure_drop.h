@@ -27,7 +27,7 @@ struct DropResult {
 };
 
 // Evaluates the record's TestSize (1..6). Writes StartUpDrop and OperatingDrop into the record;
-// changes nothing else.
+// changes nothing else. A flow of 0 or below gives drops of 0, which fail both pressure verdicts.
 DropResult ComputeDrops(THPFilter& record, UnitSystem units);
 DropResult ComputeDrops(TRLFilter& record, UnitSystem units);
 

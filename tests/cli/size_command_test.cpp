@@ -296,6 +296,15 @@ TEST(SizeCommand, OverrideOnlyWhereTheCalculationsDialogAllowsIt) {
   EXPECT_TRUE(errors[0].startsWith("--size 1")) << errors[0].toStdString();
   EXPECT_TRUE(errors[0].contains("Required flow exceeds nominal flow of filter"));
 
+  // With no suitable size at all, "Override" is never offered.
+  const ToolRun none =
+      RunTool({"--series", "HK", "--flow", "600", "--media", "A", "--micron", "10", "--size", "6", "--json"});
+  EXPECT_EQ(none.Status, 2);
+  const QStringList noneErrors = Strings(none.Json()["errors"]);
+  ASSERT_EQ(noneErrors.size(), 1);
+  EXPECT_TRUE(noneErrors[0].startsWith("--size 6: HK 160 cannot be taken: This Filter Size is UNSUITABLE"))
+      << noneErrors[0].toStdString();
+
   // The return line asks the connection size of the overriding size.
   const ToolRun rl = RunTool({"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10", "--size",
                               "5", "--connection-size", "2", "--json"});

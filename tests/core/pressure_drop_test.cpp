@@ -147,20 +147,34 @@ TEST(PressureDropTest, DropEqualToTheLimitPassesAndAboveFails) {
   EXPECT_TRUE(result.StartUpTooHigh);
 }
 
-TEST(PressureDropTest, ZeroFlowFailsBothPressureVerdicts) {
+class NoForwardFlowTest : public testing::TestWithParam<qint32> {};
+
+// No flow fails both pressure verdicts. A negative flow (which the flow check lets through) is
+// evaluated as no flow: otherwise the high-pressure housing drop, which grows with the square of
+// the flow, turned a reverse flow into a small positive drop and a "suitable" size.
+TEST_P(NoForwardFlowTest, FailsBothPressureVerdictsWithAllDropsZero) {
   for (UnitSystem units : {UnitSystem::Metric, UnitSystem::UsCustomary}) {
     auto hp = WorkedExample<THPFilter>();
     auto rl = WorkedExample<TRLFilter>();
-    hp.FlowRate = rl.FlowRate = 0;
+    hp.FlowRate = rl.FlowRate = GetParam();
+    hp.TestSize = rl.TestSize = 2;
     hp.HotLimit = hp.ColdLimit = rl.HotLimit = rl.ColdLimit = 10;
     for (const DropResult& result : {ComputeDrops(hp, units), ComputeDrops(rl, units)}) {
       EXPECT_FALSE(result.FlowTooHigh);
       EXPECT_TRUE(result.OperatingTooHigh);
       EXPECT_TRUE(result.StartUpTooHigh);
-      EXPECT_EQ(result.Table[StartUpRow][AssemblyColumn], 0);
+      for (const auto& row : result.Table) {
+        EXPECT_EQ(row[ElementColumn], 0);
+        EXPECT_EQ(row[HousingColumn], 0);
+        EXPECT_EQ(row[AssemblyColumn], 0);
+      }
     }
+    EXPECT_EQ(hp.OperatingDrop, 0);
+    EXPECT_EQ(rl.StartUpDrop, 0);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, NoForwardFlowTest, testing::Values(0, -45, -600));
 
 TEST(PressureDropTest, EqualViscositiesGiveThreeEqualRows) {
   auto record = WorkedExample<TRLFilter>();
