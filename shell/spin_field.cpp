@@ -3,7 +3,9 @@
 #include "shell/dialogs.h"
 #include "shell/number_format.h"
 
+#include <QClipboard>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -48,7 +50,9 @@ TSpinField::TSpinField(QWidget* parent)
       editor_(new QLineEdit(this)),
       up_(MakeArrowButton(Qt::UpArrow, tr("Increase"), this)),
       down_(MakeArrowButton(Qt::DownArrow, tr("Decrease"), this)) {
-  editor_->setMaxLength(MaxTextLength);
+  // The 5-character limit holds for typing and pasting only, not for texts set by code (the
+  // suggest action writes viscosities of six digits and more back into the fields), so it is
+  // kept here rather than as the line edit's maximum length, which would cut those too.
   editor_->installEventFilter(this);
 
   auto* arrows = new QVBoxLayout;
@@ -106,7 +110,11 @@ void TSpinField::SetValue(int value) {
 }
 
 void TSpinField::PasteText(const QString& text) {
-  editor_->insert(text);
+  editor_->insert(text.left(std::max(0, RoomLeft())));
+}
+
+int TSpinField::RoomLeft() const {
+  return MaxTextLength - static_cast<int>(editor_->text().size() - editor_->selectedText().size());
 }
 
 QLineEdit* TSpinField::Editor() const {
@@ -153,9 +161,13 @@ bool TSpinField::eventFilter(QObject* watched, QEvent* event) {
     // The line edit leaves Enter unhandled, so it travels on to the window's default button.
     return false;
   }
+  if (key->matches(QKeySequence::Paste)) {
+    PasteText(QGuiApplication::clipboard()->text());
+    return true;
+  }
   if (IsControlKey(*key)) return false;
   const QString text = key->text();
-  if (std::all_of(text.begin(), text.end(), IsAcceptedCharacter)) return false;
+  if (std::all_of(text.begin(), text.end(), IsAcceptedCharacter) && text.size() <= RoomLeft()) return false;
   Dialogs().Beep();
   return true;
 }

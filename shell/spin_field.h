@@ -45,6 +45,8 @@ class TSpinField : public QWidget {
 
  private:
   void StepBy(int steps);
+  // How many characters typing or pasting may still add (a selection is replaced).
+  [[nodiscard]] int RoomLeft() const;
   void PullIntoRange();
 
   QLineEdit* const editor_;

@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,28 @@ TEST_F(SpinFieldTest, RefusesTheSixthCharacter) {
   Editor()->clear();
   Type(QStringLiteral("123456"));
   EXPECT_EQ(field->Text(), "12345");
+  EXPECT_EQ(fake.beeps, 1);
+  // Typing over a selection replaces it, so the limit leaves room for it.
+  Editor()->setSelection(0, 1);
+  Type(QStringLiteral("9"));
+  EXPECT_EQ(field->Text(), "92345");
+}
+
+TEST_F(SpinFieldTest, TextsSetByCodeAreNotCut) {
+  // The suggest action writes computed viscosities back, which can have six digits and more.
+  field->SetText(QStringLiteral("166180"));
+  EXPECT_EQ(field->Text(), "166180");
+}
+
+TEST_F(SpinFieldTest, PastingKeepsToFiveCharacters) {
+  Editor()->setText(QStringLiteral("12"));
+  Editor()->end(false);
+  field->PasteText(QStringLiteral("34567"));
+  EXPECT_EQ(field->Text(), "12345");
+  QGuiApplication::clipboard()->setText(QStringLiteral("777"));
+  Editor()->setSelection(0, 2);
+  QTest::keyClick(Editor(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(field->Text(), "77345");
 }
 
 TEST_F(SpinFieldTest, LetsControlKeysThrough) {

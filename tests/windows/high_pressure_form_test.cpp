@@ -277,6 +277,18 @@ TEST_F(HighPressureFormTest, OilModeTakesTheOilFromTheOilDialog) {
   EXPECT_EQ(w.record.OilName, QString("ISO  46"));
 }
 
+TEST_F(HighPressureFormTest, ViscositiesOfColdOilAreWrittenBackInFull) {
+  ChooseStainlessFiber10();
+  w.fake.QueueAnswer(ChooseOil("ISOBtn", "ISO 100"));
+  w.Button("SelectOilBtn")->click();
+  w.Spin("HotTempEdit")->SetText("40");
+  w.Spin("ColdTempEdit")->SetText("-30");
+  w.Spin("EFlowRate")->SetText("45");
+  w.Suggest();
+  EXPECT_EQ(w.record.ColdViscosity, 166180);
+  EXPECT_EQ(w.Spin("EColdViscosity")->Text(), "166180");
+}
+
 TEST_F(HighPressureFormTest, CancelledOilDialogChangesNothing) {
   SuggestWorkedExample();
   w.Edit("OilEdit")->setText("Shell Tellus 46");
