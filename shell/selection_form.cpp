@@ -9,6 +9,7 @@
 #include "shell/dialogs.h"
 #include "shell/logo.h"
 #include "shell/option_combo.h"
+#include "shell/plain_text_field.h"
 #include "shell/series_dialogs.h"
 #include "shell/spin_field.h"
 
@@ -75,7 +76,7 @@ QAction* MakeAction(const QString& objectName, const QString& text, QObject* par
 }
 
 QLineEdit* MakeReadOnly(const QString& objectName, const QString& text, bool tabStop, QWidget* parent) {
-  auto* field = new QLineEdit(text, parent);
+  auto* field = new TPlainTextField(text, parent);
   field->setObjectName(objectName);
   field->setReadOnly(true);
   field->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -129,7 +130,7 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       Panels(new QStackedWidget(this)),
       Panel1(new QWidget(Panels)),
       Panel2(new QWidget(Panels)),
-      OilEdit(new QLineEdit(Panel1)),
+      OilEdit(new TPlainTextField(QString(), Panel1)),
       SelectOilBtn(MakeButton(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1)),
       HotTempEdit(MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
                                 QStringLiteral("0"), tr("Hot temperature"), Panel1)),

@@ -60,6 +60,25 @@ TEST_F(EditMenuTest, CopyWithTwoSelectionsLeavesTheOilText) {
   EXPECT_EQ(w.Edit("OilEdit")->text(), "ISO  46");
 }
 
+TEST_F(EditMenuTest, SelectionsOutlastTheFocus) {
+  // Selected by the user one after the other: each field keeps its selection when the next
+  // one takes the focus, and Copy then takes both.
+  w.Edit("FilterMaterialEdit")->setText("Stainless fiber (A)  10 micron");
+  w.Edit("OilEdit")->setText("ISO  46");
+  for (const char* field : {"FilterMaterialEdit", "OilEdit"}) {
+    QTest::mouseClick(w.Edit(field), Qt::LeftButton);
+    ASSERT_TRUE(w.Edit(field)->hasFocus()) << field;
+    QTest::keyClick(w.Edit(field), Qt::Key_A, Qt::ControlModifier);
+  }
+  w.Spin("EFlowRate")->Editor()->setFocus(Qt::MouseFocusReason);
+  EXPECT_EQ(w.Edit("FilterMaterialEdit")->selectedText(), "Stainless fiber (A)  10 micron");
+  EXPECT_EQ(w.Edit("OilEdit")->selectedText(), "ISO  46");
+  OpenEditMenu();
+  EXPECT_TRUE(w.Action("Copy1")->isEnabled());
+  w.Action("Copy1")->trigger();
+  EXPECT_EQ(clipboardTexts, QStringList({"Stainless fiber (A)  10 micron", "ISO  46"}));
+}
+
 TEST_F(EditMenuTest, CutCopiesTheReadOnlyMediaAndCutsTheOil) {
   SuggestSomething();
   w.Edit("FilterMaterialEdit")->setText("Stainless fiber (A)  10 micron");
