@@ -121,8 +121,11 @@ TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSy
 
   connect(overrideButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
-  // A click on the tab already shown while no tab is selected must count as a change too.
-  connect(tabs_, &QTabBar::tabBarClicked, this, &TViewCalcDialog::SetTabIndex);
+  // A click on the tab already shown while no tab is selected must count as a change too. A
+  // click on the empty end of the row (index -1) is no choice of a tab.
+  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index >= 0) SetTabIndex(index);
+  });
   connect(tabs_, &QTabBar::currentChanged, this, &TViewCalcDialog::SetTabIndex);
 }
 

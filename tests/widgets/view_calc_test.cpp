@@ -169,6 +169,25 @@ TEST_F(ViewCalcTest, ClickingATabEvaluatesThatSize) {
             "conditions");
 }
 
+TEST_F(ViewCalcTest, ClickingBesideTheTabsChangesNothing) {
+  THPFilter record = WorkedRecord();
+  Tviewcalc dialog(record, UnitSystem::Metric);
+  dialog.SetTabIndex(-1);
+  dialog.SetTabIndex(2);
+  dialog.show();
+  QTabBar* tabs = Tabs(dialog);
+  // With a small font the tabs end before the row does; a click there reports no tab (-1).
+  tabs->setFont(QFont(tabs->font().family(), 6));
+  tabs->adjustSize();
+  const QPoint beside(tabs->tabRect(tabs->count() - 1).right() + 4, tabs->height() / 2);
+  if (tabs->rect().contains(beside))
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, beside);
+  else
+    emit tabs->tabBarClicked(-1);
+  EXPECT_EQ(dialog.TabIndex(), 2);
+  EXPECT_EQ(record.TestSize, 3);
+}
+
 TEST_F(ViewCalcTest, OverrideIsOfferedOnlyForAnotherSuitableSize) {
   THPFilter record = ColdStartRecord();
   Tviewcalc dialog(record, UnitSystem::Metric);
