@@ -59,11 +59,10 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent)
       saved_(limits_),
       heading_(
           new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this)),
-      hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("&Hot"))),
-      cold_(
-          MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("&Cold"))),
+      hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("Hot"))),
+      cold_(MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("Cold"))),
       okBtn_(MakeButton(this, QStringLiteral("OK"), LookOf(series).OkButtonName)),
-      standardBtn_(MakeButton(this, QStringLiteral("&Standard"), QStringLiteral("TravekDefault"))),
+      standardBtn_(MakeButton(this, QStringLiteral("Standard"), QStringLiteral("TravekDefault"))),
       cancelBtn_(MakeButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelBtn"))) {
   setWindowTitle(LookOf(series).Caption);
   heading_->setObjectName(QStringLiteral("MaxPressureDropLabel"));

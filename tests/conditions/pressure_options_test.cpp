@@ -109,6 +109,11 @@ TEST_P(FirstShowing, ShowsTheStandardValuesInTheUsersUnit) {
     for (const char* name : {"HotSpinButton", "ColdSpinButton"})
       EXPECT_NE(Dialog().findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
     for (const char* name : {"TravekDefault", "CancelBtn"}) EXPECT_NE(Button(name), nullptr) << name;
+    EXPECT_EQ(Button("TravekDefault")->text(), "Standard");
+    QStringList captions;
+    for (const QLabel* label : Dialog().findChildren<QLabel*>())
+      if (label->buddy()) captions << label->text();
+    EXPECT_EQ(captions, QStringList({"Hot", "Cold"}));
     EXPECT_NE(Ok(), nullptr);
     return AnswerWith(ResultCancel)(&Dialog());
   });
