@@ -41,6 +41,25 @@ class Checker {
 
   void Warn(const QString& text) { check_.Messages.append(Warning(text)); }
 
+  // A text the checks write into a field, after the messages shown so far.
+  void Write(SuggestField field, const QString& text) {
+    check_.Writes.append(FieldWrite{field, text, static_cast<int>(check_.Messages.size())});
+    switch (field) {
+      case SuggestField::HotTemp:
+        check_.HotTempText = text;
+        break;
+      case SuggestField::ColdTemp:
+        check_.ColdTempText = text;
+        break;
+      case SuggestField::HotViscosity:
+        check_.HotViscosityText = text;
+        break;
+      case SuggestField::ColdViscosity:
+        check_.ColdViscosityText = text;
+        break;
+    }
+  }
+
   // Oil mode: oil name, temperatures, then the viscosities of the oil at both temperatures.
   bool CheckOil(qint32 oilGrade) {
     if (!(inputs_.OilText > QStringLiteral(" "))) {
@@ -48,7 +67,7 @@ class Checker {
       return false;
     }
     const std::optional<HotAndCold> temperatures = CheckPair(
-        inputs_.HotTempText, inputs_.ColdTempText, check_.HotTempText, check_.ColdTempText,
+        inputs_.HotTempText, inputs_.ColdTempText, SuggestField::HotTemp, SuggestField::ColdTemp,
         [this](qint32 t) { return CheckTemperature(t); }, [](qint32 hot, qint32 cold) { return hot < cold; },
         QStringLiteral("Cold Temperature must be less than Hot"));
     if (!temperatures) return false;
@@ -57,16 +76,16 @@ class Checker {
     check_.ColdTemp = temperatures->Cold;
     check_.HotViscosity = Viscosity(oilGrade, temperatures->Hot, units_);
     check_.ColdViscosity = Viscosity(oilGrade, temperatures->Cold, units_);
-    check_.HotViscosityText = QString::number(check_.HotViscosity);
-    check_.ColdViscosityText = QString::number(check_.ColdViscosity);
+    Write(SuggestField::HotViscosity, QString::number(check_.HotViscosity));
+    Write(SuggestField::ColdViscosity, QString::number(check_.ColdViscosity));
     return true;
   }
 
   // Viscosity mode: both viscosities within the series' range, the cold one not below the hot one.
   bool CheckViscosities() {
     const std::optional<HotAndCold> viscosities = CheckPair(
-        inputs_.HotViscosityText, inputs_.ColdViscosityText, check_.HotViscosityText,
-        check_.ColdViscosityText, [this](qint32 v) { return CheckViscosity(v); },
+        inputs_.HotViscosityText, inputs_.ColdViscosityText, SuggestField::HotViscosity,
+        SuggestField::ColdViscosity, [this](qint32 v) { return CheckViscosity(v); },
         [](qint32 hot, qint32 cold) { return cold < hot; },
         QStringLiteral("Hot Viscosity must be less than Cold"));
     if (!viscosities) return false;
@@ -130,13 +149,13 @@ class Checker {
   // values are range-checked, always both, and compared only when both are in range; both are
   // written back as plain decimal texts whether or not the checks passed. nullopt on any message.
   template <typename InRange, typename OutOfOrder>
-  std::optional<HotAndCold> CheckPair(const QString& hotField, const QString& coldField,
-                                      std::optional<QString>& hotBack, std::optional<QString>& coldBack,
-                                      InRange inRange, OutOfOrder outOfOrder, const QString& orderMessage) {
+  std::optional<HotAndCold> CheckPair(const QString& hotField, const QString& coldField, SuggestField hotBack,
+                                      SuggestField coldBack, InRange inRange, OutOfOrder outOfOrder,
+                                      const QString& orderMessage) {
     QString hotText = hotField;
     QString coldText = coldField;
-    if (hotText.isEmpty()) hotBack = hotText = QStringLiteral("0");
-    if (coldText.isEmpty()) coldBack = coldText = QStringLiteral("0");
+    if (hotText.isEmpty()) Write(hotBack, hotText = QStringLiteral("0"));
+    if (coldText.isEmpty()) Write(coldBack, coldText = QStringLiteral("0"));
     const std::optional<qint32> hot = ReadInteger(hotText);
     if (!hot) return std::nullopt;
     const std::optional<qint32> cold = ReadInteger(coldText);
@@ -146,8 +165,8 @@ class Checker {
     const bool hotInRange = inRange(*hot);
     const bool coldInRange = inRange(*cold);
     if (hotInRange && coldInRange && outOfOrder(*hot, *cold)) Warn(orderMessage);
-    hotBack = QString::number(*hot);
-    coldBack = QString::number(*cold);
+    Write(hotBack, QString::number(*hot));
+    Write(coldBack, QString::number(*cold));
     if (check_.Messages.size() != before) return std::nullopt;
     return HotAndCold{*hot, *cold};
   }

@@ -30,12 +30,25 @@ struct SuggestInputs {
   PressureLimits Limits;  // of the series' pressure-limit dialog, bar
 };
 
+// The fields whose texts the checks rewrite.
+enum class SuggestField { HotTemp, ColdTemp, HotViscosity, ColdViscosity };
+
+// One rewrite of a field, made after the first `AfterMessages` messages have been shown.
+struct FieldWrite {
+  SuggestField Field;
+  QString Text;
+  int AfterMessages = 0;
+  friend bool operator==(const FieldWrite&, const FieldWrite&) = default;
+};
+
 // Result of the checks (steps 1 to 4).
 struct SuggestCheck {
   bool Passed = false;
   // Every message in the order shown; a malformed number ends the list with an Error message.
   QVector<Message> Messages;
-  // Texts the checks write back into the fields; nullopt leaves a field as it is.
+  // Every rewrite of a field in the order the checks make it, interleaved with Messages.
+  QVector<FieldWrite> Writes;
+  // The last text written into each field; nullopt leaves a field as it is.
   std::optional<QString> HotTempText, ColdTempText, HotViscosityText, ColdViscosityText;
   // Values read by the checks (complete when Passed).
   qint32 HotTemp = 0, ColdTemp = 0, HotViscosity = 0, ColdViscosity = 0, FlowRate = 0;

@@ -484,18 +484,38 @@ SuggestInputs TSelectionForm::ReadInputs() const {
   return inputs;
 }
 
-void TSelectionForm::WriteBack(const SuggestCheck& check) {
-  if (check.HotTempText) HotTempEdit->SetText(*check.HotTempText);
-  if (check.ColdTempText) ColdTempEdit->SetText(*check.ColdTempText);
-  if (check.HotViscosityText) EHotViscosity->SetText(*check.HotViscosityText);
-  if (check.ColdViscosityText) EColdViscosity->SetText(*check.ColdViscosityText);
+void TSelectionForm::ShowChecks(const SuggestCheck& check) {
+  // Messages and field rewrites in the order the checks make them: an oil-mode viscosity, say,
+  // stands in its field before a flow message is shown.
+  const auto field = [this](SuggestField which) {
+    switch (which) {
+      case SuggestField::HotTemp:
+        return HotTempEdit;
+      case SuggestField::ColdTemp:
+        return ColdTempEdit;
+      case SuggestField::HotViscosity:
+        return EHotViscosity;
+      case SuggestField::ColdViscosity:
+        return EColdViscosity;
+    }
+    return HotTempEdit;
+  };
+  int shown = 0;
+  const auto showUpTo = [&](int count) {
+    for (; shown < count && shown < check.Messages.size(); ++shown)
+      Dialogs().ShowMessage(this, check.Messages[shown]);
+  };
+  for (const FieldWrite& write : check.Writes) {
+    showUpTo(write.AfterMessages);
+    field(write.Field)->SetText(write.Text);
+  }
+  showUpTo(static_cast<int>(check.Messages.size()));
 }
 
 void TSelectionForm::TarnwickBtnClick() {
   const SuggestInputs inputs = ReadInputs();
   const SuggestCheck check = CheckInputs(inputs);
-  for (const Message& message : check.Messages) Dialogs().ShowMessage(this, message);
-  WriteBack(check);
+  ShowChecks(check);
   if (!check.Passed) return;
 
   Filter->clear();

@@ -148,7 +148,8 @@ class TSelectionForm : public QWidget {
   void Exit1Click();
 
   [[nodiscard]] SuggestInputs ReadInputs() const;
-  void WriteBack(const SuggestCheck& check);
+  // Shows the checks' messages and writes their field texts, in the order the checks made them.
+  void ShowChecks(const SuggestCheck& check);
   void ShowCalculations();
   void RememberFocus(QWidget* now);
   // The control that had the focus in this window last (a menu command does not move it).

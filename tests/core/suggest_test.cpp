@@ -386,6 +386,26 @@ TEST(SuggestCheckTest, EmptyFieldIsSetToZeroEvenWhenTheOtherIsMalformed) {
   EXPECT_EQ(check.ColdTempText, std::nullopt);
 }
 
+TEST(SuggestCheckTest, FieldRewritesStandBetweenTheMessagesAsTheChecksMakeThem) {
+  auto record = WithMedia<THPFilter>();
+  // An empty field becomes "0" before the range messages; the plain decimals follow them.
+  SuggestCheck check = CheckSuggestInputs(OilInputs("", "300"), record, UnitSystem::Metric);
+  EXPECT_EQ(check.Messages, Warnings({"Temperature must not exceed 200 C"}));
+  EXPECT_EQ(check.Writes, QVector<FieldWrite>({{SuggestField::HotTemp, "0", 0},
+                                               {SuggestField::HotTemp, "0", 1},
+                                               {SuggestField::ColdTemp, "300", 1}}));
+
+  // The oil's viscosities stand in their fields before the flow check speaks.
+  SuggestInputs inputs = OilInputs("040", "0");
+  inputs.FlowText.clear();
+  check = CheckSuggestInputs(inputs, record, UnitSystem::Metric);
+  EXPECT_EQ(check.Messages, Warnings({"Flow Rate has not been entered."}));
+  EXPECT_EQ(check.Writes, QVector<FieldWrite>({{SuggestField::HotTemp, "40", 0},
+                                               {SuggestField::ColdTemp, "0", 0},
+                                               {SuggestField::HotViscosity, "45", 0},
+                                               {SuggestField::ColdViscosity, "564", 0}}));
+}
+
 TEST(SuggestCheckTest, WritesViscositiesBackInViscosityMode) {
   auto record = WithMedia<TRLFilter>();
   SuggestInputs inputs = ViscosityInputs();

@@ -12,6 +12,7 @@ FakeDialogs::~FakeDialogs() {
 
 void FakeDialogs::ShowMessage(QWidget*, const Message& message) {
   messages.push_back(message);
+  if (onMessage) onMessage(message);
 }
 
 void FakeDialogs::ShowPlain(QWidget*, const QString& text) {

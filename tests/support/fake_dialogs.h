@@ -30,6 +30,8 @@ class FakeDialogs : public UserDialogs {
   [[nodiscard]] QStringList Texts() const;
   void Clear();
 
+  // Called as each message is shown, while the message box would be open.
+  std::function<void(const Message&)> onMessage;
   QVector<Message> messages;
   QStringList plainMessages;
   QStringList dialogTitles;  // window titles of the dialogs shown, in order

@@ -289,6 +289,22 @@ TEST_F(HighPressureFormTest, ViscositiesOfColdOilAreWrittenBackInFull) {
   EXPECT_EQ(w.Spin("EColdViscosity")->Text(), "166180");
 }
 
+TEST_F(HighPressureFormTest, OilViscositiesStandInTheFieldsBeforeTheFlowMessage) {
+  ChooseStainlessFiber10();
+  w.fake.QueueAnswer(ChooseOil("ISOBtn", "ISO  46"));
+  w.Button("SelectOilBtn")->click();
+  w.Spin("HotTempEdit")->SetText("40");
+  w.Spin("ColdTempEdit")->SetText("0");
+  w.Spin("EFlowRate")->SetText("");
+  QStringList seenWithTheMessage;
+  w.fake.onMessage = [&](const Message&) {
+    seenWithTheMessage << w.Spin("EHotViscosity")->Text() << w.Spin("EColdViscosity")->Text();
+  };
+  w.Suggest();
+  EXPECT_EQ(w.fake.Texts(), QStringList{"Flow Rate has not been entered."});
+  EXPECT_EQ(seenWithTheMessage, QStringList({"45", "564"}));
+}
+
 TEST_F(HighPressureFormTest, CancelledOilDialogChangesNothing) {
   SuggestWorkedExample();
   w.Edit("OilEdit")->setText("Shell Tellus 46");
