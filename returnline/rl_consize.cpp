@@ -49,8 +49,8 @@ void TRLConsize::FormShow() {
 }
 
 void TRLConsize::showEvent(QShowEvent* event) {
-  TOptionDialog::showEvent(event);
   FormShow();
+  TOptionDialog::showEvent(event);
 }
 
 std::optional<int> ChooseConnectionSize(QWidget* parent, int filterSize, const QString& connectionCode) {

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -35,6 +36,8 @@ TRLFeature::TRLFeature(QWidget* parent)
   leakageOilPosition_->SetItems(LeakageOilItems());
   leakageOilPosition_->PresetItemIndex(notRequired);
   threadedOutlet_->setObjectName(QStringLiteral("ThreadedOutletCB"));
+  // The leakage-oil buttons are made after the check box; Tab visits them first, as they stand.
+  setTabOrder(leakageOilPosition_->Button(leakageOilPosition_->Count() - 1), threadedOutlet_);
 
   QHBoxLayout* const buttons = CenteredButtonRow();
   auto* column = new QVBoxLayout(Content());

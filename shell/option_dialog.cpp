@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -37,4 +38,30 @@ QHBoxLayout* TOptionDialog::CenteredButtonRow() const {
   buttons->addWidget(cancelButton_);
   buttons->addStretch();
   return buttons;
+}
+
+void TOptionDialog::showEvent(QShowEvent* event) {
+  // OK and Cancel exist before the choices the derived dialog adds, so they come first in the tab
+  // order and would take the focus on opening. The dialog opens on its first choice instead (in a
+  // group of radio buttons, the checked one), as a keyboard user expects.
+  QWidget* const focused = focusWidget();
+  if (!focused || focused == okButton_ || focused == cancelButton_) {
+    if (QWidget* const first = FirstChoice()) first->setFocus(Qt::TabFocusReason);
+  }
+  QDialog::showEvent(event);
+}
+
+QWidget* TOptionDialog::FirstChoice() const {
+  for (QWidget* widget = nextInFocusChain(); widget != this; widget = widget->nextInFocusChain()) {
+    if (widget == okButton_ || widget == cancelButton_ || !content_->isAncestorOf(widget) ||
+        !(widget->focusPolicy() & Qt::TabFocus) || !widget->isEnabled())
+      continue;
+    if (auto* radio = qobject_cast<QRadioButton*>(widget)) {
+      const auto group = radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+      for (QRadioButton* sibling : group)
+        if (sibling->isChecked() && sibling->isEnabled()) return sibling;
+    }
+    return widget;
+  }
+  return nullptr;
 }

@@ -22,8 +22,11 @@ class TOptionDialog : public QDialog {
   [[nodiscard]] QWidget* Content() const { return content_; }
   // OK and Cancel side by side, centred: the usual bottom row of a dialog.
   [[nodiscard]] QHBoxLayout* CenteredButtonRow() const;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  [[nodiscard]] QWidget* FirstChoice() const;
+
   QWidget* const content_;
   QPushButton* const okButton_;
   QPushButton* const cancelButton_;
