@@ -1,9 +1,11 @@
 #pragma once
 // The plain text fields of the selection windows. Unlike a plain QLineEdit, which drops its
 // selection when the focus moves on, they keep it: the Edit menu cuts and copies the selections
-// of all plain text fields of the window, not only the one with the focus.
+// of all plain text fields of the window, not only the one with the focus. As in a classic edit
+// control, a kept selection is not painted while the field has no focus.
 
 #include <QLineEdit>
+#include <QPalette>
 
 class TPlainTextField : public QLineEdit {
   Q_OBJECT
@@ -11,5 +13,10 @@ class TPlainTextField : public QLineEdit {
   explicit TPlainTextField(const QString& text, QWidget* parent = nullptr);
 
  protected:
+  void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  QPalette focusedPalette_;
+  bool selectionHidden_ = false;
 };
