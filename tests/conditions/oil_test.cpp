@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <limits>
 #include <map>
+#include <string>
 
 namespace {
 
@@ -173,5 +177,121 @@ TEST(FindOilEntry, MatchesIgnoringCaseAndRunsOfBlanks) {
   EXPECT_EQ(FindOilEntry(QStringLiteral("ShellTellus 46")), std::nullopt);
   EXPECT_EQ(FindOilEntry(QStringLiteral("   ")), std::nullopt);
 }
+
+// The viscosity chart written out here on its own: one straight line per grade, w = slope * u +
+// intercept, over a temperature axis u that is 0 at -20 degrees Celsius.
+struct ChartLine {
+  qint32 grade;
+  double slope;
+  qint32 intercept;
+};
+
+constexpr ChartLine ChartLines[] = {
+    {7, -0.76385, 108},   {10, -0.77739, 120},   {15, -0.7935, 135},    {22, -0.78243, 146},
+    {32, -0.77678, 155},  {46, -0.77026, 163},   {68, -0.75699, 171},   {100, -0.74039, 178},
+    {150, -0.70216, 181}, {220, -0.70253, 188},  {320, -0.68269, 192},  {460, -0.67149, 197},
+    {680, -0.66294, 201}, {1000, -0.65093, 205}, {1500, -0.64601, 210},
+};
+
+long double RoundHalfToEven(long double v) {
+  const long double below = std::floor(v);
+  const long double fraction = v - below;
+  if (fraction < 0.5L) return below;
+  if (fraction > 0.5L) return below + 1;
+  return std::fmod(below, 2.0L) == 0 ? below : below + 1;
+}
+
+qint32 ChartViscosity(const ChartLine& line, int celsius) {
+  const double u = (std::sqrt(360000.0 + 4320.0 * (celsius + 20.0)) - 600.0) / 2.0;
+  const double w = line.slope * u + line.intercept;
+  const long double v = 2.0L * std::exp(std::exp(static_cast<long double>(w) / 79.0L)) - 2.5L;
+  return static_cast<qint32>(RoundHalfToEven(v));
+}
+
+const ChartLine& ChartLineOf(qint32 grade) {
+  return *std::find_if(std::begin(ChartLines), std::end(ChartLines),
+                       [grade](const ChartLine& line) { return line.grade == grade; });
+}
+
+TEST(ChartFormula, ReproducesThePublishedReadings) {
+  EXPECT_EQ(ChartViscosity(ChartLineOf(46), 40), 45);
+  EXPECT_EQ(ChartViscosity(ChartLineOf(46), 100), 7);
+  EXPECT_EQ(ChartViscosity(ChartLineOf(32), 40), 32);
+  EXPECT_EQ(ChartViscosity(ChartLineOf(68), 40), 68);
+  EXPECT_EQ(ChartViscosity(ChartLineOf(320), 0), 9493);
+  EXPECT_EQ(RoundHalfToEven(2.5L), 2);
+  EXPECT_EQ(RoundHalfToEven(3.5L), 4);
+  EXPECT_EQ(RoundHalfToEven(3.49L), 3);
+}
+
+class GradeLineRow : public ::testing::TestWithParam<ChartLine> {};
+
+TEST_P(GradeLineRow, GivesTheChartViscosityAt40And0Celsius) {
+  const ChartLine& line = GetParam();
+  EXPECT_EQ(Viscosity(line.grade, 40, UnitSystem::Metric), ChartViscosity(line, 40));
+  EXPECT_EQ(Viscosity(line.grade, 0, UnitSystem::Metric), ChartViscosity(line, 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Chart, GradeLineRow, ::testing::ValuesIn(ChartLines),
+                         [](const auto& info) { return "Grade" + std::to_string(info.param.grade); });
+
+TEST(GradeLineTable, HoldsTheChartLines) {
+  ASSERT_EQ(GradeLineTable.size(), std::size(ChartLines));
+  for (std::size_t i = 0; i < GradeLineTable.size(); ++i) {
+    EXPECT_EQ(GradeLineTable[i].Grade, ChartLines[i].grade) << i;
+    EXPECT_EQ(GradeLineTable[i].Slope, ChartLines[i].slope) << i;
+    EXPECT_EQ(GradeLineTable[i].Intercept, ChartLines[i].intercept) << i;
+  }
+}
+
+struct OilListCase {
+  const char* name;
+  OilBrand brand;
+  QStringList entries;
+};
+
+class OilListContents : public ::testing::TestWithParam<OilListCase> {};
+
+TEST_P(OilListContents, HoldsExactlyTheseEntriesInOrder) {
+  EXPECT_EQ(OilList(GetParam().brand), GetParam().entries);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, OilListContents,
+    ::testing::Values(
+        OilListCase{"ISO",
+                    OilBrand::ISO,
+                    {"ISO  22", "ISO  32", "ISO  46", "ISO  68", "ISO 100", "ISO 150", "ISO 220", "ISO 320"}},
+        OilListCase{"Ampol",
+                    OilBrand::Ampol,
+                    {"Ampol Tecomma  22", "Ampol Tecomma  32", "Ampol Tecomma  46", "Ampol Tecomma  68",
+                     "Ampol Tecomma 100", "Ampol Tecomma 150", "Ampol Tecomma 220", "Ampol Tecomma 320",
+                     "Ampol Tecomma Special  22", "Ampol Tecomma Special  32", "Ampol Tecomma Special  46",
+                     "Ampol Tecomma Special  68", "Ampol Tecomma Special 100"}},
+        OilListCase{"BP",
+                    OilBrand::BP,
+                    {"BP Bartran  22", "BP Bartran  32", "BP Bartran  46", "BP Bartran  68 ",
+                     "BP Bartran 100", "BP Bartran 150", "BP Bartran 220", "BP Bartran 320", "BP HZ  32",
+                     "BP HZ  46", "BP HZ  68", "BP HZ 100"}},
+        OilListCase{"Castrol",
+                    OilBrand::Castrol,
+                    {"Castrol Hyspin AWH  22", "Castrol Hyspin AWH  32", "Castrol Hyspin AWH  46",
+                     "Castrol Hyspin AWH  68", "Castrol Hyspin AWH 100", "Castrol Hyspin AWH 150",
+                     "Castrol Hyspin AWH 220", "Castrol Hyspin AWS  22", "Castrol Hyspin AWS  32",
+                     "Castrol Hyspin AWS  46", "Castrol Hyspin AWS  68", "Castrol Hyspin AWS 100",
+                     "Castrol Hyspin AWS 150", "Castrol Hyspin AWS 220", "Castrol Hyspin VG  22",
+                     "Castrol Hyspin VG  32",  "Castrol Hyspin VG  46",  "Castrol Hyspin VG  68",
+                     "Castrol Hyspin VG 100",  "Castrol Hyspin VG 150",  "Castrol Hyspin VG 220",
+                     "Castrol Hyspin VSH 3000"}},
+        OilListCase{"Mobil",
+                    OilBrand::Mobil,
+                    {"Mobil DTE 13M", "Mobil DTE 15M", "Mobil DTE 16M", "Mobil DTE 18M", "Mobil DTE 19",
+                     "Mobil DTE 24", "Mobil DTE 25", "Mobil DTE 26", "Mobil DTE 27"}},
+        OilListCase{"Shell",
+                    OilBrand::Shell,
+                    {"Shell Tellus  22", "Shell Tellus  32", "Shell Tellus  46", "Shell Tellus  68",
+                     "Shell Tellus 100", "Shell Tellus 150", "Shell Tellus 220", "Shell Tellus 320",
+                     "Shell Tellus T  46", "Shell Tellus T  68", "Shell Tellus T 100"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

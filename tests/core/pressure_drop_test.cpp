@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -317,9 +321,134 @@ INSTANTIATE_TEST_SUITE_P(
     PressureDrop, NominalDataTest,
     testing::Values(NominalCase{"HP014", HP, 1, 0.06, 0.275}, NominalCase{"HP030", HP, 2, 0.12, 1.1},
                     NominalCase{"HP045StoredNotTwoThirds", HP, 3, 0.16, 0.266666667},
-                    NominalCase{"HP160", HP, 6, 0.66, 2.4}, NominalCase{"RL030", RL, 2, 0.11, 0.3392},
-                    NominalCase{"RL045", RL, 3, 0.16, 0.1333}, NominalCase{"RL130", RL, 6, 0.5, 0.1667},
-                    NominalCase{"SizeZero", HP, 0, 0, 0}, NominalCase{"SizeBeyond", RL, 7, 0, 0}),
+                    NominalCase{"HP070", HP, 4, 0.24, 0.6}, NominalCase{"HP090", HP, 5, 0.33, 0.6},
+                    NominalCase{"HP160", HP, 6, 0.66, 2.4}, NominalCase{"RL014", RL, 1, 0.06, 0.185},
+                    NominalCase{"RL030", RL, 2, 0.11, 0.3392}, NominalCase{"RL045", RL, 3, 0.16, 0.1333},
+                    NominalCase{"RL070", RL, 4, 0.24, 0.2}, NominalCase{"RL090", RL, 5, 0.33, 0.11},
+                    NominalCase{"RL130", RL, 6, 0.5, 0.1667}, NominalCase{"SizeZero", HP, 0, 0, 0},
+                    NominalCase{"SizeBeyond", RL, 7, 0, 0}),
     [](const testing::TestParamInfo<NominalCase>& info) { return std::string(info.param.Name); });
+
+// The catalogue as it is printed: one row of six sizes per media letter and micron rating. The
+// media and micron indices are the positions in the series' letter and micron tables.
+struct CatalogueRowCase {
+  Series Kind;
+  char Media;
+  int Micron;
+  std::array<double, 6> BySize;
+};
+
+int MediaIndex(Series kind, char letter) {
+  const std::string letters = kind == Series::HighPressure ? " ABCDEFGH" : " ABDEGNS";
+  return static_cast<int>(letters.find(letter));
+}
+
+int MicronIndex(int rating) {
+  constexpr std::array<int, 9> ratings{0, 3, 5, 10, 20, 25, 40, 60, 100};
+  return static_cast<int>(std::find(ratings.begin(), ratings.end(), rating) - ratings.begin());
+}
+
+const CatalogueRowCase CatalogueRows[] = {
+    {HP, 'A', 3, {15.7407, 6.6667, 4.0313, 3.125, 2.1429, 1.0714}},
+    {HP, 'A', 5, {12.1667, 5.5, 3.1667, 2.5833, 1.9643, 0.8929}},
+    {HP, 'A', 10, {8, 2.5, 1.3889, 1.25, 1.0714, 0.3571}},
+    {HP, 'A', 20, {3.8333, 0.8333, 0.5556, 0.4167, 0.3571, 0.0714}},
+    {HP, 'B', 25, {1.3333, 0.7273, 0.5, 0.3333, 0.2424, 0.1212}},
+    {HP, 'B', 40, {0.8333, 0.4545, 0.3125, 0.2083, 0.1515, 0.0758}},
+    {HP, 'B', 60, {0.3333, 0.1818, 0.125, 0.0833, 0.0606, 0.0303}},
+    {HP, 'C', 3, {57.8333, 21.6667, 15.5, 8.375, 8.9286, 3.9286}},
+    {HP, 'C', 5, {41.6667, 18.4167, 13.3333, 6.6667, 6.0714, 2.8571}},
+    {HP, 'C', 10, {23.3333, 11.3333, 5.5556, 3.75, 3.9286, 2.4286}},
+    {HP, 'C', 20, {16.65, 4.5833, 2.1667, 2.5417, 1.8929, 0.7143}},
+    {HP, 'D', 10, {7.3333, 4, 2.75, 1.8333, 1.3333, 0.6667}},
+    {HP, 'D', 20, {1.6667, 0.9091, 0.625, 0.4167, 0.303, 0.1515}},
+    {HP, 'E', 3, {61.6667, 28.75, 33.2222, 13.9583, 16.6786, 4.9643}},
+    {HP, 'E', 5, {53.3333, 23.5, 15.7222, 11.9167, 9.2857, 3.2143}},
+    {HP, 'E', 10, {23.3333, 11.3333, 9.5556, 5.4167, 5.8571, 1.6429}},
+    {HP, 'E', 20, {13.3333, 6.0833, 3.7222, 3.3333, 2.2143, 0.8929}},
+    {HP, 'F', 3, {65, 53.75, 36.6667, 18.75, 16.3214, 7.5714}},
+    {HP, 'F', 5, {58.3333, 25.6667, 22.2222, 14.4583, 9.6429, 3.3929}},
+    {HP, 'F', 10, {28.3333, 16.3333, 10.5556, 5.2083, 6.1786, 2.6429}},
+    {HP, 'F', 20, {15, 6.9167, 8.8333, 3.125, 2.7857, 1.3929}},
+    {HP, 'G', 3, {61, 29.0833, 20.1111, 12.4583, 8.0357, 3.2143}},
+    {HP, 'G', 5, {46, 23.5833, 11.2778, 8.125, 5.5357, 2.3929}},
+    {HP, 'G', 10, {28.1667, 11.75, 6.4444, 4.9583, 3.3929, 1.0714}},
+    {HP, 'G', 20, {16.6667, 4.9167, 3.5, 2.125, 1.6071, 0.5}},
+    {HP, 'H', 3, {80, 41.0833, 22.9444, 16.0833, 9.1071, 3.75}},
+    {HP, 'H', 5, {52.3333, 24.0833, 14.6667, 9.75, 6.8929, 2.6786}},
+    {HP, 'H', 10, {29.8333, 12.5833, 7.6111, 5.375, 3.4286, 1.5357}},
+    {HP, 'H', 20, {17.3333, 7.0833, 4.7778, 3, 1.8214, 0.8571}},
+    {RL, 'A', 10, {4.5, 2.3636, 1.5, 1.0833, 0.6364, 0.48}},
+    {RL, 'A', 20, {3, 1.4545, 1, 0.6667, 0.3636, 0.28}},
+    {RL, 'B', 25, {1, 0.5455, 0.375, 0.25, 0.1818, 0.12}},
+    {RL, 'B', 40, {0.8333, 0.4545, 0.3125, 0.2083, 0.1515, 0.1}},
+    {RL, 'B', 60, {0.6667, 0.3636, 0.25, 0.1667, 0.1212, 0.08}},
+    {RL, 'B', 100, {0.5, 0.25, 0.1875, 0.125, 0.0909, 0.06}},
+    {RL, 'D', 10, {1.5, 0.8182, 0.5625, 0.375, 0.2727, 0.18}},
+    {RL, 'D', 20, {0.8333, 0.5455, 0.375, 0.25, 0.1818, 0.12}},
+    {RL, 'E', 3, {47.8333, 19.1667, 18.3333, 12.2083, 7.3636, 5.38}},
+    {RL, 'E', 5, {34.1667, 15.8333, 11.8889, 10.4583, 5.303, 2.9}},
+    {RL, 'E', 10, {17.5, 9.0833, 5.4444, 3.8333, 2.7879, 1.66}},
+    {RL, 'E', 20, {9.65, 4.4167, 2.2222, 2.2917, 1.3333, 0.88}},
+    {RL, 'G', 3, {47.8333, 19.1667, 18.3333, 12.2083, 7.3636, 5.38}},
+    {RL, 'G', 5, {34.1667, 15.8333, 11.8889, 10.4583, 5.303, 2.9}},
+    {RL, 'G', 10, {17.5, 9.0833, 5.4444, 3.8333, 2.7879, 1.66}},
+    {RL, 'G', 20, {9.65, 4.4167, 2.2222, 2.2917, 1.3333, 0.88}},
+    {RL, 'N', 10, {1.5, 0.8182, 0.5625, 0.375, 0.2727, 0.18}},
+    {RL, 'N', 20, {0.8333, 0.5455, 0.375, 0.25, 0.1818, 0.12}},
+    {RL, 'S', 25, {1, 0.5455, 0.375, 0.25, 0.1818, 0.12}},
+    {RL, 'S', 40, {0.8333, 0.4545, 0.3125, 0.2083, 0.1515, 0.1}},
+    {RL, 'S', 60, {0.6667, 0.3636, 0.25, 0.1667, 0.1212, 0.08}},
+    {RL, 'S', 100, {0.5, 0.25, 0.1875, 0.125, 0.0909, 0.06}},
+};
+
+std::string RowName(const CatalogueRowCase& c) {
+  return std::string(c.Kind == Series::HighPressure ? "HP" : "RL") + c.Media + std::to_string(c.Micron);
+}
+
+class CatalogueRowTest : public testing::TestWithParam<CatalogueRowCase> {};
+
+TEST_P(CatalogueRowTest, HoldsTheCatalogueRowForEverySize) {
+  const CatalogueRowCase& c = GetParam();
+  const int media = MediaIndex(c.Kind, c.Media);
+  const int micron = MicronIndex(c.Micron);
+  for (int size = 1; size <= 6; ++size)
+    EXPECT_EQ(ElementCoefficient(c.Kind, size, media, micron), c.BySize[size - 1]) << "size " << size;
+  EXPECT_EQ(ElementCoefficient(c.Kind, 0, media, micron), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(PressureDrop, CatalogueRowTest, testing::ValuesIn(CatalogueRows),
+                         [](const testing::TestParamInfo<CatalogueRowCase>& info) {
+                           return RowName(info.param);
+                         });
+
+// Combinations the catalogue does not list hold 0 for every size; among them the return line's
+// A 3 and A 5 micron, which its media dialog offers.
+INSTANTIATE_TEST_SUITE_P(Unlisted, CatalogueRowTest,
+                         testing::Values(CatalogueRowCase{HP, 'B', 3, {}}, CatalogueRowCase{HP, 'D', 5, {}},
+                                         CatalogueRowCase{HP, 'A', 25, {}}, CatalogueRowCase{RL, 'A', 3, {}},
+                                         CatalogueRowCase{RL, 'A', 5, {}}, CatalogueRowCase{RL, 'D', 25, {}},
+                                         CatalogueRowCase{RL, 'E', 100, {}}),
+                         [](const testing::TestParamInfo<CatalogueRowCase>& info) {
+                           return RowName(info.param);
+                         });
+
+TEST(CatalogueTest, EveryCombinationOutsideTheCatalogueRowsIsZero) {
+  for (Series kind : {HP, RL}) {
+    const std::string letters = kind == HP ? " ABCDEFGH" : " ABDEGNS";
+    const std::vector<int> ratings = kind == HP ? std::vector<int>{0, 3, 5, 10, 20, 25, 40, 60}
+                                                : std::vector<int>{0, 3, 5, 10, 20, 25, 40, 60, 100};
+    for (char letter : letters)
+      for (int rating : ratings) {
+        const bool listed = std::any_of(
+            std::begin(CatalogueRows), std::end(CatalogueRows),
+            [&](const auto& row) { return row.Kind == kind && row.Media == letter && row.Micron == rating; });
+        if (listed) continue;
+        for (int size = 0; size <= 6; ++size)
+          EXPECT_EQ(ElementCoefficient(kind, size, MediaIndex(kind, letter), MicronIndex(rating)), 0)
+              << (kind == HP ? "HP " : "RL ") << "'" << letter << "' " << rating << " size " << size;
+      }
+  }
+}
 
 }  // namespace

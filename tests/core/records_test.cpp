@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace {
 
 struct HPCase {
@@ -199,6 +201,44 @@ INSTANTIATE_TEST_SUITE_P(Records, CodeTableTest,
                                          TableCase{"RLMediaNegative", &TRLFilter::MediaLetter, -3, ""}),
                          [](const testing::TestParamInfo<TableCase>& info) {
                            return std::string(info.param.Name);
+                         });
+
+// The code tables index by index, both series side by side; "" past a table's end.
+struct CodeRowCase {
+  int Index;
+  const char* HPSize;
+  const char* RLSize;
+  const char* HPMicron;
+  const char* RLMicron;
+  const char* HPMedia;
+  const char* RLMedia;
+};
+
+class CodeTableRowTest : public testing::TestWithParam<CodeRowCase> {};
+
+TEST_P(CodeTableRowTest, GivesTheCodesOfTheIndex) {
+  const CodeRowCase& c = GetParam();
+  EXPECT_EQ(THPFilter::SizeText(c.Index), QString::fromLatin1(c.HPSize));
+  EXPECT_EQ(TRLFilter::SizeText(c.Index), QString::fromLatin1(c.RLSize));
+  EXPECT_EQ(THPFilter::MicronText(c.Index), QString::fromLatin1(c.HPMicron));
+  EXPECT_EQ(TRLFilter::MicronText(c.Index), QString::fromLatin1(c.RLMicron));
+  EXPECT_EQ(THPFilter::MediaLetter(c.Index), QString::fromLatin1(c.HPMedia));
+  EXPECT_EQ(TRLFilter::MediaLetter(c.Index), QString::fromLatin1(c.RLMedia));
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, CodeTableRowTest,
+                         testing::Values(CodeRowCase{0, "   ", "   ", "  ", "  ", " ", " "},
+                                         CodeRowCase{1, "014", "014", "03", "03", "A", "A"},
+                                         CodeRowCase{2, "030", "030", "05", "05", "B", "B"},
+                                         CodeRowCase{3, "045", "045", "10", "10", "C", "D"},
+                                         CodeRowCase{4, "070", "070", "20", "20", "D", "E"},
+                                         CodeRowCase{5, "090", "090", "25", "25", "E", "G"},
+                                         CodeRowCase{6, "160", "130", "40", "40", "F", "N"},
+                                         CodeRowCase{7, "", "", "60", "60", "G", "S"},
+                                         CodeRowCase{8, "", "", "", "100", "H", ""},
+                                         CodeRowCase{9, "", "", "", "", "", ""}),
+                         [](const testing::TestParamInfo<CodeRowCase>& info) {
+                           return "Index" + std::to_string(info.param.Index);
                          });
 
 TEST(ShortTextTest, LongTextsAreCutToTheFieldLength) {

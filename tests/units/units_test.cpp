@@ -1,5 +1,7 @@
 #include "shell/units.h"
 
+#include <QByteArray>
+#include <QtGlobal>
 #include <gtest/gtest.h>
 
 TEST(UnitSystemTest, OnlyTheExactCountryNameSelectsUsCustomaryUnits) {
@@ -8,10 +10,18 @@ TEST(UnitSystemTest, OnlyTheExactCountryNameSelectsUsCustomaryUnits) {
     EXPECT_EQ(UnitSystemForCountry(QString::fromLatin1(other)), UnitSystem::Metric) << other;
 }
 
+// The program runs once under a British and once under an American locale; EXPECTED_UNITS names
+// the unit system that locale must give.
 TEST(UnitSystemTest, DecideUnitSystemFollowsTheCountryOfTheProcessLocale) {
+  const QByteArray expected = qgetenv("EXPECTED_UNITS");
+  if (expected.isEmpty()) GTEST_SKIP() << "EXPECTED_UNITS is not set for this run";
+  ASSERT_TRUE(expected == "Metric" || expected == "UsCustomary") << expected.constData();
+  const bool metric = expected == "Metric";
+
+  IsMetric = !metric;
   DecideUnitSystem();
-  EXPECT_EQ(IsMetric, SystemCountryName() != QLatin1String("United States"));
-  EXPECT_EQ(CurrentUnitSystem(), IsMetric ? UnitSystem::Metric : UnitSystem::UsCustomary);
+  EXPECT_EQ(IsMetric, metric);
+  EXPECT_EQ(CurrentUnitSystem(), metric ? UnitSystem::Metric : UnitSystem::UsCustomary);
 }
 
 TEST(ConversionTest, FahrenheitToCelsiusRoundsToNearest) {
