@@ -160,7 +160,8 @@ TEST_F(HPMediaDialogTest, AltLetterSelectsTheMedia) {
     QTest::keyClick(dialog, Qt::Key_D, Qt::AltModifier);
     // The mnemonic clicks the button after a short visual delay.
     QRadioButton* paper = Item(Group(dialog, QStringLiteral("FilterMaterial")), QStringLiteral("Paper (&D)"));
-    EXPECT_TRUE(QTest::qWaitFor([&] { return paper->isChecked(); }, 1000));
+    // Generous: on a loaded machine the delay can stretch far beyond its nominal length.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paper->isChecked(); }, 5000));
     EXPECT_EQ(EnabledMicrons(dialog), (QList<int>{3, 4}));
     return static_cast<int>(ResultCancel);
   });

@@ -2,12 +2,22 @@
 
 #include <QAbstractButton>
 #include <QDialog>
+#include <gtest/gtest.h>
 
 FakeDialogs::FakeDialogs() {
   SetDialogs(this);
 }
 FakeDialogs::~FakeDialogs() {
   SetDialogs(nullptr);
+  // A dialog the test scripted never opened: the test did not drive what it meant to.
+  if (!answers.empty())
+    ADD_FAILURE() << answers.size() << " queued dialog answer(s) left unused: the dialog(s) never opened";
+}
+
+int FakeDialogs::TakeUnusedAnswers() {
+  const int left = static_cast<int>(answers.size());
+  answers.clear();
+  return left;
 }
 
 void FakeDialogs::ShowMessage(QWidget*, const Message& message) {

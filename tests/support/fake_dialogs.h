@@ -15,7 +15,7 @@ class FakeDialogs : public UserDialogs {
   using Answer = std::function<int(QDialog*)>;
 
   FakeDialogs();            // installs itself
-  ~FakeDialogs() override;  // restores the real seam
+  ~FakeDialogs() override;  // restores the real seam; a queued answer left unused fails the test
 
   void ShowMessage(QWidget* parent, const Message& message) override;
   void ShowPlain(QWidget* parent, const QString& text) override;
@@ -25,6 +25,9 @@ class FakeDialogs : public UserDialogs {
   // Queues the answer of the next modal dialog. Without a queued answer a dialog is answered
   // with ResultCancel (and counted in UnansweredDialogs).
   void QueueAnswer(Answer answer) { answers.push_back(std::move(answer)); }
+  // Drops the answers no dialog has taken and says how many there were, for a test whose point
+  // is that a dialog does not open.
+  [[nodiscard]] int TakeUnusedAnswers();
 
   // Texts of all messages in order (any kind).
   [[nodiscard]] QStringList Texts() const;

@@ -620,6 +620,7 @@ TEST_F(HighPressureFormTest, ClickingOrderFromAComboClearsFirstAndShowsNoDialog)
   w.fake.QueueAnswer(AnswerWith(ResultOk));
   QTest::mouseClick(w.Button("OrderBtn"), Qt::LeftButton);
   EXPECT_TRUE(w.fake.dialogTitles.isEmpty());
+  EXPECT_EQ(w.fake.TakeUnusedAnswers(), 1) << "the order details dialog must not open";
   ExpectCleared();
 }
 
