@@ -144,13 +144,18 @@ TEST_F(ViewCalcTest, SwitchingTabsEvaluatesThatSize) {
   EXPECT_EQ(record.TestSize, 3);
   EXPECT_EQ(Tabs(dialog)->currentIndex(), 2);
 
-  THPFilter expected = WorkedRecord();
-  expected.TestSize = 3;
-  const DropResult result = ComputeDrops(expected, UnitSystem::Metric);
-  EXPECT_DOUBLE_EQ(record.OperatingDrop, expected.OperatingDrop);
-  EXPECT_DOUBLE_EQ(record.StartUpDrop, expected.StartUpDrop);
-  EXPECT_NE(record.OperatingDrop, 0.5146875);
-  EXPECT_EQ(Cell(dialog, 3, 1), QString::number(result.Table[BaseLineRow][ElementColumn], 'f', 4));
+  // Size 3 (045), A 10 micron: e0 = 0.045 x 1.3889 = 0.0625005; h = (0.045 / 0.16) x 0.266666667 x
+  // (0.045 / 0.16) = 0.0791015625 x 0.266666667 = 0.02109375003; multipliers 1 and 10.
+  EXPECT_NEAR(record.OperatingDrop, 0.08359425003, 1e-10);
+  EXPECT_NEAR(record.StartUpDrop, 0.64609875003, 1e-10);
+  const QString expected[5][3] = {{"30", "30", "300"},
+                                  {"1.0000", "1.0000", "10.0000"},
+                                  {"0.0625", "0.0625", "0.6250"},
+                                  {"0.0211", "", ""},
+                                  {"0.0836", "0.0836", "0.6461"}};
+  for (int row = 1; row <= 5; ++row)
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_EQ(Cell(dialog, row, column), expected[row - 1][column - 1]) << row << "," << column;
   EXPECT_EQ(record.ChosenSize, 1) << "the chosen size stays with the part number";
 }
 
@@ -209,17 +214,24 @@ TEST_F(ViewCalcTest, OverrideIsOfferedOnlyForAnotherSuitableSize) {
 
 TEST_F(ViewCalcTest, ShowsPressuresInTheUsersUnit) {
   THPFilter record = WorkedRecord();
-  record.FlowRate = 12;  // US gallons per minute: 45.4248 l/min
-  record.ColdLimit = 100.0;
+  record.FlowRate = 12;  // US gallons per minute: q = 0.012 x 3.7854 = 0.0454248
+  record.ColdLimit = 3.0;
   Tviewcalc dialog(record, UnitSystem::UsCustomary);
   dialog.SetTabIndex(-1);
   dialog.SetTabIndex(0);
-  THPFilter expected = record;
-  expected.TestSize = 1;
-  const DropResult result = ComputeDrops(expected, UnitSystem::UsCustomary);
-  const double elementPsi = result.Table[BaseLineRow][ElementColumn] * PsiPerBar;
-  EXPECT_EQ(Cell(dialog, 3, 1), QString::number(elementPsi, 'f', 4));
-  EXPECT_EQ(Cell(dialog, 1, 1), "30");
+  // Size 1, A 10 micron, in bar: e0 = 0.0454248 x 8 = 0.3633984; h = (0.0454248 / 0.06)^2 x 0.275
+  // = 0.15762178; start-up element 3.633984, assembly 3.79160578. Shown in psi (x 14.503683):
+  const QString expected[5][3] = {{"30", "30", "300"},
+                                  {"1.0000", "1.0000", "10.0000"},
+                                  {"5.2706", "5.2706", "52.7062"},
+                                  {"2.2861", "", ""},
+                                  {"7.5567", "7.5567", "54.9922"}};
+  for (int row = 1; row <= 5; ++row)
+    for (int column = 1; column <= 3; ++column)
+      EXPECT_EQ(Cell(dialog, row, column), expected[row - 1][column - 1]) << row << "," << column;
+  // The start-up drop is above the 3.0 bar limit: both stand in psi in the verdict.
+  EXPECT_EQ(Memo(dialog),
+            "This Filter Size is UNSUITABLE\nStart-Up Pressure Drop (54.9922) exceeds limit (43.5)");
 
   fake.QueueAnswer([](QDialog* shown) {
     EXPECT_EQ(shown->findChild<QLabel*>(QStringLiteral("PressureUnitsLabel"))->text(),
