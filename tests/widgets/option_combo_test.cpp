@@ -172,4 +172,50 @@ TEST_F(OptionComboTest, TypedTextIsNeverCompleted) {
   EXPECT_EQ(connection->count(), 5);
 }
 
+struct FocusOutCase {
+  const char* name;
+  Qt::FocusReason reason;
+  bool leavesTheBox;
+};
+
+void PrintTo(const FocusOutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class OptionComboFocusOutTest : public OptionComboTest, public ::testing::WithParamInterface<FocusOutCase> {};
+
+TEST_P(OptionComboFocusOutTest, OnlyLeavingTheBoxLooksTheTextUpAndReportsIt) {
+  TypeOver(seal, QStringLiteral("epdm"));
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  QFocusEvent focusOut(QEvent::FocusOut, GetParam().reason);
+  QApplication::sendEvent(seal, &focusOut);
+  EXPECT_EQ(changes.count(), GetParam().leavesTheBox ? 1 : 0);
+  EXPECT_EQ(seal->SelectedIndex(), GetParam().leavesTheBox ? 1 : -1);
+  EXPECT_EQ(seal->Text(), "EPDM");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, OptionComboFocusOutTest,
+                         ::testing::Values(FocusOutCase{"Popup", Qt::PopupFocusReason, false},
+                                           FocusOutCase{"AnotherWindow", Qt::ActiveWindowFocusReason, false},
+                                           FocusOutCase{"MenuBar", Qt::MenuBarFocusReason, false},
+                                           FocusOutCase{"Tab", Qt::TabFocusReason, true},
+                                           FocusOutCase{"Mouse", Qt::MouseFocusReason, true}),
+                         [](const ::testing::TestParamInfo<FocusOutCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(OptionComboTest, SwitchingToAnotherWindowAndBackReportsNothing) {
+  TypeOver(seal, QStringLiteral("epdm"));
+  QSignalSpy changes(seal, &TOptionCombo::Changed);
+  QWidget another;
+  another.show();
+  another.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&another));
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(seal->hasFocus());
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(seal->SelectedIndex(), -1);
+}
+
 }  // namespace

@@ -250,11 +250,48 @@ TEST_F(SpinFieldTest, TextChangedOnlyOnARealChange) {
   EXPECT_EQ(changes.last().at(0).toString(), field->Text());
 }
 
-TEST_F(SpinFieldTest, OpeningAMenuDoesNotPullTheValue) {
+struct FocusOutCase {
+  const char* name;
+  Qt::FocusReason reason;
+  bool leavesTheField;
+};
+
+void PrintTo(const FocusOutCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SpinFieldFocusOutTest : public SpinFieldTest, public ::testing::WithParamInterface<FocusOutCase> {};
+
+TEST_P(SpinFieldFocusOutTest, OnlyLeavingTheFieldPullsTheValueIntoRange) {
   Editor()->clear();
   Type(QStringLiteral("250"));
-  QFocusEvent popupFocusOut(QEvent::FocusOut, Qt::PopupFocusReason);
-  QApplication::sendEvent(Editor(), &popupFocusOut);
+  QFocusEvent focusOut(QEvent::FocusOut, GetParam().reason);
+  QApplication::sendEvent(Editor(), &focusOut);
+  EXPECT_EQ(field->Text(), GetParam().leavesTheField ? "200" : "250");
+}
+
+INSTANTIATE_TEST_SUITE_P(Reasons, SpinFieldFocusOutTest,
+                         ::testing::Values(FocusOutCase{"Popup", Qt::PopupFocusReason, false},
+                                           FocusOutCase{"AnotherWindow", Qt::ActiveWindowFocusReason, false},
+                                           FocusOutCase{"MenuBar", Qt::MenuBarFocusReason, false},
+                                           FocusOutCase{"Tab", Qt::TabFocusReason, true},
+                                           FocusOutCase{"Backtab", Qt::BacktabFocusReason, true},
+                                           FocusOutCase{"Mouse", Qt::MouseFocusReason, true}),
+                         [](const ::testing::TestParamInfo<FocusOutCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+TEST_F(SpinFieldTest, SwitchingToAnotherWindowAndBackKeepsTheValue) {
+  Editor()->clear();
+  Type(QStringLiteral("250"));
+  QWidget another;
+  another.show();
+  another.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&another));
+  EXPECT_EQ(field->Text(), "250");
+  window.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  EXPECT_TRUE(Editor()->hasFocus());
   EXPECT_EQ(field->Text(), "250");
 }
 
