@@ -202,7 +202,12 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RememberFocus(now); });
 }
 
-TSelectionForm::~TSelectionForm() = default;
+TSelectionForm::~TSelectionForm() {
+  // Qt hides a visible window, and takes the focus from its field, only once the window's own
+  // part is destroyed: the fields' signals and the focus changes must reach no handler then.
+  disconnect(qApp, nullptr, this, nullptr);
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
 
 void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   auto* panel1 = MakePanelGrid(Panel1);

@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 
 namespace {
@@ -107,6 +108,22 @@ TEST_F(EditMenuTest, PasteGoesIntoTheFocusedSpinFieldAndClears) {
   EXPECT_EQ(w.Spin("EFlowRate")->Text(), "50");
   EXPECT_EQ(w.FilterText(), "");
   EXPECT_FALSE(w.OrderEnabled());
+}
+
+TEST_F(EditMenuTest, PasteAfterTheMenuBarTookTheFocusGoesIntoTheFieldBeforeIt) {
+  SuggestSomething();
+  QGuiApplication::clipboard()->setText("0");
+  QLineEdit* flow = w.Spin("EFlowRate")->Editor();
+  flow->setFocus(Qt::TabFocusReason);
+  flow->end(false);
+  // The keyboard opens the menus through the menu bar, which takes the focus for a while.
+  auto* menuBar = w.form->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+  menuBar->setFocus(Qt::MenuBarFocusReason);
+  ASSERT_EQ(QApplication::focusWidget(), menuBar);
+  w.Action("Paste1")->trigger();
+  EXPECT_EQ(w.Spin("EFlowRate")->Text(), "450");
+  EXPECT_EQ(w.FilterText(), "");
 }
 
 TEST_F(EditMenuTest, PasteIntoTheOilFieldKeepsTheSuggestion) {

@@ -305,6 +305,42 @@ TEST_F(HighPressureFormTest, OilViscositiesStandInTheFieldsBeforeTheFlowMessage)
   EXPECT_EQ(seenWithTheMessage, QStringList({"45", "564"}));
 }
 
+TEST_F(HighPressureFormTest, ATemperatureStandsAsTypedWhileItsMessageShows) {
+  ChooseStainlessFiber10();
+  w.fake.QueueAnswer(ChooseOil("ISOBtn", "ISO  46"));
+  w.Button("SelectOilBtn")->click();
+  w.Spin("HotTempEdit")->SetText("0250");
+  w.Spin("ColdTempEdit")->SetText("40");
+  w.Spin("EFlowRate")->SetText("45");
+  QStringList hotWithTheMessage;
+  w.fake.onMessage = [&](const Message&) { hotWithTheMessage << w.Spin("HotTempEdit")->Text(); };
+  w.Suggest();
+  EXPECT_EQ(w.fake.Texts(), QStringList{"Temperature must not exceed 200 C"});
+  EXPECT_EQ(hotWithTheMessage, QStringList{"0250"});
+  EXPECT_EQ(w.Spin("HotTempEdit")->Text(), "250");
+}
+
+TEST_F(HighPressureFormTest, AFailedCheckLeavesTheSuggestionOnScreen) {
+  ChooseStainlessFiber10();
+  w.fake.QueueAnswer(ChooseOil("ISOBtn", "ISO  46"));
+  w.Button("SelectOilBtn")->click();
+  w.Spin("HotTempEdit")->SetText("40");
+  w.Spin("ColdTempEdit")->SetText("0");
+  w.Spin("EFlowRate")->SetText("45");
+  w.Suggest();
+  ASSERT_EQ(w.FilterText(), "HK 030 A10 B-TB/O");
+  QLineEdit* oil = w.Edit("OilEdit");
+  oil->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(oil, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(oil, Qt::Key_Backspace);
+  ASSERT_EQ(oil->text(), "");
+  w.fake.Clear();
+  w.Suggest();
+  EXPECT_EQ(w.fake.Texts(), QStringList{"Oil has not been specified"});
+  EXPECT_EQ(w.FilterText(), "HK 030 A10 B-TB/O");
+  EXPECT_TRUE(w.OrderEnabled());
+}
+
 TEST_F(HighPressureFormTest, CancelledOilDialogChangesNothing) {
   SuggestWorkedExample();
   w.Edit("OilEdit")->setText("Shell Tellus 46");
@@ -701,6 +737,47 @@ TEST_F(HighPressureFormTest, StandardLimitsShowTheResetMessageEvenWhenAlreadySta
   EXPECT_TRUE(w.Action("StandardPressureLimits")->isChecked());
   EXPECT_FALSE(w.Action("CustomPressureLimits")->isChecked());
   EXPECT_EQ(w.fake.messages.size(), 2);
+}
+
+// Runs an action once, when the watched window is hidden.
+class OnHide : public QObject {
+ public:
+  OnHide(QWidget* window, std::function<void()> action) : action(std::move(action)) {
+    window->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Hide && action) std::exchange(action, nullptr)();
+    return false;
+  }
+
+ private:
+  std::function<void()> action;
+};
+
+TEST_F(HighPressureFormTest, DestroyingTheWindowReachesNoHandlerOfItsFields) {
+  TOptionCombo* valve = w.Combo("ValveCombo");
+  valve->setFocus(Qt::TabFocusReason);
+  QTest::keyClicks(valve, "xy");
+  w.TypeInto("EFlowRate", "999");  // left standing out of range while the field has the focus
+  QLineEdit* flow = w.Spin("EFlowRate")->Editor();
+  ASSERT_TRUE(flow->hasFocus());
+  w.record.TestSize = 4;
+  w.record.ChosenSize = 4;
+  w.record.ValveCode = u'R';
+  // A visible window is hidden only once its own part is destroyed; the field with the focus
+  // loses it then. Fields that report a real leave at that moment must reach nothing either.
+  OnHide leaveTheFields(w.form.get(), [&] {
+    for (QWidget* field : std::initializer_list<QWidget*>{flow, valve}) {
+      QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
+      QApplication::sendEvent(field, &focusOut);
+    }
+  });
+  w.form.reset();
+  EXPECT_EQ(w.record.TestSize, 4);
+  EXPECT_EQ(w.record.ChosenSize, 4);
+  EXPECT_EQ(w.record.ValveCode, u'R');
 }
 
 TEST_F(HighPressureFormTest, CloseHidesAndKeepsTheInputs) {
