@@ -1,6 +1,7 @@
 #include "conditions/pressure_options.h"
 
 #include "shell/dialogs.h"
+#include "shell/named_control.h"
 #include "shell/number_format.h"
 
 #include <QGridLayout>
@@ -43,12 +44,6 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& obje
   return button;
 }
 
-QPushButton* MakeButton(QWidget* parent, const QString& caption, const QString& objectName) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(objectName);
-  return button;
-}
-
 }  // namespace
 
 TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent)
@@ -61,9 +56,9 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent)
           new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this)),
       hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("Hot"))),
       cold_(MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("Cold"))),
-      okBtn_(MakeButton(this, QStringLiteral("OK"), LookOf(series).OkButtonName)),
-      standardBtn_(MakeButton(this, QStringLiteral("Standard"), QStringLiteral("TravekDefault"))),
-      cancelBtn_(MakeButton(this, QStringLiteral("Cancel"), QStringLiteral("CancelBtn"))) {
+      okBtn_(MakeNamed<QPushButton>(LookOf(series).OkButtonName, QStringLiteral("OK"), this)),
+      standardBtn_(MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), QStringLiteral("Standard"), this)),
+      cancelBtn_(MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this)) {
   setWindowTitle(LookOf(series).Caption);
   heading_->setObjectName(QStringLiteral("MaxPressureDropLabel"));
   heading_->setAlignment(Qt::AlignCenter);

@@ -2,6 +2,7 @@
 
 #include "shell/application.h"
 #include "shell/dialogs.h"
+#include "shell/named_control.h"
 #include "shell/logo.h"
 #include "shell/units.h"
 
@@ -22,38 +23,27 @@ const QString CreditText = QStringLiteral("Brennmoor was written by the Travek e
 // The start window in force: the one EndProgram closes.
 QPointer<TMainForm> startWindow;
 
-QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent) {
-  auto* label = new QLabel(text, parent);
-  label->setObjectName(name);
-  return label;
-}
-
-QPushButton* MakeButton(const QString& name, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(name);
-  return button;
-}
-
 }  // namespace
 
 TMainForm::TMainForm(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      ProgramIcon(MakeLabel(QStringLiteral("ProgramIcon"), QString(), this)),
-      Label15(MakeLabel(QStringLiteral("Label15"), QStringLiteral("\u00AE"), this)),
-      ProductName(MakeLabel(QStringLiteral("ProductName"), QStringLiteral("Brennmoor"), this)),
-      Version(MakeLabel(QStringLiteral("Version"), QString(), this)),
-      Copyright(MakeLabel(QStringLiteral("Copyright"), QStringLiteral("\u00A9 TRAVEK Filters"), this)),
-      Comments(MakeLabel(QStringLiteral("Comments"),
-                         QStringLiteral("Calculations are intended as a guide only. Critical systems "
-                                        "should be checked thoroughly."),
-                         this)),
-      Label1(MakeLabel(QStringLiteral("Label1"),
-                       QStringLiteral("Technical specifications are subject to change without notification."),
-                       this)),
-      HighPressureBtn(MakeButton(QStringLiteral("HighPressureBtn"), QString(), this)),
-      ReturnLineBtn(MakeButton(QStringLiteral("ReturnLineBtn"), QString(), this)),
-      ExitBtn(MakeButton(QStringLiteral("ExitBtn"), QStringLiteral("E&xit"), this)),
+      ProgramIcon(MakeNamed<QLabel>(QStringLiteral("ProgramIcon"), QString(), this)),
+      Label15(MakeNamed<QLabel>(QStringLiteral("Label15"), QStringLiteral("\u00AE"), this)),
+      ProductName(MakeNamed<QLabel>(QStringLiteral("ProductName"), QStringLiteral("Brennmoor"), this)),
+      Version(MakeNamed<QLabel>(QStringLiteral("Version"), QString(), this)),
+      Copyright(
+          MakeNamed<QLabel>(QStringLiteral("Copyright"), QStringLiteral("\u00A9 TRAVEK Filters"), this)),
+      Comments(MakeNamed<QLabel>(QStringLiteral("Comments"),
+                                 QStringLiteral("Calculations are intended as a guide only. Critical systems "
+                                                "should be checked thoroughly."),
+                                 this)),
+      Label1(MakeNamed<QLabel>(
+          QStringLiteral("Label1"),
+          QStringLiteral("Technical specifications are subject to change without notification."), this)),
+      HighPressureBtn(MakeNamed<QPushButton>(QStringLiteral("HighPressureBtn"), QString(), this)),
+      ReturnLineBtn(MakeNamed<QPushButton>(QStringLiteral("ReturnLineBtn"), QString(), this)),
+      ExitBtn(MakeNamed<QPushButton>(QStringLiteral("ExitBtn"), QStringLiteral("E&xit"), this)),
       File1(menuBar()->addMenu(QStringLiteral("&File"))),
       Exit1(File1->addAction(QStringLiteral("E&xit"))) {
   setObjectName(QStringLiteral("MainForm"));

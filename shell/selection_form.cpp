@@ -7,6 +7,7 @@
 #include "orderform/order_entry_form.h"
 #include "shell/application.h"
 #include "shell/dialogs.h"
+#include "shell/named_control.h"
 #include "shell/logo.h"
 #include "shell/option_combo.h"
 #include "shell/plain_text_field.h"
@@ -61,18 +62,6 @@ TSpinField* MakeSpinField(const QString& objectName, int minimum, int maximum, i
   const int width = field->Editor()->fontMetrics().horizontalAdvance(QStringLiteral("-00000")) + 32;
   field->setFixedWidth(width);
   return field;
-}
-
-QPushButton* MakeButton(const QString& objectName, const QString& text, QWidget* parent) {
-  auto* button = new QPushButton(text, parent);
-  button->setObjectName(objectName);
-  return button;
-}
-
-QAction* MakeAction(const QString& objectName, const QString& text, QObject* parent) {
-  auto* action = new QAction(text, parent);
-  action->setObjectName(objectName);
-  return action;
 }
 
 QLineEdit* MakeReadOnly(const QString& objectName, const QString& text, bool tabStop, QWidget* parent) {
@@ -131,7 +120,7 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       Panel1(new QWidget(Panels)),
       Panel2(new QWidget(Panels)),
       OilEdit(new TPlainTextField(QString(), Panel1)),
-      SelectOilBtn(MakeButton(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1)),
+      SelectOilBtn(MakeNamed<QPushButton>(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1)),
       HotTempEdit(MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
                                 QStringLiteral("0"), tr("Hot temperature"), Panel1)),
       ColdTempEdit(MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature,
@@ -146,26 +135,27 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       FlowRateLabel(new QLabel(this)),
       FilterMaterialEdit(
           MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this)),
-      FilterOptionBtn(MakeButton(QStringLiteral("FilterOptionBtn"), tr("Change..."), this)),
+      FilterOptionBtn(MakeNamed<QPushButton>(QStringLiteral("FilterOptionBtn"), tr("Change..."), this)),
       SealCombo(MakeCombo(QStringLiteral("SealCombo"), SealItems(), this)),
       ConnectCombo(MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this)),
       IndicatorEdit(
           MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this)),
-      IndicatorOptionBtn(MakeButton(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this)),
+      IndicatorOptionBtn(MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this)),
       Filter(MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this)),
-      TarnwickBtn(MakeButton(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this)),
-      OrderBtn(MakeButton(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this)),
-      Close1(MakeAction(QStringLiteral("Close1"), tr("Close"), this)),
-      Exit1(MakeAction(QStringLiteral("Exit1"), setup.ExitCaption, this)),
+      TarnwickBtn(MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this)),
+      OrderBtn(MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this)),
+      Close1(MakeNamed<QAction>(QStringLiteral("Close1"), tr("Close"), this)),
+      Exit1(MakeNamed<QAction>(QStringLiteral("Exit1"), setup.ExitCaption, this)),
       Edit1(new QMenu(tr("&Edit"), this)),
-      Cut1(MakeAction(QStringLiteral("Cut1"), tr("Cu&t"), this)),
-      Copy1(MakeAction(QStringLiteral("Copy1"), tr("&Copy"), this)),
-      Paste1(MakeAction(QStringLiteral("Paste1"), tr("&Paste"), this)),
+      Cut1(MakeNamed<QAction>(QStringLiteral("Cut1"), tr("Cu&t"), this)),
+      Copy1(MakeNamed<QAction>(QStringLiteral("Copy1"), tr("&Copy"), this)),
+      Paste1(MakeNamed<QAction>(QStringLiteral("Paste1"), tr("&Paste"), this)),
       StandardPressureLimits(
-          MakeAction(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this)),
+          MakeNamed<QAction>(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this)),
       CustomPressureLimits(
-          MakeAction(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this)),
-      ViewCalculations1(MakeAction(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this)),
+          MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this)),
+      ViewCalculations1(
+          MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this)),
       optionGrid(new QGridLayout) {
   setWindowTitle(setup.Caption);
   Image1->setObjectName(QStringLiteral("Image1"));
@@ -359,7 +349,7 @@ TOptionCombo* TSelectionForm::MakeOptionCombo(const QString& objectName, const Q
 }
 
 QPushButton* TSelectionForm::MakeChangeButton(const QString& objectName) {
-  return MakeButton(objectName, tr("Change..."), this);
+  return MakeNamed<QPushButton>(objectName, tr("Change..."), this);
 }
 
 void TSelectionForm::SetTabChain(const QList<QWidget*>& seriesPart) {
