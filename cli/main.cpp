@@ -1,4 +1,4 @@
-#include "cli/size_command.h"
+#include "size_command.h"
 
 #include <QString>
 #include <QStringList>

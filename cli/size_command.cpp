@@ -1,10 +1,10 @@
-#include "cli/size_command.h"
+#include "size_command.h"
 
-#include "cli/csv.h"
-#include "cli/size_output.h"
-#include "cli/size_request.h"
-#include "cli/sizing_run.h"
-#include "shell/units.h"
+#include "csv.h"
+#include "size_output.h"
+#include "size_request.h"
+#include "sizing_run.h"
+#include "units.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,8 +1,8 @@
-#include "cli/size_output.h"
+#include "size_output.h"
 
 #include "engine/pressure_drop.h"
-#include "shell/number_format.h"
-#include "shell/units.h"
+#include "number_format.h"
+#include "units.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,7 +1,7 @@
 #pragma once
 // What the command writes of a result: the JSON object, the readable report and the batch row.
 
-#include "cli/sizing_run.h"
+#include "sizing_run.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "cli/size_request.h"
+#include "size_request.h"
 
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
-#include "shell/number_format.h"
+#include "number_format.h"
 
 #include <algorithm>
 

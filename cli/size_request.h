@@ -6,7 +6,7 @@
 #include "engine/rl_filter.h"
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
-#include "shell/units.h"
+#include "units.h"
 
 #include <QMap>
 #include <QString>

@@ -2,9 +2,9 @@
 // Running the steps of "Suggest Filter" on a request: the checks, the size search, the override
 // and the return-line connection rules, with everything the reports show of the outcome.
 
-#include "cli/size_request.h"
+#include "size_request.h"
 #include "engine/pressure_drop.h"
-#include "shell/units.h"
+#include "units.h"
 
 #include <QChar>
 #include <QString>

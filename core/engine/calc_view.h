@@ -1,0 +1,31 @@
+#pragma once
+// What the calculations dialog shows for one size: grid cell texts, verdict lines and whether
+// "Override" is offered.
+
+#include "engine/pressure_drop.h"
+#include "engine/selection_record.h"
+#include "units.h"
+
+#include <QStringList>
+#include <array>
+
+struct CalcView {
+  // Cells[row][column]: rows viscosity, multiplier, element, housing, assembly;
+  // columns base-line, operating, start-up. Empty text for an empty cell.
+  std::array<std::array<QString, 3>, 5> Cells;
+  QStringList MemoLines;
+  bool OverrideEnabled = false;
+};
+
+// Column captions "Base-line", "Operating", "Start Up".
+[[nodiscard]] const QStringList& CalcColumnCaptions();
+// Row captions "Viscosity cSt", "Multiplier", "   p(element)", "+ p(housing)", "= p(assembly)".
+[[nodiscard]] const QStringList& CalcRowCaptions();
+// Tab captions "HK 014" ... "HK 160" or "LK 014" ... "LK 130".
+[[nodiscard]] QStringList CalcTabCaptions(Series series);
+// "Pressure shown in bar" / "Pressure shown in psi".
+[[nodiscard]] QString PressureUnitsLine(UnitSystem units);
+
+// The view of the record's TestSize after ComputeDrops gave `result`.
+[[nodiscard]] CalcView BuildCalcView(Series series, const DropResult& result, const TSelectionRecord& record,
+                                     UnitSystem units, QChar decimalSeparator);

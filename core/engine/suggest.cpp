@@ -1,0 +1,332 @@
+// The suggest action without its window: the checks stop at the first failing step, the search
+// tries the sizes from the smallest, and the caller shows the messages and runs the dialogs.
+
+#include "engine/suggest.h"
+
+#include "conditions/oil.h"
+#include "number_format.h"
+
+namespace {
+
+struct SeriesRules {
+  qint32 MinViscosity;         // checked in viscosity mode
+  qint32 TemperatureFieldMin;  // what an unreadable temperature field reads as
+};
+
+constexpr qint32 MaxViscosity = 3000;
+
+const QString& FlowNotEnteredText() {
+  static const QString text = QStringLiteral("Flow Rate has not been entered.");
+  return text;
+}
+
+Message Warning(const QString& text) {
+  return Message{MessageKind::Warning, text};
+}
+
+// One run of the checks: collects the messages and stops reading at the first malformed number.
+class Checker {
+ public:
+  Checker(const SuggestInputs& inputs, const SeriesRules& rules, UnitSystem units)
+      : inputs_(inputs), rules_(rules), units_(units) {}
+
+  [[nodiscard]] SuggestCheck& Result() { return check_; }
+
+  // Reads a whole number the checks need; a malformed text ends the action with an error box.
+  std::optional<qint32> ReadInteger(const QString& text) {
+    const std::optional<int> value = ParseInteger(text);
+    if (!value) check_.Messages.append(Message{MessageKind::Error, InvalidIntegerMessage(text)});
+    return value;
+  }
+
+  void Warn(const QString& text) { check_.Messages.append(Warning(text)); }
+
+  // A text the checks write into a field, after the messages shown so far.
+  void Write(SuggestField field, const QString& text) {
+    check_.Writes.append(FieldWrite{field, text, static_cast<int>(check_.Messages.size())});
+    switch (field) {
+      case SuggestField::HotTemp:
+        check_.HotTempText = text;
+        break;
+      case SuggestField::ColdTemp:
+        check_.ColdTempText = text;
+        break;
+      case SuggestField::HotViscosity:
+        check_.HotViscosityText = text;
+        break;
+      case SuggestField::ColdViscosity:
+        check_.ColdViscosityText = text;
+        break;
+    }
+  }
+
+  // Oil mode: oil name, temperatures, then the viscosities of the oil at both temperatures.
+  bool CheckOil(qint32 oilGrade) {
+    if (!(inputs_.OilText > QStringLiteral(" "))) {
+      Warn(QStringLiteral("Oil has not been specified"));
+      return false;
+    }
+    const std::optional<HotAndCold> temperatures = CheckPair(
+        inputs_.HotTempText, inputs_.ColdTempText, SuggestField::HotTemp, SuggestField::ColdTemp,
+        [this](qint32 t) { return CheckTemperature(t); }, [](qint32 hot, qint32 cold) { return hot < cold; },
+        QStringLiteral("Cold Temperature must be less than Hot"));
+    if (!temperatures) return false;
+
+    check_.HotTemp = temperatures->Hot;
+    check_.ColdTemp = temperatures->Cold;
+    check_.HotViscosity = Viscosity(oilGrade, temperatures->Hot, units_);
+    check_.ColdViscosity = Viscosity(oilGrade, temperatures->Cold, units_);
+    Write(SuggestField::HotViscosity, QString::number(check_.HotViscosity));
+    Write(SuggestField::ColdViscosity, QString::number(check_.ColdViscosity));
+    return true;
+  }
+
+  // Viscosity mode: both viscosities within the series' range, the cold one not below the hot one.
+  bool CheckViscosities() {
+    const std::optional<HotAndCold> viscosities = CheckPair(
+        inputs_.HotViscosityText, inputs_.ColdViscosityText, SuggestField::HotViscosity,
+        SuggestField::ColdViscosity, [this](qint32 v) { return CheckViscosity(v); },
+        [](qint32 hot, qint32 cold) { return cold < hot; },
+        QStringLiteral("Hot Viscosity must be less than Cold"));
+    if (!viscosities) return false;
+
+    check_.HotViscosity = viscosities->Hot;
+    check_.ColdViscosity = viscosities->Cold;
+    // The temperature fields are not checked in this mode; they are taken as spin fields read them.
+    check_.HotTemp = ParseInteger(inputs_.HotTempText).value_or(rules_.TemperatureFieldMin);
+    check_.ColdTemp = ParseInteger(inputs_.ColdTempText).value_or(rules_.TemperatureFieldMin);
+    return true;
+  }
+
+  // The record's FlowRate takes the flow as soon as it has been read.
+  bool CheckFlow(qint32& recordFlowRate) {
+    if (inputs_.FlowText.isEmpty()) {
+      Warn(FlowNotEnteredText());
+      return false;
+    }
+    const std::optional<qint32> flow = ReadInteger(inputs_.FlowText);
+    if (!flow) return false;
+    recordFlowRate = *flow;
+    check_.FlowRate = *flow;
+    if (*flow == 0) {
+      Warn(FlowNotEnteredText());
+      return false;
+    }
+    const double thousands = *flow / 1000.0;
+    if (units_ == UnitSystem::Metric && thousands > 0.6001) {
+      Warn(QStringLiteral("Flow Rate must not exceed 600 litres per minute."));
+      return false;
+    }
+    if (units_ == UnitSystem::UsCustomary && thousands > 0.1601) {
+      Warn(QStringLiteral("Flow Rate must not exceed 160 gallons per minute."));
+      return false;
+    }
+    return true;
+  }
+
+  bool CheckMedia(quint8 mediaCode) {
+    if (mediaCode == 0) {
+      Warn(QStringLiteral("Filter Media has not been specified"));
+      return false;
+    }
+    return true;
+  }
+
+  // Steps 1 to 3, common to both series; the options check follows in the caller.
+  template <typename Record>
+  bool CheckConditionsFlowAndMedia(Record& record) {
+    const bool conditions = inputs_.OilMode ? CheckOil(record.OilGrade) : CheckViscosities();
+    return conditions && CheckFlow(record.FlowRate) && CheckMedia(record.MediaCode);
+  }
+
+ private:
+  struct HotAndCold {
+    qint32 Hot;
+    qint32 Cold;
+  };
+
+  // A hot/cold pair of fields: an empty field becomes "0"; a malformed text stops the action; both
+  // values are range-checked, always both, and compared only when both are in range; both are
+  // written back as plain decimal texts whether or not the checks passed. nullopt on any message.
+  template <typename InRange, typename OutOfOrder>
+  std::optional<HotAndCold> CheckPair(const QString& hotField, const QString& coldField, SuggestField hotBack,
+                                      SuggestField coldBack, InRange inRange, OutOfOrder outOfOrder,
+                                      const QString& orderMessage) {
+    QString hotText = hotField;
+    QString coldText = coldField;
+    if (hotText.isEmpty()) Write(hotBack, hotText = QStringLiteral("0"));
+    if (coldText.isEmpty()) Write(coldBack, coldText = QStringLiteral("0"));
+    const std::optional<qint32> hot = ReadInteger(hotText);
+    if (!hot) return std::nullopt;
+    const std::optional<qint32> cold = ReadInteger(coldText);
+    if (!cold) return std::nullopt;
+
+    const qsizetype before = check_.Messages.size();
+    const bool hotInRange = inRange(*hot);
+    const bool coldInRange = inRange(*cold);
+    if (hotInRange && coldInRange && outOfOrder(*hot, *cold)) Warn(orderMessage);
+    Write(hotBack, QString::number(*hot));
+    Write(coldBack, QString::number(*cold));
+    if (check_.Messages.size() != before) return std::nullopt;
+    return HotAndCold{*hot, *cold};
+  }
+
+  bool CheckTemperature(qint32 t) {
+    const bool metric = units_ == UnitSystem::Metric;
+    if (t > (metric ? 200 : 400)) {
+      Warn(metric ? QStringLiteral("Temperature must not exceed 200 C")
+                  : QStringLiteral("Temperature must not exceed 400 F"));
+      return false;
+    }
+    if (t < (metric ? -50 : -60)) {
+      Warn(metric ? QStringLiteral("Temparature must be at least -50 C")
+                  : QStringLiteral("Temparature must be at least -60 F"));
+      return false;
+    }
+    return true;
+  }
+
+  bool CheckViscosity(qint32 v) {
+    if (v > MaxViscosity) {
+      Warn(QStringLiteral("Viscosity must not exceed 3000 cSt"));
+      return false;
+    }
+    if (v < rules_.MinViscosity) {
+      Warn(QStringLiteral("Viscosity must be at least %1 cSt").arg(rules_.MinViscosity));
+      return false;
+    }
+    return true;
+  }
+
+  const SuggestInputs& inputs_;
+  const SeriesRules rules_;
+  const UnitSystem units_;
+  SuggestCheck check_;
+};
+
+constexpr SeriesRules HPRules{1, -60};
+constexpr SeriesRules RLRules{30, -50};
+
+std::optional<QString> HPOptionsProblem(const THPFilter& record) {
+  if (record.SealCode == u' ') return QStringLiteral("Seal has not been specified");
+  if (record.ConnectionCode == u' ') return QStringLiteral("Connection has not been specified");
+  if (record.ValveCode == u' ') return QStringLiteral("Valve has not been specified");
+  return std::nullopt;
+}
+
+std::optional<QString> RLOptionsProblem(const TRLFilter& record) {
+  if (record.SealCode == u' ') return QStringLiteral("O-Ring Seal has not been specified");
+  if (record.ConnectionLetter() == u' ') return QStringLiteral("Connection has not been specified");
+  const bool indicatorFitted = record.IndicatorCode.text() != QStringLiteral(" ");
+  if (indicatorFitted && record.LeakageOil == u'L' && record.LeakagePos == record.IndicatorPos)
+    return QStringLiteral("Indicator and Leakage Oil Connection cannot be installed in the same Position");
+  return std::nullopt;
+}
+
+void CopyCommonInputs(const SuggestInputs& inputs, const SuggestCheck& check, TSelectionRecord& record) {
+  record.OilMode = inputs.OilMode;
+  record.OilName = inputs.OilText;
+  record.HotTemp = check.HotTemp;
+  record.ColdTemp = check.ColdTemp;
+  record.HotViscosity = check.HotViscosity;
+  record.ColdViscosity = check.ColdViscosity;
+  record.FlowRate = check.FlowRate;
+  record.MediaText = inputs.MediaText;
+  record.SealText = inputs.SealText;
+  record.ConnectionText = inputs.ConnectionText;
+}
+
+template <typename Record>
+int Search(Record& record, UnitSystem units) {
+  record.TestSize = 0;
+  record.ChosenSize = 0;
+  record.RecommendedSize = 0;
+  for (int size = 1; size <= SizeCount && record.TestSize == 0; ++size) {
+    record.TestSize = static_cast<quint8>(size);
+    if (!ComputeDrops(record, units).Suitable()) record.TestSize = 0;
+  }
+  record.RecommendedSize = record.TestSize;
+  record.ChosenSize = record.TestSize;
+  return record.ChosenSize;
+}
+
+}  // namespace
+
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, UnitSystem units) {
+  Checker checker(inputs, HPRules, units);
+  if (checker.CheckConditionsFlowAndMedia(record)) {
+    if (const std::optional<QString> problem = HPOptionsProblem(record))
+      checker.Warn(*problem);
+    else
+      checker.Result().Passed = true;
+  }
+  return checker.Result();
+}
+
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, UnitSystem units) {
+  Checker checker(inputs, RLRules, units);
+  if (checker.CheckConditionsFlowAndMedia(record)) {
+    if (const std::optional<QString> problem = RLOptionsProblem(record))
+      checker.Warn(*problem);
+    else
+      checker.Result().Passed = true;
+  }
+  return checker.Result();
+}
+
+void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, THPFilter& record) {
+  CopyCommonInputs(inputs, check, record);
+  record.ValveText = inputs.ValveText;
+  record.IndicatorText = inputs.IndicatorText;
+  record.ColdLimit = inputs.Limits.ColdLimit;
+  record.HotLimit = inputs.Limits.HotLimit;
+}
+
+void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, TRLFilter& record) {
+  CopyCommonInputs(inputs, check, record);
+  record.IndicatorText = inputs.IndicatorText;
+  record.FeatureText = inputs.FeatureText;
+  record.ColdLimit = inputs.Limits.ColdLimit;
+  record.HotLimit = inputs.Limits.HotLimit;
+}
+
+int SearchSize(THPFilter& record, UnitSystem units) {
+  return Search(record, units);
+}
+
+int SearchSize(TRLFilter& record, UnitSystem units) {
+  return Search(record, units);
+}
+
+QString NoFilterMessage() {
+  return QStringLiteral("No filter is suitable to these conditions.");
+}
+
+void AcceptOverride(THPFilter& record, UnitSystem units) {
+  record.ChosenSize = record.TestSize;
+  ComputeDrops(record, units);
+}
+
+void AcceptOverride(TRLFilter& record, UnitSystem units) {
+  record.ChosenSize = record.TestSize;
+  ComputeDrops(record, units);
+}
+
+SizeSnapshot TakeSizeSnapshot(const TSelectionRecord& record) {
+  return SizeSnapshot{record.TestSize, record.StartUpDrop, record.OperatingDrop};
+}
+
+void RestoreSizeSnapshot(TSelectionRecord& record, const SizeSnapshot& snapshot) {
+  record.TestSize = snapshot.TestSize;
+  record.StartUpDrop = snapshot.StartUpDrop;
+  record.OperatingDrop = snapshot.OperatingDrop;
+}
+
+bool NeedsConnectionSize(const TRLFilter& record) {
+  return record.ConnectionCode.text() != QStringLiteral("F ");
+}
+
+std::optional<Message> FlangeRuleMessage(const TRLFilter& record) {
+  if (NeedsConnectionSize(record) || record.ChosenSize == 5 || record.ChosenSize == 6) return std::nullopt;
+  return Warning(QStringLiteral("SAE-Flange Connection is only available for LK 090 and LK 130 filters"));
+}

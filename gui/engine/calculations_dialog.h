@@ -1,0 +1,75 @@
+#pragma once
+// The calculations dialog of a series: one tab per size, the grid of viscosities, multipliers
+// and drops, the verdict lines and "Override". Every change of the tab index (by click or by
+// SetTabIndex) sets the record's TestSize to that tab's size and runs the model on it.
+// Result: ResultOk for "Override", ResultCancel for "Close" or the title bar.
+
+#include "engine/hp_filter.h"
+#include "engine/pressure_drop.h"
+#include "engine/rl_filter.h"
+#include "units.h"
+
+#include <QDialog>
+
+struct CalcView;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabBar;
+class QTableWidget;
+
+class TViewCalcDialog : public QDialog {
+  Q_OBJECT
+ public:
+  // -1 selects no tab; the handler then selects the first.
+  void SetTabIndex(int index);
+  [[nodiscard]] int TabIndex() const;
+
+ protected:
+  TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent);
+  // The series' model on the series' record.
+  [[nodiscard]] virtual DropResult RunModel() = 0;
+  [[nodiscard]] UnitSystem Units() const { return units_; }
+
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  void TabSet1Click();
+  void ShowView(const CalcView& view);
+
+  const Series series_;
+  TSelectionRecord& record_;
+  const UnitSystem units_;
+  int tabIndex_ = -1;  // -1: no tab selected
+
+  QTableWidget* const grid_;
+  QPlainTextEdit* const memo_;
+  QTabBar* const tabs_;
+  QLabel* const unitsLabel_;
+  QPushButton* const overrideButton_;
+  QPushButton* const closeButton_;
+};
+
+class Tviewcalc : public TViewCalcDialog {  // high pressure
+  Q_OBJECT
+ public:
+  Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent = nullptr);
+
+ protected:
+  [[nodiscard]] DropResult RunModel() override;
+
+ private:
+  THPFilter& filter_;
+};
+
+class TRLViewCalc : public TViewCalcDialog {  // return line
+  Q_OBJECT
+ public:
+  TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent = nullptr);
+
+ protected:
+  [[nodiscard]] DropResult RunModel() override;
+
+ private:
+  TRLFilter& filter_;
+};

@@ -1,0 +1,50 @@
+#include "shell/application.h"
+
+#include "conditions/pressure_options.h"
+#include "conditions/select_oil.h"
+#include "engine/calculations_dialog.h"
+#include "highpressure/high_pressure_form.h"
+#include "returnline/return_line_form.h"
+#include "shell/logo.h"
+#include "shell/main_form.h"
+#include "units.h"
+
+#include <QApplication>
+
+TProgram::TProgram() {
+  // The program's name for the desktop. Not set as the display name too: Qt would append that
+  // to every window title ("Brennmoor - Travek Brennmoor").
+  QApplication::setApplicationName(QStringLiteral("Travek Brennmoor"));
+  QApplication::setWindowIcon(ProgramIcon());
+
+  // The start window decides the unit system; every window after it builds its unit labels
+  // from that decision.
+  MainForm = new TMainForm();
+  HighPressureForm = new THighPressureForm(HPFilter, HPDialogs);
+  ReturnLineForm = new TReturnLineForm(RLFilter, RLDialogs);
+  PressureOptions = new TPressureOptions();
+  RLPressureOptions = new TRLPressureOptions();
+  ViewCalc = new Tviewcalc(HPFilter, CurrentUnitSystem());
+  RLViewCalc = new TRLViewCalc(RLFilter, CurrentUnitSystem());
+  SelectOil = new TSelectOil();
+
+  HPDialogs = SeriesDialogs{PressureOptions, ViewCalc, SelectOil};
+  RLDialogs = SeriesDialogs{RLPressureOptions, RLViewCalc, SelectOil};
+  MainForm->SetSeriesWindows(HighPressureForm, ReturnLineForm);
+
+  // Closing the start window ends the program, even while selection windows are open.
+  QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
+  MainForm->show();
+}
+
+// The selection windows go first: they look up the dialogs until they are gone.
+TProgram::~TProgram() {
+  delete HighPressureForm;
+  delete ReturnLineForm;
+  delete SelectOil;
+  delete RLViewCalc;
+  delete ViewCalc;
+  delete RLPressureOptions;
+  delete PressureOptions;
+  delete MainForm;
+}

@@ -1,0 +1,567 @@
+#include "shell/selection_form.h"
+
+#include "conditions/pressure_options.h"
+#include "conditions/select_oil.h"
+#include "engine/option_catalog.h"
+#include "engine/calculations_dialog.h"
+#include "orderform/order_entry_form.h"
+#include "shell/application.h"
+#include "shell/dialogs.h"
+#include "shell/named_control.h"
+#include "shell/logo.h"
+#include "shell/option_combo.h"
+#include "shell/plain_text_field.h"
+#include "shell/series_dialogs.h"
+#include "shell/spin_field.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStackedWidget>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+constexpr int MinViscosity = 1;
+constexpr int MaxViscosity = 3000;
+constexpr int MinFlow = 0;
+constexpr int MaxFlow = 600;
+const QSize LogoSize(96, 28);
+
+// Grid columns shared by the window and its two condition panels, so that their fields line up.
+enum Column { CaptionColumn, SubCaptionColumn, FieldColumn, ExtraColumn };
+constexpr int FirstOptionRow = 3;
+
+QLabel* MakeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  if (buddy) label->setBuddy(buddy);
+  return label;
+}
+
+TSpinField* MakeSpinField(const QString& objectName, int minimum, int maximum, int increment,
+                          const QString& start, const QString& accessibleName, QWidget* parent) {
+  auto* field = new TSpinField(parent);
+  field->setObjectName(objectName);
+  field->SetRange(minimum, maximum);
+  field->SetIncrement(increment);
+  field->SetText(start);
+  field->Editor()->setAccessibleName(accessibleName);
+  const int width = field->Editor()->fontMetrics().horizontalAdvance(QStringLiteral("-00000")) + 32;
+  field->setFixedWidth(width);
+  return field;
+}
+
+QLineEdit* MakeReadOnly(const QString& objectName, const QString& text, bool tabStop, QWidget* parent) {
+  auto* field = new TPlainTextField(text, parent);
+  field->setObjectName(objectName);
+  field->setReadOnly(true);
+  field->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
+  // Long option texts ("Electrical/Visual 220/240 V AC with Thermostop") are wider than the
+  // field: show their beginning, and the whole text as a tooltip.
+  QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& now) {
+    field->setCursorPosition(0);
+    field->setToolTip(now);
+  });
+  field->setToolTip(text);
+  return field;
+}
+
+TOptionCombo* MakeCombo(const QString& objectName, const QVector<ComboItem>& items, QWidget* parent) {
+  auto* combo = new TOptionCombo(parent);
+  combo->setObjectName(objectName);
+  for (const ComboItem& item : items) combo->addItem(item.Text);
+  return combo;
+}
+
+// A spin field followed by its unit.
+QHBoxLayout* WithUnit(TSpinField* field, QLabel* unit) {
+  auto* row = new QHBoxLayout;
+  row->addWidget(field);
+  row->addWidget(unit);
+  row->addStretch();
+  return row;
+}
+
+QGridLayout* MakePanelGrid(QWidget* panel) {
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(0, 0, 0, 0);
+  return grid;
+}
+
+}  // namespace
+
+TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record,
+                               const SeriesDialogs& dialogs, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      series(setup.FilterSeries),
+      readOnlyTabStops(setup.ReadOnlyFieldsTabStops),
+      record(record),
+      dialogs(dialogs),
+      units(CurrentUnitSystem()),
+      Image1(new TMakerLogo(LogoSize, this)),
+      Trademark(new QLabel(QStringLiteral("\u00AE"), this)),
+      RadioButton1(new QRadioButton(tr("Oil"), this)),
+      RadioButton2(new QRadioButton(tr("Viscosity"), this)),
+      Panels(new QStackedWidget(this)),
+      Panel1(new QWidget(Panels)),
+      Panel2(new QWidget(Panels)),
+      OilEdit(new TPlainTextField(QString(), Panel1)),
+      SelectOilBtn(MakeNamed<QPushButton>(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1)),
+      HotTempEdit(MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
+                                QStringLiteral("0"), tr("Hot temperature"), Panel1)),
+      ColdTempEdit(MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature,
+                                 10, QStringLiteral("0"), tr("Cold temperature"), Panel1)),
+      TemperatureLabel(new QLabel(Panel1)),
+      EHotViscosity(MakeSpinField(QStringLiteral("EHotViscosity"), MinViscosity, MaxViscosity, 1,
+                                  QStringLiteral("30"), tr("Hot viscosity"), Panel2)),
+      EColdViscosity(MakeSpinField(QStringLiteral("EColdViscosity"), MinViscosity, MaxViscosity, 1,
+                                   QStringLiteral("30"), tr("Cold viscosity"), Panel2)),
+      EFlowRate(MakeSpinField(QStringLiteral("EFlowRate"), MinFlow, MaxFlow, 10, QStringLiteral("0"),
+                              tr("Flow rate"), this)),
+      FlowRateLabel(new QLabel(this)),
+      FilterMaterialEdit(
+          MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this)),
+      FilterOptionBtn(MakeNamed<QPushButton>(QStringLiteral("FilterOptionBtn"), tr("Change..."), this)),
+      SealCombo(MakeCombo(QStringLiteral("SealCombo"), SealItems(), this)),
+      ConnectCombo(MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this)),
+      IndicatorEdit(
+          MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this)),
+      IndicatorOptionBtn(MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this)),
+      Filter(MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this)),
+      TarnwickBtn(MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this)),
+      OrderBtn(MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this)),
+      Close1(MakeNamed<QAction>(QStringLiteral("Close1"), tr("Close"), this)),
+      Exit1(MakeNamed<QAction>(QStringLiteral("Exit1"), setup.ExitCaption, this)),
+      Edit1(new QMenu(tr("&Edit"), this)),
+      Cut1(MakeNamed<QAction>(QStringLiteral("Cut1"), tr("Cu&t"), this)),
+      Copy1(MakeNamed<QAction>(QStringLiteral("Copy1"), tr("&Copy"), this)),
+      Paste1(MakeNamed<QAction>(QStringLiteral("Paste1"), tr("&Paste"), this)),
+      StandardPressureLimits(
+          MakeNamed<QAction>(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this)),
+      CustomPressureLimits(
+          MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this)),
+      ViewCalculations1(
+          MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this)),
+      optionGrid(new QGridLayout) {
+  setWindowTitle(setup.Caption);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setAccessibleName(tr("TRAVEK logo"));
+  Trademark->setObjectName(setup.TrademarkName);
+  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel2->setObjectName(QStringLiteral("Panel2"));
+  OilEdit->setObjectName(QStringLiteral("OilEdit"));
+  TemperatureLabel->setObjectName(QStringLiteral("TemperatureLabel"));
+  FlowRateLabel->setObjectName(QStringLiteral("FlowRateLabel"));
+  RadioButton1->setChecked(true);
+  OrderBtn->setEnabled(false);
+  TarnwickBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  BuildLayout(setup);
+  BuildMenus();
+  FormCreate();
+
+  connect(RadioButton1, &QRadioButton::clicked, this, &TSelectionForm::RadioButton1Click);
+  connect(RadioButton2, &QRadioButton::clicked, this, &TSelectionForm::RadioButton1Click);
+  connect(SelectOilBtn, &QPushButton::clicked, this, &TSelectionForm::SelectOilBtnClick);
+  // Every condition field clears the suggestion when its text really changes (the hot
+  // temperature too: a suggestion must not outlive the conditions it was made for).
+  for (TSpinField* field : {HotTempEdit, ColdTempEdit, EHotViscosity, EColdViscosity, EFlowRate})
+    connect(field, &TSpinField::TextChanged, this, &TSelectionForm::FilterMaterialEditChange);
+  connect(FilterMaterialEdit, &QLineEdit::textChanged, this, &TSelectionForm::FilterMaterialEditChange);
+  connect(FilterOptionBtn, &QPushButton::clicked, this, [this] { FilterOptionBtnClick(); });
+  connect(IndicatorOptionBtn, &QPushButton::clicked, this, [this] { IndicatorOptionBtnClick(); });
+  connect(SealCombo, &TOptionCombo::Changed, this, &TSelectionForm::SealComboChange);
+  connect(ConnectCombo, &TOptionCombo::Changed, this, [this] { ConnectComboChange(); });
+  connect(TarnwickBtn, &QPushButton::clicked, this, &TSelectionForm::TarnwickBtnClick);
+  connect(OrderBtn, &QPushButton::clicked, this, &TSelectionForm::OrderBtnClick);
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RememberFocus(now); });
+}
+
+TSelectionForm::~TSelectionForm() {
+  // Qt hides a visible window, and takes the focus from its field, only once the window's own
+  // part is destroyed: the fields' signals and the focus changes must reach no handler then.
+  disconnect(qApp, nullptr, this, nullptr);
+  for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
+}
+
+void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
+  auto* panel1 = MakePanelGrid(Panel1);
+  auto* oilCaption = MakeLabel(tr("Oil Type"), OilEdit, Panel1);
+  auto* temperatureCaption = MakeLabel(tr("Temperature "), HotTempEdit, Panel1);
+  auto* hotTempCaption = MakeLabel(tr("Hot"), HotTempEdit, Panel1);
+  auto* coldTempCaption = MakeLabel(tr("Cold"), ColdTempEdit, Panel1);
+  panel1->addWidget(oilCaption, 0, CaptionColumn);
+  panel1->addWidget(OilEdit, 0, SubCaptionColumn, 1, 2);
+  panel1->addWidget(SelectOilBtn, 0, ExtraColumn);
+  panel1->addWidget(temperatureCaption, 1, CaptionColumn);
+  panel1->addWidget(hotTempCaption, 1, SubCaptionColumn);
+  panel1->addLayout(WithUnit(HotTempEdit, TemperatureLabel), 1, FieldColumn);
+  panel1->addWidget(coldTempCaption, 2, SubCaptionColumn);
+  panel1->addWidget(ColdTempEdit, 2, FieldColumn, Qt::AlignLeft);
+
+  auto* panel2 = MakePanelGrid(Panel2);
+  auto* viscosityCaption = MakeLabel(tr("Viscosity"), EHotViscosity, Panel2);
+  auto* hotViscosityCaption = MakeLabel(tr("Hot"), EHotViscosity, Panel2);
+  auto* coldViscosityCaption = MakeLabel(tr("Cold"), EColdViscosity, Panel2);
+  panel2->addWidget(viscosityCaption, 0, CaptionColumn);
+  panel2->addWidget(hotViscosityCaption, 0, SubCaptionColumn);
+  panel2->addLayout(WithUnit(EHotViscosity, new QLabel(tr("cSt"), Panel2)), 0, FieldColumn);
+  panel2->addWidget(coldViscosityCaption, 1, SubCaptionColumn);
+  panel2->addLayout(WithUnit(EColdViscosity, new QLabel(tr("cSt"), Panel2)), 1, FieldColumn);
+  panel2->setRowStretch(2, 1);
+  Panels->addWidget(Panel1);
+  Panels->addWidget(Panel2);
+
+  auto* radios = new QHBoxLayout;
+  radios->addWidget(RadioButton1);
+  radios->addWidget(RadioButton2);
+  radios->addStretch();
+  auto* logo = new QHBoxLayout;
+  logo->setSpacing(1);
+  logo->addWidget(Image1);
+  logo->addWidget(Trademark, 0, Qt::AlignTop);
+
+  QGridLayout* const grid = optionGrid;
+  grid->addWidget(MakeLabel(tr("Specify"), RadioButton1, this), 0, CaptionColumn);
+  grid->addLayout(radios, 0, SubCaptionColumn, 1, 2);
+  grid->addLayout(logo, 0, ExtraColumn, Qt::AlignRight);
+  grid->addWidget(Panels, 1, CaptionColumn, 1, 4);
+  grid->addWidget(MakeLabel(tr("Flow Rate"), EFlowRate, this), 2, CaptionColumn);
+  grid->addLayout(WithUnit(EFlowRate, FlowRateLabel), 2, FieldColumn);
+
+  AddOptionRow(MediaRow, tr("Filter Media"), FilterMaterialEdit, FilterOptionBtn);
+  AddOptionRow(SealRow, setup.SealCaption, SealCombo);
+  AddOptionRow(ConnectionRow, tr("Connection"), ConnectCombo);
+  AddOptionRow(IndicatorRow, tr("Indicator"), IndicatorEdit, IndicatorOptionBtn);
+
+  const int splitterRow = FirstOptionRow + FeatureRow + 1;
+  auto* splitter = new QFrame(this);
+  splitter->setObjectName(QStringLiteral("Splitter1"));
+  splitter->setFrameShape(QFrame::HLine);
+  splitter->setFrameShadow(QFrame::Sunken);
+  grid->addWidget(splitter, splitterRow, CaptionColumn, 1, 4);
+  grid->addWidget(MakeLabel(tr("Filter"), Filter, this), splitterRow + 1, CaptionColumn);
+  grid->addWidget(Filter, splitterRow + 1, SubCaptionColumn, 1, 3);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  buttons->addWidget(TarnwickBtn);
+  buttons->addWidget(OrderBtn);
+  grid->addLayout(buttons, splitterRow + 2, CaptionColumn, 1, 4);
+
+  // The panels' captions and fields line up with the window's own rows.
+  const QList<QLabel*> captions = findChildren<QLabel*>();
+  int captionWidth = 0;
+  for (QLabel* caption : captions)
+    if (caption->buddy() && caption != hotTempCaption && caption != coldTempCaption &&
+        caption != hotViscosityCaption && caption != coldViscosityCaption)
+      captionWidth = std::max(captionWidth, caption->sizeHint().width());
+  const int subCaptionWidth =
+      std::max({hotTempCaption->sizeHint().width(), coldTempCaption->sizeHint().width()});
+  const int extraWidth = std::max(SelectOilBtn->sizeHint().width(), logo->sizeHint().width());
+  for (QGridLayout* layout : {grid, panel1, panel2}) {
+    layout->setColumnMinimumWidth(ExtraColumn, extraWidth);
+    layout->setColumnMinimumWidth(CaptionColumn, captionWidth);
+    layout->setColumnMinimumWidth(SubCaptionColumn, subCaptionWidth);
+    layout->setColumnStretch(FieldColumn, 1);
+  }
+  for (QGridLayout* panel : {panel1, panel2}) panel->setHorizontalSpacing(grid->horizontalSpacing());
+
+  auto* outer = new QVBoxLayout(this);
+  outer->addLayout(grid);
+  outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TSelectionForm::BuildMenus() {
+  auto* menuBar = new QMenuBar(this);
+  menuBar->setNativeMenuBar(false);
+  QMenu* file = menuBar->addMenu(tr("&File"));
+  file->setObjectName(QStringLiteral("File1"));
+  file->addAction(Close1);
+  file->addSeparator();
+  file->addAction(Exit1);
+
+  Edit1->setObjectName(QStringLiteral("Edit1"));
+  menuBar->addMenu(Edit1);
+  Edit1->addAction(Cut1);
+  Edit1->addAction(Copy1);
+  Edit1->addAction(Paste1);
+
+  QMenu* options = menuBar->addMenu(tr("&Options"));
+  options->setObjectName(QStringLiteral("Options1"));
+  options->addAction(StandardPressureLimits);
+  options->addAction(CustomPressureLimits);
+  options->addSeparator();
+  options->addAction(ViewCalculations1);
+  StandardPressureLimits->setCheckable(true);
+  StandardPressureLimits->setChecked(true);
+  CustomPressureLimits->setCheckable(true);
+  // Qt toggles the mark itself on every trigger; nothing else happens.
+  ViewCalculations1->setCheckable(true);
+  layout()->setMenuBar(menuBar);
+
+  connect(Close1, &QAction::triggered, this, &TSelectionForm::Close1Click);
+  connect(Exit1, &QAction::triggered, this, &TSelectionForm::Exit1Click);
+  connect(Edit1, &QMenu::aboutToShow, this, &TSelectionForm::Edit1Click);
+  connect(Cut1, &QAction::triggered, this, &TSelectionForm::Cut1Click);
+  connect(Copy1, &QAction::triggered, this, &TSelectionForm::Copy1Click);
+  connect(Paste1, &QAction::triggered, this, &TSelectionForm::Paste1Click);
+  connect(StandardPressureLimits, &QAction::triggered, this, &TSelectionForm::StandardPressureLimitsClick);
+  connect(CustomPressureLimits, &QAction::triggered, this, &TSelectionForm::CustomPressureLimitsClick);
+}
+
+void TSelectionForm::FormCreate() {
+  const bool metric = units == UnitSystem::Metric;
+  TemperatureLabel->setText(metric ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F"));
+  FlowRateLabel->setText(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min"));
+  EFlowRate->SetIncrement(metric ? 10 : 1);
+  SealCombo->SelectItem(0);
+  ConnectCombo->SelectItem(0);
+}
+
+void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button) {
+  const int gridRow = FirstOptionRow + row;
+  optionGrid->addWidget(MakeLabel(caption, field, this), gridRow, CaptionColumn);
+  optionGrid->addWidget(field, gridRow, SubCaptionColumn, 1, 2);
+  if (button) optionGrid->addWidget(button, gridRow, ExtraColumn);
+}
+
+QLineEdit* TSelectionForm::MakeReadOnlyField(const QString& objectName, const QString& text) {
+  return MakeReadOnly(objectName, text, readOnlyTabStops, this);
+}
+
+TOptionCombo* TSelectionForm::MakeOptionCombo(const QString& objectName, const QVector<ComboItem>& items) {
+  return MakeCombo(objectName, items, this);
+}
+
+QPushButton* TSelectionForm::MakeChangeButton(const QString& objectName) {
+  return MakeNamed<QPushButton>(objectName, tr("Change..."), this);
+}
+
+void TSelectionForm::SetTabChain(const QList<QWidget*>& seriesPart) {
+  QList<QWidget*> chain{RadioButton1, RadioButton2,  OilEdit,        SelectOilBtn, HotTempEdit,
+                        ColdTempEdit, EHotViscosity, EColdViscosity, EFlowRate};
+  chain << seriesPart << TarnwickBtn << OrderBtn;
+  for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
+}
+
+void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
+  plainTextFields = fields;
+}
+
+void TSelectionForm::FilterMaterialEditChange() {
+  Filter->clear();
+  record.TestSize = 0;
+  record.ChosenSize = 0;
+  ClearSeriesSuggestion();
+  OrderBtn->setEnabled(false);
+}
+
+void TSelectionForm::RadioButton1Click() {
+  Panels->setCurrentWidget(RadioButton1->isChecked() ? Panel1 : Panel2);
+  FilterMaterialEditChange();
+}
+
+void TSelectionForm::SelectOilBtnClick() {
+  TSelectOil* const oil = dialogs.Oil;
+  if (!oil) return;
+  oil->SetSelectedOil(OilEdit->text());
+  oil->SetIsoText(QString::number(record.OilGrade));
+  if (Dialogs().Exec(oil) != ResultOk) return;
+  OilEdit->setText(oil->SelectedOil());
+  record.OilGrade = oil->IsoText().toInt();
+  FilterMaterialEditChange();
+}
+
+void TSelectionForm::SealComboChange() {
+  record.SealCode = ComboCode(SealItems(), SealCombo->SelectedIndex());
+  FilterMaterialEditChange();
+}
+
+void TSelectionForm::StandardPressureLimitsClick() {
+  if (dialogs.Limits) dialogs.Limits->TravekDefaultClick();
+  CustomPressureLimits->setChecked(false);
+  StandardPressureLimits->setChecked(true);
+  FilterMaterialEditChange();
+}
+
+void TSelectionForm::CustomPressureLimitsClick() {
+  const int result = dialogs.Limits ? Dialogs().Exec(dialogs.Limits) : ResultCancel;
+  CustomPressureLimits->setChecked(result == ResultOk);
+  StandardPressureLimits->setChecked(result != ResultOk);
+  FilterMaterialEditChange();
+}
+
+void TSelectionForm::Edit1Click() {
+  const bool selection = std::any_of(plainTextFields.begin(), plainTextFields.end(),
+                                     [](const QLineEdit* field) { return field->hasSelectedText(); });
+  Cut1->setEnabled(selection);
+  Copy1->setEnabled(selection);
+  const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+  Paste1->setEnabled(clipboard && clipboard->hasText());
+}
+
+void TSelectionForm::Cut1Click() {
+  for (QLineEdit* field : plainTextFields) {
+    if (!field->hasSelectedText()) continue;
+    if (field->isReadOnly())
+      field->copy();
+    else
+      field->cut();
+  }
+}
+
+void TSelectionForm::Copy1Click() {
+  for (QLineEdit* field : plainTextFields)
+    if (field->hasSelectedText()) field->copy();
+}
+
+void TSelectionForm::Paste1Click() {
+  QWidget* const target = FocusedControl();
+  if (!target) return;
+  if (auto* field = qobject_cast<QLineEdit*>(target); field && plainTextFields.contains(field)) {
+    if (!field->isReadOnly()) field->paste();
+    return;
+  }
+  for (QWidget* widget = target; widget && widget != this; widget = widget->parentWidget()) {
+    if (auto* spin = qobject_cast<TSpinField*>(widget)) {
+      spin->PasteText(QGuiApplication::clipboard()->text());
+      return;
+    }
+  }
+}
+
+void TSelectionForm::OrderBtnClick() {
+  TOrderEntryForm orderEntry(this);
+  if (Dialogs().Exec(&orderEntry) != ResultOk) return;
+  record.CompanyName = orderEntry.CompanyName();
+  record.ApplicationDesc = orderEntry.ApplicationDesc();
+  record.OrderReference = orderEntry.OrderReference();
+}
+
+void TSelectionForm::Close1Click() {
+  close();
+}
+
+void TSelectionForm::Exit1Click() {
+  EndProgram();
+}
+
+SuggestInputs TSelectionForm::ReadInputs() const {
+  SuggestInputs inputs;
+  inputs.OilMode = RadioButton1->isChecked();
+  inputs.OilText = OilEdit->text();
+  inputs.HotTempText = HotTempEdit->Text();
+  inputs.ColdTempText = ColdTempEdit->Text();
+  inputs.HotViscosityText = EHotViscosity->Text();
+  inputs.ColdViscosityText = EColdViscosity->Text();
+  inputs.FlowText = EFlowRate->Text();
+  inputs.MediaText = FilterMaterialEdit->text();
+  inputs.SealText = SealCombo->Text();
+  inputs.ConnectionText = ConnectCombo->Text();
+  inputs.IndicatorText = IndicatorEdit->text();
+  if (dialogs.Limits) inputs.Limits = dialogs.Limits->Limits();
+  ReadSeriesInputs(inputs);
+  return inputs;
+}
+
+void TSelectionForm::ShowChecks(const SuggestCheck& check) {
+  // Messages and field rewrites in the order the checks make them: an oil-mode viscosity, say,
+  // stands in its field before a flow message is shown.
+  const auto field = [this](SuggestField which) {
+    switch (which) {
+      case SuggestField::HotTemp:
+        return HotTempEdit;
+      case SuggestField::ColdTemp:
+        return ColdTempEdit;
+      case SuggestField::HotViscosity:
+        return EHotViscosity;
+      case SuggestField::ColdViscosity:
+        return EColdViscosity;
+    }
+    return HotTempEdit;
+  };
+  int shown = 0;
+  const auto showUpTo = [&](int count) {
+    for (; shown < count && shown < check.Messages.size(); ++shown)
+      Dialogs().ShowMessage(this, check.Messages[shown]);
+  };
+  for (const FieldWrite& write : check.Writes) {
+    showUpTo(write.AfterMessages);
+    field(write.Field)->SetText(write.Text);
+  }
+  showUpTo(static_cast<int>(check.Messages.size()));
+}
+
+void TSelectionForm::TarnwickBtnClick() {
+  const SuggestInputs inputs = ReadInputs();
+  const SuggestCheck check = CheckInputs(inputs);
+  ShowChecks(check);
+  if (!check.Passed) return;
+
+  Filter->clear();
+  CopyInputs(inputs, check);
+  PrepareSearch();
+  if (SearchSizes() != 0) {
+    Filter->setText(PartNumber());
+    SizeFound();
+  } else {
+    OrderBtn->setEnabled(false);
+    if (!ViewCalculations1->isChecked()) ShowInformation(this, NoFilterMessage());
+  }
+  if (ViewCalculations1->isChecked()) ShowCalculations();
+  if (record.ChosenSize != 0) FinishSuggestion();
+}
+
+void TSelectionForm::ShowCalculations() {
+  TViewCalcDialog* const calc = dialogs.Calc;
+  if (!calc) return;
+  const SizeSnapshot snapshot = TakeSizeSnapshot(record);
+  calc->SetTabIndex(-1);
+  calc->SetTabIndex(record.ChosenSize == 0 ? 5 : record.ChosenSize - 1);
+  if (Dialogs().Exec(calc) == ResultOk && record.RecommendedSize != 0) {
+    AcceptOverriddenSize();
+    Filter->setText(PartNumber());
+  } else {
+    // "Close": the record's TestSize and drops belong to the chosen size again.
+    RestoreSizeSnapshot(record, snapshot);
+  }
+}
+
+void TSelectionForm::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the focused button, or "Suggest Filter" when no button has the focus.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* focusedButton = qobject_cast<QPushButton*>(focusWidget());
+    if (focusedButton && focusedButton->isEnabled() && isAncestorOf(focusedButton))
+      focusedButton->click();
+    else
+      TarnwickBtn->click();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void TSelectionForm::RememberFocus(QWidget* now) {
+  if (now && isAncestorOf(now) && !qobject_cast<QMenuBar*>(now)) lastFocused = now;
+}
+
+QWidget* TSelectionForm::FocusedControl() const {
+  QWidget* const focused = focusWidget();
+  if (focused && !qobject_cast<QMenuBar*>(focused)) return focused;
+  return lastFocused;
+}

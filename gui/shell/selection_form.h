@@ -1,0 +1,161 @@
+#pragma once
+// The selection window both filter series share: the operating conditions, the flow, the option
+// rows, the "Suggest Filter" action with its calculations dialog, "Create Order Form ..." and the
+// File/Edit/Options menus. THighPressureForm and TReturnLineForm are twins built on it; they add
+// their own rows and option codes and the steps of the suggest action that differ by series.
+
+#include "engine/selection_record.h"
+#include "engine/suggest.h"
+#include "units.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QAction;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QStackedWidget;
+class TOptionCombo;
+class TSpinField;
+struct ComboItem;
+struct SeriesDialogs;
+
+// What differs between the twins at construction.
+struct SelectionFormSetup {
+  Series FilterSeries = Series::HighPressure;
+  QString Caption;
+  int MinTemperature = 0;
+  int MaxTemperature = 0;
+  QString SealCaption;    // "Seal" or "O-Ring Seal"
+  QString ExitCaption;    // "E&xit" or "Exit"
+  QString TrademarkName;  // object name of the registered-sign label
+  bool ReadOnlyFieldsTabStops = false;
+};
+
+class TSelectionForm : public QWidget {
+  Q_OBJECT
+ public:
+  ~TSelectionForm() override;
+
+  // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
+  void FilterMaterialEditChange();
+  // "Suggest Filter".
+  void TarnwickBtnClick();
+
+ protected:
+  TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, const SeriesDialogs& dialogs,
+                 QWidget* parent);
+
+  // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
+  enum OptionRow { MediaRow, SealRow, ConnectionRow, ValveRow, IndicatorRow, FeatureRow };
+  void AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button = nullptr);
+  // A read-only text field of an option row; a tab stop only where the series wants it.
+  [[nodiscard]] QLineEdit* MakeReadOnlyField(const QString& objectName, const QString& text);
+  [[nodiscard]] TOptionCombo* MakeOptionCombo(const QString& objectName, const QVector<ComboItem>& items);
+  [[nodiscard]] QPushButton* MakeChangeButton(const QString& objectName);
+  // Tab order: the radio buttons and the conditions, then `seriesPart`, then the two buttons.
+  void SetTabChain(const QList<QWidget*>& seriesPart);
+  // The plain text fields of the Edit menu, in the order Cut and Copy examine them.
+  void SetPlainTextFields(const QList<QLineEdit*>& fields);
+
+  // Series steps of the suggest action.
+  virtual void ReadSeriesInputs(SuggestInputs& inputs) const = 0;
+  [[nodiscard]] virtual SuggestCheck CheckInputs(const SuggestInputs& inputs) = 0;
+  virtual void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) = 0;
+  // Just before the size search.
+  virtual void PrepareSearch() {}
+  virtual int SearchSizes() = 0;
+  virtual void AcceptOverriddenSize() = 0;
+  [[nodiscard]] virtual QString PartNumber() const = 0;
+  // A size was found (before the calculations dialog).
+  virtual void SizeFound() = 0;
+  // After the calculations dialog, when a size is chosen.
+  virtual void FinishSuggestion() {}
+  // Series part of clearing the suggestion, between resetting the sizes and disabling the button.
+  virtual void ClearSeriesSuggestion() {}
+
+  virtual void ConnectComboChange() = 0;
+  virtual void FilterOptionBtnClick() = 0;
+  virtual void IndicatorOptionBtnClick() = 0;
+
+  [[nodiscard]] UnitSystem Units() const { return units; }
+
+  const Series series;
+  const bool readOnlyTabStops;
+  TSelectionRecord& record;
+  const SeriesDialogs& dialogs;
+  const UnitSystem units;
+
+  QWidget* const Image1;
+  QLabel* const Trademark;
+  QRadioButton* const RadioButton1;
+  QRadioButton* const RadioButton2;
+  QStackedWidget* const Panels;
+  QWidget* const Panel1;
+  QWidget* const Panel2;
+  QLineEdit* const OilEdit;
+  QPushButton* const SelectOilBtn;
+  TSpinField* const HotTempEdit;
+  TSpinField* const ColdTempEdit;
+  QLabel* const TemperatureLabel;
+  TSpinField* const EHotViscosity;
+  TSpinField* const EColdViscosity;
+  TSpinField* const EFlowRate;
+  QLabel* const FlowRateLabel;
+  QLineEdit* const FilterMaterialEdit;
+  QPushButton* const FilterOptionBtn;
+  TOptionCombo* const SealCombo;
+  TOptionCombo* const ConnectCombo;
+  QLineEdit* const IndicatorEdit;
+  QPushButton* const IndicatorOptionBtn;
+  QLineEdit* const Filter;
+  QPushButton* const TarnwickBtn;
+  QPushButton* const OrderBtn;
+
+  QAction* const Close1;
+  QAction* const Exit1;
+  QMenu* const Edit1;
+  QAction* const Cut1;
+  QAction* const Copy1;
+  QAction* const Paste1;
+  QAction* const StandardPressureLimits;
+  QAction* const CustomPressureLimits;
+  QAction* const ViewCalculations1;
+
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  void BuildLayout(const SelectionFormSetup& setup);
+  void BuildMenus();
+  void FormCreate();
+
+  void RadioButton1Click();
+  void SelectOilBtnClick();
+  void SealComboChange();
+  void StandardPressureLimitsClick();
+  void CustomPressureLimitsClick();
+  void Edit1Click();
+  void Cut1Click();
+  void Copy1Click();
+  void Paste1Click();
+  void OrderBtnClick();
+  void Close1Click();
+  void Exit1Click();
+
+  [[nodiscard]] SuggestInputs ReadInputs() const;
+  // Shows the checks' messages and writes their field texts, in the order the checks made them.
+  void ShowChecks(const SuggestCheck& check);
+  void ShowCalculations();
+  void RememberFocus(QWidget* now);
+  // The control that had the focus in this window last (a menu command does not move it).
+  [[nodiscard]] QWidget* FocusedControl() const;
+
+  QGridLayout* const optionGrid;
+  QList<QLineEdit*> plainTextFields;
+  QPointer<QWidget> lastFocused;
+};

@@ -1,0 +1,106 @@
+#include "number_format.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct FixedCase {
+  double value;
+  int precision;
+  int digits;
+  const char* expected;
+};
+
+}  // namespace
+
+TEST(NumberFormatTest, FixedRoundsToSignificantDigitsThenPadsDecimals) {
+  const FixedCase cases[] = {
+      {1, 7, 4, "1.0000"},
+      {46.0 / 30, 7, 4, "1.5333"},
+      {10, 7, 4, "10.0000"},
+      {0.5146875, 7, 4, "0.5147"},
+      {3.7546875, 7, 4, "3.7547"},
+      {0.36 * 14.503683, 7, 4, "5.2213"},
+      {0.1546875, 7, 4, "0.1547"},
+      {1234.56789, 7, 4, "1234.5680"},
+      {145.03683, 4, 1, "145.0"},
+      {14.503683, 4, 1, "14.5"},
+      {0.5 * 14.503683, 4, 1, "7.3"},
+      {58.014732, 4, 1, "58.0"},
+      {0, 4, 1, "0.0"},
+      {9.99999, 4, 1, "10.0"},
+      {-0.25, 7, 4, "-0.2500"},
+      {-0.00001, 4, 1, "0.0"},
+      {0.05, 4, 1, "0.1"},
+      {99999.9, 5, 1, "1E5"},
+  };
+  for (const FixedCase& c : cases)
+    EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, u'.'), QString::fromLatin1(c.expected))
+        << c.value << " " << c.precision << "/" << c.digits;
+}
+
+TEST(NumberFormatTest, GeneralIsTheShortestText) {
+  const std::pair<double, const char*> cases[] = {
+      {30, "30"},         {300, "300"},
+      {0.5, "0.5"},       {0, "0"},
+      {-12, "-12"},       {1.0 / 3, "0.333333333333333"},
+      {1e20, "1E20"},     {0.000001, "1E-6"},
+      {0.0001, "0.0001"}, {123456789012345.0, "123456789012345"},
+  };
+  for (const auto& [value, expected] : cases)
+    EXPECT_EQ(FormatGeneral(value, u'.'), QString::fromLatin1(expected)) << value;
+}
+
+TEST(NumberFormatTest, PrintfStylePadsToWidth) {
+  EXPECT_EQ(FormatPrintf(1, 4, 1, u'.'), QStringLiteral(" 1.0"));
+  EXPECT_EQ(FormatPrintf(12.34, 4, 1, u'.'), QStringLiteral("12.3"));
+  EXPECT_EQ(FormatPrintf(123.45, 4, 1, u'.'), QStringLiteral("123.5"));
+  EXPECT_EQ(FormatPrintf(1.23456, 0, 4, u'.'), QStringLiteral("1.2346"));
+  EXPECT_EQ(FormatPrintf(4.0 * 14.503683, 0, 1, u'.'), QStringLiteral("58.0"));
+  EXPECT_EQ(FormatPrintf(12345678.5, 0, 1, u'.'), QStringLiteral("12345678.5"));
+}
+
+TEST(NumberFormatTest, TheDecimalSeparatorIsTheGivenOne) {
+  EXPECT_EQ(FormatFixed(1, 7, 4, u','), QStringLiteral("1,0000"));
+  EXPECT_EQ(FormatGeneral(0.5, u','), QStringLiteral("0,5"));
+  EXPECT_EQ(FormatPrintf(1, 4, 1, u','), QStringLiteral(" 1,0"));
+}
+
+TEST(NumberFormatTest, ParseIntegerAcceptsOnlyWholeNumbers) {
+  const std::pair<const char*, std::optional<int>> cases[] = {
+      {"0", 0},
+      {"007", 7},
+      {"-50", -50},
+      {"+5", 5},
+      {"  12", 12},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<int>::min()},
+      {"2147483648", std::nullopt},
+      {"", std::nullopt},
+      {"-", std::nullopt},
+      {"12a", std::nullopt},
+      {"1.5", std::nullopt},
+      {"12 ", std::nullopt},
+      {"+", std::nullopt},
+  };
+  for (const auto& [text, expected] : cases)
+    EXPECT_EQ(ParseInteger(QString::fromLatin1(text)), expected) << text;
+}
+
+TEST(NumberFormatTest, ParseDecimalUsesTheGivenSeparator) {
+  EXPECT_EQ(ParseDecimal(QStringLiteral("1.5"), u'.'), 1.5);
+  EXPECT_EQ(ParseDecimal(QStringLiteral("1,5"), u','), 1.5);
+  EXPECT_EQ(ParseDecimal(QStringLiteral("14"), u'.'), 14.0);
+  EXPECT_EQ(ParseDecimal(QStringLiteral(".5"), u'.'), 0.5);
+  EXPECT_EQ(ParseDecimal(QStringLiteral("2."), u'.'), 2.0);
+  EXPECT_EQ(ParseDecimal(QStringLiteral("1e1"), u'.'), 10.0);
+  for (const char* bad : {"1,5", "1.2.3", ".", "", "abc", "1e", "--1", "1 5"})
+    EXPECT_EQ(ParseDecimal(QString::fromLatin1(bad), u'.'), std::nullopt) << bad;
+}
+
+TEST(NumberFormatTest, ConversionMessagesNameTheText) {
+  EXPECT_EQ(InvalidIntegerMessage(QStringLiteral("12a")),
+            QStringLiteral("'12a' is not a valid integer value"));
+  EXPECT_EQ(InvalidDecimalMessage(QStringLiteral("1.2.3")),
+            QStringLiteral("'1.2.3' is not a valid floating point value"));
+}

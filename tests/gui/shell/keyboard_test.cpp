@@ -1,0 +1,88 @@
+// The option dialogs as a keyboard user meets them: the focus starts on the first choice (the
+// checked radio button of the first group) and Tab visits the choices as they stand, then OK
+// and Cancel.
+
+#include "support/dialog_test_helpers.h"
+
+#include "highpressure/hp_filter_options.h"
+#include "highpressure/hp_indicator.h"
+#include "returnline/rl_consize.h"
+#include "returnline/rl_feature.h"
+#include "returnline/rl_filter_options.h"
+#include "returnline/rl_indicator.h"
+
+#include <QLineEdit>
+#include <functional>
+
+namespace {
+
+QString NameOf(QWidget* widget) {
+  if (!widget) return QStringLiteral("(none)");
+  if (auto* button = qobject_cast<QAbstractButton*>(widget); button && widget->objectName().isEmpty())
+    return button->text();
+  return widget->objectName();
+}
+
+// The focus on opening and after each of `tabs` presses of Tab.
+FakeDialogs::Answer RecordTabWalk(QStringList& walk, int tabs) {
+  return [&walk, tabs](QDialog* dialog) {
+    walk << NameOf(dialog->focusWidget());
+    for (int i = 0; i < tabs && dialog->focusWidget(); ++i) {
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_Tab);
+      walk << NameOf(dialog->focusWidget());
+    }
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  };
+}
+
+struct WalkCase {
+  const char* name;
+  std::function<void(QLineEdit*)> open;
+  int tabs;
+  QStringList expected;
+};
+
+void PrintTo(const WalkCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class OptionDialogKeyboardTest : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(OptionDialogKeyboardTest, OpensOnTheFirstChoiceAndTabsInOrder) {
+  FakeDialogs fake;
+  QStringList walk;
+  fake.QueueAnswer(RecordTabWalk(walk, GetParam().tabs));
+  QLineEdit field;
+  GetParam().open(&field);
+  EXPECT_EQ(walk, GetParam().expected);
+}
+
+THPFilter hp;
+TRLFilter rl;
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, OptionDialogKeyboardTest,
+    ::testing::Values(WalkCase{"HighPressureMedia",
+                               [](QLineEdit* f) { EditHPMedia(nullptr, hp, f); },
+                               1,
+                               {"Stainless fiber (&A)", "RadioButton1"}},
+                      WalkCase{"HighPressureIndicator",
+                               [](QLineEdit* f) { EditHPIndicator(nullptr, hp, f); },
+                               3,
+                               {"No Indicator", "OKBtn", "BitBtn2", "No Indicator"}},
+                      WalkCase{"ReturnLineFeaturesPreset",
+                               [](QLineEdit* f) {
+                                 rl.LeakageOil = u'L';
+                                 rl.LeakagePos = u' ';
+                                 EditRLFeatures(nullptr, rl, f);
+                               },
+                               4,
+                               {"Filter Cover", "ThreadedOutletCB", "OKBtn", "CancelBtn", "Filter Cover"}},
+                      WalkCase{"ConnectionSize",
+                               [](QLineEdit*) { ChooseConnectionSize(nullptr, 2, QStringLiteral("B ")); },
+                               3,
+                               {"G 1", "BitBtn1", "BitBtn2", "G 1"}}),
+    [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });
+
+}  // namespace

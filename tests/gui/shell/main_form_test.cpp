@@ -1,0 +1,221 @@
+// The start window: its texts, the unit-dependent button captions, the series buttons, Exit and
+// the hidden credit typed on the keyboard. Run under a metric and a US locale.
+
+#include "shell/logo.h"
+#include "shell/main_form.h"
+#include "units.h"
+#include "support/fake_dialogs.h"
+
+#include <QAction>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Types the characters one by one, each as its key with its text (QTest's own typing stops at
+// ASCII).
+template <typename Target>
+void Type(Target* target, const char* utf8) {
+  for (QChar c : QString::fromUtf8(utf8)) {
+    QTest::sendKeyEvent(QTest::Click, target, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+  }
+}
+
+class MainFormTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    form.SetSeriesWindows(&highPressure, &returnLine);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  }
+
+  template <typename T>
+  T* Child(const char* name) {
+    T* child = form.findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(child, nullptr) << name;
+    return child;
+  }
+
+  QString Text(const char* name) { return Child<QLabel>(name)->text(); }
+
+  FakeDialogs fake;
+  QWidget highPressure;
+  QWidget returnLine;
+  TMainForm form;
+};
+
+TEST_F(MainFormTest, ButtonCaptionsFollowTheRegionalCountry) {
+  const bool unitedStates = QLocale::system().territory() == QLocale::UnitedStates;
+  // Each registration of this program states the unit system its locale must give.
+  const QString expected = qEnvironmentVariable("EXPECTED_UNIT_SYSTEM");
+  if (!expected.isEmpty()) {
+    EXPECT_EQ(unitedStates, expected == QLatin1String("UsCustomary"));
+  }
+
+  EXPECT_EQ(IsMetric, !unitedStates);
+  EXPECT_EQ(Child<QPushButton>("HighPressureBtn")->text(), unitedStates
+                                                               ? "High Pressure Filters - up to 6100 psi"
+                                                               : "High Pressure Filters - up to 420 bar");
+  EXPECT_EQ(Child<QPushButton>("ReturnLineBtn")->text(),
+            unitedStates ? "Return Line Filters - up to 235 psi" : "Return Line Filters - up to 16 bar");
+}
+
+TEST_F(MainFormTest, ShowsTheProductTexts) {
+  EXPECT_EQ(form.windowTitle(), "Brennmoor");
+  EXPECT_EQ(Text("ProductName"), "Brennmoor");
+  EXPECT_TRUE(Child<QLabel>("ProductName")->font().bold());
+  EXPECT_EQ(Text("Version"), "Version 4.0");
+  EXPECT_EQ(Text("Label15"), QString(QChar(0x00AE)));
+  EXPECT_EQ(Text("Comments"),
+            "Calculations are intended as a guide only. Critical systems should be checked thoroughly.");
+  EXPECT_TRUE(Child<QLabel>("Comments")->wordWrap());
+  EXPECT_EQ(Text("Label1"), "Technical specifications are subject to change without notification.");
+  EXPECT_FALSE(Child<QLabel>("ProgramIcon")->pixmap().isNull());
+  EXPECT_EQ(Child<QPushButton>("ExitBtn")->text(), "E&xit");
+  EXPECT_EQ(Child<QMenu>("File1")->title(), "&File");
+  EXPECT_EQ(Child<QAction>("Exit1")->text(), "E&xit");
+}
+
+TEST_F(MainFormTest, IsFixedSizeWithoutMaximiseButton) {
+  EXPECT_EQ(form.minimumSize(), form.maximumSize());
+  EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+  EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
+}
+
+TEST_F(MainFormTest, SeriesButtonsShowTheirWindowsWithoutWaiting) {
+  Child<QPushButton>("HighPressureBtn")->click();
+  EXPECT_TRUE(highPressure.isVisible());
+  EXPECT_FALSE(returnLine.isVisible());
+
+  Child<QPushButton>("ReturnLineBtn")->click();
+  EXPECT_TRUE(highPressure.isVisible());
+  EXPECT_TRUE(returnLine.isVisible());
+  EXPECT_TRUE(form.isVisible());
+
+  highPressure.hide();
+  Child<QPushButton>("HighPressureBtn")->click();
+  EXPECT_TRUE(highPressure.isVisible());
+  EXPECT_EQ(fake.unansweredDialogs, 0);
+}
+
+TEST_F(MainFormTest, ExitButtonClosesTheStartWindowWhileASelectionWindowIsOpen) {
+  QSignalSpy closed(&form, &TMainForm::Closed);
+  Child<QPushButton>("HighPressureBtn")->click();
+  Child<QPushButton>("ExitBtn")->click();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(closed.count(), 1);
+}
+
+TEST_F(MainFormTest, FileMenuExitClosesTheStartWindow) {
+  QSignalSpy closed(&form, &TMainForm::Closed);
+  Child<QPushButton>("ReturnLineBtn")->click();
+  Child<QAction>("Exit1")->trigger();
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(closed.count(), 1);
+}
+
+// Counts the drawn (not transparent) pixels in a column range of the picture.
+int DrawnPixels(const QImage& image, int fromX, int toX) {
+  int drawn = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = fromX; x < toX; ++x) drawn += qAlpha(image.pixel(x, y)) > 0;
+  return drawn;
+}
+
+TEST(MakerLogo, DrawsSymbolAndNameWithinTheSizeAsked) {
+  for (const QSize size : {QSize(150, 32), QSize(300, 64)}) {
+    const QImage logo = MakerLogo(size).toImage();
+    ASSERT_EQ(logo.size(), size);
+    const int symbolEnd = size.height();  // the symbol is square, at most as wide as the height
+    EXPECT_GT(DrawnPixels(logo, 0, symbolEnd), size.height() * size.height() / 4) << size.width();
+    EXPECT_GT(DrawnPixels(logo, symbolEnd, size.width()), size.height() * 4) << size.width();
+    EXPECT_EQ(DrawnPixels(logo, size.width() - 1, size.width()), 0) << "name cut at the edge";
+  }
+}
+
+struct CreditCase {
+  const char* keys;
+  int credits;
+};
+
+void PrintTo(const CreditCase& c, std::ostream* out) {
+  *out << '"' << c.keys << '"';
+}
+
+class CreditTest : public MainFormTest, public ::testing::WithParamInterface<CreditCase> {};
+
+TEST_P(CreditTest, TypedOnAFocusedControl) {
+  auto* button = Child<QPushButton>("ReturnLineBtn");
+  button->setFocus();
+  Type(button, GetParam().keys);
+  EXPECT_EQ(fake.plainMessages.size(), GetParam().credits) << GetParam().keys;
+}
+
+TEST_P(CreditTest, TypedOnTheWindow) {
+  Type(&form, GetParam().keys);
+  EXPECT_EQ(fake.plainMessages.size(), GetParam().credits) << GetParam().keys;
+}
+
+TEST_P(CreditTest, TypedThroughThePlatformWindow) {
+  Child<QPushButton>("HighPressureBtn")->setFocus();
+  Type(form.windowHandle(), GetParam().keys);
+  EXPECT_EQ(fake.plainMessages.size(), GetParam().credits) << GetParam().keys;
+}
+
+INSTANTIATE_TEST_SUITE_P(KeySequences, CreditTest,
+                         ::testing::Values(CreditCase{"jmr", 1},  // lower case counts
+                                           CreditCase{"JMR", 1},
+                                           CreditCase{"JM1R", 0},         // a digit empties the buffer
+                                           CreditCase{"XJMR", 1},         // only the last three letters count
+                                           CreditCase{"JM R", 0},         // so does a blank
+                                           CreditCase{"J\u00E4MR", 0}));  // letters outside A to Z too
+
+TEST_F(MainFormTest, CreditIsNotShownAgainByOneMoreLetter) {
+  QTest::keyClicks(&form, "jmr");
+  ASSERT_EQ(fake.plainMessages.size(), 1);
+  EXPECT_FALSE(fake.plainMessages.first().isEmpty());
+  QTest::keyClicks(&form, "r");
+  EXPECT_EQ(fake.plainMessages.size(), 1);
+  EXPECT_EQ(form.KeySequence(), "MRR");
+  QTest::keyClicks(&form, "jmr");
+  EXPECT_EQ(fake.plainMessages.size(), 2);
+}
+
+TEST_F(MainFormTest, TypedKeysStillReachTheFocusedControl) {
+  auto* button = Child<QPushButton>("HighPressureBtn");
+  button->setFocus();
+  QTest::keyClicks(button, "jm");
+  QTest::keyClick(button, Qt::Key_Space);  // presses the button and empties the buffer
+  EXPECT_TRUE(highPressure.isVisible());
+  QTest::keyClicks(button, "r");
+  EXPECT_EQ(fake.plainMessages.size(), 0);
+  EXPECT_EQ(form.KeySequence(), "R");
+}
+
+TEST_F(MainFormTest, KeysTypedInOtherWindowsAreNotCounted) {
+  QLineEdit other;
+  other.show();
+  QTest::keyClicks(&other, "jmr");
+  EXPECT_EQ(other.text(), "jmr");
+  EXPECT_EQ(fake.plainMessages.size(), 0);
+  EXPECT_EQ(form.KeySequence(), "");
+}
+
+TEST_F(MainFormTest, KeysWithoutCharacterLeaveTheBufferAlone) {
+  QTest::keyClicks(&form, "jm");
+  QTest::keyClick(&form, Qt::Key_Shift);
+  QTest::keyClick(&form, Qt::Key_F5);
+  QTest::keyClicks(&form, "r");
+  EXPECT_EQ(fake.plainMessages.size(), 1);
+}
+
+}  // namespace

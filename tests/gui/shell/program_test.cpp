@@ -1,0 +1,100 @@
+// Program start: the windows in their order, the dialogs the selection windows use, and the end
+// of the program when the start window closes.
+
+#include "conditions/pressure_options.h"
+#include "conditions/select_oil.h"
+#include "engine/calculations_dialog.h"
+#include "highpressure/high_pressure_form.h"
+#include "returnline/return_line_form.h"
+#include "shell/application.h"
+#include "shell/main_form.h"
+#include "support/fake_dialogs.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int TimedOut = 99;
+
+// Runs the event loop until the program ends it, or gives up after a few seconds.
+int RunEventLoop(const std::function<void()>& whileRunning) {
+  QTimer::singleShot(0, whileRunning);
+  QTimer::singleShot(5000, [] { QCoreApplication::exit(TimedOut); });
+  return QApplication::exec();
+}
+
+void Click(QWidget* window, const char* name) {
+  auto* button = window->findChild<QPushButton*>(QString::fromLatin1(name));
+  ASSERT_NE(button, nullptr) << name;
+  button->click();
+}
+
+TEST(Program, CreatesTheLongLivedWindowsAndShowsOnlyTheStartWindow) {
+  FakeDialogs fake;
+  TProgram program;
+  EXPECT_EQ(QApplication::applicationName(), "Travek Brennmoor");
+  EXPECT_EQ(QApplication::applicationDisplayName(), "Travek Brennmoor");
+  EXPECT_EQ(program.MainForm->windowTitle(), "Brennmoor");
+  EXPECT_FALSE(QApplication::windowIcon().isNull());
+  ASSERT_NE(program.MainForm, nullptr);
+  ASSERT_NE(program.HighPressureForm, nullptr);
+  ASSERT_NE(program.ReturnLineForm, nullptr);
+  ASSERT_NE(program.PressureOptions, nullptr);
+  ASSERT_NE(program.RLPressureOptions, nullptr);
+  ASSERT_NE(program.ViewCalc, nullptr);
+  ASSERT_NE(program.RLViewCalc, nullptr);
+  ASSERT_NE(program.SelectOil, nullptr);
+
+  EXPECT_TRUE(program.MainForm->isVisible());
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           program.HighPressureForm, program.ReturnLineForm, program.PressureOptions,
+           program.RLPressureOptions, program.ViewCalc, program.RLViewCalc, program.SelectOil}) {
+    EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
+  }
+
+  EXPECT_EQ(program.HPDialogs.Limits, program.PressureOptions);
+  EXPECT_EQ(program.HPDialogs.Calc, program.ViewCalc);
+  EXPECT_EQ(program.HPDialogs.Oil, program.SelectOil);
+  EXPECT_EQ(program.RLDialogs.Limits, program.RLPressureOptions);
+  EXPECT_EQ(program.RLDialogs.Calc, program.RLViewCalc);
+  EXPECT_EQ(program.RLDialogs.Oil, program.SelectOil);
+  EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+TEST(Program, SeriesButtonsShowTheSelectionWindows) {
+  FakeDialogs fake;
+  TProgram program;
+  Click(program.MainForm, "HighPressureBtn");
+  Click(program.MainForm, "ReturnLineBtn");
+  EXPECT_TRUE(program.HighPressureForm->isVisible());
+  EXPECT_TRUE(program.ReturnLineForm->isVisible());
+  EXPECT_TRUE(program.MainForm->isVisible());
+}
+
+TEST(Program, ExitEndsTheProgramWhileSelectionWindowsAreOpen) {
+  FakeDialogs fake;
+  TProgram program;
+  const int result = RunEventLoop([&] {
+    Click(program.MainForm, "HighPressureBtn");
+    Click(program.MainForm, "ReturnLineBtn");
+    Click(program.MainForm, "ExitBtn");
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(program.MainForm->isVisible());
+}
+
+TEST(Program, EndProgramEndsItToo) {
+  FakeDialogs fake;
+  TProgram program;
+  const int result = RunEventLoop([&] {
+    Click(program.MainForm, "HighPressureBtn");
+    EndProgram();
+  });
+  EXPECT_EQ(result, 0);
+  EXPECT_FALSE(program.MainForm->isVisible());
+}
+
+}  // namespace
