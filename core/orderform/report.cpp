@@ -1,0 +1,38 @@
+#include "orderform/report.h"
+
+int ReportRowY(int row) {
+  return row <= 1 ? 300 : 400 + 53 * (row - 2);
+}
+
+void ReportItems::Clear() {
+  for (ReportItem& item : Items) item = ReportItem{};
+  Count = 0;
+}
+
+void AddReportItem(ReportItems& items, int x, int y, const QString& text, char style) {
+  if (items.Count >= ReportCapacity) return;
+  ReportItem& item = items.Items[items.Count++];
+  item.ItemText = text.left(ReportItemTextLength);
+  item.X = x;
+  item.Y = y;
+  item.Used = true;
+  item.Style = style;
+}
+
+PictureSize ReportPictureSize(ReportPicture picture) {
+  switch (picture) {
+    case ReportPicture::Logo:
+      return {275, 65};
+    case ReportPicture::TopImage:
+      return {630, 650};
+    case ReportPicture::SideSolo:
+      return {690, 1100};
+    case ReportPicture::SideIndV:
+    case ReportPicture::SideIndE:
+    case ReportPicture::SideIndP:
+      return {690, 400};
+    case ReportPicture::FilterImage:
+      return {880, 720};
+  }
+  return {0, 0};
+}
