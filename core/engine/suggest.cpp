@@ -132,7 +132,7 @@ class Checker {
     return true;
   }
 
-  // Steps 1 to 3, common to both series; the options check follows in the caller.
+  // The checks common to both series; the options check follows in the caller.
   template <typename Record>
   bool CheckConditionsFlowAndMedia(Record& record) {
     const bool conditions = inputs_.OilMode ? CheckOil(record.OilGrade) : CheckViscosities();
@@ -179,6 +179,7 @@ class Checker {
       return false;
     }
     if (t < (metric ? -50 : -60)) {
+      // "Temparature" is the message's exact text, misspelt as users and documents know it.
       Warn(metric ? QStringLiteral("Temparature must be at least -50 C")
                   : QStringLiteral("Temparature must be at least -60 F"));
       return false;

@@ -178,7 +178,11 @@ TEST_P(NoForwardFlowTest, FailsBothPressureVerdictsWithAllDropsZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, NoForwardFlowTest, testing::Values(0, -45, -600));
+INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, NoForwardFlowTest, testing::Values(0, -45, -600),
+                         [](const auto& info) {
+                           return info.param == 0 ? std::string("Zero")
+                                                  : "Minus" + std::to_string(-info.param);
+                         });
 
 TEST(PressureDropTest, EqualViscositiesGiveThreeEqualRows) {
   auto record = WorkedExample<TRLFilter>();

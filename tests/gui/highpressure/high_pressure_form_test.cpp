@@ -143,7 +143,8 @@ TEST_P(HighPressureUnitsTest, UnitLabelsAndFlowStepFollowTheUnitSystem) {
 
 INSTANTIATE_TEST_SUITE_P(BothSystems, HighPressureUnitsTest,
                          ::testing::Values(UnitCase{true, "°C", "l/min", "10"},
-                                           UnitCase{false, "°F", "gal/min", "1"}));
+                                           UnitCase{false, "°F", "gal/min", "1"}),
+                         [](const auto& info) { return info.param.metric ? "Metric" : "UsCustomary"; });
 
 struct TypedCombo {
   const char* combo;
@@ -249,7 +250,8 @@ TEST_P(HighPressureEnterTest, EnterPressesSuggestFilterAndKeepsTheFocus) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, HighPressureEnterTest,
-                         ::testing::Values("EFlowRate", "EColdViscosity", "ConnectCombo", "RadioButton2"));
+                         ::testing::Values("EFlowRate", "EColdViscosity", "ConnectCombo", "RadioButton2"),
+                         [](const auto& info) { return std::string(info.param); });
 
 TEST_F(HighPressureFormTest, EnterOnAFocusedButtonPressesThatButton) {
   w.Button("FilterOptionBtn")->setFocus(Qt::TabFocusReason);

@@ -88,7 +88,8 @@ TEST_P(ReturnLineTemperatureTest, TemperatureIsPulledIntoRangeOnLeaving) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(BothSystems, ReturnLineTemperatureTest, ::testing::Values(true, false));
+INSTANTIATE_TEST_SUITE_P(BothSystems, ReturnLineTemperatureTest, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Metric" : "UsCustomary"; });
 
 TEST_F(ReturnLineFormTest, FlangeIsRefusedOnSizeThree) {
   PickConnection(3);
