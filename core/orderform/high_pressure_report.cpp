@@ -2,6 +2,7 @@
 // indicator and the plan view of the filter head, with 13 dimension labels.
 
 #include <array>
+#include <optional>
 
 #include "engine/hp_filter.h"
 #include "orderform/report_builder.h"
