@@ -44,6 +44,9 @@ QString DesktopExecValue(const QString& program) {
     if (c == u'%') quoted += u'%';
   }
   quoted += u'"';
+  // GLib (GNOME, Xfce, gio) looks the program up before it expands "%%" and drops an entry whose
+  // program it cannot find; env, found on every system, receives the path once it is expanded.
+  if (program.contains(u'%')) quoted = QStringLiteral("env ") + quoted;
   return DesktopStringValue(quoted);
 }
 
