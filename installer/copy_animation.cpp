@@ -112,19 +112,23 @@ void TCopyAnimation::paintEvent(QPaintEvent*) {
   painter.setRenderHint(QPainter::Antialiasing);
   const qreal h = height();
   const qreal w = width();
-  const qreal folderWidth = std::min(h * 0.85, w * 0.25);
-  const qreal ground = h * 0.92;
-  const QPointF from(w * 0.5 - folderWidth * 1.9, ground);
-  const QPointF to(w * 0.5 + folderWidth * 1.9, ground);
+  const qreal folderWidth = std::min(h * 0.7, w * 0.2);
+  const qreal sheetWidth = folderWidth * 0.36;
+  const qreal ground = h - 5;
+  const QPointF from(w * 0.5 - folderWidth * 3, ground);
+  const QPointF to(w * 0.5 + folderWidth * 3, ground);
 
-  // The flight path, faintly, so that the direction shows even in a still frame.
+  // The flight path, faintly, so that the direction shows even in a still frame. Its top keeps
+  // the whole sheet inside the panel; a curve with both control points at one height rises three
+  // quarters of the way to them.
   painter.setPen(QPen(palette().color(QPalette::Mid), 1.2, Qt::DotLine));
   painter.setBrush(Qt::NoBrush);
-  const qreal pathLift = h * 0.62;
   const qreal startY = ground - folderWidth * 0.45;
+  const qreal topY = sheetWidth * 0.75 + 4;
+  const qreal controlY = startY - (startY - topY) / 0.75;
   QPainterPath flight(QPointF(from.x(), startY));
-  flight.cubicTo(QPointF(from.x() + folderWidth, startY - pathLift * 1.33),
-                 QPointF(to.x() - folderWidth, startY - pathLift * 1.33), QPointF(to.x(), startY));
+  flight.cubicTo(QPointF(from.x() + folderWidth, controlY), QPointF(to.x() - folderWidth, controlY),
+                 QPointF(to.x(), startY));
   painter.drawPath(flight);
 
   PaintFolderBack(painter, from, folderWidth);
@@ -132,7 +136,7 @@ void TCopyAnimation::paintEvent(QPaintEvent*) {
   if (IsActive() || frame_ != 0) {
     const qreal t = static_cast<qreal>(frame_) / (FrameCount - 1);
     const QPointF sheetCentre = flight.pointAtPercent(t);
-    PaintSheet(painter, sheetCentre, folderWidth * 0.36, std::sin(t * 2 * std::numbers::pi) * 18);
+    PaintSheet(painter, sheetCentre, sheetWidth, std::sin(t * 2 * std::numbers::pi) * 18);
   }
   PaintFolderFront(painter, from, folderWidth);
   PaintFolderFront(painter, to, folderWidth);

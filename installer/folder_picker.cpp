@@ -1,8 +1,11 @@
 #include "installer/folder_picker.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -25,6 +28,17 @@ TFolderPicker::TFolderPicker(QWidget* parent, const QString& folder) : QFileDial
   setFileMode(QFileDialog::Directory);
   setAcceptMode(QFileDialog::AcceptOpen);
   setLabelText(QFileDialog::Accept, tr("OK"));
+  // Qt's dialog enables OK only for a folder that exists; here OK also takes a new name, which
+  // accept() then offers to create. This runs after the dialog's own update of the button.
+  auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (name && buttons) {
+    connect(name, &QLineEdit::textChanged, this, [this, buttons](const QString& text) {
+      QPushButton* ok = buttons->button(QDialogButtonBox::Open);
+      if (ok && !text.isEmpty() && !QFileInfo::exists(ChosenFolder())) ok->setEnabled(true);
+    });
+  }
+
   const QString existing = NearestExistingFolder(folder);
   setDirectory(existing);
   const QString rest = QDir(existing).relativeFilePath(QDir::cleanPath(folder));

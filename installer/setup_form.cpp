@@ -86,6 +86,7 @@ TSetupForm::TSetupForm(SetupDialogs& dialogs, StartMenuShortcuts& shortcuts, con
       Animate1(Named<TCopyAnimation>("Animate1")),
       StatusBar1(Named<QStatusBar>("StatusBar1")) {
   setWindowTitle(QStringLiteral("Setup"));
+  setWindowIcon(TTravekLogo::SymbolIcon());
 
   // The logo on a white band across the top, the registered sign at its upper right.
   auto* header = new QWidget;

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 
 #include <cmath>
 #include <numbers>
@@ -48,6 +49,20 @@ void PaintSymbol(QPainter& painter, const QRectF& box) {
 
 TTravekLogo::TTravekLogo(QWidget* parent) : QWidget(parent) {
   setAccessibleName(QStringLiteral("TRAVEK"));
+}
+
+QIcon TTravekLogo::SymbolIcon() {
+  QIcon icon;
+  for (const int size : {16, 24, 32, 48, 64}) {
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    PaintSymbol(painter, QRectF(0, 0, size, size));
+    painter.end();
+    icon.addPixmap(pixmap);
+  }
+  return icon;
 }
 
 QFont TTravekLogo::WordFont() const {

@@ -4,8 +4,10 @@
 #include "installer/folder_picker.h"
 #include "install_fixture.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -67,6 +69,11 @@ TEST_F(FolderPickerTest, ATypedNewNameIsCreatedOnlyWhenConfirmed) {
     ScriptedPicker picker(folders.Home(), answer);
     picker.selectFile(QStringLiteral("new folder/sub"));
     const QString typed = folders.Home() + QStringLiteral("/new folder/sub");
+    // OK takes the new name (Qt's own dialog enables it only for existing folders).
+    auto* buttons = picker.findChild<QDialogButtonBox*>();
+    ASSERT_NE(buttons, nullptr);
+    ASSERT_NE(buttons->button(QDialogButtonBox::Open), nullptr);
+    EXPECT_TRUE(buttons->button(QDialogButtonBox::Open)->isEnabled());
     picker.accept();
     EXPECT_EQ(picker.Questions, QStringList{typed});
     EXPECT_EQ(QFileInfo(typed).isDir(), answer);

@@ -118,6 +118,7 @@ class SetupFormTest : public ::testing::Test {
 TEST_F(SetupFormTest, ShowsEveryControlWithItsTextAndStartsIdle) {
   TSetupForm& window = Open();
   EXPECT_EQ(window.windowTitle(), "Setup");
+  EXPECT_FALSE(window.windowIcon().isNull());
   const struct {
     const char* Name;
     const char* Text;
