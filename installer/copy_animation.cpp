@@ -1,4 +1,4 @@
-#include "installer/copy_animation.h"
+#include "copy_animation.h"
 
 #include <QPainter>
 #include <QPainterPath>

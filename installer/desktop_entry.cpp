@@ -1,4 +1,4 @@
-#include "installer/desktop_entry.h"
+#include "desktop_entry.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,4 +1,4 @@
-#include "installer/folder_picker.h"
+#include "folder_picker.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,6 +1,6 @@
-#include "installer/install_steps.h"
+#include "install_steps.h"
 
-#include "installer/start_menu_shortcut.h"
+#include "start_menu_shortcut.h"
 
 #include <QCoreApplication>
 #include <QDir>

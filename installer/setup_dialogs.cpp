@@ -1,6 +1,6 @@
-#include "installer/setup_dialogs.h"
+#include "setup_dialogs.h"
 
-#include "installer/folder_picker.h"
+#include "folder_picker.h"
 
 #include <QApplication>
 #include <QMessageBox>

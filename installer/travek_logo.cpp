@@ -1,4 +1,4 @@
-#include "installer/travek_logo.h"
+#include "travek_logo.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

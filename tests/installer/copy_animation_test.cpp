@@ -1,6 +1,6 @@
 // The busy animation runs only between Start and Stop, and its frames differ as it runs.
 
-#include "installer/copy_animation.h"
+#include "copy_animation.h"
 
 #include <QImage>
 #include <QTest>

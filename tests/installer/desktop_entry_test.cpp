@@ -2,8 +2,8 @@
 // into folders with awkward names whose entries are checked by the format's validator, by a reader
 // written after the format's rules (desktop_exec.py) and, where GLib's gio is present, launched.
 
-#include "installer/desktop_entry.h"
-#include "installer/install_steps.h"
+#include "desktop_entry.h"
+#include "install_steps.h"
 #include "install_fixture.h"
 
 #include <QDeadlineTimer>

@@ -3,7 +3,7 @@
 // look at the window while a box is up, and answers the folder picker from a script. An answer
 // left unused fails the test.
 
-#include "installer/setup_dialogs.h"
+#include "setup_dialogs.h"
 
 #include <QString>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The real folder picker, driven without its modal loop: where it opens, and the question before
 // it creates a folder that does not exist yet.
 
-#include "installer/folder_picker.h"
+#include "folder_picker.h"
 #include "install_fixture.h"
 
 #include <QDialogButtonBox>

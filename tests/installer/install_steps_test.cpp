@@ -1,8 +1,8 @@
 // The install steps without the window: the target file name, the default folders, the copy and
 // its failures, and a whole installation into temporary folders.
 
-#include "installer/install_steps.h"
-#include "installer/start_menu_shortcut.h"
+#include "install_steps.h"
+#include "start_menu_shortcut.h"
 #include "install_fixture.h"
 
 #include <QDir>

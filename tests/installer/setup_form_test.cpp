@@ -2,10 +2,10 @@
 // paths, the folder picker and Exit. The install runs for real into temporary folders; messages
 // and the picker go through FakeSetupDialogs.
 
-#include "installer/copy_animation.h"
-#include "installer/desktop_entry.h"
-#include "installer/install_steps.h"
-#include "installer/setup_form.h"
+#include "copy_animation.h"
+#include "desktop_entry.h"
+#include "install_steps.h"
+#include "setup_form.h"
 #include "fake_setup_dialogs.h"
 #include "install_fixture.h"
 
