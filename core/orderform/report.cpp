@@ -19,6 +19,10 @@ void AddReportItem(ReportItems& items, int x, int y, const QString& text, char s
   item.Style = style;
 }
 
+void SetLabelText(DimensionLabel& label, const QString& text) {
+  label.LabelText = text.left(DimensionLabelTextLength);
+}
+
 PictureSize ReportPictureSize(ReportPicture picture) {
   switch (picture) {
     case ReportPicture::Logo:

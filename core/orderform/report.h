@@ -90,6 +90,9 @@ struct DimensionLabel {
   qint32 PictureY = 0;
 };
 
+// Sets the label's fixed wording, cut to its first 20 characters.
+void SetLabelText(DimensionLabel& label, const QString& text);
+
 // The whole page of one series.
 struct OrderReport {
   ReportItems Items;
