@@ -9,6 +9,8 @@
 #include <QGuiApplication>
 #include <QLocale>
 
+#include <iostream>
+
 namespace {
 
 // Fonts need a QGuiApplication. Plain sizing starts none; the first order form starts one on the
@@ -20,7 +22,15 @@ bool EnsureGuiApplication() {
   static int argc = 1;
   static char name[] = "tarnwick-size";
   static char* argv[] = {name, nullptr};
+  // The platform's start-up notes (a shell without XDG_RUNTIME_DIR, say) are not the tool's
+  // output; errors still show.
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+          std::cerr << qFormatLogMessage(type, context, text).toStdString() << '\n';
+      });
   new QGuiApplication(argc, argv);
+  qInstallMessageHandler(previous);
   return true;
 }
 
