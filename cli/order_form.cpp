@@ -1,37 +1,43 @@
 #include "order_form.h"
 
+#include "order_form_module.h"
 #include "orderform/order_info_file.h"
 #include "orderform/report.h"
 #include "number_format.h"
-#include "report_pdf.h"
 
 #include <QDate>
-#include <QGuiApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
 #include <QLocale>
 
-#include <iostream>
+#ifndef TARNWICK_MODULE_DIR
+#define TARNWICK_MODULE_DIR "."
+#endif
 
 namespace {
 
-// Fonts need a QGuiApplication. Plain sizing starts none; the first order form starts one on the
-// offscreen platform (unless QT_QPA_PLATFORM names another), kept until the process ends.
-bool EnsureGuiApplication() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-  if (QCoreApplication::instance()) return false;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tarnwick-size";
-  static char* argv[] = {name, nullptr};
-  // The platform's start-up notes (a shell without XDG_RUNTIME_DIR, say) are not the tool's
-  // output; errors still show.
-  const QtMessageHandler previous =
-      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
-        if (type == QtCriticalMsg || type == QtFatalMsg)
-          std::cerr << qFormatLogMessage(type, context, text).toStdString() << '\n';
-      });
-  new QGuiApplication(argc, argv);
-  qInstallMessageHandler(previous);
-  return true;
+// The module's entry, loaded on first use from the program's own folder (the build tree) or from
+// its installed place relative to that folder; never from the working folder or a search path.
+// Null, with the reason in `error`, when it cannot be loaded.
+OrderFormEntry LoadOrderFormEntry(QString* error) {
+  static OrderFormEntry entry = nullptr;
+  static QString problem = QStringLiteral("the program's folder is unknown");
+  static bool tried = false;
+  if (!tried) {
+    tried = true;
+    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+    const QDir programDir = QFileInfo(program).dir();
+    const QStringList folders = {programDir.path(), programDir.filePath(QStringLiteral(TARNWICK_MODULE_DIR))};
+    for (const QString& folder : program.isEmpty() ? QStringList() : folders) {
+      QLibrary module(QDir(folder).filePath(QLatin1String(OrderFormModuleName)));
+      if (module.load()) entry = reinterpret_cast<OrderFormEntry>(module.resolve(OrderFormEntryName));
+      if (entry) break;
+      problem = module.errorString();
+    }
+  }
+  if (!entry && error) *error = problem;
+  return entry;
 }
 
 template <class Record>
@@ -48,14 +54,16 @@ OrderReport ReportOf(Record& record, const OptionValues& values, UnitSystem unit
 void WriteRequestedOrderForm(const OptionValues& values, Request& request, SizeResult& result) {
   const QString path = values.value(QStringLiteral("order-form"));
   if (path.isEmpty() || result.State != Status::Ok) return;
-  if (!EnsureGuiApplication()) {
-    result = Rejection({QStringLiteral("--order-form: fonts need a GUI application")});
+  QString error;
+  const OrderFormEntry write = LoadOrderFormEntry(&error);
+  if (!write) {
+    result = Rejection(
+        {QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(OrderFormModuleName), error)});
     return;
   }
   const OrderReport report = request.TheSeries == Series::HighPressure
                                  ? ReportOf(request.HP, values, request.Units)
                                  : ReportOf(request.RL, values, request.Units);
-  QString error;
-  if (!WriteReportPdf(report, path, &error))
+  if (!write(sizeof(OrderReport), report, path, &error))
     result = Rejection({QStringLiteral("--order-form '%1': cannot write: %2").arg(path, error)});
 }

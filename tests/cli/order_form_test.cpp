@@ -309,6 +309,22 @@ TEST_F(OrderForm, AFileThatCannotBeWrittenFailsTheCommand) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+TEST_F(OrderForm, WithoutItsModuleTheProgramSaysSoAndWritesNothing) {
+  // The program copied away from the order form module: plain sizing works, an order form fails.
+  const QString program = Path("tarnwick-size");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
+  const QStringList application = {
+      QStringLiteral("--series"), QStringLiteral("HK"), QStringLiteral("--flow"),   QStringLiteral("45"),
+      QStringLiteral("--media"),  QStringLiteral("A"),  QStringLiteral("--micron"), QStringLiteral("10")};
+  EXPECT_EQ(RunTool(program, application).Status, 0);
+  const QString pdf = Path("hk.pdf");
+  const ToolRun run = RunTool(program, application + QStringList{QStringLiteral("--order-form"), pdf});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_TRUE(run.Err.startsWith(QStringLiteral("--order-form: cannot load tarnwick-order-form: ")))
+      << run.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
 TEST_F(OrderForm, BatchRowsNameTheirOrderForms) {
   const QByteArray csv =
       QStringLiteral(
