@@ -26,7 +26,6 @@ constexpr OptionInfo ApplicationOptions[] = {
     {"voltage", false},       {"thermostop", true},      {"indicator-pos", false},
     {"leakage", false},       {"threaded-outlet", true}, {"connection-size", false},
     {"hot-limit", false},     {"cold-limit", false},     {"size", false},
-    // The order form (order_form.h).
     {"order-form", false},    {"company", false},        {"application", false},
     {"order-ref", false},
 };
