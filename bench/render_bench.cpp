@@ -1,5 +1,6 @@
-// How long the order form page takes on its surfaces: built and written as a 600-dpi PDF file,
-// and built and drawn into an image of the order form window's client size.
+// How long the order form page takes on its surfaces: built and written as a 600-dpi PDF (to a
+// file, synced to disk, and to memory), and built and drawn into an image of the order form
+// window's client size.
 
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
@@ -7,7 +8,7 @@
 #include "report_canvas.h"
 #include "report_pdf.h"
 
-#include <QDir>
+#include <QBuffer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -72,6 +73,18 @@ void BM_PdfFile(benchmark::State& state) {
   }
 }
 
+// The same PDF into memory: the page without the file system.
+template <OrderReport (*MakePage)()>
+void BM_PdfMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    const OrderReport report = MakePage();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    if (!WriteReportPdf(report, buffer)) state.SkipWithError("cannot write the PDF");
+    benchmark::DoNotOptimize(buffer.data().size());
+  }
+}
+
 // The window's view: client area 485 x 436 in a window 493 pixels wide on a 96-dpi screen, at
 // the top of the page (offset 0) and scrolled to its end (offset 211).
 template <OrderReport (*MakePage)()>
@@ -103,6 +116,12 @@ void BM_ParseDrawings(benchmark::State& state) {
 
 BENCHMARK(BM_PdfFile<HighPressurePage>)->Name("OrderFormPdf/HighPressure")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfFile<ReturnLinePage>)->Name("OrderFormPdf/ReturnLine")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfMemory<HighPressurePage>)
+    ->Name("OrderFormPdfInMemory/HighPressure")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfMemory<ReturnLinePage>)
+    ->Name("OrderFormPdfInMemory/ReturnLine")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WindowImage<HighPressurePage>)
     ->Name("OrderFormWindow/HighPressure")
     ->ArgName("offset")
