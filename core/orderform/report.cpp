@@ -1,5 +1,8 @@
 #include "orderform/report.h"
 
+#include <QDate>
+#include <QLocale>
+
 int ReportRowY(int row) {
   return row <= 1 ? 300 : 400 + 53 * (row - 2);
 }
@@ -39,4 +42,8 @@ PictureSize ReportPictureSize(ReportPicture picture) {
       return {880, 720};
   }
   return {0, 0};
+}
+
+QString ReportDateToday() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }

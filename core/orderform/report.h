@@ -103,6 +103,9 @@ struct OrderReport {
   QChar DecimalSeparator = u'.';
 };
 
+// Today's date in the short date format of the user's locale, as the page shows it.
+[[nodiscard]] QString ReportDateToday();
+
 // The page of each series from its selection record; date is today's date in the short format
 // of the user's locale.
 [[nodiscard]] OrderReport BuildReport(const THPFilter& filter, UnitSystem units, QChar decimalSeparator,
