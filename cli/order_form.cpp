@@ -5,11 +5,9 @@
 #include "orderform/report.h"
 #include "number_format.h"
 
-#include <QDate>
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
-#include <QLocale>
 
 #ifndef TARNWICK_MODULE_DIR
 #define TARNWICK_MODULE_DIR "."
@@ -45,8 +43,7 @@ OrderReport ReportOf(Record& record, const OptionValues& values, UnitSystem unit
   record.CompanyName = values.value(QStringLiteral("company"));
   record.ApplicationDesc = values.value(QStringLiteral("application"));
   record.OrderReference = AsciiUpperCase(values.value(QStringLiteral("order-ref")));
-  const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-  return BuildReport(record, units, SystemDecimalSeparator(), today);
+  return BuildReport(record, units, SystemDecimalSeparator(), ReportDateToday());
 }
 
 }  // namespace
