@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   poppler-utils
+  cups cups-ipp-utils printer-driver-cups-pdf
 )
 
 missing=()
