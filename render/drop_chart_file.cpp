@@ -52,12 +52,6 @@ QByteArray PngBytes(const DropChart& chart) {
 
 }  // namespace
 
-std::optional<ChartFileFormat> ChartFileFormatOf(const QString& path) {
-  if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return ChartFileFormat::Svg;
-  if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return ChartFileFormat::Png;
-  return std::nullopt;
-}
-
 QString WriteDropChartFile(const DropChart& chart, const QString& path) {
   const std::optional<ChartFileFormat> format = ChartFileFormatOf(path);
   if (!format) return QStringLiteral("%1: the name must end in .svg or .png").arg(path);

@@ -7,13 +7,6 @@
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
-enum class ChartFileFormat { Svg, Png };
-
-// The format named by the file name's extension (".svg" or ".png", any case); nullopt for others.
-[[nodiscard]] std::optional<ChartFileFormat> ChartFileFormatOf(const QString& path);
-
 // The size of a chart file in pixels (a PNG holds twice as many, for high-density screens).
 inline constexpr QSize ChartFileSize{800, 500};
 

@@ -188,3 +188,9 @@ ChartAxis RoundAxis(double extent, const QString& title, QChar decimalSeparator)
   axis.Maximum = bestMaximum;
   return axis;
 }
+
+std::optional<ChartFileFormat> ChartFileFormatOf(const QString& path) {
+  if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) return ChartFileFormat::Svg;
+  if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) return ChartFileFormat::Png;
+  return std::nullopt;
+}

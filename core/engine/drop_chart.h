@@ -17,6 +17,7 @@
 #include <QVector>
 
 #include <array>
+#include <optional>
 
 struct ChartPoint {
   double Flow = 0;  // user's flow unit
@@ -85,3 +86,10 @@ struct DropChart {
 // to eight steps and the least room left above `extent`; labels with as many decimals as the step
 // needs. An extent of 0 or less gives an axis to 1.
 [[nodiscard]] ChartAxis RoundAxis(double extent, const QString& title, QChar decimalSeparator);
+
+// The formats a chart file is written in (render/drop_chart_file.h), named by the file name's
+// extension. Here, below the painting, so that tarnwick-size can refuse a name before it sizes.
+enum class ChartFileFormat { Svg, Png };
+
+// The format named by the file name's extension (".svg" or ".png", any case); nullopt for others.
+[[nodiscard]] std::optional<ChartFileFormat> ChartFileFormatOf(const QString& path);

@@ -20,13 +20,17 @@ struct ToolRun {
   QString Err;
 };
 
-ToolRun RunTool(const QStringList& arguments) {
-  if (!QCoreApplication::instance()) {
-    static int argc = 1;
-    static char name[] = "chart_option_test";
-    static char* argv[] = {name, nullptr};
-    static QCoreApplication application(argc, argv);
-  }
+// QProcess wants a QCoreApplication.
+void EnsureCoreApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "chart_option_test";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+}
+
+ToolRun RunTool(const QStringList& arguments, const QString& program = QStringLiteral(TARNWICK_SIZE)) {
+  EnsureCoreApplication();
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
@@ -34,7 +38,7 @@ ToolRun RunTool(const QStringList& arguments) {
   // The tool picks the offscreen platform itself when none is named.
   environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+  process.start(program, arguments);
   EXPECT_TRUE(process.waitForStarted(10000));
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(60000));
@@ -170,6 +174,36 @@ TEST(ChartOption, WithoutASuitableSizeTheChartEmphasisesNone) {
   EXPECT_EQ(Colours(svg.SolidCurves).size(), 6u);
   EXPECT_TRUE(svg.Texts.contains("Flow 500 l/min"));
   EXPECT_FALSE(svg.Texts.join(u'\n').contains("Operating drop")) << "no size, no points";
+}
+
+// The chart is painted by the render module, which tarnwick-size loads only for --chart or
+// --order-form: the program itself must not bring QtGui's libraries into every plain sizing run.
+TEST(ChartOption, TheProgramItselfLinksNoQtGui) {
+  EnsureCoreApplication();
+  QProcess ldd;
+  ldd.start(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_SIZE)});
+  ASSERT_TRUE(ldd.waitForFinished(30000));
+  ASSERT_EQ(ldd.exitCode(), 0);
+  const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
+  EXPECT_TRUE(libraries.contains(QStringLiteral("libQt6Core.so"))) << libraries.toStdString();
+  EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Gui"))) << libraries.toStdString();
+  EXPECT_FALSE(libraries.contains(QStringLiteral("libQt6Svg"))) << libraries.toStdString();
+}
+
+TEST(ChartOption, WithoutTheRenderModuleTheProgramSaysSoAndWritesNothing) {
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString program = folder.filePath(QStringLiteral("tarnwick-size"));
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
+  EXPECT_EQ(RunTool(WorkedExample, program).Status, 0) << "plain sizing needs no module";
+  const QString path = folder.filePath(QStringLiteral("worked.svg"));
+  const ToolRun run = RunTool(WorkedExample + QStringList{"--chart", path}, program);
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_TRUE(
+      run.Err.startsWith(QStringLiteral("tarnwick-size: --chart: cannot load tarnwick-size-render: ")))
+      << run.Err.toStdString();
+  EXPECT_EQ(run.Out, QString()) << "no report when the chart cannot be written";
+  EXPECT_FALSE(QFile::exists(path));
 }
 
 struct Refusal {

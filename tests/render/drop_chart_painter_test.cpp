@@ -291,11 +291,6 @@ TEST(DropChartFile, RefusesOtherNamesAndReportsAFailedWrite) {
   EnsureGuiApplication();
   QTemporaryDir folder;
   const DropChart chart = BuildDropChart(HighPressure(), 3, UnitSystem::Metric, u'.');
-  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("a.svg")), ChartFileFormat::Svg);
-  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("a.Png")), ChartFileFormat::Png);
-  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("a.pdf")), std::nullopt);
-  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("svg")), std::nullopt);
-
   const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
   EXPECT_NE(WriteDropChartFile(chart, pdf), QString());
   EXPECT_FALSE(QFile::exists(pdf));

@@ -331,4 +331,11 @@ INSTANTIATE_TEST_SUITE_P(
                       AxisCase{0.33, 0.35, {"0.00", "0.05", "0.10", "0.15", "0.20", "0.25", "0.30", "0.35"}},
                       AxisCase{0, 1, {"0.0", "0.2", "0.4", "0.6", "0.8", "1.0"}}));
 
+TEST(ChartFileFormat, NamedByTheExtensionInAnyCase) {
+  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("a.svg")), ChartFileFormat::Svg);
+  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("a.Png")), ChartFileFormat::Png);
+  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("a.pdf")), std::nullopt);
+  EXPECT_EQ(ChartFileFormatOf(QStringLiteral("svg")), std::nullopt);
+}
+
 }  // namespace
