@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QFile>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ struct ToolRun {
   int Status = -1;
   QString Out;
   QString Err;
+  QByteArray OutBytes;
   [[nodiscard]] QJsonObject Json() const { return QJsonDocument::fromJson(Out.toUtf8()).object(); }
 };
 
@@ -48,7 +50,8 @@ ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
   EXPECT_TRUE(process.waitForFinished(60000));
   ToolRun run;
   run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
+  run.OutBytes = process.readAllStandardOutput();
+  run.Out = QString::fromUtf8(run.OutBytes);
   run.Err = QString::fromUtf8(process.readAllStandardError());
   return run;
 }
@@ -685,6 +688,28 @@ TEST(SizeCommand, BatchIsStreamed) {
   seen += process.readAllStandardOutput();
   EXPECT_TRUE(seen.contains("2,ok,HK 030 A10 B-TB/O"));
   EXPECT_EQ(process.exitCode(), 0);
+}
+
+QByteArray ReadDataFile(const char* name) {
+  QFile file(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll();
+}
+
+// A few hundred varied rows (made by data/make_batch_golden.py): every column, quoting, blank,
+// short and long rows, both line ends, both unit systems, rejections of every kind, and
+// pressure drops of many magnitudes. The output must stay the same byte for byte.
+TEST(SizeCommand, BatchOutputMatchesTheGoldenFile) {
+  const QByteArray expected = ReadDataFile("batch_golden_output.csv");
+  ASSERT_FALSE(expected.isEmpty());
+  const ToolRun fromFile = RunTool({"--batch", QStringLiteral(TEST_DATA_DIR "/batch_golden_input.csv")});
+  EXPECT_EQ(fromFile.Status, 2);
+  EXPECT_EQ(fromFile.OutBytes.toStdString(), expected.toStdString());
+  EXPECT_TRUE(fromFile.Err.isEmpty()) << fromFile.Err.toStdString();
+
+  const ToolRun fromInput = RunTool({"--batch", "-"}, ReadDataFile("batch_golden_input.csv"));
+  EXPECT_EQ(fromInput.Status, 2);
+  EXPECT_EQ(fromInput.OutBytes.toStdString(), expected.toStdString());
 }
 
 }  // namespace
