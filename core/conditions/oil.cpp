@@ -1,5 +1,8 @@
 #include "conditions/oil.h"
 
+#include <QVarLengthArray>
+#include <QVector>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -118,17 +121,6 @@ bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
-// The leading decimal digits of a text as a number, held at the largest 32-bit value when
-// there are too many; 0 when the text does not start with a digit.
-qint32 LeadingNumber(const QString& text) {
-  qint64 value = 0;
-  for (QChar c : text) {
-    if (!IsDigit(c)) break;
-    value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), std::numeric_limits<qint32>::max());
-  }
-  return static_cast<qint32>(value);
-}
-
 qint32 MobilGrade(qint32 number) {
   switch (number) {
     case 13:
@@ -153,22 +145,85 @@ qint32 MobilGrade(qint32 number) {
 }  // namespace
 
 qint32 GradeOfEntry(const QString& entry) {
-  QString text = entry.left(50);
-  const QString blank(u' ');
-  while (text > blank && !IsDigit(text.front())) text.remove(0, 1);
-  if (text.size() >= 3 && !IsDigit(text.at(2))) text.remove(2, 1);
+  // Read in place: the leading non-digits are passed over while the rest still sorts after a
+  // single blank, and a third character that is not a digit is left out of the number.
+  QStringView text = QStringView(entry).left(50);
+  const auto sortsAfterBlank = [](QStringView t) {
+    return !t.isEmpty() && (t.front() > u' ' || (t.front() == u' ' && t.size() > 1));
+  };
+  while (sortsAfterBlank(text) && !IsDigit(text.front())) text = text.mid(1);
+  const bool skipThird = text.size() >= 3 && !IsDigit(text.at(2));
 
-  qint32 grade = LeadingNumber(text);
+  // The leading digits as a number, held at the largest 32-bit value when there are too many.
+  qint64 number = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (skipThird && i == 2) continue;
+    if (!IsDigit(text[i])) break;
+    number = std::min<qint64>(number * 10 + (text[i].unicode() - u'0'), std::numeric_limits<qint32>::max());
+  }
+  qint32 grade = static_cast<qint32>(number);
   if (entry.startsWith(u'C') && grade == 3000) grade = 68;
   if (entry.startsWith(u'M')) grade = MobilGrade(grade);
   return grade;
 }
 
+namespace {
+
+// A text with its blanks at both ends removed and every inner run of blanks made one blank, as
+// QString::simplified() makes it, written into `into` (no allocation for common lengths).
+void Simplify(QStringView text, QVarLengthArray<QChar, 128>& into) {
+  into.clear();
+  bool blank = false;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      blank = true;
+      continue;
+    }
+    if (blank && !into.isEmpty()) into.append(u' ');
+    blank = false;
+    into.append(c);
+  }
+}
+
+// Equal but for case, as QString::compare(..., Qt::CaseInsensitive) finds it; plain ASCII is
+// compared in place.
+bool SameButCase(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode();
+    const char16_t y = b[i].unicode();
+    if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (lower(x) != lower(y)) return false;
+  }
+  return true;
+}
+
+struct SimplifiedEntry {
+  QString Simplified;
+  const QString* Entry;
+};
+
+// Every entry of the lists, simplified once.
+const QVector<SimplifiedEntry>& SimplifiedEntries() {
+  static const QVector<SimplifiedEntry> entries = [] {
+    QVector<SimplifiedEntry> all;
+    for (OilBrand brand : AllOilBrands)
+      for (const QString& entry : OilList(brand)) all.append({entry.simplified(), &entry});
+    return all;
+  }();
+  return entries;
+}
+
+}  // namespace
+
 std::optional<QString> FindOilEntry(const QString& text) {
-  const QString wanted = text.simplified();
+  // The command-line batch looks oils up for every row: no copies of the entries are made.
+  QVarLengthArray<QChar, 128> simplified;
+  Simplify(text, simplified);
+  const QStringView wanted(simplified.constData(), simplified.size());
   if (wanted.isEmpty()) return std::nullopt;
-  for (OilBrand brand : AllOilBrands)
-    for (const QString& entry : OilList(brand))
-      if (entry.simplified().compare(wanted, Qt::CaseInsensitive) == 0) return entry;
+  for (const SimplifiedEntry& entry : SimplifiedEntries())
+    if (SameButCase(wanted, entry.Simplified)) return *entry.Entry;
   return std::nullopt;
 }

@@ -26,4 +26,7 @@ struct TRLFilter : TSelectionRecord {
   [[nodiscard]] QString PartNumber() const;
   // "LN 130 S100 V"
   [[nodiscard]] QString ElementNumber() const;
+  // The same numbers, appended to `text`.
+  void ComposePartNumber(CodeText& text) const;
+  void ComposeElementNumber(CodeText& text) const;
 };
