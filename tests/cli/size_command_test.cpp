@@ -712,4 +712,89 @@ TEST(SizeCommand, BatchOutputMatchesTheGoldenFile) {
   EXPECT_EQ(fromInput.OutBytes.toStdString(), expected.toStdString());
 }
 
+// The tool run by /bin/sh, for what QProcess cannot set up: an output to /dev/full, a closed
+// standard output, a pipe whose reader is gone. $TOOL is the program.
+ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
+  EnsureApplication();
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  environment.insert(QStringLiteral("TOOL"), QStringLiteral(TARNWICK_SIZE));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+  EXPECT_TRUE(process.waitForStarted(10000));
+  process.write(input);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000));
+  ToolRun run;
+  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.OutBytes = process.readAllStandardOutput();
+  run.Out = QString::fromUtf8(run.OutBytes);
+  run.Err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// Many rows: more output than a pipe holds.
+QByteArray ManyRows(int count) {
+  QByteArray csv = "series,flow,media,micron\n";
+  for (int i = 0; i < count; ++i) csv += "HK," + QByteArray::number(10 + i % 100) + ",A,10\n";
+  return csv;
+}
+
+struct WriteFailureCase {
+  const char* Name;
+  const char* Script;
+  const char* Reason;  // what standard error must say of the cause
+};
+
+// Output that cannot be written is a failure of its own, never reported as success.
+TEST(SizeCommand, OutputThatCannotBeWrittenEndsWithStatus3) {
+  const QList<WriteFailureCase> cases = {
+      {"report to a full disk", R"(exec "$TOOL" --series HK --flow 45 --media A --micron 10 > /dev/full)",
+       "No space left on device"},
+      {"JSON to a full disk",
+       R"(exec "$TOOL" --series HK --flow 45 --media A --micron 10 --json > /dev/full)",
+       "No space left on device"},
+      {"JSON errors to a full disk", R"(exec "$TOOL" --series HK --flow 0 --json > /dev/full)",
+       "No space left on device"},
+      {"help to a full disk", R"(exec "$TOOL" --help > /dev/full)", "No space left on device"},
+      {"batch to a full disk", R"(exec "$TOOL" --batch - > /dev/full)", "No space left on device"},
+      {"report to a closed output", R"(exec "$TOOL" --series HK --flow 45 --media A --micron 10 >&-)",
+       "Bad file descriptor"},
+      {"batch to a closed output", R"(exec "$TOOL" --batch - >&-)", "Bad file descriptor"},
+      // The reader exits at once; the tool's status comes through standard error.
+      {"batch to a reader gone, SIGPIPE ignored",
+       R"(trap '' PIPE; { "$TOOL" --batch -; echo "status $?" >&2; } | true; exit 0)", "Broken pipe"},
+  };
+  for (const WriteFailureCase& c : cases) {
+    const ToolRun run = RunShell(QString::fromUtf8(c.Script), ManyRows(3000));
+    const bool piped = QByteArray(c.Script).contains("| true");
+    EXPECT_EQ(piped ? run.Err.contains("status 3\n") : run.Status == 3, true)
+        << c.Name << ": " << run.Status << " " << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("tarnwick-size: cannot write the output: ") + c.Reason))
+        << c.Name << ": " << run.Err.toStdString();
+    EXPECT_EQ(run.Err.count(QStringLiteral("cannot write")), 1) << c.Name;
+  }
+  // Written in full, the same commands succeed.
+  EXPECT_EQ(RunShell(R"(exec "$TOOL" --help > /dev/null)").Status, 0);
+  EXPECT_EQ(RunShell(R"(exec "$TOOL" --batch - > /dev/null)", ManyRows(3000)).Status, 0);
+}
+
+// A batch stops at its first failed write: it does not wait for input it could not report on.
+TEST(SizeCommand, BatchStopsAtTheFirstFailedWrite) {
+  EnsureApplication();
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  environment.insert(QStringLiteral("TOOL"), QStringLiteral(TARNWICK_SIZE));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral(R"(exec "$TOOL" --batch - > /dev/full)")});
+  ASSERT_TRUE(process.waitForStarted(10000));
+  process.write("series,flow,media,micron\nHK,45,A,10\n");  // and the input stays open
+  ASSERT_TRUE(process.waitForFinished(10000)) << "the batch went on reading after its output failed";
+  EXPECT_EQ(process.exitCode(), 3);
+  EXPECT_TRUE(process.readAllStandardError().contains("cannot write the output"));
+}
+
 }  // namespace

@@ -1,0 +1,121 @@
+#include "output_text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+
+void AppendInteger(std::string& out, long long value) {
+  char digits[24];
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
+  out.append(digits, static_cast<std::size_t>(end.ptr - digits));
+}
+
+void AppendShortest(std::string& out, double value) {
+  if (std::isnan(value)) {
+    out += "nan";
+    return;
+  }
+  if (std::isinf(value)) {
+    out += value < 0 ? "-inf" : "inf";
+    return;
+  }
+  if (value == 0) {  // also -0
+    out += '0';
+    return;
+  }
+  // The shortest digits that read back as the value, from the scientific form "-d.ddde-xx".
+  char scientific[32];
+  const char* const end =
+      std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
+  const char* const e = std::find(static_cast<const char*>(scientific), end, 'e');
+  const bool negative = scientific[0] == '-';
+  const char* const first = scientific + (negative ? 1 : 0);
+  // The digits: the first, then those after the point.
+  char digits[24];
+  int count = 0;
+  digits[count++] = *first;
+  if (first + 1 < e)
+    for (const char* p = first + 2; p < e; ++p) digits[count++] = *p;
+  int exponent = 0;  // behind 'e', with its sign ("-05", "+20")
+  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
+
+  // The lengths of both forms: Qt takes the exponent form only when it is shorter.
+  const int point = exponent + 1;  // digits before the decimal point
+  const int decimalLength = point <= 0 ? 2 - point + count : point >= count ? point : count + 1;
+  const int magnitude = std::abs(exponent);
+  const int exponentLength = count + (count > 1 ? 1 : 0) + 2 + (magnitude >= 100 ? 3 : 2);
+
+  char text[48];
+  char* p = text;
+  if (negative) *p++ = '-';
+  if (exponentLength < decimalLength) {
+    // "d.ddde-xx" as to_chars wrote it: two exponent digits at least, as Qt writes them too.
+    p = std::copy(first, end, p);
+  } else if (point <= 0) {
+    *p++ = '0';
+    *p++ = '.';
+    p = std::fill_n(p, -point, '0');
+    p = std::copy(digits, digits + count, p);
+  } else if (point >= count) {
+    p = std::copy(digits, digits + count, p);
+    p = std::fill_n(p, point - count, '0');
+  } else {
+    p = std::copy(digits, digits + point, p);
+    *p++ = '.';
+    p = std::copy(digits + point, digits + count, p);
+  }
+  out.append(text, static_cast<std::size_t>(p - text));
+}
+
+namespace {
+
+// Writes the UTF-8 of a character at `p`; returns the end.
+char* PutUtf8(char* p, char32_t c) {
+  if (c < 0x80) {
+    *p++ = static_cast<char>(c);
+  } else if (c < 0x800) {
+    *p++ = static_cast<char>(0xC0 | (c >> 6));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    *p++ = static_cast<char>(0xE0 | (c >> 12));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    *p++ = static_cast<char>(0xF0 | (c >> 18));
+    *p++ = static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    *p++ = static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    *p++ = static_cast<char>(0x80 | (c & 0x3F));
+  }
+  return p;
+}
+
+}  // namespace
+
+void AppendDisplayText(std::string& out, QStringView text) {
+  const auto size = static_cast<std::size_t>(text.size());
+  const std::size_t start = out.size();
+  out.resize(start + size * 3);  // no UTF-16 unit takes more than 3 bytes
+  char* p = out.data() + start;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char16_t unit = text[static_cast<qsizetype>(i)].unicode();
+    if (unit < 0x80) {
+      *p++ = static_cast<char>(unit);
+    } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
+               QChar::isLowSurrogate(text[static_cast<qsizetype>(i + 1)].unicode())) {
+      p = PutUtf8(p, QChar::surrogateToUcs4(unit, text[static_cast<qsizetype>(i + 1)].unicode()));
+      ++i;
+    } else if (QChar::isSurrogate(unit)) {
+      *p++ = '?';  // a lone surrogate, as QString::toUtf8() writes it
+    } else {
+      p = PutUtf8(p, unit);
+    }
+  }
+  out.resize(static_cast<std::size_t>(p - out.data()));
+}
+
+std::string DisplayText(QStringView text) {
+  std::string out;
+  AppendDisplayText(out, text);
+  return out;
+}

@@ -1,0 +1,248 @@
+#include "size_batch.h"
+
+#include "command_output.h"
+#include "csv.h"
+#include "output_text.h"
+#include "size_command.h"
+#include "size_request.h"
+#include "sizing_run.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+
+namespace {
+
+// One sized row, as the output columns see it.
+struct BatchRow {
+  int Number = 0;
+  const SizeResult& Result;
+};
+
+const char* StatusName(Status status) {
+  switch (status) {
+    case Status::Ok:
+      return "ok";
+    case Status::NoFilter:
+      return "no-filter";
+    case Status::Refused:
+      return "refused";
+    case Status::Rejected:
+      break;
+  }
+  return "rejected";
+}
+
+void AppendJoined(std::string& cell, const QStringList& texts) {
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    if (i > 0) cell += "; ";
+    AppendDisplayText(cell, texts[i]);
+  }
+}
+
+// A column of the output: its name and what a row writes into it (unquoted; the line quotes it
+// where needed). A rejected row fills only the row number, the status and the message.
+struct OutputColumn {
+  const char* Name;
+  void (*Write)(const BatchRow& row, std::string& cell);
+  bool Text = false;  // may hold a comma, a quote or a line end; numbers and codes do not
+};
+
+template <typename Write>
+constexpr auto Sized(Write write) {
+  return [](const BatchRow& row, std::string& cell) {
+    if (row.Result.State != Status::Rejected) Write{}(row.Result, cell);
+  };
+}
+
+void AppendDrop(const SizeResult& r, double bar, std::string& cell) {
+  if (r.Chosen != 0) AppendShortest(cell, ToDisplayPressure(bar, r.Units));
+}
+
+constexpr OutputColumn OutputColumns[] = {
+    {"row", [](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Number); }},
+    {"status", [](const BatchRow& row, std::string& cell) { cell += StatusName(row.Result.State); }},
+    {"part_number",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.PartNumber.View()); }),
+     true},
+    {"element_number",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.ElementNumber.View()); }),
+     true},
+    {"recommended_size",
+     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Recommended); })},
+    {"chosen_size", Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Chosen); })},
+    {"hot_viscosity",
+     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.HotViscosity); })},
+    {"cold_viscosity",
+     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.ColdViscosity); })},
+    {"operating_drop",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDrop(r, r.OperatingDrop, cell); })},
+    {"start_up_drop",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDrop(r, r.StartUpDrop, cell); })},
+    {"message",
+     [](const BatchRow& row, std::string& cell) {
+       const SizeResult& r = row.Result;
+       AppendJoined(cell, r.State == Status::Rejected ? r.Errors : r.Messages);
+     },
+     true},
+};
+
+// The batch's own state, made once: the column of each input field, the cell texts and the
+// request, result and output line used for every row.
+class Batch {
+ public:
+  Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits)
+      : columns_(std::move(columns)), names_(std::move(names)), defaultUnits_(defaultUnits) {
+    // Two sets of cell texts, used by turns: when a row's cells are written, the request holds
+    // only the texts of the row before, so that the cells' storage is not shared and is reused.
+    for (QVector<QString>& cells : cells_) cells.resize(columns_.size());
+  }
+
+  // The output row of an input record.
+  void Process(int number, const CsvRecord& record, std::string& line) {
+    if (record.Unterminated) {
+      Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
+    } else if (record.Fields.size() != static_cast<std::size_t>(columns_.size())) {
+      Reject(result_, QStringLiteral("the row has %1 fields, the header %2")
+                          .arg(record.Fields.size())
+                          .arg(columns_.size()));
+    } else {
+      Size(number, record);
+    }
+    WriteLine(number, line);
+  }
+
+  [[nodiscard]] const SizeResult& Result() const { return result_; }
+
+  static void WriteHeader(std::string& line) {
+    for (const OutputColumn& column : OutputColumns) {
+      if (&column != OutputColumns) line += ',';
+      line += column.Name;
+    }
+    line += "\r\n";
+  }
+
+ private:
+  void Size(int number, const CsvRecord& record) {
+    QVector<QString>& cells = cells_[number % 2];
+    texts_.Clear();
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+      const std::string_view field = record.Fields[static_cast<std::size_t>(i)];
+      if (field.empty()) continue;  // an empty cell: the option is not given
+      SetText(cells[i], field);
+      texts_.Set(columns_[i], &cells[i]);
+    }
+    if (const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_))
+      Reject(result_, *refusal);
+    else
+      ::Size(request_, result_, SizeDetail::Row);
+  }
+
+  // The cell's UTF-8 as a text, in the cell's own storage where it is plain ASCII.
+  static void SetText(QString& text, std::string_view utf8) {
+    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
+    if (!ascii) {
+      text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+      return;
+    }
+    text.resize(static_cast<qsizetype>(utf8.size()));
+    QChar* out = text.data();
+    for (const char c : utf8) *out++ = QChar(static_cast<char16_t>(c));
+  }
+
+  void WriteLine(int number, std::string& line) {
+    const BatchRow row{number, result_};
+    for (const OutputColumn& column : OutputColumns) {
+      if (&column != OutputColumns) line += ',';
+      const std::size_t start = line.size();
+      column.Write(row, line);
+      if (column.Text) QuoteCsvField(line, start, scratch_);
+    }
+    line += "\r\n";
+  }
+
+  const QVector<Option> columns_;  // by input field
+  const QStringList names_;        // the header's column names
+  const UnitSystem defaultUnits_;
+  std::array<QVector<QString>, 2> cells_;
+  OptionTexts texts_;
+  Request request_;
+  SizeResult result_;
+  std::string scratch_;
+};
+
+// The header's column names, lower case and trimmed, as options; the problem otherwise.
+QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
+  if (header.Unterminated) return QStringLiteral("unterminated quoted column name");
+  for (const std::string_view field : header.Fields)
+    names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
+  for (int i = 0; i < names.size(); ++i) {
+    const OptionInfo* option = FindOption(names[i]);
+    if (!option) return QStringLiteral("unknown column '%1'").arg(names[i]);
+    if (names.indexOf(names[i]) != i) return QStringLiteral("column '%1' appears twice").arg(names[i]);
+    columns << option->Id;
+  }
+  if (!columns.contains(Option::Series)) return QStringLiteral("no series column");
+  return {};
+}
+
+}  // namespace
+
+int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
+             UnitSystem defaultUnits) {
+  std::ifstream file;
+  std::istream* in = &standardInput;
+  if (path != u"-") {
+    file.open(path.toStdString(), std::ios::binary);
+    if (!file.is_open()) {
+      err << "tarnwick-size: cannot read " << DisplayText(path) << ": " << std::strerror(errno) << '\n';
+      return ExitRejected;
+    }
+    in = &file;
+  }
+  const std::string source = path == u"-" ? std::string("standard input") : DisplayText(path);
+
+  // Before the reader waits for input, the rows sized so far go out.
+  CsvReader reader(*in, [&output] { return output.Flush(); });
+  CsvRecord record;
+  CsvReader::Outcome outcome = reader.Next(record);
+  if (outcome != CsvReader::Outcome::Record) {
+    err << "tarnwick-size: " << source << ": "
+        << (outcome == CsvReader::Outcome::ReadError ? "cannot be read" : "no header line") << '\n';
+    return ExitRejected;
+  }
+  QVector<Option> columns;
+  QStringList names;
+  if (const QString problem = ReadHeader(record, columns, names); !problem.isEmpty()) {
+    err << "tarnwick-size: " << source << ": header: " << DisplayText(problem) << '\n';
+    return ExitRejected;
+  }
+
+  Batch batch(columns, names, defaultUnits);
+  std::string& line = output.Buffer();
+  Batch::WriteHeader(line);
+  int worst = ExitSuitable;
+  int row = 0;
+  while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
+    // A blank line is skipped, unless the header has a single column.
+    if (record.Fields.size() == 1 && record.Fields.front().empty() && columns.size() > 1) continue;
+    batch.Process(++row, record, line);
+    worst = std::max(worst, ExitStatusOf(batch.Result().State));
+    if (!output.FlushIfFull()) break;  // the first failed write ends the batch
+  }
+  if (!output.Flush()) return ExitWriteFailed;
+  if (outcome == CsvReader::Outcome::ReadError) {
+    err << "tarnwick-size: " << source << ": read error after row " << row << '\n';
+    return ExitRejected;
+  }
+  return worst;
+}
