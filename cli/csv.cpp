@@ -57,6 +57,7 @@ bool CsvReader::More() {
 CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   record.Fields.clear();
   record.Unterminated = false;
+  record.TextAfterQuote = -1;
 
   if (first_) {
     first_ = false;
@@ -117,7 +118,7 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   // Then its fields, unquoted in place: a quoted field's text is never longer than the field.
   char* p = Data();
   char* const stop = p + length;
-  for (;;) {
+  for (int index = 0;; ++index) {
     char* const start = p;
     char* write = p;
     if (p < stop && *p == '"') {
@@ -132,7 +133,10 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
         }
         *write++ = *p;
       }
-      while (p < stop && *p != ',') *write++ = *p++;  // text after the closing quote
+      if (p < stop && *p != ',') {
+        if (record.TextAfterQuote < 0) record.TextAfterQuote = index;
+        while (p < stop && *p != ',') *write++ = *p++;
+      }
     } else {
       while (p < stop && *p != ',') ++p;
       write = p;

@@ -1,6 +1,6 @@
 #pragma once
 // CSV (RFC 4180): fields separated by commas, records by line ends; a field in double quotes may
-// hold commas, line ends and doubled quotes.
+// hold commas, line ends and doubled quotes, and nothing may follow its closing quote.
 //
 // The reader takes its input in large blocks and hands out the fields of a record as views into
 // its block, unquoted in place, so that a batch reads its rows without allocating for each.
@@ -15,6 +15,7 @@
 struct CsvRecord {
   std::vector<std::string_view> Fields;  // valid until the reader's next call
   bool Unterminated = false;             // a quoted field ran to the end of the input
+  int TextAfterQuote = -1;               // the first field with text after its closing quote, or -1
 };
 
 class CsvReader {

@@ -111,6 +111,11 @@ class Batch {
   void Process(int number, const CsvRecord& record, std::string& line) {
     if (record.Unterminated) {
       Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
+    } else if (record.TextAfterQuote >= 0) {
+      Reject(result_, QStringLiteral("%1: a quoted field has text after its closing quote")
+                          .arg(record.TextAfterQuote < names_.size()
+                                   ? QStringLiteral("column '%1'").arg(names_[record.TextAfterQuote])
+                                   : QStringLiteral("field %1").arg(record.TextAfterQuote + 1)));
     } else if (record.Fields.size() != static_cast<std::size_t>(columns_.size())) {
       Reject(result_, QStringLiteral("the row has %1 fields, the header %2")
                           .arg(record.Fields.size())
@@ -183,6 +188,9 @@ class Batch {
 // The header's column names, lower case and trimmed, as options; the problem otherwise.
 QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
   if (header.Unterminated) return QStringLiteral("unterminated quoted column name");
+  if (header.TextAfterQuote >= 0)
+    return QStringLiteral("column %1: a quoted name has text after its closing quote")
+        .arg(header.TextAfterQuote + 1);
   for (const std::string_view field : header.Fields)
     names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
   for (int i = 0; i < names.size(); ++i) {

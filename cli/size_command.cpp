@@ -100,8 +100,9 @@ Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
   hot-temp, flow, media, micron, ...); any subset in any order, series required. An empty cell
   means the option is not given; thermostop and threaded-outlet take 1, 0, true, false, yes or
-  no. Quoting follows RFC 4180 in and out ("Shell Tellus T  46", "1"""). Each input row gives one
-  output row as soon as the input waits or a block of output is full, in order:
+  no. Quoting follows RFC 4180 in and out ("Shell Tellus T  46", "1"""); a row with text after a
+  closing quote ("12"5) is rejected. Each input row gives one output row as soon as the input
+  waits or a block of output is full, in order:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
     cold_viscosity,operating_drop,start_up_drop,message
   status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".

@@ -712,6 +712,49 @@ TEST(SizeCommand, BatchOutputMatchesTheGoldenFile) {
   EXPECT_EQ(fromInput.OutBytes.toStdString(), expected.toStdString());
 }
 
+struct QuoteCase {
+  const char* Name;
+  QByteArray Row;
+  const char* Message;  // of a rejected row; nullptr for a row that is sized
+};
+
+// RFC 4180 allows nothing between a closing quote and the next comma or line end: such a row is
+// rejected, not read as the text run together ("12"5 was read as 125).
+TEST(SizeCommand, BatchRejectsTextAfterAClosingQuote) {
+  const QList<QuoteCase> cases = {
+      {"digits after a quoted number", "HK,\"12\"5,A,10,",
+       "column 'flow': a quoted field has text after its closing quote"},
+      {"letters after a quoted word", "HK,45,A,10,\"met\"ric",
+       "column 'units': a quoted field has text after its closing quote"},
+      {"a blank after the quote", "HK,\"45\" ,A,10,",
+       "column 'flow': a quoted field has text after its closing quote"},
+      {"text after an empty quoted field", "HK,45,A,\"\"10,",
+       "column 'micron': a quoted field has text after its closing quote"},
+      {"in a field beyond the header", "HK,45,A,10,,\"x\"y",
+       "field 6: a quoted field has text after its closing quote"},
+      {"quoted fields that end at a comma", "\"HK\",\"45\",\"A\",\"1\"\"0\",\"\"", "--micron '1\"0'"},
+      {"plain quoted fields", "\"HK\",\"45\",\"A\",\"10\",\"metric\"", nullptr},
+  };
+  for (const QuoteCase& c : cases) {
+    const ToolRun run =
+        RunTool({"--batch", "-"}, "series,flow,media,micron,units\n" + c.Row + "\nHK,45,A,10,\n");
+    const QList<QStringList> rows = ParseCsv(run.Out);
+    ASSERT_EQ(rows.size(), 3) << c.Name << ": " << run.Out.toStdString();
+    EXPECT_EQ(rows[1][1], c.Message ? "rejected" : "ok") << c.Name;
+    if (c.Message) {
+      EXPECT_TRUE(rows[1][10].startsWith(QString::fromUtf8(c.Message)))
+          << c.Name << ": " << rows[1][10].toStdString();
+    }
+    EXPECT_EQ(rows[2][1], "ok") << c.Name << ": the next row is read as before";
+  }
+
+  const ToolRun header = RunTool({"--batch", "-"}, "series,\"flow\"x,media,micron\nHK,45,A,10\n");
+  EXPECT_EQ(header.Status, 2);
+  EXPECT_TRUE(header.Out.isEmpty());
+  EXPECT_TRUE(header.Err.contains("header: column 2: a quoted name has text after its closing quote"))
+      << header.Err.toStdString();
+}
+
 // The tool run by /bin/sh, for what QProcess cannot set up: an output to /dev/full, a closed
 // standard output, a pipe whose reader is gone. $TOOL is the program.
 ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
