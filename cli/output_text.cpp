@@ -90,16 +90,55 @@ char* PutUtf8(char* p, char32_t c) {
   return p;
 }
 
+// A control character as an escape: \0, \t, \n, \r, \x1b for the other C0 controls and DEL,
+// \u009b for the C1 controls.
+char* PutEscape(char* p, char16_t c) {
+  static constexpr char Hex[] = "0123456789abcdef";
+  *p++ = '\\';
+  switch (c) {
+    case 0:
+      *p++ = '0';
+      return p;
+    case u'\t':
+      *p++ = 't';
+      return p;
+    case u'\n':
+      *p++ = 'n';
+      return p;
+    case u'\r':
+      *p++ = 'r';
+      return p;
+    default:
+      break;
+  }
+  if (c < 0x80) {
+    *p++ = 'x';
+  } else {
+    *p++ = 'u';
+    *p++ = '0';
+    *p++ = '0';
+  }
+  *p++ = Hex[(c >> 4) & 0xF];
+  *p++ = Hex[c & 0xF];
+  return p;
+}
+
+bool IsControl(char16_t c) {
+  return c < 0x20 || (c >= 0x7F && c < 0xA0);
+}
+
 }  // namespace
 
 void AppendDisplayText(std::string& out, QStringView text) {
   const auto size = static_cast<std::size_t>(text.size());
   const std::size_t start = out.size();
-  out.resize(start + size * 3);  // no UTF-16 unit takes more than 3 bytes
+  out.resize(start + size * 6);  // no UTF-16 unit takes more than 6 bytes ("\u009b")
   char* p = out.data() + start;
   for (std::size_t i = 0; i < size; ++i) {
     const char16_t unit = text[static_cast<qsizetype>(i)].unicode();
-    if (unit < 0x80) {
+    if (IsControl(unit)) {
+      p = PutEscape(p, unit);
+    } else if (unit < 0x80) {
       *p++ = static_cast<char>(unit);
     } else if (QChar::isHighSurrogate(unit) && i + 1 < size &&
                QChar::isLowSurrogate(text[static_cast<qsizetype>(i + 1)].unicode())) {

@@ -21,7 +21,7 @@
 
 namespace {
 
-// A message for standard error.
+// A message for standard error: texts from the input in it have their control characters escaped.
 std::string ForTerminal(const QString& text) {
   return DisplayText(text);
 }
@@ -109,6 +109,9 @@ Batch:
   A rejected row does not stop the batch. The exit status is 0 when every row is ok, otherwise
   the highest status of its rows (1 for no-filter or refused, 2 for rejected); 2 without any
   output row when the file or its header cannot be read; 3 when the output cannot be written.
+
+Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
+the other control characters.
 )";
 
 void ReportUsageError(const QString& text, bool json, std::string& out, std::ostream& err) {

@@ -755,6 +755,44 @@ TEST(SizeCommand, BatchRejectsTextAfterAClosingQuote) {
       << header.Err.toStdString();
 }
 
+// Control characters of the input come back escaped, in the batch's message column and on
+// standard error alike, so that no input can drive a terminal or cut a text at a NUL.
+TEST(SizeCommand, ControlCharactersOfTheInputAreShownEscaped) {
+  static const char input[] =
+      "series,flow,media,micron\n"
+      "HK,45,\"\x1b[31mA\x7f\",10\n"
+      "HK,4\0005,A,10\n"
+      "HK,45,\"A\tB\r\nC\",10\n"
+      "HK,45,\xc2\x9b"
+      "1m,10\n";
+  const ToolRun batch = RunTool({"--batch", "-"}, QByteArray(input, sizeof input - 1));
+  const QList<QStringList> rows = ParseCsv(batch.Out);
+  ASSERT_EQ(rows.size(), 5) << batch.Out.toStdString();
+  EXPECT_TRUE(rows[1][10].startsWith(R"(--media '\x1b[31mA\x7f': the HK series offers)"))
+      << rows[1][10].toStdString();
+  EXPECT_EQ(rows[2][10], R"('4\05' is not a valid integer value)");
+  EXPECT_TRUE(rows[3][10].startsWith(R"(--media 'A\tB\r\nC')")) << rows[3][10].toStdString();
+  EXPECT_TRUE(rows[4][10].startsWith(R"(--media '\u009b1m')")) << rows[4][10].toStdString();
+  for (const char control : {'\x1b', '\0', '\x7f', '\t'}) EXPECT_FALSE(batch.OutBytes.contains(control));
+  EXPECT_FALSE(batch.OutBytes.contains("\xc2\x9b"));
+
+  const ToolRun text =
+      RunTool({"--series", "HK", "--flow", QString::fromUtf8("4\x1b[2J5"), "--media", "A", "--micron", "10"});
+  EXPECT_EQ(text.Status, 2);
+  EXPECT_EQ(text.Err, R"('4\x1b[2J5' is not a valid integer value)"
+                      "\n");
+
+  const ToolRun usage = RunTool({"--series", QString::fromUtf8("H\x07K")});
+  EXPECT_EQ(usage.Status, 2);
+  EXPECT_TRUE(usage.Err.startsWith(R"(tarnwick-size: --series 'H\x07K': use HK or LK)"))
+      << usage.Err.toStdString();
+
+  const ToolRun header = RunTool({"--batch", "-"}, "series,\x1b]0;title\x07\nHK\n");
+  EXPECT_EQ(header.Status, 2);
+  EXPECT_TRUE(header.Err.contains(R"(unknown column '\x1b]0;title\x07')")) << header.Err.toStdString();
+  EXPECT_FALSE(header.Err.contains(QChar(0x1b)));
+}
+
 // The tool run by /bin/sh, for what QProcess cannot set up: an output to /dev/full, a closed
 // standard output, a pipe whose reader is gone. $TOOL is the program.
 ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
