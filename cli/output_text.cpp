@@ -7,8 +7,8 @@
 
 void AppendInteger(std::string& out, long long value) {
   char digits[24];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value);
-  out.append(digits, static_cast<std::size_t>(end.ptr - digits));
+  const char* const end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 void AppendShortest(std::string& out, double value) {
@@ -132,9 +132,19 @@ bool IsControl(char16_t c) {
 void AppendDisplayText(std::string& out, QStringView text) {
   const auto size = static_cast<std::size_t>(text.size());
   const std::size_t start = out.size();
-  out.resize(start + size * 6);  // no UTF-16 unit takes more than 6 bytes ("\u009b")
-  char* p = out.data() + start;
-  for (std::size_t i = 0; i < size; ++i) {
+  // Mostly printable ASCII: written as it is, until the first other character.
+  out.resize(start + size);
+  std::size_t i = 0;
+  for (char* plain = out.data() + start; i < size; ++i) {
+    const char16_t unit = text[static_cast<qsizetype>(i)].unicode();
+    if (unit < 0x20 || unit >= 0x7F) break;
+    plain[i] = static_cast<char>(unit);
+  }
+  if (i == size) return;
+
+  out.resize(start + i + (size - i) * 6);  // no UTF-16 unit takes more than 6 bytes ("\u009b")
+  char* p = out.data() + start + i;
+  for (; i < size; ++i) {
     const char16_t unit = text[static_cast<qsizetype>(i)].unicode();
     if (IsControl(unit)) {
       p = PutEscape(p, unit);

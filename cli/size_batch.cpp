@@ -19,6 +19,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -71,12 +72,11 @@ void AppendDrop(const SizeResult& r, double bar, std::string& cell) {
 constexpr OutputColumn OutputColumns[] = {
     {"row", [](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Number); }},
     {"status", [](const BatchRow& row, std::string& cell) { cell += StatusName(row.Result.State); }},
+    // Part numbers are made of codes, which hold no comma, quote or line end.
     {"part_number",
-     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.PartNumber.View()); }),
-     true},
+     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.PartNumber.View()); })},
     {"element_number",
-     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.ElementNumber.View()); }),
-     true},
+     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.ElementNumber.View()); })},
     {"recommended_size",
      Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Recommended); })},
     {"chosen_size", Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Chosen); })},
@@ -101,11 +101,10 @@ constexpr OutputColumn OutputColumns[] = {
 class Batch {
  public:
   Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits)
-      : columns_(std::move(columns)), names_(std::move(names)), defaultUnits_(defaultUnits) {
-    // Two sets of cell texts, used by turns: when a row's cells are written, the request holds
-    // only the texts of the row before, so that the cells' storage is not shared and is reused.
-    for (QVector<QString>& cells : cells_) cells.resize(columns_.size());
-  }
+      : columns_(std::move(columns)),
+        names_(std::move(names)),
+        defaultUnits_(defaultUnits),
+        cells_(columns_.size()) {}
 
   // The output row of an input record.
   void Process(int number, const CsvRecord& record, std::string& line) {
@@ -138,30 +137,36 @@ class Batch {
 
  private:
   void Size(int number, const CsvRecord& record) {
-    QVector<QString>& cells = cells_[number % 2];
-    texts_.Clear();
+    // The cells as texts: plain ASCII is widened into one buffer for the row, which the texts
+    // show without owning it. A buffer too small for the row is kept, not freed, as the request
+    // still holds texts of the row before until it is built anew.
+    std::size_t bytes = 0;
+    for (const std::string_view field : record.Fields) bytes += field.size();
+    if (rowText_.empty() || rowText_.back().size() < bytes)
+      rowText_.emplace_back(
+          std::max<std::size_t>(bytes, 2 * (rowText_.empty() ? 256 : rowText_.back().size())));
+    QChar* out = rowText_.back().data();
+    // Every column sets its option's text; options without a column stay unset.
     for (qsizetype i = 0; i < columns_.size(); ++i) {
       const std::string_view field = record.Fields[static_cast<std::size_t>(i)];
-      if (field.empty()) continue;  // an empty cell: the option is not given
-      SetText(cells[i], field);
-      texts_.Set(columns_[i], &cells[i]);
+      if (field.empty()) {  // an empty cell: the option is not given
+        texts_.Set(columns_[i], nullptr);
+        continue;
+      }
+      unsigned char high = 0;  // a byte with its top bit set: not ASCII
+      for (std::size_t k = 0; k < field.size(); ++k) {
+        high |= static_cast<unsigned char>(field[k]);
+        out[k] = QChar(static_cast<char16_t>(static_cast<unsigned char>(field[k])));
+      }
+      const auto size = static_cast<qsizetype>(field.size());
+      cells_[i] = high & 0x80 ? QString::fromUtf8(field.data(), size) : QString::fromRawData(out, size);
+      out += size;
+      texts_.Set(columns_[i], &cells_[i]);
     }
     if (const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_))
       Reject(result_, *refusal);
     else
       ::Size(request_, result_, SizeDetail::Row);
-  }
-
-  // The cell's UTF-8 as a text, in the cell's own storage where it is plain ASCII.
-  static void SetText(QString& text, std::string_view utf8) {
-    const bool ascii = std::all_of(utf8.begin(), utf8.end(), [](char c) { return (c & 0x80) == 0; });
-    if (!ascii) {
-      text = QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-      return;
-    }
-    text.resize(static_cast<qsizetype>(utf8.size()));
-    QChar* out = text.data();
-    for (const char c : utf8) *out++ = QChar(static_cast<char16_t>(c));
   }
 
   void WriteLine(int number, std::string& line) {
@@ -178,7 +183,9 @@ class Batch {
   const QVector<Option> columns_;  // by input field
   const QStringList names_;        // the header's column names
   const UnitSystem defaultUnits_;
-  std::array<QVector<QString>, 2> cells_;
+  QVector<QString> cells_;                   // by input field
+  std::vector<std::vector<QChar>> rowText_;  // the last is in use
+
   OptionTexts texts_;
   Request request_;
   SizeResult result_;

@@ -123,7 +123,7 @@ class FoldedText {
       if (!c.isSpace()) chars_.append(c.unicode() < 0x80 ? QChar(AsciiUpper(c.unicode())) : c.toUpper());
   }
   [[nodiscard]] QStringView View() const { return QStringView(chars_.constData(), chars_.size()); }
-  bool operator==(QStringView folded) const { return View() == folded; }
+  bool operator==(QStringView folded) const { return chars_.size() == folded.size() && View() == folded; }
 
  private:
   QVarLengthArray<QChar, 32> chars_;
@@ -222,6 +222,16 @@ QString SizeCode(Series series, int size) {
 
 namespace {
 
+// A text made once and kept for the life of the program, held without a reference count: a batch
+// copies the texts of its tables into every request, and counting each copy is an atomic
+// operation. (The characters are never freed, as the tables that hold them are never destroyed.)
+QString Kept(const QString& text) {
+  auto* characters = new QChar[static_cast<std::size_t>(text.size()) + 1];
+  std::copy(text.cbegin(), text.cend(), characters);
+  characters[text.size()] = QChar(u'\0');
+  return QString::fromRawData(characters, text.size());
+}
+
 // The media and micron tables of a series, with the window's media texts, made once.
 struct MediaTable {
   QStringList Letters;       // by media code - 1
@@ -239,7 +249,7 @@ const MediaTable& MediaTableOf(Series series) {
       table.Ratings << (hp ? THPFilter::MicronText(code) : TRLFilter::MicronText(code)).toInt();
     for (int media = 1; media <= table.Letters.size(); ++media)
       for (int micron = 1; micron <= table.Ratings.size(); ++micron)
-        table.Display << MediaDisplayText(s, media, micron);
+        table.Display << Kept(MediaDisplayText(s, media, micron));
     return table;
   };
   static const MediaTable hp = make(Series::HighPressure);
@@ -333,19 +343,19 @@ const CompositeTexts& Composites() {
           QString text = hpTypes[type].Text;
           if (voltage > 0) text += u' ' + HPVoltages()[voltage - 1].Text;
           if (hpTypes[type].Code != u' ' && thermostop) text += ThermostopSuffix;
-          t.HPIndicator << text;
+          t.HPIndicator << Kept(text);
         }
     for (const RLIndicatorType& type : RLIndicatorTypes()) {
       t.RLIndicator << type.Text;
-      for (const RLPosition& position : RLPositions()) t.RLIndicator << type.Text + position.Suffix;
+      for (const RLPosition& position : RLPositions()) t.RLIndicator << Kept(type.Text + position.Suffix);
     }
     for (const ComboItem& item : ConnectionItems(Series::ReturnLine))
-      t.RLConnectionCodes << QString(item.Code) + u' ';
+      t.RLConnectionCodes << Kept(QString(item.Code) + u' ');
     for (int leakage = 0; leakage <= RLPositions().size(); ++leakage)
-      for (const bool threaded : {false, true}) t.Features << FeatureDisplayText(leakage, threaded);
+      for (const bool threaded : {false, true}) t.Features << Kept(FeatureDisplayText(leakage, threaded));
     t.IsoGrades << QString();
     for (int grade = 1; grade <= GradeLineTable.back().Grade; ++grade)
-      t.IsoGrades << QStringLiteral("ISO %1").arg(grade, 3);  // as the ISO list writes it: "ISO  46"
+      t.IsoGrades << Kept(QStringLiteral("ISO %1").arg(grade, 3));  // as the ISO list writes it: "ISO  46"
     return t;
   }();
   return texts;
@@ -364,8 +374,17 @@ void ResetInputs(Request& request) {
 }
 
 void ResetRecord(Request& request) {
-  static const THPFilter freshHP;
-  static const TRLFilter freshRL;
+  static const THPFilter freshHP = [] {
+    THPFilter record;
+    record.VoltageCode = Kept(record.VoltageCode);
+    return record;
+  }();
+  static const TRLFilter freshRL = [] {
+    TRLFilter record;
+    record.ConnectionCode = Kept(record.ConnectionCode);
+    record.IndicatorCode = Kept(record.IndicatorCode);
+    return record;
+  }();
   if (request.TheSeries == Series::HighPressure)
     request.HP = THPFilter(freshHP);
   else

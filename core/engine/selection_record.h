@@ -7,6 +7,7 @@
 #include <QStringView>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <array>
 
 enum class Series { HighPressure, ReturnLine };
@@ -38,6 +39,16 @@ class ShortText {
 class CodeText {
  public:
   static constexpr int Capacity = 48;  // the longest number has fewer than 30 characters
+  CodeText() = default;
+  // Only the characters in use are copied (and ever read).
+  CodeText(const CodeText& other) : size_(other.size_) {
+    std::copy_n(other.chars_.data(), size_, chars_.data());
+  }
+  CodeText& operator=(const CodeText& other) {
+    size_ = other.size_;
+    std::copy_n(other.chars_.data(), size_, chars_.data());
+    return *this;
+  }
   void Append(QChar c) {
     if (size_ < Capacity) chars_[static_cast<std::size_t>(size_++)] = c.unicode();
   }
@@ -52,7 +63,7 @@ class CodeText {
   [[nodiscard]] QString ToString() const { return View().toString(); }
 
  private:
-  std::array<char16_t, Capacity> chars_{};
+  std::array<char16_t, Capacity> chars_;  // the first size_ are in use
   int size_ = 0;
 };
 
