@@ -28,7 +28,11 @@ void AppendShortest(std::string& out, double value) {
   char scientific[32];
   const char* const end =
       std::to_chars(scientific, scientific + sizeof scientific, value, std::chars_format::scientific).ptr;
-  const char* const e = std::find(static_cast<const char*>(scientific), end, 'e');
+  // The exponent has two digits, or three ("e-05", "e+308").
+  const char* const e = end[-4] == 'e' ? end - 4 : end - 5;
+  int exponent = 0;
+  for (const char* p = e + 2; p < end; ++p) exponent = exponent * 10 + (*p - '0');
+  if (e[1] == '-') exponent = -exponent;
   const bool negative = scientific[0] == '-';
   const char* const first = scientific + (negative ? 1 : 0);
   // The digits: the first, then those after the point.
@@ -37,8 +41,6 @@ void AppendShortest(std::string& out, double value) {
   digits[count++] = *first;
   if (first + 1 < e)
     for (const char* p = first + 2; p < e; ++p) digits[count++] = *p;
-  int exponent = 0;  // behind 'e', with its sign ("-05", "+20")
-  std::from_chars(e[1] == '+' ? e + 2 : e + 1, end, exponent);
 
   // The lengths of both forms: Qt takes the exponent form only when it is shorter.
   const int point = exponent + 1;  // digits before the decimal point

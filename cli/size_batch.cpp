@@ -96,8 +96,10 @@ constexpr OutputColumn OutputColumns[] = {
      true},
 };
 
-// The batch's own state, made once: the column of each input field, the cell texts and the
-// request, result and output line used for every row.
+// The batch's own state, made once: the option of each input column, and the cell texts,
+// request and result used for every row. An input column that the sizing does not read (a file
+// to write for the row, say) is an option too: the row finds its cell in texts_ by its Option;
+// an output column is a row of OutputColumns.
 class Batch {
  public:
   Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits)
@@ -120,7 +122,7 @@ class Batch {
                           .arg(record.Fields.size())
                           .arg(columns_.size()));
     } else {
-      Size(number, record);
+      SizeRow(record);
     }
     WriteLine(number, line);
   }
@@ -136,7 +138,7 @@ class Batch {
   }
 
  private:
-  void Size(int number, const CsvRecord& record) {
+  void SizeRow(const CsvRecord& record) {
     // The cells as texts: plain ASCII is widened into one buffer for the row, which the texts
     // show without owning it. A buffer too small for the row is kept, not freed, as the request
     // still holds texts of the row before until it is built anew.
