@@ -25,7 +25,7 @@ namespace {
 
 // One sized row, as the output columns see it.
 struct BatchRow {
-  int Number = 0;
+  long long Number = 0;
   const SizeResult& Result;
 };
 
@@ -109,7 +109,7 @@ class Batch {
         cells_(columns_.size()) {}
 
   // The output row of an input record.
-  void Process(int number, const CsvRecord& record, std::string& line) {
+  void Process(long long number, const CsvRecord& record, std::string& line) {
     if (record.Unterminated) {
       Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
     } else if (record.TextAfterQuote >= 0) {
@@ -171,7 +171,7 @@ class Batch {
       ::Size(request_, result_, SizeDetail::Row);
   }
 
-  void WriteLine(int number, std::string& line) {
+  void WriteLine(long long number, std::string& line) {
     const BatchRow row{number, result_};
     for (const OutputColumn& column : OutputColumns) {
       if (&column != OutputColumns) line += ',';
@@ -248,7 +248,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   std::string& line = output.Buffer();
   Batch::WriteHeader(line);
   int worst = ExitSuitable;
-  int row = 0;
+  long long row = 0;  // a batch fed for long may pass the 32-bit range
   while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
     // A blank line is skipped, unless the header has a single column.
     if (record.Fields.size() == 1 && record.Fields.front().empty() && columns.size() > 1) continue;
