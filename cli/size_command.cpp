@@ -101,8 +101,8 @@ Batch:
   hot-temp, flow, media, micron, ...); any subset in any order, series required. An empty cell
   means the option is not given; thermostop and threaded-outlet take 1, 0, true, false, yes or
   no. Quoting follows RFC 4180 in and out ("Shell Tellus T  46", "1"""); a row with text after a
-  closing quote ("12"5) is rejected. Each input row gives one output row as soon as the input
-  waits or a block of output is full, in order:
+  closing quote ("12"5) is rejected. Each input row gives one output row, in order; the rows go
+  out in blocks, and at once whenever no more input is at hand:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
     cold_viscosity,operating_drop,start_up_drop,message
   status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".
@@ -111,7 +111,7 @@ Batch:
   output row when the file or its header cannot be read; 3 when the output cannot be written.
 
 Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
-the other control characters.
+the other control characters, \u009b for those from U+0080 to U+009F.
 )";
 
 void ReportUsageError(const QString& text, bool json, std::string& out, std::ostream& err) {
