@@ -366,7 +366,8 @@ const CompositeTexts& Composites() {
 // cells, so that their storage can be written again.
 // (A fresh value is moved in: Qt copies text members out of line, but moves them in place.)
 void ResetInputs(Request& request) {
-  request.Inputs = SuggestInputs();
+  SuggestInputs fresh;  // default-initialized: value-initializing would first fill it with zeros
+  request.Inputs = std::move(fresh);
   request.HotLimitText.reset();
   request.ColdLimitText.reset();
   request.OverrideSize = 0;

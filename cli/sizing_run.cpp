@@ -157,7 +157,10 @@ void Clear(SizeResult& result) {
   QStringList messages = std::move(result.Messages);
   errors.clear();
   messages.clear();
-  result = SizeResult();  // moved in: Qt copies text members out of line, but moves them in place
+  // Default-initialized, not value-initialized: that would first fill the whole result with
+  // zeros. Moved in: Qt copies text members out of line, but moves them in place.
+  SizeResult fresh;
+  result = std::move(fresh);
   result.Errors = std::move(errors);
   result.Messages = std::move(messages);
 }

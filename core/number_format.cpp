@@ -139,7 +139,7 @@ QString FormatPrintf(double value, int width, int decimals, QChar decimalSeparat
   return text.rightJustified(width, u' ');
 }
 
-std::optional<int> ParseInteger(const QString& text) {
+bool ReadInteger(const QString& text, int& result) {
   int i = 0;
   const int n = text.size();
   while (i < n && text[i] == u' ') ++i;
@@ -148,17 +148,18 @@ std::optional<int> ParseInteger(const QString& text) {
     negative = text[i] == u'-';
     ++i;
   }
-  if (i >= n) return std::nullopt;
+  if (i >= n) return false;
   qint64 value = 0;
   for (; i < n; ++i) {
     const QChar c = text[i];
-    if (c < u'0' || c > u'9') return std::nullopt;
+    if (c < u'0' || c > u'9') return false;
     value = value * 10 + (c.unicode() - u'0');
-    if (value > static_cast<qint64>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
+    if (value > static_cast<qint64>(std::numeric_limits<int>::max()) + 1) return false;
   }
   if (negative) value = -value;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(value);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+  result = static_cast<int>(value);
+  return true;
 }
 
 std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator) {

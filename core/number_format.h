@@ -24,7 +24,15 @@
 
 // Reads a whole number as the integer conversion of the original program did: optional leading
 // blanks, an optional sign, decimal digits, within the 32-bit range. Anything else: nullopt.
-[[nodiscard]] std::optional<int> ParseInteger(const QString& text);
+// ParseInteger works through ReadInteger inline (false: not a whole number, `value` unchanged):
+// a std::optional returned from a call is put together in memory and read back at once, which
+// stalls, and the batch reads several numbers for every row.
+[[nodiscard]] bool ReadInteger(const QString& text, int& value);
+[[nodiscard]] inline std::optional<int> ParseInteger(const QString& text) {
+  int value = 0;
+  if (!ReadInteger(text, value)) return std::nullopt;
+  return value;
+}
 // Reads a decimal number with the given separator (optional sign, digits, one separator,
 // optional exponent). Anything else, including two separators or a lone separator: nullopt.
 [[nodiscard]] std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator);
