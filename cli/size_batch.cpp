@@ -106,7 +106,7 @@ class Batch {
       : columns_(std::move(columns)),
         names_(std::move(names)),
         defaultUnits_(defaultUnits),
-        cells_(columns_.size()) {}
+        cells_(static_cast<std::size_t>(columns_.size())) {}
 
   // The output row of an input record.
   void Process(long long number, const CsvRecord& record, std::string& line) {
@@ -161,9 +161,10 @@ class Batch {
         out[k] = QChar(static_cast<char16_t>(static_cast<unsigned char>(field[k])));
       }
       const auto size = static_cast<qsizetype>(field.size());
-      cells_[i] = high & 0x80 ? QString::fromUtf8(field.data(), size) : QString::fromRawData(out, size);
+      cells_[static_cast<std::size_t>(i)] =
+          high & 0x80 ? QString::fromUtf8(field.data(), size) : QString::fromRawData(out, size);
       out += size;
-      texts_.Set(columns_[i], &cells_[i]);
+      texts_.Set(columns_[i], &cells_[static_cast<std::size_t>(i)]);
     }
     if (const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_))
       Reject(result_, *refusal);
@@ -185,7 +186,7 @@ class Batch {
   const QVector<Option> columns_;  // by input field
   const QStringList names_;        // the header's column names
   const UnitSystem defaultUnits_;
-  QVector<QString> cells_;                   // by input field
+  std::vector<QString> cells_;  // by input field (a QVector would check for sharing at every access)
   std::vector<std::vector<QChar>> rowText_;  // the last is in use
 
   OptionTexts texts_;
