@@ -1,5 +1,7 @@
 #include "conditions/select_oil.h"
 
+#include "shell/deferred_icon.h"
+
 #include <QButtonGroup>
 #include <QFont>
 #include <QFontMetrics>
@@ -137,7 +139,9 @@ QToolButton* TSelectOil::MakeBrandButton(OilBrand brand) {
     button->setFont(bold);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   } else {
-    button->setIcon(QIcon(BrandPicture(look.Name, button->font())));
+    // Painted when the dialog is first shown, not while the program starts.
+    button->setIcon(
+        DeferredIcon([name = look.Name, font = button->font()] { return QIcon(BrandPicture(name, font)); }));
     button->setIconSize(PictureSize);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   }

@@ -7,6 +7,7 @@
 #include "returnline/return_line_form.h"
 #include "shell/logo.h"
 #include "shell/main_form.h"
+#include "shell/program_style.h"
 #include "units.h"
 
 #include <QApplication>
@@ -16,6 +17,7 @@ TProgram::TProgram() {
   // to every window title ("Brennmoor - Travek Brennmoor").
   QApplication::setApplicationName(QStringLiteral("Travek Brennmoor"));
   QApplication::setWindowIcon(ProgramIcon());
+  UseProgramStyle();
 
   // The start window decides the unit system; every window after it builds its unit labels
   // from that decision.
