@@ -22,8 +22,9 @@ TProgram::TProgram() {
   // The start window decides the unit system; every window after it builds its unit labels
   // from that decision.
   MainForm = new TMainForm();
-  HighPressureForm = new THighPressureForm(HPFilter, HPDialogs);
-  ReturnLineForm = new TReturnLineForm(RLFilter, RLDialogs);
+  // The selection windows build their controls when first shown: the start window comes first.
+  HighPressureForm = new THighPressureForm(HPFilter, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
+  ReturnLineForm = new TReturnLineForm(RLFilter, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
   PressureOptions = new TPressureOptions();
   RLPressureOptions = new TRLPressureOptions();
   ViewCalc = new Tviewcalc(HPFilter, CurrentUnitSystem());

@@ -219,8 +219,18 @@ QString Prefixed(const char* series, const QString& problem) {
 
 }  // namespace
 
+// A window that has not been shown yet may not have built its controls; it has no suggestion.
+template <typename Record>
+bool NotBuiltYet(const Record& record, QWidget* window, QString& problem) {
+  if (Child<QLineEdit>(window, "Filter")) return false;
+  if (window->isVisible()) problem = QStringLiteral("a shown window without its controls");
+  if (record.ChosenSize != 0) problem = QStringLiteral("a suggestion in a window never shown");
+  return true;
+}
+
 QString BrokenRule(const THPFilter& record, QWidget* window) {
   QString problem = HPCodeProblem(record);
+  if (problem.isEmpty() && NotBuiltYet(record, window, problem)) return problem;
   if (problem.isEmpty()) problem = WindowProblem(Series::HighPressure, record, window);
   if (problem.isEmpty()) {
     auto* valve = Child<TOptionCombo>(window, "ValveCombo");
@@ -239,6 +249,7 @@ QString BrokenRule(const THPFilter& record, QWidget* window) {
 
 QString BrokenRule(const TRLFilter& record, QWidget* window) {
   QString problem = RLCodeProblem(record);
+  if (problem.isEmpty() && NotBuiltYet(record, window, problem)) return problem;
   if (problem.isEmpty()) problem = WindowProblem(Series::ReturnLine, record, window);
   if (problem.isEmpty()) {
     auto* indicator = Child<QLineEdit>(window, "IndicatorEdit");

@@ -353,8 +353,10 @@ QString Monkey::Run() {
     if (const QString broken = BrokenRule(*program); !broken.isEmpty()) return Failure(broken);
     for (QWidget* window :
          std::initializer_list<QWidget*>{program->HighPressureForm, program->ReturnLineForm}) {
-      if (!window->findChild<QLineEdit*>(QStringLiteral("Filter"))->text().isEmpty()) ++suggestionsShown;
-      if (window->findChild<QPushButton*>(QStringLiteral("OrderBtn"))->isEnabled()) ++orderable;
+      auto* filter = window->findChild<QLineEdit*>(QStringLiteral("Filter"));
+      auto* order = window->findChild<QPushButton*>(QStringLiteral("OrderBtn"));
+      if (filter && !filter->text().isEmpty()) ++suggestionsShown;
+      if (order && order->isEnabled()) ++orderable;
     }
   }
   CloseOpenPopups();
