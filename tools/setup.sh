@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   poppler-utils
+  xvfb xauth
 )
 
 missing=()

@@ -1,0 +1,248 @@
+// Start-up timing on a real display: the time from the exec of a fresh process to the first
+// frame of its first window (the window's first expose, handled and painted), for the program's
+// start window and for a bare QMainWindow shown the same way. Each measured process is new, so
+// the figures include loading the libraries, connecting to the display and building the fonts.
+//
+//   tarnwick-startup-timing [RUNS]       RUNS pairs (default 21), alternately bare and program,
+//                                        then the medians and their ratio
+//   tarnwick-startup-timing --breakdown  one process: how long each long-lived window takes to
+//                                        create, in the program's order, then its first frame
+//
+// Run it under the display to measure, e.g. xvfb-run -a -s '-screen 0 1280x1024x24' (see
+// tools/startup_timing.sh); the offscreen platform measures no display server at all.
+
+#include "conditions/pressure_options.h"
+#include "conditions/select_oil.h"
+#include "engine/calculations_dialog.h"
+#include "highpressure/high_pressure_form.h"
+#include "returnline/return_line_form.h"
+#include "shell/application.h"
+#include "shell/logo.h"
+#include "shell/main_form.h"
+#include "shell/program_style.h"
+#include "shell/series_dialogs.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QMainWindow>
+#include <QWindow>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <memory>
+#include <spawn.h>
+#include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+long long ProcessCpuNs() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+long long MonotonicNs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec * 1'000'000'000LL + now.tv_nsec;
+}
+
+// Prints the time since `startNs` once the window's first expose has been handled (painted and
+// flushed), then ends the process.
+class FirstFrame : public QObject {
+ public:
+  FirstFrame(QWindow* window, long long startNs) : startNs(startNs) { window->installEventFilter(this); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Expose && static_cast<QWindow*>(watched)->isExposed() && !seen) {
+      seen = true;
+      // Queued: runs after the expose has been painted.
+      QMetaObject::invokeMethod(
+          qApp,
+          [this] {
+            std::printf("%lld\n", MonotonicNs() - startNs);
+            std::fflush(stdout);
+            std::_Exit(0);
+          },
+          Qt::QueuedConnection);
+    }
+    return false;
+  }
+
+ private:
+  const long long startNs;
+  bool seen = false;
+};
+
+int RunBare(int argc, char** argv, long long startNs) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.show();
+  FirstFrame frame(window.windowHandle(), startNs);
+  return QApplication::exec();
+}
+
+int RunProgram(int argc, char** argv, long long startNs) {
+  QApplication app(argc, argv);
+  TProgram program;
+  FirstFrame frame(program.MainForm->windowHandle(), startNs);
+  return QApplication::exec();
+}
+
+// The long-lived windows created one by one in the program's order, each timed.
+int RunBreakdown(int argc, char** argv, long long startNs) {
+  QElapsedTimer step;
+  long long cpu = ProcessCpuNs();
+  const auto report = [&](const char* name) {
+    const long long cpuNow = ProcessCpuNs();
+    std::printf("%-24s wall %8.2f ms  cpu %8.2f ms\n", name, step.nsecsElapsed() / 1e6, (cpuNow - cpu) / 1e6);
+    cpu = cpuNow;
+  };
+  std::printf("%-24s cpu %8.2f ms\n", "before main", cpu / 1e6);
+  step.start();
+  QApplication app(argc, argv);
+  report("QApplication");
+  THPFilter hp;
+  TRLFilter rl;
+  SeriesDialogs hpDialogs;
+  SeriesDialogs rlDialogs;
+  std::vector<std::unique_ptr<QWidget>> windows;
+  const auto timed = [&](const char* name, auto make) {
+    step.restart();
+    cpu = ProcessCpuNs();
+    windows.emplace_back(make());
+    report(name);
+  };
+  step.restart();
+  cpu = ProcessCpuNs();
+  QApplication::setWindowIcon(ProgramIcon());
+  UseProgramStyle();
+  report("program icon, style");
+  timed("TMainForm", [] { return new TMainForm(); });
+  timed("THighPressureForm",
+        [&] { return new THighPressureForm(hp, hpDialogs, nullptr, WidgetBuild::OnFirstShow); });
+  timed("TReturnLineForm",
+        [&] { return new TReturnLineForm(rl, rlDialogs, nullptr, WidgetBuild::OnFirstShow); });
+  timed("TPressureOptions", [] { return new TPressureOptions(); });
+  timed("TRLPressureOptions", [] { return new TRLPressureOptions(); });
+  timed("Tviewcalc", [&] { return new Tviewcalc(hp, CurrentUnitSystem()); });
+  timed("TRLViewCalc", [&] { return new TRLViewCalc(rl, CurrentUnitSystem()); });
+  timed("TSelectOil", [] { return new TSelectOil(); });
+  QWidget* const start = windows.front().get();
+  start->show();
+  std::printf("%-24s ", "exec to first frame");
+  std::fflush(stdout);
+  FirstFrame frame(start->windowHandle(), startNs);
+  return QApplication::exec();
+}
+
+struct Run {
+  long long WallNs = -1;  // exec to first frame, as the process reported it
+  long long CpuNs = -1;   // processor time the process used (user and system), to its end
+};
+
+// Starts this program in a new process for one kind of window and returns what it took; WallNs
+// is -1 when the process reported no first frame.
+Run MeasureOnce(const char* self, const char* kind) {
+  int pipeFds[2];
+  if (pipe(pipeFds) != 0) return {};
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
+  const long long startNs = MonotonicNs();
+  const std::string since = std::to_string(startNs);
+  const char* childArgs[] = {self, "--window", kind, "--since", since.c_str(), nullptr};
+  pid_t child = 0;
+  const int spawned =
+      posix_spawn(&child, self, &actions, nullptr, const_cast<char* const*>(childArgs), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeFds[1]);
+  std::string output;
+  char buffer[64];
+  ssize_t got = 0;
+  while (spawned == 0 && (got = read(pipeFds[0], buffer, sizeof buffer)) > 0) output.append(buffer, got);
+  close(pipeFds[0]);
+  if (spawned != 0) return {};
+  int status = 0;
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  const auto ns = [](const timeval& t) { return t.tv_sec * 1'000'000'000LL + t.tv_usec * 1000LL; };
+  Run run;
+  run.CpuNs = ns(usage.ru_utime) + ns(usage.ru_stime);
+  run.WallNs = output.empty() ? -1 : std::atoll(output.c_str());
+  return run;
+}
+
+template <typename T>
+double Median(std::vector<T> values) {
+  std::sort(values.begin(), values.end());
+  const std::size_t n = values.size();
+  return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+int RunPairs(const char* self, int runs) {
+  std::vector<double> bareWall, programWall, wallRatios;
+  std::vector<double> bareCpu, programCpu, cpuRatios;
+  // One warm-up pair fills the file cache; it is not counted.
+  MeasureOnce(self, "bare");
+  MeasureOnce(self, "program");
+  for (int i = 0; i < runs; ++i) {
+    // Alternate which goes first, so that a drift of the machine's speed favours neither.
+    const bool bareFirst = i % 2 == 0;
+    const Run first = MeasureOnce(self, bareFirst ? "bare" : "program");
+    const Run second = MeasureOnce(self, bareFirst ? "program" : "bare");
+    const Run& b = bareFirst ? first : second;
+    const Run& p = bareFirst ? second : first;
+    if (b.WallNs <= 0 || p.WallNs <= 0) {
+      std::fprintf(stderr, "a run reported no first frame (is a display there?)\n");
+      return 1;
+    }
+    bareWall.push_back(b.WallNs / 1e6);
+    programWall.push_back(p.WallNs / 1e6);
+    wallRatios.push_back(static_cast<double>(p.WallNs) / b.WallNs);
+    bareCpu.push_back(b.CpuNs / 1e6);
+    programCpu.push_back(p.CpuNs / 1e6);
+    cpuRatios.push_back(static_cast<double>(p.CpuNs) / b.CpuNs);
+    std::printf(
+        "run %2d  wall: bare %7.2f ms  program %7.2f ms  ratio %.2f   cpu: bare %7.2f ms  program %7.2f ms  "
+        "ratio %.2f\n",
+        i + 1, bareWall.back(), programWall.back(), wallRatios.back(), bareCpu.back(), programCpu.back(),
+        cpuRatios.back());
+  }
+  std::printf(
+      "median  wall: bare %7.2f ms  program %7.2f ms  ratio %.2f   cpu: bare %7.2f ms  program %7.2f ms  "
+      "ratio %.2f\n",
+      Median(bareWall), Median(programWall), Median(wallRatios), Median(bareCpu), Median(programCpu),
+      Median(cpuRatios));
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc >= 5 && std::strcmp(argv[1], "--window") == 0 && std::strcmp(argv[3], "--since") == 0) {
+    const long long startNs = std::atoll(argv[4]);
+    int qtArgc = 1;
+    if (std::strcmp(argv[2], "bare") == 0) return RunBare(qtArgc, argv, startNs);
+    return RunProgram(qtArgc, argv, startNs);
+  }
+  if (argc >= 2 && std::strcmp(argv[1], "--breakdown") == 0) {
+    int qtArgc = 1;
+    return RunBreakdown(qtArgc, argv, MonotonicNs());
+  }
+  const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
+  return RunPairs(argv[0], runs);
+}
