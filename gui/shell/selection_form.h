@@ -112,6 +112,7 @@ class TSelectionForm : public QWidget {
   const UnitSystem units;
   const SelectionFormSetup setup;
 
+  // The controls, made once by EnsureBuilt().
   QWidget* Image1 = nullptr;
   QLabel* Trademark = nullptr;
   QRadioButton* RadioButton1 = nullptr;
