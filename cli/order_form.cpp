@@ -1,36 +1,19 @@
 #include "order_form.h"
 
+#include "number_format.h"
 #include "orderform/order_info_file.h"
 #include "orderform/report.h"
-#include "number_format.h"
-#include "report_pdf.h"
-
-#include <QDate>
-#include <QGuiApplication>
-#include <QLocale>
+#include "render_module.h"
+#include "render_module_loader.h"
 
 namespace {
-
-// Fonts need a QGuiApplication. Plain sizing starts none; the first order form starts one on the
-// offscreen platform (unless QT_QPA_PLATFORM names another), kept until the process ends.
-bool EnsureGuiApplication() {
-  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
-  if (QCoreApplication::instance()) return false;
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  static int argc = 1;
-  static char name[] = "tarnwick-size";
-  static char* argv[] = {name, nullptr};
-  new QGuiApplication(argc, argv);
-  return true;
-}
 
 template <class Record>
 OrderReport ReportOf(Record& record, const OptionValues& values, UnitSystem units) {
   record.CompanyName = values.value(QStringLiteral("company"));
   record.ApplicationDesc = values.value(QStringLiteral("application"));
   record.OrderReference = AsciiUpperCase(values.value(QStringLiteral("order-ref")));
-  const QString today = QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-  return BuildReport(record, units, SystemDecimalSeparator(), today);
+  return BuildReport(record, units, SystemDecimalSeparator(), ReportDateToday());
 }
 
 }  // namespace
@@ -38,14 +21,16 @@ OrderReport ReportOf(Record& record, const OptionValues& values, UnitSystem unit
 void WriteRequestedOrderForm(const OptionValues& values, Request& request, SizeResult& result) {
   const QString path = values.value(QStringLiteral("order-form"));
   if (path.isEmpty() || result.State != Status::Ok) return;
-  if (!EnsureGuiApplication()) {
-    result = Rejection({QStringLiteral("--order-form: fonts need a GUI application")});
+  QString error;
+  const auto write = LoadRenderEntry<OrderFormEntry>(OrderFormEntryName, &error);
+  if (!write) {
+    result = Rejection(
+        {QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error)});
     return;
   }
   const OrderReport report = request.TheSeries == Series::HighPressure
                                  ? ReportOf(request.HP, values, request.Units)
                                  : ReportOf(request.RL, values, request.Units);
-  QString error;
-  if (!WriteReportPdf(report, path, &error))
+  if (!write(sizeof(OrderReport), report, path, &error))
     result = Rejection({QStringLiteral("--order-form '%1': cannot write: %2").arg(path, error)});
 }

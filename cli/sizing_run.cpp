@@ -18,13 +18,14 @@ QStringList TextsOf(const QVector<Message>& messages) {
   return texts;
 }
 
-// Step 9: the high-pressure order is allowed as soon as a size is chosen.
+// Settling the order after a search: the high-pressure order is allowed as soon as a size is
+// chosen.
 std::optional<QString> SettleOrder(THPFilter&, const Request&, SizeResult& result) {
   result.OrderAllowed = true;
   return std::nullopt;
 }
 
-// Step 9, return line: the connection-size dialog's choice, or the SAE-flange rule.
+// Settling the return-line order: the connection-size dialog's choice, or the SAE-flange rule.
 // Returns an error text when the requested connection size is not offered.
 std::optional<QString> SettleOrder(TRLFilter& record, const Request& request, SizeResult& result) {
   if (NeedsConnectionSize(record)) {

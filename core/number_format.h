@@ -26,8 +26,9 @@
 // characters ("%4.1f" of 1 gives " 1.0"; "%.4f" is width 0).
 [[nodiscard]] QString FormatPrintf(double value, int width, int decimals, QChar decimalSeparator);
 
-// Reads a whole number as the integer conversion of the original program did: optional leading
-// blanks, an optional sign, decimal digits, within the 32-bit range. Anything else: nullopt.
+// Reads a whole number: optional leading blanks, an optional sign, then decimal digits only, the
+// value within the 32-bit range. Trailing blanks, a decimal separator, hexadecimal or an empty
+// text are refused: nullopt.
 [[nodiscard]] std::optional<int> ParseInteger(const QString& text);
 // Reads a decimal number with the given separator (optional sign, digits, one separator,
 // optional exponent). Anything else, including two separators or a lone separator: nullopt.

@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 

@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QString>
 
+class QIODevice;
+
 inline constexpr int ReportPdfResolution = 600;
 inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
 
@@ -17,3 +19,5 @@ inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
 // Writes the page to `path`; needs a QGuiApplication (fonts). False, with the reason in `error`
 // when given, when the file cannot be written.
 [[nodiscard]] bool WriteReportPdf(const OrderReport& report, const QString& path, QString* error = nullptr);
+// The same onto an open device.
+[[nodiscard]] bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error = nullptr);

@@ -112,6 +112,12 @@ class Checker {
       Warn(FlowNotEnteredText());
       return false;
     }
+    // A negative flow gets past the field's own range when it is read before the field loses the
+    // focus (Enter) or pasted; it means no forward flow, which no size can be chosen for.
+    if (*flow < 0) {
+      Warn(QStringLiteral("Flow Rate must be greater than zero."));
+      return false;
+    }
     const double thousands = *flow / 1000.0;
     if (units_ == UnitSystem::Metric && thousands > 0.6001) {
       Warn(QStringLiteral("Flow Rate must not exceed 600 litres per minute."));
@@ -132,7 +138,7 @@ class Checker {
     return true;
   }
 
-  // Steps 1 to 3, common to both series; the options check follows in the caller.
+  // The checks common to both series; the options check follows in the caller.
   template <typename Record>
   bool CheckConditionsFlowAndMedia(Record& record) {
     const bool conditions = inputs_.OilMode ? CheckOil(record.OilGrade) : CheckViscosities();
@@ -179,6 +185,7 @@ class Checker {
       return false;
     }
     if (t < (metric ? -50 : -60)) {
+      // "Temparature" is the message's exact text, misspelt as users and documents know it.
       Warn(metric ? QStringLiteral("Temparature must be at least -50 C")
                   : QStringLiteral("Temparature must be at least -60 F"));
       return false;

@@ -41,7 +41,7 @@ struct FieldWrite {
   friend bool operator==(const FieldWrite&, const FieldWrite&) = default;
 };
 
-// Result of the checks (steps 1 to 4).
+// Result of the input checks (conditions, flow, media, options).
 struct SuggestCheck {
   bool Passed = false;
   // Every message in the order shown; a malformed number ends the list with an Error message.
@@ -54,18 +54,19 @@ struct SuggestCheck {
   qint32 HotTemp = 0, ColdTemp = 0, HotViscosity = 0, ColdViscosity = 0, FlowRate = 0;
 };
 
-// Steps 1 to 4. Reads the option codes of the record; stores FlowRate as soon as the flow has
+// The input checks in their fixed order: oil or viscosities, flow, media, the series' options.
+// Reads the option codes of the record; stores FlowRate as soon as the flow has
 // been read (as the window does) and writes nothing else.
 [[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record,
                                               UnitSystem units);
 [[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record,
                                               UnitSystem units);
 
-// Step 5: conditions, display texts and limits into the record.
+// After the checks: conditions, display texts and limits into the record.
 void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, THPFilter& record);
 void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, TRLFilter& record);
 
-// Step 6: sizes 1 to 6, the first suitable one wins. Sets TestSize, ChosenSize and
+// The size search: sizes 1 to 6, the first suitable one wins. Sets TestSize, ChosenSize and
 // RecommendedSize; the record's drops are those of the last size evaluated. Returns ChosenSize.
 int SearchSize(THPFilter& record, UnitSystem units);
 int SearchSize(TRLFilter& record, UnitSystem units);
@@ -88,7 +89,7 @@ struct SizeSnapshot {
 [[nodiscard]] SizeSnapshot TakeSizeSnapshot(const TSelectionRecord& record);
 void RestoreSizeSnapshot(TSelectionRecord& record, const SizeSnapshot& snapshot);
 
-// Step 9, return line: the connection-size dialog is asked unless the connection is "F ".
+// Settling a return-line order: the connection-size dialog is asked unless the connection is "F ".
 [[nodiscard]] bool NeedsConnectionSize(const TRLFilter& record);
 // SAE flange: the order is allowed on sizes 5 and 6 only; the refusal message otherwise.
 [[nodiscard]] std::optional<Message> FlangeRuleMessage(const TRLFilter& record);

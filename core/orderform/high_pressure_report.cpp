@@ -28,6 +28,10 @@ struct SizeLabel {
 };
 
 constexpr std::array<const char*, SizeCount> NoTexts{};
+constexpr std::array<const char*, SizeCount> PortThreads{"3/4 inch",   "3/4 inch",   "1 1/4 inch",
+                                                         "1 1/4 inch", "1 1/2 inch", "1 1/2 inch"};
+constexpr std::array<const char*, SizeCount> MountingThreads{"3/8 UNC x 15", "3/8 UNC x 15", "1/2 UNC x 20",
+                                                             "1/2 UNC x 20", "5/8 UNC x 20", "5/8 UNC x 20"};
 
 // Labels 1 to 7 on the side view, 8 to 12 on the plan view.
 constexpr std::array<SizeLabel, SizeLabelCount> SizeLabels{{
@@ -37,16 +41,12 @@ constexpr std::array<SizeLabel, SizeLabelCount> SizeLabels{{
     {false, 100, 623, {188, 254, 240, 298, 323, 494}, NoTexts},       // overall height
     {false, 170, 840, {78, 144, 103, 161, 148, 319}, NoTexts},        // bowl length
     {false, 170, 393, {48, 48, 49.5, 49.5, 72, 72}, NoTexts},         // top face to port centre
-    {false, 688, 460, {}, {"3/4 inch", "3/4 inch", "1 1/4 inch", "1 1/4 inch", "1 1/2 inch", "1 1/2 inch"}},
+    {false, 688, 460, {}, PortThreads},                               // port thread
     {true, 323, 188, {104, 104, 140, 140, 178, 178}, NoTexts},        // head width
     {true, 323, 263, {23.8, 23.8, 31.6, 31.6, 36.7, 36.7}, NoTexts},  // mounting holes across
     {true, 28, 460, {83, 83, 116, 116, 159, 159}, NoTexts},           // head depth
     {true, 93, 460, {50.8, 50.8, 66.7, 66.7, 79.4, 79.4}, NoTexts},   // mounting holes along
-    {true,
-     607,
-     368,
-     {},
-     {"3/8 UNC x 15", "3/8 UNC x 15", "1/2 UNC x 20", "1/2 UNC x 20", "5/8 UNC x 20", "5/8 UNC x 20"}},
+    {true, 607, 368, {}, MountingThreads},                            // mounting hole thread
 }};
 
 constexpr int PortLabel = 6;             // label 7

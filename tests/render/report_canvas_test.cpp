@@ -398,4 +398,84 @@ TEST(ReportCanvas, LabelsSitAtTheirPicturesCorner) {
   EXPECT_EQ(PaintedBounds(image, QRect(1700, 0, 500, 400)).topLeft(), QPoint(1856, 68));
 }
 
+struct BuiltCase {
+  const char* Name;
+  OrderReport (*Make)();
+};
+
+class BuiltPage : public ::testing::TestWithParam<BuiltCase> {};
+
+// At 300 dots per inch (s = 1, f = 1) every text cell starts at its page position, and the
+// dimension labels change the page only inside their own cells.
+TEST_P(BuiltPage, EveryCellAtItsPagePosition) {
+  const OrderReport report = GetParam().Make();
+  ASSERT_GT(report.Items.Count, 30);
+  QImage page = Canvas(2400, 3312, 300);
+  Draw(page, report, 0, 1.0, 1.0);
+
+  for (const ReportItem& item : report.Items.Items) {
+    if (!item.Used || !IsDrawnItemText(item.ItemText)) continue;
+    SCOPED_TRACE(item.ItemText.toStdString());
+    EXPECT_TRUE(White(page, item.X, item.Y));
+    EXPECT_FALSE(Painted(page, item.X - 1, item.Y));
+    EXPECT_FALSE(Painted(page, item.X, item.Y - 1));
+    const int points = item.Style == StyleHeading ? 16 : item.Style == StyleNote ? 7 : 10;
+    const QFontMetrics metrics(ReportStyleFont(item.Style, points, 300));
+    EXPECT_FALSE(
+        InkBounds(page, QRect(item.X, item.Y, metrics.horizontalAdvance(item.ItemText), metrics.height()))
+            .isEmpty());
+  }
+
+  OrderReport unlabelled = report;
+  unlabelled.Labels.clear();
+  QImage bare = Canvas(2400, 3312, 300);
+  Draw(bare, unlabelled, 0, 1.0, 1.0);
+  const QFontMetrics metrics(ReportSansFont(DimensionLabelPoints, 300));
+  std::vector<QRect> cells;
+  for (const DimensionLabel& label : report.Labels) {
+    const QString text = DimensionLabelText(label, report);
+    if (text.isEmpty()) continue;
+    cells.emplace_back(label.PictureX + label.OffsetX, label.PictureY + label.OffsetY,
+                       metrics.horizontalAdvance(text), metrics.height());
+  }
+  ASSERT_FALSE(cells.empty());
+  std::vector<int> changed(cells.size(), 0);
+  for (int y = 0; y < page.height(); ++y)
+    for (int x = 0; x < page.width(); ++x) {
+      if (page.pixel(x, y) == bare.pixel(x, y)) continue;
+      bool inCell = false;
+      for (size_t i = 0; i < cells.size(); ++i)
+        if (cells[i].contains(x, y)) {
+          inCell = true;
+          ++changed[i];
+        }
+      ASSERT_TRUE(inCell) << "a label changed " << x << "," << y;
+    }
+  for (size_t i = 0; i < cells.size(); ++i) EXPECT_GT(changed[i], 0) << "label cell " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Series, BuiltPage,
+    ::testing::Values(
+        BuiltCase{"HighPressureMetricVisual", [] { return BuiltHighPressurePage(UnitSystem::Metric, u'V'); }},
+        BuiltCase{"HighPressureUsPlug", [] { return BuiltHighPressurePage(UnitSystem::UsCustomary, u' '); }},
+        BuiltCase{"HighPressureMetricElectric",
+                  [] { return BuiltHighPressurePage(UnitSystem::Metric, u'P', 6); }},
+        BuiltCase{"ReturnLineMetric", [] { return BuiltReturnLinePage(UnitSystem::Metric); }},
+        BuiltCase{"ReturnLineUs", [] { return BuiltReturnLinePage(UnitSystem::UsCustomary, 6); }}),
+    [](const ::testing::TestParamInfo<BuiltCase>& info) { return std::string(info.param.Name); });
+
+TEST(ReportCanvas, BuiltPageTitleAtPrinterResolution) {
+  // The title of a built page at 600 dots per inch: its cell's top left corner at (1400, 600).
+  for (const OrderReport& report :
+       {BuiltHighPressurePage(UnitSystem::Metric, u'V'), BuiltReturnLinePage(UnitSystem::Metric)}) {
+    QImage image = Canvas(4800, 800, 600);
+    Draw(image, report, 0, 2.0, 1.0);
+    EXPECT_TRUE(White(image, 1400, 600));
+    EXPECT_FALSE(Painted(image, 1399, 600));
+    EXPECT_FALSE(Painted(image, 1400, 599));
+    EXPECT_EQ(PaintedBounds(image, QRect(0, 500, 4800, 150)).topLeft(), QPoint(1400, 600));
+  }
+}
+
 }  // namespace

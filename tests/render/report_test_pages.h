@@ -1,7 +1,10 @@
 #pragma once
-// A hand-built page with what a high-pressure order form holds: title, labels and values in
-// their columns, notes, the side view with an indicator, the plan view and dimension labels.
+// Pages for the painting tests: one built by hand with what a high-pressure order form holds
+// (title, labels and values in their columns, notes, the side view with an indicator, the plan
+// view and dimension labels), and pages that the series builders make from selection records.
 
+#include "engine/hp_filter.h"
+#include "engine/rl_filter.h"
 #include "orderform/report.h"
 
 inline OrderReport SampleHighPressurePage(UnitSystem units = UnitSystem::Metric) {
@@ -71,4 +74,56 @@ inline OrderReport SampleHighPressurePage(UnitSystem units = UnitSystem::Metric)
   label(0, "3/8 UNC x 15", 607, 368, 1200, 2000);
   label(27, "", 480, 255, 300, 2000);
   return report;
+}
+
+// A sized application of either series, chosen from an oil, with the chosen size above the
+// recommended one (so the "Filter Size" line is on the page).
+template <typename Record>
+Record SizedRecord(int size) {
+  Record record;
+  record.TestSize = static_cast<quint8>(size);
+  record.ChosenSize = static_cast<quint8>(size);
+  record.RecommendedSize = static_cast<quint8>(size - 1);
+  record.MediaCode = 1;
+  record.MicronCode = 3;
+  record.OilMode = true;
+  record.OilName = "Shell Tellus T  46";
+  record.OilGrade = 46;
+  record.ColdTemp = 0;
+  record.HotTemp = 50;
+  record.ColdViscosity = 564;
+  record.HotViscosity = 30;
+  record.FlowRate = 120;
+  record.MediaText = "Stainless fiber (A)  10 micron";
+  record.SealText = "NBR";
+  record.ConnectionText = "BSP";
+  record.IndicatorText = "Visual Indicator";
+  record.ColdLimit = 4.5;
+  record.HotLimit = 0.8;
+  record.StartUpDrop = 3.8;
+  record.OperatingDrop = 0.42;
+  record.CompanyName = QStringLiteral("Fenmoor Hydraulics Ltd");
+  record.ApplicationDesc = QStringLiteral("Injection moulding press");
+  record.OrderReference = QStringLiteral("PO 4471");
+  return record;
+}
+
+inline OrderReport BuiltHighPressurePage(UnitSystem units, QChar indicator, int size = 2) {
+  THPFilter record = SizedRecord<THPFilter>(size);
+  record.ConnectionCode = u'B';
+  record.IndicatorCode = indicator;
+  record.ValveText = "None (standard)";
+  return BuildReport(record, units, u'.', QStringLiteral("15/12/2026"));
+}
+
+inline OrderReport BuiltReturnLinePage(UnitSystem units, int size = 4) {
+  TRLFilter record = SizedRecord<TRLFilter>(size);
+  record.ColdLimit = 1.0;
+  record.HotLimit = 0.5;
+  record.StartUpDrop = 0.95;
+  record.OperatingDrop = 0.15;
+  record.IndicatorCode = "M";
+  record.IndicatorText = "Pressure Gauge - Position 1";
+  record.FeatureText = "None";
+  return BuildReport(record, units, u'.', QStringLiteral("15/12/2026"));
 }

@@ -153,8 +153,8 @@ TEST(PressureDropTest, DropEqualToTheLimitPassesAndAboveFails) {
 
 class NoForwardFlowTest : public testing::TestWithParam<qint32> {};
 
-// No flow fails both pressure verdicts. A negative flow (which the flow check lets through) is
-// evaluated as no flow: otherwise the high-pressure housing drop, which grows with the square of
+// No flow fails both pressure verdicts. A negative flow (which the flow check refuses, but a record
+// can hold) is evaluated as no flow: otherwise the high-pressure housing drop, which grows with the square of
 // the flow, turned a reverse flow into a small positive drop and a "suitable" size.
 TEST_P(NoForwardFlowTest, FailsBothPressureVerdictsWithAllDropsZero) {
   for (UnitSystem units : {UnitSystem::Metric, UnitSystem::UsCustomary}) {
@@ -178,7 +178,11 @@ TEST_P(NoForwardFlowTest, FailsBothPressureVerdictsWithAllDropsZero) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, NoForwardFlowTest, testing::Values(0, -45, -600));
+INSTANTIATE_TEST_SUITE_P(ZeroAndNegative, NoForwardFlowTest, testing::Values(0, -45, -600),
+                         [](const auto& info) {
+                           return info.param == 0 ? std::string("Zero")
+                                                  : "Minus" + std::to_string(-info.param);
+                         });
 
 TEST(PressureDropTest, EqualViscositiesGiveThreeEqualRows) {
   auto record = WorkedExample<TRLFilter>();
