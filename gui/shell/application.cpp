@@ -16,7 +16,6 @@ TProgram::TProgram() {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
   QApplication::setApplicationName(QStringLiteral("Travek Brennmoor"));
-  QApplication::setWindowIcon(ProgramIcon());
   UseProgramStyle();
 
   // The start window decides the unit system; every window after it builds its unit labels
@@ -37,7 +36,15 @@ TProgram::TProgram() {
 
   // Closing the start window ends the program, even while selection windows are open.
   QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
+  // Every window has the program's icon. The start window carries it itself and the application
+  // gets it only once that window is shown: a window created while the application has an icon
+  // hands the icon's pictures (up to 256 x 256) to the window system twice, once as the
+  // application's and once as its own, which took a fifth of the start-up's processor time.
+  // The start window's icon still reaches the window system before the window is mapped.
+  const QIcon icon = ProgramIcon();
+  MainForm->setWindowIcon(icon);
   MainForm->show();
+  QApplication::setWindowIcon(icon);
 }
 
 // The selection windows go first: they look up the dialogs until they are gone.
