@@ -56,8 +56,8 @@ void BM_ProgramStartWindow(benchmark::State& state) {
   }
 }
 
-// Creating one long-lived window, hidden, as the program does at start (the selection windows
-// build their controls when first shown).
+// Creating one long-lived window, hidden, as the program does at start (the windows after the
+// start window build their controls when first shown).
 template <typename Window>
 void BM_Create(benchmark::State& state) {
   THPFilter hp;
@@ -70,11 +70,13 @@ void BM_Create(benchmark::State& state) {
     else if constexpr (std::is_same_v<Window, TReturnLineForm>)
       window = std::make_unique<Window>(rl, dialogs, nullptr, WidgetBuild::OnFirstShow);
     else if constexpr (std::is_same_v<Window, Tviewcalc>)
-      window = std::make_unique<Window>(hp, CurrentUnitSystem());
+      window = std::make_unique<Window>(hp, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
     else if constexpr (std::is_same_v<Window, TRLViewCalc>)
-      window = std::make_unique<Window>(rl, CurrentUnitSystem());
-    else
+      window = std::make_unique<Window>(rl, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+    else if constexpr (std::is_same_v<Window, TMainForm>)
       window = std::make_unique<Window>();
+    else
+      window = std::make_unique<Window>(nullptr, WidgetBuild::OnFirstShow);
     benchmark::DoNotOptimize(window.get());
     state.PauseTiming();
     window.reset();

@@ -21,14 +21,15 @@ TProgram::TProgram() {
   // The start window decides the unit system; every window after it builds its unit labels
   // from that decision.
   MainForm = new TMainForm();
-  // The selection windows build their controls when first shown: the start window comes first.
+  // The windows after the start window build their controls when first shown: the start window
+  // comes up sooner.
   HighPressureForm = new THighPressureForm(HPFilter, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
   ReturnLineForm = new TReturnLineForm(RLFilter, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
-  PressureOptions = new TPressureOptions();
-  RLPressureOptions = new TRLPressureOptions();
-  ViewCalc = new Tviewcalc(HPFilter, CurrentUnitSystem());
-  RLViewCalc = new TRLViewCalc(RLFilter, CurrentUnitSystem());
-  SelectOil = new TSelectOil();
+  PressureOptions = new TPressureOptions(nullptr, WidgetBuild::OnFirstShow);
+  RLPressureOptions = new TRLPressureOptions(nullptr, WidgetBuild::OnFirstShow);
+  ViewCalc = new Tviewcalc(HPFilter, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+  RLViewCalc = new TRLViewCalc(RLFilter, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+  SelectOil = new TSelectOil(nullptr, WidgetBuild::OnFirstShow);
 
   HPDialogs = SeriesDialogs{PressureOptions, ViewCalc, SelectOil};
   RLDialogs = SeriesDialogs{RLPressureOptions, RLViewCalc, SelectOil};

@@ -6,6 +6,7 @@
 
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
+#include "shell/widget_build.h"
 #include "units.h"
 
 #include <QList>
@@ -39,10 +40,6 @@ struct SelectionFormSetup {
   QString TrademarkName;  // object name of the registered-sign label
   bool ReadOnlyFieldsTabStops = false;
 };
-
-// When a selection window builds its controls: at once, or when it is first shown (the program
-// builds its two windows then, so that the start window comes up sooner).
-enum class WidgetBuild { AtCreation, OnFirstShow };
 
 class TSelectionForm : public QWidget {
   Q_OBJECT

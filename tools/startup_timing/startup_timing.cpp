@@ -127,7 +127,7 @@ int RunBreakdown(int argc, char** argv, long long startNs) {
   };
   step.restart();
   cpu = ProcessCpuNs();
-  QApplication::setWindowIcon(ProgramIcon());
+  const QIcon icon = ProgramIcon();
   UseProgramStyle();
   report("program icon, style");
   timed("TMainForm", [] { return new TMainForm(); });
@@ -135,13 +135,17 @@ int RunBreakdown(int argc, char** argv, long long startNs) {
         [&] { return new THighPressureForm(hp, hpDialogs, nullptr, WidgetBuild::OnFirstShow); });
   timed("TReturnLineForm",
         [&] { return new TReturnLineForm(rl, rlDialogs, nullptr, WidgetBuild::OnFirstShow); });
-  timed("TPressureOptions", [] { return new TPressureOptions(); });
-  timed("TRLPressureOptions", [] { return new TRLPressureOptions(); });
-  timed("Tviewcalc", [&] { return new Tviewcalc(hp, CurrentUnitSystem()); });
-  timed("TRLViewCalc", [&] { return new TRLViewCalc(rl, CurrentUnitSystem()); });
-  timed("TSelectOil", [] { return new TSelectOil(); });
+  timed("TPressureOptions", [] { return new TPressureOptions(nullptr, WidgetBuild::OnFirstShow); });
+  timed("TRLPressureOptions", [] { return new TRLPressureOptions(nullptr, WidgetBuild::OnFirstShow); });
+  timed("Tviewcalc",
+        [&] { return new Tviewcalc(hp, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow); });
+  timed("TRLViewCalc",
+        [&] { return new TRLViewCalc(rl, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow); });
+  timed("TSelectOil", [] { return new TSelectOil(nullptr, WidgetBuild::OnFirstShow); });
   QWidget* const start = windows.front().get();
+  start->setWindowIcon(icon);
   start->show();
+  QApplication::setWindowIcon(icon);
   std::printf("%-24s ", "exec to first frame");
   std::fflush(stdout);
   FirstFrame frame(start->windowHandle(), startNs);
