@@ -3,7 +3,7 @@
 # virtual X display (Debian packages xvfb and xauth): medians of wall and processor time and their
 # ratios. See tools/startup_timing/startup_timing.cpp.
 #
-#   tools/startup_timing.sh [RUNS]      RUNS pairs (default 21)
+#   tools/startup_timing.sh [RUNS]      RUNS rounds of bare, text and program (default 21)
 #   tools/startup_timing.sh --breakdown the long-lived windows' creation, one by one
 set -euo pipefail
 

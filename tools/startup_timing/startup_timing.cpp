@@ -2,9 +2,11 @@
 // frame of its first window (the window's first expose, handled and painted), for the program's
 // start window and for a bare QMainWindow shown the same way. Each measured process is new, so
 // the figures include loading the libraries, connecting to the display and building the fonts.
+// A third window, a QMainWindow showing one line of text, shows what starting the font system
+// alone costs: the bare window draws no text and never starts it.
 //
-//   tarnwick-startup-timing [RUNS]       RUNS pairs (default 21), alternately bare and program,
-//                                        then the medians and their ratio
+//   tarnwick-startup-timing [RUNS]       RUNS rounds (default 21) of bare, text and program in
+//                                        turn, then the medians and the ratios
 //   tarnwick-startup-timing --breakdown  one process: how long each long-lived window takes to
 //                                        create, in the program's order, then its first frame
 //
@@ -26,10 +28,12 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QLabel>
 #include <QMainWindow>
 #include <QWindow>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -89,6 +93,16 @@ class FirstFrame : public QObject {
 int RunBare(int argc, char** argv, long long startNs) {
   QApplication app(argc, argv);
   QMainWindow window;
+  window.show();
+  FirstFrame frame(window.windowHandle(), startNs);
+  return QApplication::exec();
+}
+
+// A bare window with one line of text in it: its first frame starts the font system.
+int RunText(int argc, char** argv, long long startNs) {
+  QApplication app(argc, argv);
+  QMainWindow window;
+  window.setCentralWidget(new QLabel(QStringLiteral("Brennmoor")));
   window.show();
   FirstFrame frame(window.windowHandle(), startNs);
   return QApplication::exec();
@@ -197,40 +211,53 @@ double Median(std::vector<T> values) {
   return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
 }
 
-int RunPairs(const char* self, int runs) {
-  std::vector<double> bareWall, programWall, wallRatios;
-  std::vector<double> bareCpu, programCpu, cpuRatios;
-  // One warm-up pair fills the file cache; it is not counted.
-  MeasureOnce(self, "bare");
-  MeasureOnce(self, "program");
+// The kinds of window measured, each in its own process: the bare window (the baseline), a
+// window showing one line of text (the least any window with text pays: starting the font
+// system), and the program's start window.
+constexpr std::array<const char*, 3> Kinds{"bare", "text", "program"};
+
+int RunRounds(const char* self, int runs) {
+  std::array<std::vector<double>, Kinds.size()> wall, cpu;
+  std::vector<double> wallRatios, cpuRatios, textWallRatios, textCpuRatios, overTextWall, overTextCpu;
+  // One warm-up round fills the file cache; it is not counted.
+  for (const char* kind : Kinds) MeasureOnce(self, kind);
   for (int i = 0; i < runs; ++i) {
-    // Alternate which goes first, so that a drift of the machine's speed favours neither.
-    const bool bareFirst = i % 2 == 0;
-    const Run first = MeasureOnce(self, bareFirst ? "bare" : "program");
-    const Run second = MeasureOnce(self, bareFirst ? "program" : "bare");
-    const Run& b = bareFirst ? first : second;
-    const Run& p = bareFirst ? second : first;
-    if (b.WallNs <= 0 || p.WallNs <= 0) {
-      std::fprintf(stderr, "a run reported no first frame (is a display there?)\n");
-      return 1;
+    // Rotate which goes first, so that a drift of the machine's speed favours none.
+    std::array<Run, Kinds.size()> round;
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
+      const std::size_t kind = (k + static_cast<std::size_t>(i)) % Kinds.size();
+      round[kind] = MeasureOnce(self, Kinds[kind]);
+      if (round[kind].WallNs <= 0) {
+        std::fprintf(stderr, "a run reported no first frame (is a display there?)\n");
+        return 1;
+      }
     }
-    bareWall.push_back(b.WallNs / 1e6);
-    programWall.push_back(p.WallNs / 1e6);
+    for (std::size_t k = 0; k < Kinds.size(); ++k) {
+      wall[k].push_back(round[k].WallNs / 1e6);
+      cpu[k].push_back(round[k].CpuNs / 1e6);
+    }
+    const Run& b = round[0];
+    const Run& t = round[1];
+    const Run& p = round[2];
     wallRatios.push_back(static_cast<double>(p.WallNs) / b.WallNs);
-    bareCpu.push_back(b.CpuNs / 1e6);
-    programCpu.push_back(p.CpuNs / 1e6);
     cpuRatios.push_back(static_cast<double>(p.CpuNs) / b.CpuNs);
+    textWallRatios.push_back(static_cast<double>(t.WallNs) / b.WallNs);
+    textCpuRatios.push_back(static_cast<double>(t.CpuNs) / b.CpuNs);
+    overTextWall.push_back(static_cast<double>(p.WallNs) / t.WallNs);
+    overTextCpu.push_back(static_cast<double>(p.CpuNs) / t.CpuNs);
     std::printf(
-        "run %2d  wall: bare %7.2f ms  program %7.2f ms  ratio %.2f   cpu: bare %7.2f ms  program %7.2f ms  "
-        "ratio %.2f\n",
-        i + 1, bareWall.back(), programWall.back(), wallRatios.back(), bareCpu.back(), programCpu.back(),
-        cpuRatios.back());
+        "run %2d  wall: bare %7.2f ms  text %7.2f ms  program %7.2f ms  ratio %.2f   cpu: bare %7.2f ms  "
+        "text %7.2f ms  program %7.2f ms  ratio %.2f\n",
+        i + 1, wall[0].back(), wall[1].back(), wall[2].back(), wallRatios.back(), cpu[0].back(),
+        cpu[1].back(), cpu[2].back(), cpuRatios.back());
   }
   std::printf(
-      "median  wall: bare %7.2f ms  program %7.2f ms  ratio %.2f   cpu: bare %7.2f ms  program %7.2f ms  "
-      "ratio %.2f\n",
-      Median(bareWall), Median(programWall), Median(wallRatios), Median(bareCpu), Median(programCpu),
-      Median(cpuRatios));
+      "median  wall: bare %7.2f ms  text %7.2f ms  program %7.2f ms  ratio %.2f   cpu: bare %7.2f ms  "
+      "text %7.2f ms  program %7.2f ms  ratio %.2f\n",
+      Median(wall[0]), Median(wall[1]), Median(wall[2]), Median(wallRatios), Median(cpu[0]), Median(cpu[1]),
+      Median(cpu[2]), Median(cpuRatios));
+  std::printf("median ratios  text/bare: wall %.2f cpu %.2f   program/text: wall %.2f cpu %.2f\n",
+              Median(textWallRatios), Median(textCpuRatios), Median(overTextWall), Median(overTextCpu));
   return 0;
 }
 
@@ -241,6 +268,7 @@ int main(int argc, char** argv) {
     const long long startNs = std::atoll(argv[4]);
     int qtArgc = 1;
     if (std::strcmp(argv[2], "bare") == 0) return RunBare(qtArgc, argv, startNs);
+    if (std::strcmp(argv[2], "text") == 0) return RunText(qtArgc, argv, startNs);
     return RunProgram(qtArgc, argv, startNs);
   }
   if (argc >= 2 && std::strcmp(argv[1], "--breakdown") == 0) {
@@ -248,5 +276,5 @@ int main(int argc, char** argv) {
     return RunBreakdown(qtArgc, argv, MonotonicNs());
   }
   const int runs = argc >= 2 ? std::max(1, std::atoi(argv[1])) : 21;
-  return RunPairs(argv[0], runs);
+  return RunRounds(argv[0], runs);
 }
