@@ -16,6 +16,7 @@
 #include "units.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QMainWindow>
 #include <QWindow>
 #include <benchmark/benchmark.h>
@@ -51,6 +52,9 @@ void BM_ProgramStartWindow(benchmark::State& state) {
     ProcessUntilExposed(program->MainForm);
     state.PauseTiming();
     program.reset();
+    // A program starts without an application icon; the one the last iteration set would make
+    // the window system get the start window's icon twice.
+    QApplication::setWindowIcon(QIcon());
     QCoreApplication::processEvents();
     state.ResumeTiming();
   }
