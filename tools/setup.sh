@@ -2,7 +2,9 @@
 # Shared install-and-build step of run.sh and test.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
 # dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
-# check the installer's desktop entries),
+# check the installer's desktop entries; fonts-dejavu-core is the sans-serif face Debian desktops
+# show windows in, which the window layout tests measure with: a root with Liberation alone would
+# lay them out in that),
 # then configures and builds the project in build/ (release mode, Ninja).
 set -euo pipefail
 
@@ -10,7 +12,7 @@ packages=(
   g++ cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fonts-dejavu-core fontconfig
   clang-format
   dpkg-dev file desktop-file-utils python3 libglib2.0-bin
   poppler-utils
