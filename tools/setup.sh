@@ -1,8 +1,20 @@
 #!/usr/bin/env bash
-# Shared install-and-build step of run.sh and test.sh.
+# Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root),
 # then configures and builds the project in build/ (release mode, Ninja).
+#
+# Usage: tools/setup.sh [--sanitize] [arguments for cmake --build, e.g. --target NAME]
+#   --sanitize  the checked build instead, in build-sanitize/ (or $BUILD_DIR-sanitize): clang with
+#               AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer targets, debug
+#               assertions on (Qt's container bounds checks among them), lightly optimised.
+#               Only this build needs clang and its sanitizer runtime, so only it installs them.
 set -euo pipefail
+
+sanitize=false
+if [ "${1:-}" = --sanitize ]; then
+  sanitize=true
+  shift
+fi
 
 packages=(
   g++ cmake ninja-build pkg-config
@@ -11,6 +23,9 @@ packages=(
   fonts-liberation2 fontconfig
   clang-format
 )
+if $sanitize; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,7 +46,13 @@ fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$root/build"}
+config=(-DCMAKE_BUILD_TYPE=Release)
+if $sanitize; then
+  build_dir=$build_dir-sanitize
+  config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
+          -DTARNWICK_FUZZ=ON)
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+cmake -S "$root" -B "$build_dir" -G Ninja "${config[@]}" "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" "$@"
