@@ -1,55 +1,164 @@
 #include "orderform/order_info_file.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
-// The file as lines, with what is needed to write it back the way it was.
+// The file as lines, with what is needed to write it back the way it was. It is always written
+// back in UTF-8, whatever encoding it was read in.
 struct IniText {
   QStringList lines;
   QString lineEnd = QStringLiteral("\n");
-  bool latin1 = false;  // not valid UTF-8: an older file in an 8-bit code page, kept byte for byte
-  bool byteOrderMark = false;
+  bool byteOrderMark = false;  // a UTF-8 file that starts with a byte order mark keeps it
 };
 
 enum class LoadResult { Loaded, Missing, Unreadable };
 
-LoadResult Load(const QString& path, IniText& ini) {
-  QFile file(path);
-  if (!file.exists()) return LoadResult::Missing;
-  if (!file.open(QIODevice::ReadOnly)) return LoadResult::Unreadable;
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError) return LoadResult::Unreadable;
+// Closes a file descriptor when it goes out of scope.
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  [[nodiscard]] int Get() const { return fd; }
 
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(bytes);
-  if (utf8.hasError()) {
-    text = QString::fromLatin1(bytes);
-    ini.latin1 = true;
-  } else if (text.startsWith(QChar(0xFEFF))) {
-    text.remove(0, 1);
-    ini.byteOrderMark = true;
+ private:
+  int fd;
+};
+
+// The bytes of a regular file of at most MaxIniFileSize bytes. The file is opened without waiting,
+// so that a pipe in its place cannot hold the program, and its kind and size are checked on the
+// opened file before anything is read; reading stops one byte past the limit, so a file that grows
+// meanwhile (or a special file that reports no size) cannot fill the memory.
+LoadResult ReadBytes(const QString& path, QByteArray& bytes) {
+  if (path.isEmpty()) return LoadResult::Missing;
+  const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  if (file.Get() < 0) {
+    return errno == ENOENT || errno == ENOTDIR ? LoadResult::Missing : LoadResult::Unreadable;
   }
-  if (text.contains(QLatin1String("\r\n"))) ini.lineEnd = QStringLiteral("\r\n");
-  ini.lines = text.split(u'\n');
-  if (!ini.lines.isEmpty() && ini.lines.last().isEmpty()) ini.lines.removeLast();
-  for (QString& line : ini.lines) {
-    if (line.endsWith(u'\r')) line.chop(1);
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxIniFileSize) {
+    return LoadResult::Unreadable;
   }
+  bytes.clear();
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return LoadResult::Unreadable;
+    if (got == 0) return LoadResult::Loaded;
+    bytes.append(buffer, got);
+    if (bytes.size() > MaxIniFileSize) return LoadResult::Unreadable;
+  }
+}
+
+// Bytes 0x80 to 0x9F of the Windows Western code page 1252 (the five it leaves unassigned keep
+// their Latin-1 meaning, as Windows reads them); the other bytes are those of Latin-1.
+constexpr char16_t Windows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                          0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                          0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                          0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+QString FromWindows1252(const QByteArray& bytes) {
+  QString text(bytes.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const auto byte = static_cast<uchar>(bytes[i]);
+    text[i] = byte >= 0x80 && byte < 0xA0 ? QChar(Windows1252High[byte - 0x80]) : QChar(byte);
+  }
+  return text;
+}
+
+// The text of the file: UTF-16 when it starts with a UTF-16 byte order mark (little or big
+// endian), UTF-8 when the bytes are valid UTF-8, and otherwise an older file in the 8-bit Windows
+// code page. False for a UTF-16 file that does not decode (an odd byte or a broken surrogate
+// pair): such a file is not understood and must not be overwritten. The byte order mark itself is
+// removed here, and a second one is text, so the decoders are told to keep it.
+bool Decode(const QByteArray& bytes, QString& text, bool& utf8ByteOrderMark) {
+  const auto flags = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+  const bool littleEndian = bytes.startsWith("\xFF\xFE");
+  if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+    if (bytes.size() % 2 != 0) return false;
+    QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, flags);
+    text = utf16(QByteArrayView(bytes).sliced(2));
+    return !utf16.hasError() && text.isValidUtf16();
+  }
+  utf8ByteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
+  QStringDecoder utf8(QStringDecoder::Utf8, flags);
+  text = utf8(QByteArrayView(bytes).sliced(utf8ByteOrderMark ? 3 : 0));
+  if (!utf8.hasError()) return true;
+  utf8ByteOrderMark = false;
+  text = FromWindows1252(bytes);
+  return true;
+}
+
+// Splits at every line end: CR LF, LF, or CR alone (an old Macintosh file). The first line end of
+// the file is the one the file is written back with.
+QStringList SplitLines(const QString& text, QString& lineEnd) {
+  QStringList lines;
+  bool endFound = false;
+  qsizetype start = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] != u'\r' && text[i] != u'\n') continue;
+    const qsizetype endLength = text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n' ? 2 : 1;
+    if (!endFound) {
+      lineEnd = text.mid(i, endLength);
+      endFound = true;
+    }
+    lines.append(text.mid(start, i - start));
+    i += endLength - 1;
+    start = i + 1;
+  }
+  if (start < text.size()) lines.append(text.mid(start));
+  return lines;
+}
+
+LoadResult Load(const QString& path, IniText& ini) {
+  QByteArray bytes;
+  if (const LoadResult read = ReadBytes(path, bytes); read != LoadResult::Loaded) return read;
+  QString text;
+  if (!Decode(bytes, text, ini.byteOrderMark)) return LoadResult::Unreadable;
+  ini.lines = SplitLines(text, ini.lineEnd);
+  return LoadResult::Loaded;
+}
+
+// The file's own text, or while it does not exist the text of the file it starts from (when that
+// one cannot be read either, the file starts empty).
+LoadResult Load(const TIniFile& file, IniText& ini) {
+  const LoadResult own = Load(file.FileName(), ini);
+  if (own != LoadResult::Missing || file.StartFrom().isEmpty()) return own;
+  IniText start;
+  if (Load(file.StartFrom(), start) != LoadResult::Loaded) return LoadResult::Missing;
+  ini = start;
   return LoadResult::Loaded;
 }
 
 bool Save(const QString& path, const IniText& ini) {
   QString text = ini.byteOrderMark ? QString(QChar(0xFEFF)) : QString();
   for (const QString& line : ini.lines) text += line + ini.lineEnd;
-  const QByteArray bytes = ini.latin1 ? text.toLatin1() : text.toUtf8();
+  const QByteArray bytes = text.toUtf8();
+  if (bytes.size() > MaxIniFileSize) return false;  // it could not be read back
 
-  // Written aside and renamed over the old file, so a failed write never leaves half a file.
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return false;
+
+  // Written to a temporary file in the same folder and renamed over the old file, so the file is
+  // always either the old or the new text. Never rewritten in place: where the folder cannot be
+  // written, the write fails (the order details then go to the user's own file).
   QSaveFile file(path);
-  file.setDirectWriteFallback(true);
+  file.setDirectWriteFallback(false);
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
@@ -103,35 +212,49 @@ qsizetype FindKey(const QStringList& lines, qsizetype first, qsizetype end, cons
 }  // namespace
 
 QString TIniFile::ReadString(const QString& section, const QString& key, const QString& fallback) const {
+  return ReadStrings(section, {key}, fallback).constFirst();
+}
+
+QStringList TIniFile::ReadStrings(const QString& section, const QStringList& keys,
+                                  const QString& fallback) const {
+  QStringList values(keys.size(), fallback);
   IniText ini;
-  if (Load(path, ini) != LoadResult::Loaded) return fallback;
+  if (Load(*this, ini) != LoadResult::Loaded) return values;
   const auto [first, end] = FindSection(ini.lines, section);
-  if (first < 0) return fallback;
-  const qsizetype line = FindKey(ini.lines, first, end, key);
-  if (line < 0) return fallback;
-  return ini.lines[line].section(u'=', 1).trimmed();
+  if (first < 0) return values;
+  for (qsizetype i = 0; i < keys.size(); ++i) {
+    const qsizetype line = FindKey(ini.lines, first, end, keys[i]);
+    if (line >= 0) values[i] = ini.lines[line].section(u'=', 1).trimmed();
+  }
+  return values;
 }
 
 bool TIniFile::WriteString(const QString& section, const QString& key, const QString& value) {
+  return WriteStrings(section, {IniEntry{key, value}});
+}
+
+bool TIniFile::WriteStrings(const QString& section, const QList<IniEntry>& entries) {
   IniText ini;
-  if (Load(path, ini) == LoadResult::Unreadable) return false;
+  if (Load(*this, ini) == LoadResult::Unreadable) return false;
 
-  QString oneLine = value;
-  oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
-  const QString entry = key + u'=' + oneLine;
+  for (const IniEntry& entry : entries) {
+    QString oneLine = entry.Value;
+    oneLine.replace(u'\r', u' ').replace(u'\n', u' ');
+    const QString text = entry.Key + u'=' + oneLine;
 
-  const auto [first, end] = FindSection(ini.lines, section);
-  if (first < 0) {
-    if (!ini.lines.isEmpty() && !ini.lines.last().trimmed().isEmpty()) ini.lines.append(QString());
-    ini.lines.append(u'[' + section + u']');
-    ini.lines.append(entry);
-  } else if (const qsizetype line = FindKey(ini.lines, first, end, key); line >= 0) {
-    ini.lines[line] = entry;
-  } else {
-    // After the section's last entry, before the blank lines that separate it from the next.
-    qsizetype at = end;
-    while (at > first && ini.lines[at - 1].trimmed().isEmpty()) --at;
-    ini.lines.insert(at, entry);
+    const auto [first, end] = FindSection(ini.lines, section);
+    if (first < 0) {
+      if (!ini.lines.isEmpty() && !ini.lines.last().trimmed().isEmpty()) ini.lines.append(QString());
+      ini.lines.append(u'[' + section + u']');
+      ini.lines.append(text);
+    } else if (const qsizetype line = FindKey(ini.lines, first, end, entry.Key); line >= 0) {
+      ini.lines[line] = text;
+    } else {
+      // After the section's last entry, before the blank lines that separate it from the next.
+      qsizetype at = end;
+      while (at > first && ini.lines[at - 1].trimmed().isEmpty()) --at;
+      ini.lines.insert(at, text);
+    }
   }
   return Save(path, ini);
 }
@@ -147,18 +270,61 @@ QString OrderInfoFilePath() {
   return SettingsPathFor(QCoreApplication::applicationFilePath());
 }
 
+QString UserConfigFolder() {
+  // As the XDG base directory rules say: an unset, empty or relative XDG_CONFIG_HOME means
+  // ~/.config.
+  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+  if (!QDir::isAbsolutePath(config)) {
+    const QString home = qEnvironmentVariable("HOME");
+    if (!QDir::isAbsolutePath(home)) return {};
+    config = home + QStringLiteral("/.config");
+  }
+  return QDir::cleanPath(config + QStringLiteral("/Travek"));
+}
+
+OrderInfoPlaces OrderInfoPlacesFor(const QString& programPath, const QString& configFolder) {
+  const QString beside = SettingsPathFor(programPath);
+  if (configFolder.isEmpty()) return OrderInfoPlaces{beside, QString()};
+  return OrderInfoPlaces{beside, configFolder + u'/' + beside.mid(beside.lastIndexOf(u'/') + 1)};
+}
+
+OrderInfoPlaces RunningOrderInfoPlaces() {
+  return OrderInfoPlacesFor(QCoreApplication::applicationFilePath(), UserConfigFolder());
+}
+
+bool CanReplaceFile(const QString& path) {
+  QFileInfo file(path);
+  // The replacement goes where a symbolic link points, as QSaveFile writes the link's target.
+  if (file.exists()) file.setFile(file.canonicalFilePath());
+  const QFileInfo folder(file.absolutePath());
+  if (!folder.isDir() || !folder.isWritable()) return false;
+  return !file.exists() || file.isWritable();
+}
+
+TIniFile OrderInfoFile(const OrderInfoPlaces& places, const ReplaceCheck& canReplace) {
+  if (places.UserFile.isEmpty() || canReplace(places.BesideProgram)) return TIniFile(places.BesideProgram);
+  return TIniFile(places.UserFile, places.BesideProgram);
+}
+
+OrderInfo ReadOrderInfo(const TIniFile& file) {
+  const QStringList values =
+      file.ReadStrings(OrderInfoSection, {CompanyNameKey, ApplicationDescKey, OrderReferenceKey}, QString());
+  return OrderInfo{values[0], values[1], values[2]};
+}
+
 OrderInfo ReadOrderInfo(const QString& path) {
-  const TIniFile file(path);
-  return OrderInfo{file.ReadString(OrderInfoSection, CompanyNameKey, QString()),
-                   file.ReadString(OrderInfoSection, ApplicationDescKey, QString()),
-                   file.ReadString(OrderInfoSection, OrderReferenceKey, QString())};
+  return ReadOrderInfo(TIniFile(path));
+}
+
+bool WriteOrderInfo(TIniFile& file, const OrderInfo& info) {
+  return file.WriteStrings(OrderInfoSection, {IniEntry{CompanyNameKey, info.CompanyName},
+                                              IniEntry{ApplicationDescKey, info.ApplicationDesc},
+                                              IniEntry{OrderReferenceKey, info.OrderReference}});
 }
 
 bool WriteOrderInfo(const QString& path, const OrderInfo& info) {
   TIniFile file(path);
-  return file.WriteString(OrderInfoSection, CompanyNameKey, info.CompanyName) &&
-         file.WriteString(OrderInfoSection, ApplicationDescKey, info.ApplicationDesc) &&
-         file.WriteString(OrderInfoSection, OrderReferenceKey, info.OrderReference);
+  return WriteOrderInfo(file, info);
 }
 
 QString AsciiUpperCase(const QString& text) {

@@ -1,6 +1,5 @@
 #include "orderform/order_entry_form.h"
 
-#include "orderform/order_info_file.h"
 #include "shell/dialogs.h"
 
 #include <QDialogButtonBox>
@@ -22,9 +21,10 @@ QLineEdit* MakeField(const QString& name, int maxLength, QWidget* parent) {
 
 }  // namespace
 
-TOrderEntryForm::TOrderEntryForm(QWidget* parent, const QString& settingsPath)
+TOrderEntryForm::TOrderEntryForm(QWidget* parent, OrderInfoPlaces places, ReplaceCheck canReplace)
     : QDialog(parent),
-      settingsPath(settingsPath),
+      places(std::move(places)),
+      canReplace(std::move(canReplace)),
       ECompanyName(MakeField(QStringLiteral("ECompanyName"), 40, this)),
       EApplicationDesc(MakeField(QStringLiteral("EApplicationDesc"), 40, this)),
       EOrderRef(MakeField(QStringLiteral("EOrderRef"), 15, this)),
@@ -72,14 +72,14 @@ QString TOrderEntryForm::OrderReference() const {
   return EOrderRef->text();
 }
 
-QString TOrderEntryForm::SettingsPath() const {
-  return settingsPath.isEmpty() ? OrderInfoFilePath() : settingsPath;
+TIniFile TOrderEntryForm::SettingsFile() const {
+  return OrderInfoFile(places.BesideProgram.isEmpty() ? RunningOrderInfoPlaces() : places, canReplace);
 }
 
 void TOrderEntryForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored from the task bar: keep what is typed
-  const OrderInfo info = ReadOrderInfo(SettingsPath());
+  const OrderInfo info = ReadOrderInfo(SettingsFile());
   ECompanyName->setText(info.CompanyName);
   EApplicationDesc->setText(info.ApplicationDesc);
   EOrderRef->setText(info.OrderReference);
@@ -87,9 +87,9 @@ void TOrderEntryForm::showEvent(QShowEvent* event) {
 
 void TOrderEntryForm::OKBtnClick() {
   EOrderRef->setText(AsciiUpperCase(EOrderRef->text()));
-  const QString path = SettingsPath();
-  if (!WriteOrderInfo(path, OrderInfo{CompanyName(), ApplicationDesc(), OrderReference()})) {
-    ShowError(this, QStringLiteral("Unable to write to %1").arg(path));
+  TIniFile file = SettingsFile();
+  if (!WriteOrderInfo(file, OrderInfo{CompanyName(), ApplicationDesc(), OrderReference()})) {
+    ShowError(this, QStringLiteral("Unable to write to %1").arg(file.FileName()));
   }
   accept();
 }

@@ -1,6 +1,9 @@
 #pragma once
 // The order details dialog: company name, application and order number, remembered between
-// runs in the order details file beside the program.
+// runs in the order details file (beside the program, or the user's own copy where the program's
+// folder cannot be written).
+
+#include "orderform/order_info_file.h"
 
 #include <QDialog>
 
@@ -10,8 +13,10 @@ class QPushButton;
 class TOrderEntryForm : public QDialog {
   Q_OBJECT
  public:
-  // settingsPath: the order details file; empty takes the one beside the running program.
-  explicit TOrderEntryForm(QWidget* parent = nullptr, const QString& settingsPath = QString());
+  // places: where the order details file lives; empty takes the places of the running program.
+  // canReplace: tells whether the file beside the program can be replaced there.
+  explicit TOrderEntryForm(QWidget* parent = nullptr, OrderInfoPlaces places = {},
+                           ReplaceCheck canReplace = CanReplaceFile);
 
   [[nodiscard]] QString CompanyName() const;
   [[nodiscard]] QString ApplicationDesc() const;
@@ -23,9 +28,11 @@ class TOrderEntryForm : public QDialog {
 
  private:
   void OKBtnClick();
-  [[nodiscard]] QString SettingsPath() const;
+  // The order details file to use, decided anew on every read and write.
+  [[nodiscard]] TIniFile SettingsFile() const;
 
-  const QString settingsPath;
+  const OrderInfoPlaces places;
+  const ReplaceCheck canReplace;
   QLineEdit* const ECompanyName;
   QLineEdit* const EApplicationDesc;
   QLineEdit* const EOrderRef;

@@ -1,4 +1,5 @@
-// The order details dialog against a settings file in a temporary folder.
+// The order details dialog against a settings file in a temporary folder, with the user's
+// configuration folder in it too.
 
 #include "orderform/order_entry_form.h"
 #include "orderform/order_info_file.h"
@@ -6,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
@@ -49,8 +51,9 @@ class OrderEntryFormTest : public ::testing::Test {
   // Shows a fresh dialog, records the fields it opened with, replaces them by the given texts
   // (typed; null leaves a field alone) and closes it with the button.
   int Run(const char* button, const char* company = nullptr, const char* application = nullptr,
-          const char* order = nullptr, const QString& settings = QString()) {
-    TOrderEntryForm form(nullptr, settings.isNull() ? path : settings);
+          const char* order = nullptr, const OrderInfoPlaces& settings = {},
+          const ReplaceCheck& canReplace = CanReplaceFile) {
+    TOrderEntryForm form(nullptr, settings.BesideProgram.isEmpty() ? places : settings, canReplace);
     fake.QueueAnswer([&](QDialog* dialog) {
       shown = Shown{Field(dialog, "ECompanyName")->text(), Field(dialog, "EApplicationDesc")->text(),
                     Field(dialog, "EOrderRef")->text()};
@@ -73,6 +76,8 @@ class OrderEntryFormTest : public ::testing::Test {
   FakeDialogs fake;
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("Tarnwick.INI"));
+  const QString userPath = dir.filePath(QStringLiteral("config/Travek/Tarnwick.INI"));
+  const OrderInfoPlaces places{path, userPath};
   Shown shown;
   Shown passedOn;
 };
@@ -128,14 +133,40 @@ TEST_F(OrderEntryFormTest, WriteKeepsOtherSectionsAndComments) {
 }
 
 TEST_F(OrderEntryFormTest, UnwritableFileIsReportedAndTheDialogStillAccepts) {
+  // Neither the program's folder nor the user's configuration folder can be written.
   WriteAll(dir.filePath("blocked"), "a file where a folder should be");
-  const QString unwritable = dir.filePath("blocked/Tarnwick.INI");
-  ASSERT_EQ(Run("OKBtn", "Acme", "Crane", "po-1", unwritable), ResultOk);
+  const QString unwritable = dir.filePath("blocked/Travek/Tarnwick.INI");
+  ASSERT_EQ(Run("OKBtn", "Acme", "Crane", "po-1",
+                OrderInfoPlaces{dir.filePath("blocked/Tarnwick.INI"), unwritable}),
+            ResultOk);
   ASSERT_EQ(fake.messages.size(), 1);
   EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
   EXPECT_EQ(fake.messages[0].Text, "Unable to write to " + unwritable);
   EXPECT_EQ(passedOn.company, "Acme");
   EXPECT_EQ(passedOn.order, "PO-1");
+}
+
+// An installed program's folder cannot be written: the dialog starts from the installed file and
+// keeps the user's texts in the user's own file. The folder is taken as read-only through the
+// writability check, since the tests run as root, whom the permission bits do not stop.
+TEST_F(OrderEntryFormTest, ReadOnlyProgramFolderKeepsTheTextsInTheUsersFile) {
+  const QByteArray installed = "[Order Info]\nCompany Name=Travek Demo\nOrder Reference=DEMO-1\n";
+  WriteAll(path, installed);
+  const ReplaceCheck readOnly = [&](const QString& file) {
+    return QFileInfo(file).absolutePath() != dir.path() && CanReplaceFile(file);
+  };
+  ASSERT_EQ(Run("OKBtn", nullptr, "Crane", "po-7", {}, readOnly), ResultOk);
+  EXPECT_EQ(shown.company, "Travek Demo");
+  EXPECT_EQ(shown.order, "DEMO-1");
+  EXPECT_TRUE(fake.messages.isEmpty());
+  EXPECT_EQ(ReadAll(path), installed);
+  EXPECT_EQ(ReadOrderInfo(userPath), (OrderInfo{"Travek Demo", "Crane", "PO-7"}));
+
+  ASSERT_EQ(Run("OKBtn", "Acme", nullptr, nullptr, {}, readOnly), ResultOk);
+  EXPECT_EQ(shown.application, "Crane");
+  EXPECT_EQ(shown.order, "PO-7");
+  EXPECT_EQ(ReadOrderInfo(userPath), (OrderInfo{"Acme", "Crane", "PO-7"}));
+  EXPECT_EQ(ReadAll(path), installed);
 }
 
 TEST_F(OrderEntryFormTest, FieldsTakeTheirLongestTexts) {
@@ -148,7 +179,7 @@ TEST_F(OrderEntryFormTest, FieldsTakeTheirLongestTexts) {
 }
 
 TEST_F(OrderEntryFormTest, EnterConfirmsAndEscapeCancels) {
-  TOrderEntryForm form(nullptr, path);
+  TOrderEntryForm form(nullptr, places);
   fake.QueueAnswer([](QDialog* dialog) {
     QLineEdit* order = Field(dialog, "EOrderRef");
     QTest::keyClicks(order, "abc");
@@ -158,7 +189,7 @@ TEST_F(OrderEntryFormTest, EnterConfirmsAndEscapeCancels) {
   EXPECT_EQ(Dialogs().Exec(&form), ResultOk);
   EXPECT_EQ(ReadOrderInfo(path).OrderReference, "ABC");
 
-  TOrderEntryForm second(nullptr, path);
+  TOrderEntryForm second(nullptr, places);
   fake.QueueAnswer([](QDialog* dialog) {
     QLineEdit* order = Field(dialog, "EOrderRef");
     QTest::keyClicks(order, "def");
@@ -170,7 +201,7 @@ TEST_F(OrderEntryFormTest, EnterConfirmsAndEscapeCancels) {
 }
 
 TEST_F(OrderEntryFormTest, DialogLooks) {
-  TOrderEntryForm form(nullptr, path);
+  TOrderEntryForm form(nullptr, places);
   EXPECT_EQ(form.windowTitle(), "Create Order Form");
   form.show();
   EXPECT_EQ(form.minimumSize(), form.maximumSize());
@@ -179,6 +210,21 @@ TEST_F(OrderEntryFormTest, DialogLooks) {
 TEST(OrderInfoFilePath, IsTheRunningProgramWithIniExtension) {
   // The test program's file has no extension on Linux.
   EXPECT_EQ(OrderInfoFilePath(), QCoreApplication::applicationFilePath() + ".INI");
+}
+
+TEST(OrderInfoFilePath, TheUsersFileHasTheSameNameInTheConfigurationFolder) {
+  const bool wasSet = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+  const QByteArray old = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", "/srv/ann/settings");
+  const OrderInfoPlaces places = RunningOrderInfoPlaces();
+  if (wasSet) {
+    qputenv("XDG_CONFIG_HOME", old);
+  } else {
+    qunsetenv("XDG_CONFIG_HOME");
+  }
+  EXPECT_EQ(places.BesideProgram, OrderInfoFilePath());
+  EXPECT_EQ(places.UserFile, "/srv/ann/settings/Travek/" +
+                                 QFileInfo(QCoreApplication::applicationFilePath()).fileName() + ".INI");
 }
 
 }  // namespace
