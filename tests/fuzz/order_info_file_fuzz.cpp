@@ -4,17 +4,20 @@
 // where missing). An empty input stands for a missing file.
 //
 // Properties (read, write, read again):
+// - a file the reader refuses (a UTF-16 file that does not decode) is not written and stays as it
+//   was; any other file is written;
 // - reading the three texts back gives what was written, as one line without surrounding blanks;
-// - every other line stays, in its order: sections, keys with their values, comments and blank
-//   lines; the write replaces at most the three key lines and adds at most the section header,
-//   one blank line before it and the three key lines;
-// - every other key of every section reads as before;
+// - in a UTF-8 or UTF-16 file every other line stays, in its order: sections, keys with their
+//   values, comments and blank lines; the write replaces at most the three key lines and adds at
+//   most the section header, one blank line before it and the three key lines; every other key
+//   of every section reads as before (an 8-bit file is converted, so its lines are not compared);
 // - writing the same texts again changes no byte.
 
 #include "fuzz_support.h"
 
 #include "orderform/order_info_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -29,19 +32,31 @@ QByteArray FileBytes(const QString& path) {
   return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The file's lines as the reader sees them: UTF-8, or Latin-1 when the bytes are not valid UTF-8;
-// a byte order mark dropped; lines split at LF with one CR before it dropped.
-QStringList LinesOf(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8(bytes);
-  if (utf8.hasError())
-    text = QString::fromLatin1(bytes);
-  else if (text.startsWith(QChar(0xFEFF)))
-    text.remove(0, 1);
-  QStringList lines = text.split(u'\n');
+// The text of a file in the encodings the reader takes: UTF-16 after its byte order mark, else
+// UTF-8 after an optional byte order mark (a further mark is text). Unknown for a UTF-16 file
+// that does not decode, which the reader refuses, and for an 8-bit file, whose text is not
+// compared line by line.
+enum class FileKind { Utf, Broken, EightBit };
+
+FileKind TextOf(const QByteArray& bytes, QString& text) {
+  const auto flags = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
+  const bool littleEndian = bytes.startsWith("\xFF\xFE");
+  if (littleEndian || bytes.startsWith("\xFE\xFF")) {
+    if (bytes.size() % 2 != 0) return FileKind::Broken;
+    QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, flags);
+    text = utf16(QByteArrayView(bytes).sliced(2));
+    return !utf16.hasError() && text.isValidUtf16() ? FileKind::Utf : FileKind::Broken;
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8, flags);
+  text = utf8(QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0));
+  return utf8.hasError() ? FileKind::EightBit : FileKind::Utf;
+}
+
+// Lines end at CR LF, LF or a lone CR.
+QStringList LinesOf(const QString& text) {
+  QStringList lines =
+      QString(text).replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n').split(u'\n');
   if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
-  for (QString& line : lines)
-    if (line.endsWith(u'\r')) line.chop(1);
   return lines;
 }
 
@@ -113,7 +128,11 @@ const OrderInfo Defaults{QStringLiteral("Hydraulik Nord GmbH"), QStringLiteral("
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static QTemporaryDir dir;
+  // In memory where the system has it: every write ends with an fsync, which on a disk would
+  // take most of each run's time.
+  static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
+                               ? QStringLiteral("/dev/shm/order_info_fuzz-XXXXXX")
+                               : QDir::tempPath() + QStringLiteral("/order_info_fuzz-XXXXXX"));
   Require(dir.isValid(), "a scratch folder");
   const QString path = dir.filePath(QStringLiteral("Tarnwick.INI"));
   QFile::remove(path);
@@ -134,7 +153,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the file is written");
   }
 
-  const QStringList before = LinesOf(fileBytes);
+  QString beforeText;
+  const FileKind kind = size > 0 ? TextOf(fileBytes, beforeText) : FileKind::Utf;
+  const QStringList before = LinesOf(beforeText);
   const TIniFile ini(path);
   const QList<std::pair<QString, QString>> keys = KeysOf(before);
   QStringList valuesBefore;
@@ -142,7 +163,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     valuesBefore << ini.ReadString(section, key, QStringLiteral("<none>"));
   (void)ReadOrderInfo(path);
 
-  Require(WriteOrderInfo(path, info), "the three texts are written");
+  if (!WriteOrderInfo(path, info)) {
+    Require(kind == FileKind::Broken, "a file that can be read is written");
+    Require(FileBytes(path) == fileBytes, "a file that cannot be read stays as it was");
+    return 0;
+  }
+  Require(kind != FileKind::Broken, "a file that cannot be read is not overwritten");
   const QByteArray written = FileBytes(path);
   const OrderInfo read = ReadOrderInfo(path);
   const OrderInfo expected{AsRead(info.CompanyName), AsRead(info.ApplicationDesc),
@@ -152,12 +178,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
               .arg(Shown(info.CompanyName), Shown(info.ApplicationDesc), Shown(info.OrderReference),
                    Shown(read.CompanyName), Shown(read.ApplicationDesc), Shown(read.OrderReference)));
 
-  CheckLinesKept(before, LinesOf(written), info);
-  for (qsizetype k = 0; k < keys.size(); ++k) {
-    const auto& [section, key] = keys[k];
-    if (section.compare(OrderInfoSection, Qt::CaseInsensitive) == 0 && IsOrderKey(key)) continue;
-    Require(ini.ReadString(section, key, QStringLiteral("<none>")) == valuesBefore[k],
-            "every other key reads as before", section + u'/' + key);
+  if (kind == FileKind::Utf) {
+    QString afterText;
+    Require(TextOf(written, afterText) == FileKind::Utf, "the file is written in UTF-8");
+    CheckLinesKept(before, LinesOf(afterText), info);
+    for (qsizetype k = 0; k < keys.size(); ++k) {
+      const auto& [section, key] = keys[k];
+      if (section.compare(OrderInfoSection, Qt::CaseInsensitive) == 0 && IsOrderKey(key)) continue;
+      Require(ini.ReadString(section, key, QStringLiteral("<none>")) == valuesBefore[k],
+              "every other key reads as before", section + u'/' + key);
+    }
   }
 
   Require(WriteOrderInfo(path, info), "the three texts are written again");
