@@ -1,6 +1,7 @@
 #include "size_command.h"
 
 #include "csv.h"
+#include "order_form.h"
 #include "size_output.h"
 #include "size_request.h"
 #include "sizing_run.h"
@@ -43,7 +44,9 @@ std::string Utf8(const QString& text) {
 SizeResult SizeOptions(const OptionValues& values, UnitSystem defaultUnits) {
   try {
     Request request = BuildRequest(values, defaultUnits);
-    return Size(request);
+    SizeResult result = Size(request);
+    WriteRequestedOrderForm(values, request, result);
+    return result;
   } catch (const UsageError& error) {
     return Rejection({error.Text});
   }
@@ -158,6 +161,13 @@ Options:
                           standard limits; a limit not given stands at its standard value)
   --size N                take size N (1 to 6) instead of the recommended one; accepted only for
                           a suitable size, as "Override" in the calculations dialog
+  --order-form FILE       also write the order form of the application as a one-page PDF
+                          (A4; Letter in US customary units), as Tarnwick prints it; only when
+                          the exit status is 0. Its numbers and date follow the regional
+                          settings, as in Tarnwick
+  --company TEXT          customer name on the order form
+  --application TEXT      filter application on the order form
+  --order-ref TEXT        order reference on the order form (written in capitals)
   --json                  one JSON object instead of the readable report
   --batch FILE|-          size one application per CSV row of FILE (- for standard input)
   --help                  this text
@@ -183,7 +193,8 @@ Output:
 Exit status:
   0  a suitable size was found and may be ordered
   1  no size is suitable, or the SAE-flange rule refuses the order (LK sizes 1 to 4)
-  2  the input was rejected (the window's messages) or the command line is wrong
+  2  the input was rejected (the window's messages), the command line is wrong, or the order
+     form cannot be written
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -194,9 +205,11 @@ Batch:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
     cold_viscosity,operating_drop,start_up_drop,message
   status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".
-  A rejected row does not stop the batch. The exit status is 0 when every row is ok, otherwise
-  the highest status of its rows (1 for no-filter or refused, 2 for rejected); 2 without any
-  output row when the file or its header cannot be read.
+  An order-form column names the PDF of each row's order form (empty: none), with the columns
+  company, application and order-ref; only ok rows get one, and a file that cannot be written
+  makes its row rejected. A rejected row does not stop the batch. The exit status is 0 when
+  every row is ok, otherwise the highest status of its rows (1 for no-filter or refused, 2 for
+  rejected); 2 without any output row when the file or its header cannot be read.
 )";
 
 void ReportUsageError(const QString& text, bool json, std::ostream& out, std::ostream& err) {
@@ -249,6 +262,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
   try {
     Request request = BuildRequest(line.Values, defaultUnits);
     result = Size(request);
+    WriteRequestedOrderForm(line.Values, request, result);
   } catch (const UsageError& error) {
     ReportUsageError(error.Text, json, out, err);
     return ExitRejected;

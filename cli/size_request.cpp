@@ -26,6 +26,8 @@ constexpr OptionInfo ApplicationOptions[] = {
     {"voltage", false},       {"thermostop", true},      {"indicator-pos", false},
     {"leakage", false},       {"threaded-outlet", true}, {"connection-size", false},
     {"hot-limit", false},     {"cold-limit", false},     {"size", false},
+    {"order-form", false},    {"company", false},        {"application", false},
+    {"order-ref", false},
 };
 
 bool ParseBoolean(const QString& option, const QString& text) {

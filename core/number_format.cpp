@@ -113,6 +113,17 @@ QString FormatGeneral(double value, QChar decimalSeparator) {
   return Fixed(d, decimals, decimalSeparator);
 }
 
+QString FormatGeneral(double value, int precision, QChar decimalSeparator) {
+  if (!std::isfinite(value)) return NonFinite(value);
+  precision = std::clamp(precision, 1, 17);
+  Decimal d = ToDecimal(value, 17);
+  RoundTo(d, precision);
+  if (d.Digits.empty()) return QStringLiteral("0");
+  if (d.Exponent > precision || d.Exponent < -4) return Scientific(d, decimalSeparator);
+  const int decimals = std::max(0, static_cast<int>(d.Digits.size()) - d.Exponent);
+  return Fixed(d, decimals, decimalSeparator);
+}
+
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator) {
   if (!std::isfinite(value)) return NonFinite(value);
   Decimal d = ToDecimal(value, 17);

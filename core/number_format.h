@@ -12,6 +12,10 @@
 // digits, no trailing zeros (30 gives "30", 0.5 gives "0.5"); exponent form for very large or
 // very small values.
 [[nodiscard]] QString FormatGeneral(double value, QChar decimalSeparator);
+// General format with at most `precision` significant digits: the value rounded to them, trailing
+// zeros dropped (3.1496 with 2 gives "3.1", 80 with 2 gives "80"); exponent form when the value
+// has more than `precision` digits before the separator or is below 0.00001.
+[[nodiscard]] QString FormatGeneral(double value, int precision, QChar decimalSeparator);
 
 // Fixed format with `digits` decimals after the value has been rounded to at most `precision`
 // significant digits (1 with 7/4 gives "1.0000"; 145.03683 with 4/1 gives "145.0"). A value

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
-# Installs the Debian packages the build and the tests need (apt-get, through sudo when not root),
+# Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
+# dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
+# check the installer's desktop entries),
 # then configures and builds the project in build/ (release mode, Ninja).
 #
 # Usage: tools/setup.sh [--sanitize] [arguments for cmake --build, e.g. --target NAME]
@@ -18,10 +20,12 @@ fi
 
 packages=(
   g++ cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
   clang-format
+  dpkg-dev file desktop-file-utils python3 libglib2.0-bin
+  poppler-utils
 )
 if $sanitize; then
   packages+=(clang libclang-rt-14-dev)

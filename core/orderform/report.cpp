@@ -1,5 +1,8 @@
 #include "orderform/report.h"
 
+#include <QDate>
+#include <QLocale>
+
 int ReportRowY(int row) {
   return row <= 1 ? 300 : 400 + 53 * (row - 2);
 }
@@ -19,6 +22,10 @@ void AddReportItem(ReportItems& items, int x, int y, const QString& text, char s
   item.Style = style;
 }
 
+void SetLabelText(DimensionLabel& label, const QString& text) {
+  label.LabelText = text.left(DimensionLabelTextLength);
+}
+
 PictureSize ReportPictureSize(ReportPicture picture) {
   switch (picture) {
     case ReportPicture::Logo:
@@ -35,4 +42,8 @@ PictureSize ReportPictureSize(ReportPicture picture) {
       return {880, 720};
   }
   return {0, 0};
+}
+
+QString ReportDateToday() {
+  return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
 }

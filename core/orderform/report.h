@@ -90,6 +90,9 @@ struct DimensionLabel {
   qint32 PictureY = 0;
 };
 
+// Sets the label's fixed wording, cut to its first 20 characters.
+void SetLabelText(DimensionLabel& label, const QString& text);
+
 // The whole page of one series.
 struct OrderReport {
   ReportItems Items;
@@ -99,6 +102,9 @@ struct OrderReport {
   UnitSystem Units = UnitSystem::Metric;
   QChar DecimalSeparator = u'.';
 };
+
+// Today's date in the short date format of the user's locale, as the page shows it.
+[[nodiscard]] QString ReportDateToday();
 
 // The page of each series from its selection record; date is today's date in the short format
 // of the user's locale.

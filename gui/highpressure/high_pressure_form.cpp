@@ -1,6 +1,7 @@
 #include "highpressure/high_pressure_form.h"
 
 #include "engine/option_catalog.h"
+#include "orderform/order_form_window.h"
 #include "highpressure/hp_filter_options.h"
 #include "highpressure/hp_indicator.h"
 #include "shell/option_combo.h"
@@ -84,4 +85,8 @@ void THighPressureForm::FilterOptionBtnClick() {
 void THighPressureForm::IndicatorOptionBtnClick() {
   // The indicator field's own change signal clears the suggestion when its text changes.
   EditHPIndicator(this, hpRecord, IndicatorEdit);
+}
+
+std::unique_ptr<QDialog> THighPressureForm::MakeOrderForm() {
+  return std::make_unique<THPCalc>(hpRecord, this);
 }

@@ -17,6 +17,7 @@ class THighPressureForm : public TSelectionForm {
   int SearchSizes() override;
   void AcceptOverriddenSize() override;
   [[nodiscard]] QString PartNumber() const override;
+  [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
   void SizeFound() override;
 
   void ConnectComboChange() override;

@@ -1,6 +1,7 @@
 #include "returnline/return_line_form.h"
 
 #include "engine/option_catalog.h"
+#include "orderform/order_form_window.h"
 #include "returnline/rl_consize.h"
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
@@ -118,4 +119,8 @@ void TReturnLineForm::IndicatorOptionBtnClick() {
 void TReturnLineForm::FeatureOptionBtnClick() {
   EditRLFeatures(this, rlRecord, FeatureEdit);
   FilterMaterialEditChange();
+}
+
+std::unique_ptr<QDialog> TReturnLineForm::MakeOrderForm() {
+  return std::make_unique<TRLCalc>(rlRecord, this);
 }

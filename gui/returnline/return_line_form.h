@@ -19,6 +19,7 @@ class TReturnLineForm : public TSelectionForm {
   int SearchSizes() override;
   void AcceptOverriddenSize() override;
   [[nodiscard]] QString PartNumber() const override;
+  [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
   void SizeFound() override;
   void FinishSuggestion() override;
   void ClearSeriesSuggestion() override;

@@ -451,6 +451,9 @@ void TSelectionForm::OrderBtnClick() {
   record.CompanyName = orderEntry.CompanyName();
   record.ApplicationDesc = orderEntry.ApplicationDesc();
   record.OrderReference = orderEntry.OrderReference();
+  // The order form shows the page of the record as it now stands; it is gone once closed.
+  const std::unique_ptr<QDialog> orderForm = MakeOrderForm();
+  Dialogs().Exec(orderForm.get());
 }
 
 void TSelectionForm::Close1Click() {

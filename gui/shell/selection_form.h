@@ -12,7 +12,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 class QAction;
+class QDialog;
 class QGridLayout;
 class QLabel;
 class QLineEdit;
@@ -72,6 +75,8 @@ class TSelectionForm : public QWidget {
   virtual int SearchSizes() = 0;
   virtual void AcceptOverriddenSize() = 0;
   [[nodiscard]] virtual QString PartNumber() const = 0;
+  // A new order form window of the series, for the record as it stands.
+  [[nodiscard]] virtual std::unique_ptr<QDialog> MakeOrderForm() = 0;
   // A size was found (before the calculations dialog).
   virtual void SizeFound() = 0;
   // After the calculations dialog, when a size is chosen.

@@ -51,6 +51,33 @@ TEST(NumberFormatTest, GeneralIsTheShortestText) {
     EXPECT_EQ(FormatGeneral(value, u'.'), QString::fromLatin1(expected)) << value;
 }
 
+TEST(NumberFormatTest, GeneralKeepsAtMostTheGivenSignificantDigits) {
+  const struct {
+    double value;
+    int precision;
+    const char* expected;
+  } cases[] = {
+      {80, 2, "80"},
+      {80 / 25.4, 2, "3.1"},
+      {110 / 25.4, 3, "4.33"},
+      {315 / 25.4, 3, "12.4"},
+      {0.5, 3, "0.5"},
+      {99.96, 3, "100"},
+      {12.5, 2, "13"},
+      {-3.14159, 3, "-3.14"},
+      {0, 3, "0"},
+      {1234, 3, "1.23E3"},
+      {999.6, 3, "1E3"},
+      {0.00012345, 3, "0.000123"},
+      {0.000012345, 3, "0.0000123"},
+      {0.0000012345, 3, "1.23E-6"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatGeneral(c.value, c.precision, u'.'), QString::fromLatin1(c.expected))
+        << c.value << " " << c.precision;
+  EXPECT_EQ(FormatGeneral(110 / 25.4, 3, u','), QStringLiteral("4,33"));
+}
+
 TEST(NumberFormatTest, PrintfStylePadsToWidth) {
   EXPECT_EQ(FormatPrintf(1, 4, 1, u'.'), QStringLiteral(" 1.0"));
   EXPECT_EQ(FormatPrintf(12.34, 4, 1, u'.'), QStringLiteral("12.3"));

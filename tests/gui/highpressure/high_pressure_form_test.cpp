@@ -1,5 +1,7 @@
 #include "support/window_fixture.h"
 
+#include "orderform/order_form_window.h"
+
 #include "engine/option_catalog.h"
 #include "shell/logo.h"
 
@@ -671,7 +673,20 @@ TEST_F(HighPressureFormTest, OrderDetailsGoIntoTheRecordOnOk) {
     dialog->done(ResultOk);  // as OK does, without writing the order details file
     return static_cast<int>(ResultOk);
   });
+  QString companyOnThePage;
+  w.fake.QueueAnswer([&](QDialog* dialog) {
+    auto* orderForm = qobject_cast<THPCalc*>(dialog);
+    EXPECT_NE(orderForm, nullptr) << "the high-pressure order form follows the order details";
+    if (!orderForm) return static_cast<int>(ResultCancel);
+    orderForm->show();
+    for (const ReportItem& item : orderForm->Report().Items.Items)
+      if (item.Used && item.Y == ReportRowY(2) && item.X == ColumnValue) companyOnThePage = item.ItemText;
+    return static_cast<int>(ResultCancel);
+  });
   w.Button("OrderBtn")->click();
+  EXPECT_EQ(w.fake.dialogTitles.mid(w.fake.dialogTitles.size() - 2),
+            QStringList({"Create Order Form", "Order Form"}));
+  EXPECT_EQ(companyOnThePage, "Acme Hydraulics");
   EXPECT_EQ(w.record.CompanyName, "Acme Hydraulics");
   EXPECT_EQ(w.record.ApplicationDesc, "Press line");
   EXPECT_EQ(w.record.OrderReference, "PO-17");

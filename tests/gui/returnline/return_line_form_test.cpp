@@ -1,5 +1,7 @@
 #include "support/window_fixture.h"
 
+#include "orderform/order_form_window.h"
+
 #include <QLabel>
 #include <QTest>
 
@@ -113,6 +115,41 @@ TEST_F(ReturnLineFormTest, FlangeIsAllowedOnSizeFive) {
   EXPECT_EQ(w.FilterText(), w.record.PartNumber());
   EXPECT_TRUE(w.FilterText().startsWith("LK 090 B40")) << w.FilterText().toStdString();
   EXPECT_TRUE(w.OrderEnabled());
+}
+
+TEST_F(ReturnLineFormTest, OrderDetailsThenTheReturnLineOrderFormOfTheRecord) {
+  PickConnection(3);
+  PrepareMesh40("300");
+  w.Suggest();
+  ASSERT_TRUE(w.OrderEnabled());
+  w.fake.QueueAnswer([](QDialog* dialog) {
+    dialog->findChild<QLineEdit*>("ECompanyName")->setText("Fenmoor Hydraulics");
+    dialog->done(ResultOk);
+    return static_cast<int>(ResultOk);
+  });
+  QString partNumberOnThePage;
+  w.fake.QueueAnswer([&](QDialog* dialog) {
+    auto* orderForm = qobject_cast<TRLCalc*>(dialog);
+    EXPECT_NE(orderForm, nullptr) << "the return-line order form follows the order details";
+    if (!orderForm) return static_cast<int>(ResultCancel);
+    orderForm->show();
+    for (const ReportItem& item : orderForm->Report().Items.Items)
+      if (item.Used && item.Y == ReportRowY(6) && item.X == ColumnValue) partNumberOnThePage = item.ItemText;
+    return static_cast<int>(ResultCancel);
+  });
+  w.Button("OrderBtn")->click();
+  EXPECT_EQ(w.fake.dialogTitles, QStringList({"Create Order Form", "Order Form"}));
+  EXPECT_EQ(w.record.CompanyName, "Fenmoor Hydraulics");
+  EXPECT_EQ(partNumberOnThePage, w.record.PartNumber());
+}
+
+TEST_F(ReturnLineFormTest, CancelledOrderDetailsShowNoOrderForm) {
+  PickConnection(3);
+  PrepareMesh40("300");
+  w.Suggest();
+  w.fake.QueueAnswer(AnswerWith(ResultCancel));
+  w.Button("OrderBtn")->click();
+  EXPECT_EQ(w.fake.dialogTitles, QStringList({"Create Order Form"}));
 }
 
 TEST_F(ReturnLineFormTest, ConnectionSizeChoiceGoesIntoThePartNumber) {

@@ -1,0 +1,13 @@
+#pragma once
+// The order form of a sized application as a PDF file: --order-form FILE with the order details
+// --company, --application and --order-ref (or the columns of the same names in a batch).
+
+#include "size_request.h"
+#include "sizing_run.h"
+
+// Writes the order form that `values` name (an empty name asks for none) when the application may
+// be ordered; a refused application or one without a suitable size gets none. The page is that of
+// the order form window: the regional decimal separator, today's date in the regional short
+// format, the order reference in capitals. When the file cannot be written, `result` becomes a
+// rejection that says so.
+void WriteRequestedOrderForm(const OptionValues& values, Request& request, SizeResult& result);

@@ -1,0 +1,293 @@
+#include "orderform/order_form_window.h"
+
+#include "engine/hp_filter.h"
+#include "engine/rl_filter.h"
+#include "number_format.h"
+#include "report_canvas.h"
+#include "report_pdf.h"
+#include "shell/dialogs.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScopeGuard>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
+
+// The paint area: it paints the page through its window and hands the mouse wheel to the scroll
+// bar, so that the wheel scrolls the page wherever the pointer is.
+class TReportView : public QWidget {
+ public:
+  explicit TReportView(TOrderFormWindow* window) : QWidget(window), window(window) {
+    setObjectName(QStringLiteral("PaintBox1"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    window->PaintBox1Paint(painter);
+  }
+  void resizeEvent(QResizeEvent*) override { window->FormResize(); }
+  void wheelEvent(QWheelEvent* event) override {
+    if (window->ScrollBar1->isVisible()) QCoreApplication::sendEvent(window->ScrollBar1, event);
+  }
+
+ private:
+  TOrderFormWindow* const window;
+};
+
+namespace {
+
+// The window's first width with its frame, and what a classic frame adds around the client area:
+// 4-pixel borders, a 19-pixel caption and a 19-pixel menu bar.
+constexpr int OuterWidth = 493;
+constexpr int FrameWidth = 8;
+constexpr int FrameHeight = 46;
+
+int Truncate(double x) {
+  return static_cast<int>(std::trunc(x));
+}
+
+// Characters that no common file system takes in a file name.
+QString FileNameOf(QString text) {
+  for (QChar& c : text)
+    if (c.unicode() < 0x20 || QStringLiteral("/\\:*?\"<>|").contains(c)) c = u'-';
+  return text.trimmed();
+}
+
+}  // namespace
+
+TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& selection, int outerHeight, QWidget* parent)
+    : QDialog(parent),
+      selection(selection),
+      menuBar(new QMenuBar(this)),
+      PaintBox1(new TReportView(this)),
+      ScrollBar1(new QScrollBar(Qt::Vertical, PaintBox1)),
+      Print1(new QAction(tr("&Print..."), this)),
+      SavePdf1(new QAction(tr("Save as &PDF..."), this)),
+      Close1(new QAction(tr("&Close"), this)) {
+  setObjectName(QStringLiteral("OrderForm"));
+  setWindowTitle(QStringLiteral("Order Form"));
+  setSizeGripEnabled(false);
+  setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+
+  QMenu* file = menuBar->addMenu(tr("&File"));
+  file->setObjectName(QStringLiteral("File1"));
+  Print1->setObjectName(QStringLiteral("Print1"));
+  SavePdf1->setObjectName(QStringLiteral("SavePdf1"));
+  Close1->setObjectName(QStringLiteral("Close1"));
+  Print1->setShortcut(QKeySequence::Print);
+  Close1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+  file->addAction(Print1);
+  file->addAction(SavePdf1);
+  file->addSeparator();
+  file->addAction(Close1);
+  connect(Print1, &QAction::triggered, this, &TOrderFormWindow::Print1Click);
+  connect(SavePdf1, &QAction::triggered, this, &TOrderFormWindow::SavePdfClick);
+  connect(Close1, &QAction::triggered, this, &TOrderFormWindow::Close1Click);
+
+  ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+  ScrollBar1->setRange(0, 100);
+  ScrollBar1->setSingleStep(1);
+  ScrollBar1->setPageStep(20);
+  ScrollBar1->setValue(0);
+  ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+  connect(ScrollBar1, &QScrollBar::valueChanged, this, &TOrderFormWindow::ScrollBar1Change);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->setMenuBar(menuBar);
+  layout->addWidget(PaintBox1);
+
+  PaintBox1->setMinimumSize(ScrollBarWidth * 4, ScrollBarWidth * 4);
+  resize(OuterWidth - FrameWidth, outerHeight - FrameHeight + menuBar->sizeHint().height());
+  ScrollBar1->setFocus();
+}
+
+QWidget* TOrderFormWindow::PaintArea() const {
+  return PaintBox1;
+}
+
+double TOrderFormWindow::CoordScale() const {
+  return PaintBox1->width() / static_cast<double>(ReportPageWidth);
+}
+
+double TOrderFormWindow::FontScale() const {
+  // The whole window's width, frame included, over the page's 8 inches at the screen's dots per
+  // inch: the page's texts keep their size relative to the page at any window width.
+  return frameGeometry().width() / (8.0 * logicalDpiX());
+}
+
+int TOrderFormWindow::ScrollOffset() const {
+  // Position 100 brings the point 1.38 x (width - scroll bar) below the page top to the bottom edge.
+  const double travel = (PaintBox1->width() - ScrollBarWidth) * ReportPageAspect - PaintBox1->height();
+  return Truncate(travel / 100.0 * ScrollBar1->value());
+}
+
+void TOrderFormWindow::PaintBox1Paint(QPainter& painter) {
+  painter.fillRect(QRect(0, 0, frameGeometry().width(), frameGeometry().height()), Qt::white);
+  painter.setRenderHint(QPainter::Antialiasing);
+  painter.setRenderHint(QPainter::TextAntialiasing);
+  ReportToCanvas(painter, report, ScrollOffset(), CoordScale(), FontScale());
+}
+
+bool TOrderFormWindow::event(QEvent* event) {
+  if (event->type() == QEvent::WindowActivate) FormActivate();
+  return QDialog::event(event);
+}
+
+void TOrderFormWindow::showEvent(QShowEvent* event) {
+  // The first showing counts as an activation even where the platform activates no window.
+  FormActivate();
+  QDialog::showEvent(event);
+}
+
+void TOrderFormWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  PaintBox1->update();
+}
+
+void TOrderFormWindow::keyPressEvent(QKeyEvent* event) {
+  // The page keys scroll the page wherever the focus is in the window.
+  switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+      if (ScrollBar1->isVisible() && !ScrollBar1->hasFocus()) {
+        QCoreApplication::sendEvent(ScrollBar1, event);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  QDialog::keyPressEvent(event);
+}
+
+void TOrderFormWindow::RebuildReport() {
+  report = BuildPage();
+}
+
+void TOrderFormWindow::FormActivate() {
+  RebuildReport();
+  PaintBox1->update();
+}
+
+void TOrderFormWindow::FormResize() {
+  const int clientWidth = PaintBox1->width();
+  const int clientHeight = PaintBox1->height();
+  ScrollBar1->setGeometry(clientWidth - ScrollBarWidth, 0, ScrollBarWidth, clientHeight);
+  PaintBox1->update();
+  const bool pageTallerThanWindow = clientWidth * ReportPageAspect > clientHeight;
+  ScrollBar1->setVisible(pageTallerThanWindow);
+  if (!pageTallerThanWindow) {
+    // A window at least as tall as the page takes exactly the page's height.
+    ScrollBar1->setValue(0);
+    const int pageHeight = Truncate((clientWidth + ScrollBarWidth) * ReportPageAspect) + 5;
+    if (pageHeight != clientHeight) resize(width(), height() - clientHeight + pageHeight);
+  }
+}
+
+void TOrderFormWindow::ScrollBar1Change() {
+  PaintBox1->update();
+}
+
+void TOrderFormWindow::Print1Click() {
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (Dialogs().Exec(&dialog) != ResultOk) return;
+  PrintReport(printer);
+}
+
+bool TOrderFormWindow::PrintReport(QPrinter& printer) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+  RebuildReport();
+  PaintBox1->update();
+  printer.setPageOrientation(QPageLayout::Portrait);
+  printer.setDocName(ReportDocumentTitle);
+  // One report unit is 1/300 inch on paper; fonts at their nominal sizes.
+  const double scale = printer.logicalDpiX() / 300.0;
+
+  QPainter painter;
+  bool printed = painter.begin(&printer);
+  if (printed) {
+    QCoreApplication::processEvents();
+    ReportToCanvas(painter, report, 0, scale, 1.0);
+    QCoreApplication::processEvents();
+    printed = painter.end() && printer.printerState() != QPrinter::Error;
+  }
+  if (!printed) {
+    restoreCursor.dismiss();
+    QGuiApplication::restoreOverrideCursor();
+    const QString where =
+        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+    ShowError(this, tr("The order form could not be printed on \"%1\".").arg(where));
+  }
+  return printed;
+}
+
+QString TOrderFormWindow::SuggestedPdfName() const {
+  const QString reference = FileNameOf(selection.OrderReference);
+  return reference.isEmpty() ? QStringLiteral("Order Form.pdf") : reference + QStringLiteral(".pdf");
+}
+
+void TOrderFormWindow::SavePdfClick() {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QDir(folder).exists()) folder = QDir::homePath();
+  QFileDialog dialog(this, tr("Save Order Form as PDF"), QDir(folder).filePath(SuggestedPdfName()),
+                     tr("PDF documents (*.pdf)"));
+  dialog.setObjectName(QStringLiteral("SavePdfDialog"));
+  dialog.setAcceptMode(QFileDialog::AcceptSave);
+  dialog.setFileMode(QFileDialog::AnyFile);
+  dialog.setDefaultSuffix(QStringLiteral("pdf"));
+  if (Dialogs().Exec(&dialog) != ResultOk || dialog.selectedFiles().isEmpty()) return;
+  SaveReportPdf(dialog.selectedFiles().constFirst());
+}
+
+bool TOrderFormWindow::SaveReportPdf(const QString& path) {
+  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  RebuildReport();
+  PaintBox1->update();
+  QString error;
+  const bool saved = WriteReportPdf(report, path, &error);
+  QGuiApplication::restoreOverrideCursor();
+  if (!saved) ShowError(this, tr("The order form could not be saved as \"%1\": %2").arg(path, error));
+  return saved;
+}
+
+void TOrderFormWindow::Close1Click() {
+  close();
+}
+
+THPCalc::THPCalc(const THPFilter& record, QWidget* parent)
+    : TOrderFormWindow(record, 482, parent), record(record) {
+  setObjectName(QStringLiteral("HPCalc"));
+}
+
+OrderReport THPCalc::BuildPage() const {
+  return BuildReport(record, CurrentUnitSystem(), SystemDecimalSeparator(), ReportDateToday());
+}
+
+TRLCalc::TRLCalc(const TRLFilter& record, QWidget* parent)
+    : TOrderFormWindow(record, 477, parent), record(record) {
+  setObjectName(QStringLiteral("RLCalc"));
+}
+
+OrderReport TRLCalc::BuildPage() const {
+  return BuildReport(record, CurrentUnitSystem(), SystemDecimalSeparator(), ReportDateToday());
+}

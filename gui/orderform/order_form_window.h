@@ -1,0 +1,102 @@
+#pragma once
+// The order form windows of both series: the page of the series' selection record, scaled to the
+// window's width with a scroll bar, printed on one page or saved as a PDF. The page is built
+// anew each time the window is activated and before each print, never while it is painted.
+// THPCalc and TRLCalc differ only in their record, its page builder and their first height.
+
+#include "orderform/report.h"
+
+#include <QDialog>
+
+class QAction;
+class QMenuBar;
+class QPrinter;
+class QScrollBar;
+class TReportView;
+struct THPFilter;
+struct TRLFilter;
+struct TSelectionRecord;
+
+class TOrderFormWindow : public QDialog {
+  Q_OBJECT
+ public:
+  static constexpr int ScrollBarWidth = 16;
+
+  // The page as last built.
+  [[nodiscard]] const OrderReport& Report() const { return report; }
+  // Device pixels the page is moved up by at the scroll bar's position.
+  [[nodiscard]] int ScrollOffset() const;
+  // Device pixels per report unit, and the factor of the nominal font sizes, on the screen.
+  [[nodiscard]] double CoordScale() const;
+  [[nodiscard]] double FontScale() const;
+  // The paint area under the menu bar (the window's client area).
+  [[nodiscard]] QWidget* PaintArea() const;
+
+  // Prints the page on `printer`: one portrait page titled "TRAVEK Filters", 1/300 inch per
+  // report unit, fonts at their nominal sizes. False, after an error box, when printing failed.
+  bool PrintReport(QPrinter& printer);
+  // Writes the page as a one-page PDF. False, after an error box, when it could not be written.
+  bool SaveReportPdf(const QString& path);
+  // The file name offered by "Save as PDF...": the order reference, or "Order Form.pdf".
+  [[nodiscard]] QString SuggestedPdfName() const;
+
+  // Paints the page (the paint area's paint handler).
+  void PaintBox1Paint(QPainter& painter);
+
+ protected:
+  // outerHeight: the window's first height with its frame, title bar and menu bar.
+  TOrderFormWindow(const TSelectionRecord& selection, int outerHeight, QWidget* parent);
+
+  [[nodiscard]] virtual OrderReport BuildPage() const = 0;
+
+  bool event(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  friend class TReportView;
+
+  void FormActivate();
+  void FormResize();
+  void ScrollBar1Change();
+  void Print1Click();
+  void SavePdfClick();
+  void Close1Click();
+  void RebuildReport();
+
+  const TSelectionRecord& selection;
+  OrderReport report;
+  QMenuBar* const menuBar;
+  TReportView* const PaintBox1;
+  QScrollBar* const ScrollBar1;
+  QAction* const Print1;
+  QAction* const SavePdf1;
+  QAction* const Close1;
+};
+
+// The high-pressure order form.
+class THPCalc : public TOrderFormWindow {
+  Q_OBJECT
+ public:
+  explicit THPCalc(const THPFilter& record, QWidget* parent = nullptr);
+
+ protected:
+  [[nodiscard]] OrderReport BuildPage() const override;
+
+ private:
+  const THPFilter& record;
+};
+
+// The return-line order form.
+class TRLCalc : public TOrderFormWindow {
+  Q_OBJECT
+ public:
+  explicit TRLCalc(const TRLFilter& record, QWidget* parent = nullptr);
+
+ protected:
+  [[nodiscard]] OrderReport BuildPage() const override;
+
+ private:
+  const TRLFilter& record;
+};

@@ -1,0 +1,73 @@
+#include "folder_picker.h"
+
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QString NearestExistingFolder(const QString& folder) {
+  QString existing = QDir::cleanPath(folder);
+  while (!QFileInfo(existing).isDir()) {
+    const QString parent = QFileInfo(existing).path();
+    if (parent == existing) return QDir::rootPath();
+    existing = parent;
+  }
+  return existing;
+}
+
+}  // namespace
+
+TFolderPicker::TFolderPicker(QWidget* parent, const QString& folder) : QFileDialog(parent) {
+  setWindowTitle(tr("Change Installation Path"));
+  setOption(QFileDialog::DontUseNativeDialog);
+  setOption(QFileDialog::ShowDirsOnly);
+  setFileMode(QFileDialog::Directory);
+  setAcceptMode(QFileDialog::AcceptOpen);
+  setLabelText(QFileDialog::Accept, tr("OK"));
+  // Qt's dialog enables OK only for a folder that exists; here OK also takes a new name, which
+  // accept() then offers to create. This runs after the dialog's own update of the button.
+  auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  auto* buttons = findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+  if (name && buttons) {
+    connect(name, &QLineEdit::textChanged, this, [this, buttons](const QString& text) {
+      QPushButton* ok = buttons->button(QDialogButtonBox::Open);
+      if (ok && !text.isEmpty() && !QFileInfo::exists(ChosenFolder())) ok->setEnabled(true);
+    });
+  }
+
+  const QString existing = NearestExistingFolder(folder);
+  setDirectory(existing);
+  const QString rest = QDir(existing).relativeFilePath(QDir::cleanPath(folder));
+  if (!rest.isEmpty() && rest != u'.') selectFile(rest);
+}
+
+QString TFolderPicker::ChosenFolder() const {
+  const QStringList files = selectedFiles();
+  return files.isEmpty() ? QString() : files.first();
+}
+
+void TFolderPicker::accept() {
+  const QString folder = ChosenFolder();
+  if (!folder.isEmpty() && !QFileInfo::exists(folder)) {
+    if (!ConfirmCreate(folder)) return;
+    if (!QDir().mkpath(folder)) {
+      ReportCreateFailure(folder);
+      return;
+    }
+  }
+  QFileDialog::accept();
+}
+
+bool TFolderPicker::ConfirmCreate(const QString& folder) {
+  return QMessageBox::question(this, windowTitle(),
+                               tr("The folder %1 does not exist.\nDo you want to create it?").arg(folder),
+                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void TFolderPicker::ReportCreateFailure(const QString& folder) {
+  QMessageBox::warning(this, windowTitle(), tr("The folder %1 could not be created.").arg(folder));
+}

@@ -1,0 +1,140 @@
+#include "install_steps.h"
+
+#include "start_menu_shortcut.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// A file descriptor closed when it goes out of scope (the copy closes the target itself, to see
+// the result of the close).
+class FileDescriptor {
+ public:
+  explicit FileDescriptor(int fd) : fd_(fd) {}
+  FileDescriptor(const FileDescriptor&) = delete;
+  FileDescriptor& operator=(const FileDescriptor&) = delete;
+  ~FileDescriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  [[nodiscard]] int Get() const { return fd_; }
+  [[nodiscard]] bool IsOpen() const { return fd_ >= 0; }
+  // Closes now and returns close's result.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+CopyResult Failed(CopyFailure failure) {
+  return CopyResult{failure, errno};
+}
+
+// Writes all of `size` bytes, resuming after interrupts and short writes.
+bool WriteAll(int fd, const char* data, ssize_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= written;
+  }
+  return true;
+}
+
+CopyResult CopyData(int from, int to, const std::function<void()>& progress) {
+  std::array<char, 256 * 1024> block;
+  for (;;) {
+    const ssize_t read = ::read(from, block.data(), block.size());
+    if (read < 0) {
+      if (errno == EINTR) continue;
+      return Failed(CopyFailure::InputOutput);
+    }
+    if (read == 0) return {};
+    if (!WriteAll(to, block.data(), read)) return Failed(CopyFailure::InputOutput);
+    if (progress) progress();
+  }
+}
+
+}  // namespace
+
+QString WithTrailingSeparator(const QString& folder) {
+  return folder.endsWith(u'/') ? folder : folder + u'/';
+}
+
+QString DefaultTargetFolder(bool isRoot, const QString& homeFolder) {
+  if (isRoot) return QStringLiteral("/opt/Travek/Brennmoor/");
+  return WithTrailingSeparator(homeFolder) + QStringLiteral(".local/opt/Travek/Brennmoor/");
+}
+
+SetupPlaces CurrentSetupPlaces() {
+  return SetupPlaces{WithTrailingSeparator(QCoreApplication::applicationDirPath()),
+                     DefaultTargetFolder(::geteuid() == 0, QDir::homePath())};
+}
+
+QString TargetProgramFile(const QString& targetFolder) {
+  return WithTrailingSeparator(targetFolder) + ProgramFileName;
+}
+
+CopyResult CopyProgramFile(const QString& source, const QString& target,
+                           const std::function<void()>& progress) {
+  FileDescriptor from(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+  if (!from.IsOpen()) return Failed(CopyFailure::Refused);
+  struct stat sourceStatus {};
+  if (::fstat(from.Get(), &sourceStatus) != 0) return Failed(CopyFailure::InputOutput);
+
+  // The temporary file lives beside the target, so that the final rename stays on one file system.
+  const QString targetFolder = target.left(target.lastIndexOf(u'/') + 1);
+  QByteArray temporaryName =
+      QFile::encodeName(targetFolder + u'.' + QFileInfo(target).fileName()) + "-XXXXXX";
+  FileDescriptor to(::mkostemp(temporaryName.data(), O_CLOEXEC));
+  if (!to.IsOpen()) return Failed(CopyFailure::Refused);
+
+  CopyResult result = CopyData(from.Get(), to.Get(), progress);
+  if (result.Succeeded() && ::fchmod(to.Get(), sourceStatus.st_mode & 07777 & ~(S_ISUID | S_ISGID)) != 0)
+    result = Failed(CopyFailure::Refused);
+  if (result.Succeeded() && ::fsync(to.Get()) != 0) result = Failed(CopyFailure::InputOutput);
+  if (to.Close() != 0 && result.Succeeded()) result = Failed(CopyFailure::InputOutput);
+  if (result.Succeeded() && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0)
+    result = Failed(CopyFailure::Refused);
+  if (!result.Succeeded()) ::unlink(temporaryName.constData());
+  return result;
+}
+
+InstallOutcome InstallProgram(const QString& installerFolder, const QString& targetFolder,
+                              StartMenuShortcuts& shortcuts, const std::function<void()>& progress) {
+  const QString source = installerFolder + ProgramFileName;
+  if (!QFileInfo(source).isFile())
+    return {InstallResult::MissingSource, QStringLiteral("Cannot locate source file ") + source + u'.', {}};
+
+  // A folder that cannot be created shows as a refused copy just below.
+  QDir().mkpath(targetFolder);
+  const QString target = TargetProgramFile(targetFolder);
+  const CopyResult copy = CopyProgramFile(source, target, progress);
+  if (!copy.Succeeded()) {
+    const QString message = QStringLiteral("Error ") + QString::number(copy.Error) +
+                            QStringLiteral(" when copying ") + installerFolder + ProgramNameInMessages +
+                            QStringLiteral(" to ") + target + u'.';
+    const InstallResult result = copy.Failure == CopyFailure::InputOutput ? InstallResult::CopyInputOutput
+                                                                          : InstallResult::CopyRefused;
+    return {result, message, {}};
+  }
+
+  shortcuts.CreateStartMenuShortcut(StartMenuFolder, ShortcutName, target);
+  return {InstallResult::Installed, {}, target};
+}

@@ -1,0 +1,17 @@
+// setup: copies Tarnwick from its own folder into a chosen folder and adds a menu entry for it.
+#include "desktop_entry.h"
+#include "install_steps.h"
+#include "setup_dialogs.h"
+#include "setup_form.h"
+
+#include <QApplication>
+
+int main(int argc, char** argv) {
+  QApplication application(argc, argv);
+  const SetupPlaces places = CurrentSetupPlaces();
+  RealSetupDialogs dialogs;
+  DesktopEntryShortcuts shortcuts(UserApplicationsFolder());
+  TSetupForm form(dialogs, shortcuts, places.InstallerFolder, places.TargetFolder);
+  form.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,178 @@
+#include "report_canvas.h"
+
+#include "number_format.h"
+#include "units.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
+#include <QSvgRenderer>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+namespace {
+
+// The logo's page position; it is drawn at two report units per drawing pixel.
+constexpr int LogoX = 890;
+constexpr int LogoY = 100;
+constexpr int LogoUnitsPerPixel = 2;
+// Gap between the logo's right edge and the registered mark, report units.
+constexpr int RegisteredMarkGap = 8;
+const QString RegisteredSign = QStringLiteral("\u00AE");
+
+constexpr int PictureCount = static_cast<int>(ReportPicture::FilterImage) + 1;
+
+// Truncation toward zero, the rounding of every page position and font size.
+int T(double value) {
+  return static_cast<int>(value);
+}
+
+int PixelSize(int points, int dotsPerInch) {
+  return std::max(1, qRound(points * dotsPerInch / 72.0));
+}
+
+QFont PageFont(const char* family, const char* classicFamily, int points, int dotsPerInch, bool bold) {
+  QFont font;
+  font.setFamilies({QString::fromLatin1(family), QString::fromLatin1(classicFamily)});
+  font.setPixelSize(PixelSize(points, dotsPerInch));
+  font.setWeight(bold ? QFont::Bold : QFont::Normal);
+  font.setItalic(false);
+  return font;
+}
+
+// The nominal size of a style, before the font scale.
+int StylePoints(char style) {
+  switch (style) {
+    case StyleHeading:
+      return 16;
+    case StyleLabel:
+    case StyleValue:
+      return 10;
+    case StyleNote:
+      return 7;
+    default:
+      return 10;
+  }
+}
+
+// Text on a white cell, its top left corner at (x, y).
+void DrawOpaqueText(QPainter& painter, int x, int y, const QString& text) {
+  const QFontMetrics metrics = painter.fontMetrics();
+  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
+  painter.drawText(QPoint(x, y + metrics.ascent()), text);
+}
+
+// A picture stretched into the rectangle from (left, top) to (right, bottom), the right and
+// bottom edges outside it; the rectangle is white first, so the drawing covers what lay beneath.
+void DrawPicture(QPainter& painter, ReportPicture picture, const QRect& area) {
+  painter.fillRect(area, Qt::white);
+  if (QSvgRenderer* renderer = ReportPictureRenderer(picture)) renderer->render(&painter, QRectF(area));
+}
+
+QRect PictureArea(int left, int top, int width, int height, double unitsPerPixel, double s) {
+  const int right = left + T((width - 1) * unitsPerPixel * s);
+  const int bottom = top + T((height - 1) * unitsPerPixel * s);
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+}  // namespace
+
+QFont ReportStyleFont(char style, int points, int dotsPerInch) {
+  const bool bold = style == StyleHeading || style == StyleLabel;
+  if (style == StyleLabel || style == StyleValue)
+    return PageFont(SerifFamily, "Times New Roman", points, dotsPerInch, bold);
+  return PageFont(SansFamily, "Arial", points, dotsPerInch, bold);
+}
+
+QFont ReportSansFont(int points, int dotsPerInch) {
+  return PageFont(SansFamily, "Arial", points, dotsPerInch, false);
+}
+
+QString DimensionLabelText(const DimensionLabel& label, const OrderReport& report) {
+  if (label.Millimetres == 0 && !report.LabelsAlwaysNumbers) return label.LabelText;
+  return FormatFixed(ToDisplayLength(label.Millimetres, report.Units), 3, 1, report.DecimalSeparator);
+}
+
+bool IsDrawnItemText(const QString& text) {
+  return QStringView(text).compare(u" ") > 0;
+}
+
+QString ReportPictureResource(ReportPicture picture) {
+  switch (picture) {
+    case ReportPicture::Logo:
+      return QStringLiteral(":/drawings/logo.svg");
+    case ReportPicture::TopImage:
+      return QStringLiteral(":/drawings/top_image.svg");
+    case ReportPicture::SideSolo:
+      return QStringLiteral(":/drawings/side_solo.svg");
+    case ReportPicture::SideIndV:
+      return QStringLiteral(":/drawings/side_ind_v.svg");
+    case ReportPicture::SideIndE:
+      return QStringLiteral(":/drawings/side_ind_e.svg");
+    case ReportPicture::SideIndP:
+      return QStringLiteral(":/drawings/side_ind_p.svg");
+    case ReportPicture::FilterImage:
+      return QStringLiteral(":/drawings/filter_image.svg");
+  }
+  return {};
+}
+
+QSvgRenderer* ReportPictureRenderer(ReportPicture picture) {
+  // Parsing a drawing takes longer than painting it, and the window repaints the page on every
+  // scroll step: each drawing is parsed once and kept (per thread, as a renderer is a QObject).
+  thread_local std::array<std::unique_ptr<QSvgRenderer>, PictureCount> renderers;
+  thread_local std::array<bool, PictureCount> tried{};
+  const int index = static_cast<int>(picture);
+  if (index < 0 || index >= PictureCount) return nullptr;
+  if (!tried[index]) {
+    tried[index] = true;
+    auto renderer = std::make_unique<QSvgRenderer>(ReportPictureResource(picture));
+    if (renderer->isValid()) renderers[index] = std::move(renderer);
+  }
+  return renderers[index].get();
+}
+
+void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffset, double coordScale,
+                    double fontScale) {
+  const double s = coordScale;
+  const double f = fontScale;
+  const int off = scrollOffset;
+  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+
+  painter.save();
+  painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
+  painter.setPen(QPen(Qt::black, 0, Qt::SolidLine));
+  painter.setBackgroundMode(Qt::TransparentMode);
+
+  // The logo, two report units per drawing pixel, and the registered mark beside its top.
+  const PictureSize logo = ReportPictureSize(ReportPicture::Logo);
+  const QRect logoArea =
+      PictureArea(T(LogoX * s), T(LogoY * s) - off, logo.Width, logo.Height, LogoUnitsPerPixel, s);
+  DrawPicture(painter, ReportPicture::Logo, logoArea);
+  painter.setFont(ReportSansFont(T(RegisteredMarkPoints * f), dpi));
+  DrawOpaqueText(painter, T(RegisteredMarkGap * s + (logoArea.right() + 1)), logoArea.top(), RegisteredSign);
+
+  for (const ReportItem& item : report.Items.Items) {
+    if (!item.Used || !IsDrawnItemText(item.ItemText)) continue;
+    painter.setFont(ReportStyleFont(item.Style, T(StylePoints(item.Style) * f), dpi));
+    DrawOpaqueText(painter, T(item.X * s), T(item.Y * s) - off, item.ItemText);
+  }
+
+  for (const PlacedPicture& placed : report.Pictures) {
+    const PictureSize size = ReportPictureSize(placed.Picture);
+    DrawPicture(painter, placed.Picture,
+                PictureArea(T(placed.X * s), T(placed.Y * s) - off, size.Width, size.Height, 1, s));
+  }
+
+  painter.setFont(ReportSansFont(T(DimensionLabelPoints * f), dpi));
+  for (const DimensionLabel& label : report.Labels) {
+    const QString text = DimensionLabelText(label, report);
+    if (text.isEmpty()) continue;
+    DrawOpaqueText(painter, T((label.PictureX + label.OffsetX) * s),
+                   T((label.PictureY + label.OffsetY) * s) - off, text);
+  }
+  painter.restore();
+}

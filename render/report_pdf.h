@@ -1,0 +1,23 @@
+#pragma once
+// The order form page as a one-page PDF file, drawn as a 600 dots-per-inch printer would print it:
+// one report unit is 1/300 inch, fonts at their nominal sizes, portrait, titled "TRAVEK Filters".
+
+#include "orderform/report.h"
+
+#include <QPageSize>
+#include <QString>
+
+class QIODevice;
+
+inline constexpr int ReportPdfResolution = 600;
+inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
+
+// Letter for US customary units, A4 otherwise. The 8-inch page fits on both; it starts at the
+// sheet's top left corner (no margins).
+[[nodiscard]] QPageSize::PageSizeId ReportPaperSize(UnitSystem units);
+
+// Writes the page to `path`; needs a QGuiApplication (fonts). False, with the reason in `error`
+// when given, when the file cannot be written.
+[[nodiscard]] bool WriteReportPdf(const OrderReport& report, const QString& path, QString* error = nullptr);
+// The same onto an open device.
+[[nodiscard]] bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error = nullptr);

@@ -1,0 +1,360 @@
+// tarnwick-size --order-form: the built program writes the order form as a one-page PDF, read
+// back with the poppler tools; applications that may not be ordered get none.
+
+#include <QCoreApplication>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+  int Status = -1;
+  QString Out;
+  QString Err;
+};
+
+void EnsureApplication() {
+  if (QCoreApplication::instance()) return;
+  static int argc = 1;
+  static char name[] = "order_form_test";
+  static char* argv[] = {name, nullptr};
+  static QCoreApplication application(argc, argv);
+}
+
+ToolRun RunTool(const QString& program, const QStringList& arguments,
+                const QString& locale = QStringLiteral("C"), const QByteArray& input = {}) {
+  EnsureApplication();
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), locale);
+  environment.insert(QStringLiteral("LANG"), locale);
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the tool picks its platform itself
+  process.setProcessEnvironment(environment);
+  process.start(program, arguments);
+  EXPECT_TRUE(process.waitForStarted(10000)) << program.toStdString();
+  process.write(input);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
+  ToolRun run;
+  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.Out = QString::fromUtf8(process.readAllStandardOutput());
+  run.Err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+ToolRun Size(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
+             const QByteArray& input = {}) {
+  return RunTool(QStringLiteral(TARNWICK_SIZE), arguments, locale, input);
+}
+
+int PageCount(const QString& pdf) {
+  const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {pdf});
+  EXPECT_EQ(info.Status, 0) << info.Err.toStdString();
+  return QRegularExpression(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption)
+      .match(info.Out)
+      .captured(1)
+      .toInt();
+}
+
+QString PageText(const QString& pdf) {
+  const ToolRun text =
+      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+  EXPECT_EQ(text.Status, 0) << text.Err.toStdString();
+  return text.Out;
+}
+
+// Checks that the texts stand in the page text in this order (runs of blanks count as one).
+void ExpectInOrder(const QString& page, const QStringList& texts) {
+  const QString flowing = page.simplified();
+  qsizetype at = 0;
+  for (const QString& text : texts) {
+    const qsizetype found = flowing.indexOf(text.simplified(), at);
+    ASSERT_GE(found, 0) << "'" << text.toStdString() << "' after offset " << at << " of:\n"
+                        << page.toStdString();
+    at = found + 1;
+  }
+}
+
+QString Fixed2(double value) {
+  return QString::number(value, 'f', 2);
+}
+
+class OrderForm : public ::testing::Test {
+ protected:
+  QString Path(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+  QTemporaryDir dir;
+};
+
+TEST_F(OrderForm, HighPressureMetricPage) {
+  const QString pdf = Path("hk.pdf");
+  const ToolRun run = Size({QStringLiteral("--series"),
+                            QStringLiteral("HK"),
+                            QStringLiteral("--flow"),
+                            QStringLiteral("45"),
+                            QStringLiteral("--media"),
+                            QStringLiteral("A"),
+                            QStringLiteral("--micron"),
+                            QStringLiteral("10"),
+                            QStringLiteral("--hot-viscosity"),
+                            QStringLiteral("30"),
+                            QStringLiteral("--cold-viscosity"),
+                            QStringLiteral("300"),
+                            QStringLiteral("--indicator"),
+                            QStringLiteral("V"),
+                            QStringLiteral("--size"),
+                            QStringLiteral("3"),
+                            QStringLiteral("--company"),
+                            QStringLiteral("Fenmoor Hydraulics Ltd"),
+                            QStringLiteral("--application"),
+                            QStringLiteral("Injection press"),
+                            QStringLiteral("--order-ref"),
+                            QStringLiteral("po-4471b"),
+                            QStringLiteral("--json"),
+                            QStringLiteral("--order-form"),
+                            pdf},
+                           QStringLiteral("en_GB.UTF-8"));
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
+  const QJsonObject result = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+  ASSERT_EQ(PageCount(pdf), 1);
+
+  const QString page = PageText(pdf);
+  const QString today = QLocale(QStringLiteral("en_GB")).toString(QDate::currentDate(), QLocale::ShortFormat);
+  ExpectInOrder(
+      page, {
+                QStringLiteral("High Pressure Filters  HK-Series"),
+                QStringLiteral("Customer Name"),
+                QStringLiteral("Fenmoor Hydraulics Ltd"),
+                QStringLiteral("Filter Application"),
+                QStringLiteral("Injection press"),
+                QStringLiteral("Order Reference"),
+                QStringLiteral("PO-4471B"),
+                QStringLiteral("Travek Filter Part Number"),
+                result.value(QStringLiteral("part_number")).toString(),
+                QStringLiteral("Replacement Filter Element"),
+                result.value(QStringLiteral("element_number")).toString(),
+                QStringLiteral("Selection made based on the following parameters"),
+                QStringLiteral("Viscosity"),
+                QStringLiteral("From 300 to 30 cST"),
+                QStringLiteral("Flow Rate"),
+                QStringLiteral("45 litres per minute"),
+                QStringLiteral("Filter Media"),
+                QStringLiteral("Maximum Pressure Drop Over Filter"),
+                QStringLiteral("Start Up (cold)"),
+                QStringLiteral("4.0 bar      (recommended maximum)"),
+                QStringLiteral("Operating (hot)"),
+                QStringLiteral("1.0 bar      (recommended maximum)"),
+                QStringLiteral("Filter Size"),
+                QStringLiteral("Nominated   (calculated size HK 014)"),
+                QStringLiteral("Filter Options"),
+                QStringLiteral("Seal"),
+                QStringLiteral("Connection"),
+                QStringLiteral("Valve"),
+                QStringLiteral("Indicator"),
+                QStringLiteral("Expected Operational Pressure Drop"),
+                QStringLiteral("Start Up (cold)"),
+                Fixed2(result.value(QStringLiteral("start_up_drop")).toDouble()) + QStringLiteral(" bar"),
+                QStringLiteral("Operating (hot)"),
+                Fixed2(result.value(QStringLiteral("operating_drop")).toDouble()) + QStringLiteral(" bar"),
+                QStringLiteral("Minimum clearance beneath bowl for servicing : 110mm"),
+                QStringLiteral("All dimensions are in millimetres (unless stated)."),
+                QStringLiteral("Calculations are intended as a guide only. Diagrams are not to scale."),
+                QStringLiteral("Technical specifications are subject to change without notification."),
+                today,
+                QStringLiteral("Tarnwick Version 4.0"),
+            });
+  // The dimension labels of size 3 with the visual indicator; BSP gives the metric mounting thread.
+  for (const char* label : {"80.0", "95.0", "12.5", "240.0", "103.0", "49.5", "1 1/4 inch", "140.0", "31.6",
+                            "116.0", "66.7", "M14 x 20", "27.0"})
+    EXPECT_TRUE(page.contains(QString::fromLatin1(label))) << label;
+}
+
+TEST_F(OrderForm, ReturnLineUsCustomaryPage) {
+  const QString pdf = Path("lk.pdf");
+  const ToolRun run = Size({QStringLiteral("--series"),
+                            QStringLiteral("LK"),
+                            QStringLiteral("--oil"),
+                            QStringLiteral("Shell Tellus T 46"),
+                            QStringLiteral("--hot-temp"),
+                            QStringLiteral("120"),
+                            QStringLiteral("--cold-temp"),
+                            QStringLiteral("32"),
+                            QStringLiteral("--flow"),
+                            QStringLiteral("30"),
+                            QStringLiteral("--media"),
+                            QStringLiteral("D"),
+                            QStringLiteral("--micron"),
+                            QStringLiteral("10"),
+                            QStringLiteral("--indicator"),
+                            QStringLiteral("M"),
+                            QStringLiteral("--indicator-pos"),
+                            QStringLiteral("1"),
+                            QStringLiteral("--size"),
+                            QStringLiteral("4"),
+                            QStringLiteral("--company"),
+                            QStringLiteral("Fenmoor"),
+                            QStringLiteral("--order-ref"),
+                            QStringLiteral("ab-12"),
+                            QStringLiteral("--json"),
+                            QStringLiteral("--order-form"),
+                            pdf},
+                           QStringLiteral("en_US.UTF-8"));
+  ASSERT_EQ(run.Status, 0) << run.Err.toStdString() << run.Out.toStdString();
+  const QJsonObject result = QJsonDocument::fromJson(run.Out.toUtf8()).object();
+  ASSERT_EQ(result.value(QStringLiteral("units")).toString(), QStringLiteral("us"));
+  ASSERT_EQ(PageCount(pdf), 1);
+  EXPECT_TRUE(
+      RunTool(QStringLiteral("pdfinfo"), {pdf}).Out.contains(QStringLiteral("612 x 792 pts (letter)")));
+
+  const QString page = PageText(pdf);
+  const QString today = QLocale(QStringLiteral("en_US")).toString(QDate::currentDate(), QLocale::ShortFormat);
+  ExpectInOrder(
+      page, {
+                QStringLiteral("Return Line Filters  LK-Series"),
+                QStringLiteral("Customer Name"),
+                QStringLiteral("Fenmoor"),
+                QStringLiteral("Filter Application"),
+                QStringLiteral("Order Reference"),
+                QStringLiteral("AB-12"),
+                QStringLiteral("Travek Filter Part Number"),
+                result.value(QStringLiteral("part_number")).toString(),
+                QStringLiteral("Replacement Filter Element"),
+                result.value(QStringLiteral("element_number")).toString(),
+                QStringLiteral("Selection made based on the following parameters"),
+                QStringLiteral("Oil Selected"),
+                QStringLiteral("Shell Tellus T  46"),
+                QStringLiteral("Temperature"),
+                QStringLiteral("From 32 to 120 degrees Fahrenheit"),
+                QStringLiteral("Viscosity"),
+                QStringLiteral("(calculated)"),
+                QStringLiteral("Flow Rate"),
+                QStringLiteral("30 gallons per minute"),
+                QStringLiteral("Filter Media"),
+                QStringLiteral("Maximum Pressure Drop Over Filter"),
+                QStringLiteral("Start Up (cold)"),
+                QStringLiteral("14.5 psi      (recommended maximum)"),
+                QStringLiteral("Operating (hot)"),
+                QStringLiteral("7.3 psi      (recommended maximum)"),
+                QStringLiteral("Filter Options"),
+                QStringLiteral("Seal"),
+                QStringLiteral("Connection"),
+                QStringLiteral("Indicator"),
+                QStringLiteral("(but not fitted)"),
+                QStringLiteral("Add. Features"),
+                QStringLiteral("Expected Operational Pressure Drop"),
+                QStringLiteral("Start Up (cold)"),
+                Fixed2(result.value(QStringLiteral("start_up_drop")).toDouble()) + QStringLiteral(" psi"),
+                QStringLiteral("Operating (hot)"),
+                Fixed2(result.value(QStringLiteral("operating_drop")).toDouble()) + QStringLiteral(" psi"),
+                QStringLiteral("Removal clearance above cover : 9.45 inches"),
+                QStringLiteral("All dimensions are in inches."),
+                QStringLiteral("Calculations are intended as a guide only. Diagrams are not to scale."),
+                QStringLiteral("Technical specifications are subject to change without notification."),
+                today,
+                QStringLiteral("Tarnwick Version 4.0"),
+            });
+  // Size 4 in inches: 120, 86, 265, 179, 41, 29, 34, 87 and 100 mm.
+  for (const char* label : {"4.7", "3.4", "10.4", "7.0", "1.6", "1.1", "1.3", "3.9"})
+    EXPECT_TRUE(page.contains(QString::fromLatin1(label))) << label;
+  EXPECT_FALSE(page.contains(QStringLiteral("Valve")));
+}
+
+TEST_F(OrderForm, OnlyAnApplicationThatMayBeOrderedGetsOne) {
+  const QStringList hk = {QStringLiteral("--series"),         QStringLiteral("HK"),
+                          QStringLiteral("--media"),          QStringLiteral("A"),
+                          QStringLiteral("--micron"),         QStringLiteral("10"),
+                          QStringLiteral("--hot-viscosity"),  QStringLiteral("30"),
+                          QStringLiteral("--cold-viscosity"), QStringLiteral("300")};
+  const struct {
+    const char* Name;
+    QStringList Arguments;
+    int Status;
+  } cases[] = {
+      {"rejected", hk, 2},  // no flow: the checks reject it
+      {"no-filter", hk + QStringList{QStringLiteral("--flow"), QStringLiteral("590")}, 1},
+      // The SAE flange on return-line sizes 1 to 4 is refused.
+      {"refused",
+       {QStringLiteral("--series"), QStringLiteral("LK"), QStringLiteral("--flow"), QStringLiteral("30"),
+        QStringLiteral("--media"), QStringLiteral("D"), QStringLiteral("--micron"), QStringLiteral("10"),
+        QStringLiteral("--connection"), QStringLiteral("F")},
+       1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString pdf = Path(c.Name) + QStringLiteral(".pdf");
+    const ToolRun run = Size(c.Arguments + QStringList{QStringLiteral("--order-form"), pdf});
+    EXPECT_EQ(run.Status, c.Status) << run.Err.toStdString();
+    EXPECT_FALSE(QFile::exists(pdf));
+  }
+}
+
+TEST_F(OrderForm, AFileThatCannotBeWrittenFailsTheCommand) {
+  const QString pdf = Path("missing-folder/hk.pdf");
+  const ToolRun run =
+      Size({QStringLiteral("--series"), QStringLiteral("HK"), QStringLiteral("--flow"), QStringLiteral("45"),
+            QStringLiteral("--media"), QStringLiteral("A"), QStringLiteral("--micron"), QStringLiteral("10"),
+            QStringLiteral("--order-form"), pdf});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_TRUE(run.Err.contains(QStringLiteral("--order-form '%1': cannot write").arg(pdf)))
+      << run.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(OrderForm, WithoutItsModuleTheProgramSaysSoAndWritesNothing) {
+  // The program copied away from the order form module: plain sizing works, an order form fails.
+  const QString program = Path("tarnwick-size");
+  ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
+  const QStringList application = {
+      QStringLiteral("--series"), QStringLiteral("HK"), QStringLiteral("--flow"),   QStringLiteral("45"),
+      QStringLiteral("--media"),  QStringLiteral("A"),  QStringLiteral("--micron"), QStringLiteral("10")};
+  EXPECT_EQ(RunTool(program, application).Status, 0);
+  const QString pdf = Path("hk.pdf");
+  const ToolRun run = RunTool(program, application + QStringList{QStringLiteral("--order-form"), pdf});
+  EXPECT_EQ(run.Status, 2);
+  EXPECT_TRUE(run.Err.startsWith(QStringLiteral("--order-form: cannot load tarnwick-order-form: ")))
+      << run.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(pdf));
+}
+
+TEST_F(OrderForm, BatchRowsNameTheirOrderForms) {
+  const QByteArray csv =
+      QStringLiteral(
+          "series,flow,media,micron,company,order-ref,order-form\n"
+          "HK,45,A,10,First Ltd,r-1,%1\n"
+          "LK,30,D,10,Second Ltd,r-2,%2\n"
+          "HK,45,A,10,No Form Ltd,r-3,\n"
+          "HK,,A,10,Rejected Ltd,r-4,%3\n"
+          "HK,45,A,10,Unwritable Ltd,r-5,%4\n")
+          .arg(Path("first.pdf"), Path("second.pdf"), Path("rejected.pdf"), Path("missing-folder/fifth.pdf"))
+          .toUtf8();
+  const ToolRun run = Size({QStringLiteral("--batch"), QStringLiteral("-")}, QStringLiteral("C"), csv);
+  EXPECT_EQ(run.Status, 2);
+  const QStringList rows = run.Out.trimmed().split(u'\n');
+  ASSERT_EQ(rows.size(), 6) << run.Out.toStdString();
+  EXPECT_TRUE(rows[1].startsWith(QStringLiteral("1,ok,"))) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].startsWith(QStringLiteral("2,ok,"))) << rows[2].toStdString();
+  EXPECT_TRUE(rows[3].startsWith(QStringLiteral("3,ok,"))) << rows[3].toStdString();
+  EXPECT_TRUE(rows[4].startsWith(QStringLiteral("4,rejected,"))) << rows[4].toStdString();
+  EXPECT_TRUE(rows[5].startsWith(QStringLiteral("5,rejected,"))) << rows[5].toStdString();
+  EXPECT_TRUE(rows[5].contains(QStringLiteral("cannot write"))) << rows[5].toStdString();
+
+  ASSERT_EQ(PageCount(Path("first.pdf")), 1);
+  ASSERT_EQ(PageCount(Path("second.pdf")), 1);
+  ExpectInOrder(PageText(Path("first.pdf")), {QStringLiteral("High Pressure Filters  HK-Series"),
+                                              QStringLiteral("First Ltd"), QStringLiteral("R-1")});
+  ExpectInOrder(PageText(Path("second.pdf")), {QStringLiteral("Return Line Filters  LK-Series"),
+                                               QStringLiteral("Second Ltd"), QStringLiteral("R-2")});
+  EXPECT_FALSE(QFile::exists(Path("rejected.pdf")));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "row 3 names no form";
+}
+
+}  // namespace

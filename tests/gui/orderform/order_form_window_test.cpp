@@ -1,0 +1,329 @@
+// The order form windows of both series: size, menu, scroll bar and resize rules, the page built
+// on activation and not on paint, scrolling, printing through the real print path into a PDF, and
+// saving as PDF.
+
+#include "engine/hp_filter.h"
+#include "engine/rl_filter.h"
+#include "orderform/order_form_window.h"
+#include "support/fake_dialogs.h"
+
+#include <QAction>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+template <typename Record>
+void FillApplication(Record& record) {
+  record.TestSize = 3;
+  record.ChosenSize = 3;
+  record.RecommendedSize = 3;
+  record.MediaCode = 1;
+  record.MicronCode = 3;
+  record.OilMode = true;
+  record.OilName = "Shell Tellus T 46";
+  record.ColdTemp = 0;
+  record.HotTemp = 50;
+  record.ColdViscosity = 580;
+  record.HotViscosity = 29;
+  record.FlowRate = 120;
+  record.MediaText = "Inorganic fiber (A)  10 micron";
+  record.SealText = "Nitrile";
+  record.ConnectionText = "BSP";
+  record.IndicatorText = "No Indicator";
+  record.ColdLimit = 4.0;
+  record.HotLimit = 1.0;
+  record.StartUpDrop = 2.1;
+  record.OperatingDrop = 0.3;
+  record.CompanyName = "Fenmoor Hydraulics";
+  record.ApplicationDesc = "Press line";
+  record.OrderReference = "PO-4711";
+}
+
+// One window of either series with its record.
+struct Twin {
+  const char* name;
+  std::function<std::unique_ptr<TOrderFormWindow>(THPFilter&, TRLFilter&)> make;
+  int firstClientHeight;  // the window's 477 or 482 pixels less the classic frame, caption and menu
+  QString title;
+};
+
+void PrintTo(const Twin& twin, std::ostream* os) {
+  *os << twin.name;
+}
+
+const Twin HighPressure{"HighPressure",
+                        [](THPFilter& hp, TRLFilter&) { return std::make_unique<THPCalc>(hp); }, 436,
+                        "High Pressure Filters  HK-Series"};
+const Twin ReturnLine{"ReturnLine", [](THPFilter&, TRLFilter& rl) { return std::make_unique<TRLCalc>(rl); },
+                      431, "Return Line Filters  LK-Series"};
+
+class OrderFormWindowTest : public ::testing::TestWithParam<Twin> {
+ protected:
+  void SetUp() override {
+    FillApplication(hp);
+    FillApplication(rl);
+    hp.ValveText = "No Valve";
+    rl.FeatureText = "None";
+    window = GetParam().make(hp, rl);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  }
+
+  [[nodiscard]] QScrollBar* ScrollBar() const { return window->findChild<QScrollBar*>("ScrollBar1"); }
+  [[nodiscard]] QImage Grab() const { return window->PaintArea()->grab().toImage(); }
+  [[nodiscard]] QString CompanyOnPage() const {
+    for (const ReportItem& item : window->Report().Items.Items)
+      if (item.Used && item.Y == ReportRowY(2) && item.X == ColumnValue) return item.ItemText;
+    return {};
+  }
+  void SetClientSize(int width, int height) {
+    const QSize frame = window->size() - window->PaintArea()->size();
+    window->resize(QSize(width, height) + frame);
+    QCoreApplication::processEvents();
+  }
+
+  THPFilter hp;
+  TRLFilter rl;
+  FakeDialogs fake;
+  std::unique_ptr<TOrderFormWindow> window;
+};
+
+TEST_P(OrderFormWindowTest, OpensAtTheClassicSizeWithCaptionAndFileMenu) {
+  EXPECT_EQ(window->windowTitle(), "Order Form");
+  EXPECT_EQ(window->PaintArea()->size(), QSize(485, GetParam().firstClientHeight));
+  auto* menuBar = window->findChild<QMenuBar*>();
+  ASSERT_NE(menuBar, nullptr);
+  ASSERT_EQ(menuBar->actions().size(), 1);
+  EXPECT_EQ(menuBar->actions()[0]->text(), "&File");
+  QStringList items;
+  for (QAction* action : menuBar->actions()[0]->menu()->actions())
+    if (!action->isSeparator()) items << action->text();
+  EXPECT_EQ(items, QStringList({"&Print...", "Save as &PDF...", "&Close"}));
+  EXPECT_EQ(window->findChild<QAction*>("Print1")->shortcut(), QKeySequence::Print);
+  EXPECT_EQ(window->findChild<QAction*>("Close1")->shortcut(), QKeySequence("Ctrl+W"));
+}
+
+TEST_P(OrderFormWindowTest, ScrollBarSitsAtTheRightEdgeWithItsRangeAndSteps) {
+  QScrollBar* bar = ScrollBar();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_TRUE(bar->isVisible());
+  EXPECT_EQ(bar->geometry(), QRect(485 - 16, 0, 16, GetParam().firstClientHeight));
+  EXPECT_EQ(bar->minimum(), 0);
+  EXPECT_EQ(bar->maximum(), 100);
+  EXPECT_EQ(bar->singleStep(), 1);
+  EXPECT_EQ(bar->pageStep(), 20);
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_P(OrderFormWindowTest, ScalesThePageToTheClientWidth) {
+  SetClientSize(485, 436);
+  EXPECT_NEAR(window->CoordScale(), 0.2021, 0.0001);
+  EXPECT_DOUBLE_EQ(window->FontScale(), window->frameGeometry().width() / (8.0 * window->logicalDpiX()));
+  EXPECT_EQ(window->ScrollOffset(), 0);
+  ScrollBar()->setValue(100);
+  EXPECT_EQ(window->ScrollOffset(), 211);
+  ScrollBar()->setValue(50);
+  EXPECT_EQ(window->ScrollOffset(), 105);
+}
+
+TEST_P(OrderFormWindowTest, AWindowAsTallAsThePageTakesThePageHeightAndHidesTheScrollBar) {
+  ScrollBar()->setValue(40);
+  SetClientSize(300, 600);
+  EXPECT_EQ(window->PaintArea()->size(), QSize(300, 441));
+  EXPECT_FALSE(ScrollBar()->isVisible());
+  EXPECT_EQ(ScrollBar()->value(), 0);
+  // A shorter window keeps its height and shows the scroll bar again.
+  SetClientSize(300, 400);
+  EXPECT_EQ(window->PaintArea()->size(), QSize(300, 400));
+  EXPECT_TRUE(ScrollBar()->isVisible());
+  EXPECT_EQ(ScrollBar()->geometry(), QRect(284, 0, 16, 400));
+}
+
+TEST_P(OrderFormWindowTest, BuildsThePageOnActivationAndNotOnPaint) {
+  EXPECT_EQ(CompanyOnPage(), "Fenmoor Hydraulics");
+  hp.CompanyName = "Later Name";
+  rl.CompanyName = "Later Name";
+  (void)Grab();
+  window->PaintArea()->repaint();
+  EXPECT_EQ(CompanyOnPage(), "Fenmoor Hydraulics") << "a paint must not rebuild the page";
+  QEvent activate(QEvent::WindowActivate);
+  QCoreApplication::sendEvent(window.get(), &activate);
+  EXPECT_EQ(CompanyOnPage(), "Later Name");
+}
+
+TEST_P(OrderFormWindowTest, ScrollingMovesEveryPixelOfThePageByTheOffset) {
+  SetClientSize(485, 436);
+  const QImage top = Grab();
+  ScrollBar()->setValue(100);
+  const QImage scrolled = Grab();
+  ASSERT_EQ(top.size(), scrolled.size());
+  const int offset = 211;
+  const qreal ratio = top.devicePixelRatio();
+  ASSERT_EQ(ratio, 1.0);
+  int inked = 0;
+  for (int y = 0; y + offset < top.height(); ++y) {
+    for (int x = 0; x < 485 - 16; ++x) {
+      ASSERT_EQ(scrolled.pixel(x, y), top.pixel(x, y + offset)) << "at " << x << ", " << y;
+      inked += qGray(top.pixel(x, y + offset)) < 128;
+    }
+  }
+  EXPECT_GT(inked, 1000) << "the compared part of the page holds text and drawing";
+}
+
+TEST_P(OrderFormWindowTest, PageKeysAndTheWheelScrollThePage) {
+  QScrollBar* bar = ScrollBar();
+  bar->setFocus();
+  QTest::keyClick(bar, Qt::Key_PageDown);
+  EXPECT_EQ(bar->value(), 20);
+  QTest::keyClick(bar, Qt::Key_Down);
+  EXPECT_EQ(bar->value(), 21);
+  QTest::keyClick(bar, Qt::Key_End);
+  EXPECT_EQ(bar->value(), 100);
+  QTest::keyClick(bar, Qt::Key_Home);
+  EXPECT_EQ(bar->value(), 0);
+
+  const QPoint centre = window->PaintArea()->rect().center();
+  QWheelEvent wheel(centre, window->PaintArea()->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
+                    Qt::NoModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(window->PaintArea(), &wheel);
+  EXPECT_GT(bar->value(), 0);
+}
+
+TEST_P(OrderFormWindowTest, CloseEndsTheWindow) {
+  window->findChild<QAction*>("Close1")->trigger();
+  EXPECT_FALSE(window->isVisible());
+}
+
+TEST_P(OrderFormWindowTest, CancelInThePrintDialogPrintsNothing) {
+  fake.QueueAnswer(AnswerWith(ResultCancel));
+  window->findChild<QAction*>("Print1")->trigger();
+  EXPECT_EQ(fake.dialogTitles.size(), 1);
+  EXPECT_TRUE(fake.messages.isEmpty());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The text of a PDF, by poppler's pdftotext, or its page count and title by pdfinfo.
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start("pdftotext", {"-layout", path, "-"});
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString& path) {
+  QProcess process;
+  process.start("pdfinfo", {path});
+  if (!process.waitForFinished(30000)) return {};
+  return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_P(OrderFormWindowTest, PrintsOnePortraitPageTitledTravekFiltersThroughThePrinter) {
+  QTemporaryDir folder;
+  const QString first = folder.filePath("first.pdf");
+  const QString second = folder.filePath("second.pdf");
+  for (const QString& path : {first, second}) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageOrientation(QPageLayout::Landscape);  // the print turns it to portrait
+    EXPECT_TRUE(window->PrintReport(printer));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  }
+  EXPECT_TRUE(fake.messages.isEmpty());
+  const QString info = PdfInfo(first);
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Title: +TRAVEK Filters\n"))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression("Page size: +[0-9.]+ x [0-9.]+ pts"))) << info.toStdString();
+  const QRegularExpressionMatch size = QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(info);
+  EXPECT_LT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "portrait";
+
+  const QString text = PdfText(first);
+  for (const QString& expected :
+       {GetParam().title, QString("Fenmoor Hydraulics"), QString("PO-4711"), QString("Tarnwick Version 4.0")})
+    EXPECT_TRUE(text.simplified().contains(expected.simplified())) << expected.toStdString();
+  EXPECT_EQ(PdfText(second), text) << "printing twice gives the same page (on the same day)";
+}
+
+TEST_P(OrderFormWindowTest, APrinterFailureIsReportedAndTheWindowStaysOpen) {
+  QTemporaryDir folder;
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(folder.filePath("no such folder/page.pdf"));
+  EXPECT_FALSE(window->PrintReport(printer));
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_TRUE(fake.messages[0].Text.startsWith("The order form could not be printed"));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_TRUE(window->isVisible());
+}
+
+TEST_P(OrderFormWindowTest, SavesThePageAsAOnePagePdf) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("order.pdf");
+  fake.QueueAnswer([&](QDialog* dialog) {
+    auto* files = qobject_cast<QFileDialog*>(dialog);
+    EXPECT_NE(files, nullptr);
+    if (!files) return static_cast<int>(ResultCancel);
+    EXPECT_TRUE(files->selectedFiles().value(0).endsWith("/PO-4711.pdf"))
+        << files->selectedFiles().value(0).toStdString();
+    files->selectFile(path);
+    return static_cast<int>(ResultOk);
+  });
+  window->findChild<QAction*>("SavePdf1")->trigger();
+  EXPECT_TRUE(fake.messages.isEmpty());
+  const QString info = PdfInfo(path);
+  EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
+  EXPECT_TRUE(PdfText(path).contains("Fenmoor Hydraulics"));
+}
+
+TEST_P(OrderFormWindowTest, ASaveThatCannotBeWrittenIsReported) {
+  QTemporaryDir folder;
+  EXPECT_FALSE(window->SaveReportPdf(folder.filePath("missing/order.pdf")));
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, OrderFormWindowTest, ::testing::Values(HighPressure, ReturnLine),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct PdfNameCase {
+  const char* name;
+  QString reference;
+  QString suggested;
+};
+
+class SuggestedPdfNameTest : public ::testing::TestWithParam<PdfNameCase> {};
+
+TEST_P(SuggestedPdfNameTest, FollowsTheOrderReference) {
+  THPFilter record;
+  record.OrderReference = GetParam().reference;
+  const THPCalc window(record);
+  EXPECT_EQ(window.SuggestedPdfName(), GetParam().suggested);
+}
+
+INSTANTIATE_TEST_SUITE_P(References, SuggestedPdfNameTest,
+                         ::testing::Values(PdfNameCase{"Plain", "PO-4711", "PO-4711.pdf"},
+                                           PdfNameCase{"Empty", "", "Order Form.pdf"},
+                                           PdfNameCase{"Blanks", "   ", "Order Form.pdf"},
+                                           PdfNameCase{"Slashes", "A/B\\C", "A-B-C.pdf"},
+                                           PdfNameCase{"Reserved", "Q:1*?\"<>|", "Q-1------.pdf"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
