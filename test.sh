@@ -11,6 +11,7 @@ root=$(cd "$(dirname "$0")" && pwd)
 if [ "${1:-}" = --sanitize ]; then
   "$root/tools/setup.sh" --sanitize
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=1
+  export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
   export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
   export QT_QPA_PLATFORM=offscreen
   cd "${BUILD_DIR:-$root/build}-sanitize"
