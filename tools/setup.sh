@@ -26,6 +26,7 @@ packages=(
   clang-format
   dpkg-dev file desktop-file-utils python3 libglib2.0-bin
   poppler-utils
+  cups cups-ipp-utils printer-driver-cups-pdf
 )
 if $sanitize; then
   packages+=(clang libclang-rt-14-dev)

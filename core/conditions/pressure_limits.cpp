@@ -50,6 +50,7 @@ namespace {
 
 struct LimitTexts {
   QString Missing;
+  QString Negative;
   QString TooHigh;
   QString AboveRecommendation;
 };
@@ -57,6 +58,7 @@ struct LimitTexts {
 const LimitTexts& HotTexts() {
   static const LimitTexts texts{
       QStringLiteral("\"HOT\" Pressure Drop has not been entered."),
+      QStringLiteral("\"HOT\" Pressure Drop must be greater than zero."),
       QStringLiteral("\"HOT\" Pressure Drop must not exceed %1."),
       QStringLiteral("\"HOT\" Pressure Drop exceeds TRAVEK recommendation of %1."),
   };
@@ -66,6 +68,7 @@ const LimitTexts& HotTexts() {
 const LimitTexts& ColdTexts() {
   static const LimitTexts texts{
       QStringLiteral("\"COLD\" Pressure Drop has not been entered."),
+      QStringLiteral("\"COLD\" Pressure Drop must be greater than zero."),
       QStringLiteral("\"COLD\" Pressure Drop must not exceed %1."),
       QStringLiteral("\"COLD\" Pressure Drop exceeds TRAVEK recommendation of %1."),
   };
@@ -77,16 +80,18 @@ QString HotAboveColdText(Series series) {
                                       : QStringLiteral("\"HOT\" Pressure Drop must be less than \"COLD\".");
 }
 
-// Reads one field into `limit` (bar), stored as soon as it is converted. A value of 0 or below
-// counts as not entered: a pasted negative number would otherwise pass every check and leave a
-// limit no filter can meet. Returns the failing message, if any.
+// Reads one field into `limit` (bar), stored as soon as it is converted. 0 counts as not entered;
+// a negative value (pasted or given on the command line: the key filter refuses "-") is refused
+// by name, as it would otherwise pass every check and leave a limit no filter can meet. Returns
+// the failing message, if any.
 std::optional<Message> ReadLimit(const QString& text, const LimitTexts& texts, double& limit,
                                  UnitSystem units, QChar decimalSeparator) {
   if (text.isEmpty()) return Message{MessageKind::Warning, texts.Missing};
   const std::optional<double> shown = ReadField(text, decimalSeparator);
   if (!shown) return Message{MessageKind::Error, InvalidDecimalMessage(text)};
   limit = ToMetricPressure(*shown, units);
-  if (limit <= 0) return Message{MessageKind::Warning, texts.Missing};
+  if (limit == 0) return Message{MessageKind::Warning, texts.Missing};
+  if (limit < 0) return Message{MessageKind::Warning, texts.Negative};
   if (limit > LimitUpperBound)
     return Message{MessageKind::Warning,
                    texts.TooHigh.arg(PressureText(LimitUpperBound, units, decimalSeparator))};

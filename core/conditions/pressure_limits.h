@@ -46,8 +46,8 @@ struct LimitsCheck {
 };
 
 // The OK button's checks on the two field texts, starting from the limits currently held.
-// A text that is not a number stops the checks with an Error message naming it. A value of 0 or
-// below (a pasted negative number) counts as not entered.
+// A text that is not a number stops the checks with an Error message naming it. A value of 0
+// counts as not entered; a negative one (pasted) "must be greater than zero".
 [[nodiscard]] LimitsCheck CheckLimits(Series series, const QString& hotText, const QString& coldText,
                                       const PressureLimits& current, UnitSystem units,
                                       QChar decimalSeparator);

@@ -250,3 +250,46 @@ QChar ConnectionSizeCharacter(int itemIndex) {
 QChar ComboCode(const QVector<ComboItem>& items, int index) {
   return index >= 0 && index < items.size() ? items[index].Code : QChar(u' ');
 }
+
+QStringList MediaFieldTexts(Series series) {
+  QStringList texts;
+  for (int media = 1; media <= MediaItems(series).size(); ++media)
+    for (int micron = 1; micron <= MicronItems(series).size(); ++micron)
+      if (MicronAvailable(series, media, micron)) texts << MediaDisplayText(series, media, micron);
+  return texts;
+}
+
+QStringList IndicatorFieldTexts(Series series) {
+  QStringList texts;
+  if (series == Series::HighPressure) {
+    for (const HPIndicatorType& type : HPIndicatorTypes()) {
+      if (type.Code == u' ') {
+        texts << type.Text;
+        continue;
+      }
+      QStringList withoutThermostop;
+      if (type.Code == u'P') {
+        for (const HPVoltage& voltage : HPVoltages()) withoutThermostop << type.Text + u' ' + voltage.Text;
+      } else {
+        withoutThermostop << type.Text;
+      }
+      for (const QString& text : withoutThermostop) texts << text << text + ThermostopSuffix;
+    }
+    return texts;
+  }
+  for (const RLIndicatorType& type : RLIndicatorTypes()) {
+    if (type.Code == QStringLiteral(" ")) {
+      texts << type.Text;
+      continue;
+    }
+    for (const RLPosition& position : RLPositions()) texts << type.Text + position.Suffix;
+  }
+  return texts;
+}
+
+QStringList FeatureFieldTexts() {
+  QStringList texts;
+  for (int item = 0; item < LeakageOilItems().size(); ++item)
+    for (bool threaded : {false, true}) texts << FeatureDisplayText(item, threaded);
+  return texts;
+}

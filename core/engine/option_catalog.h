@@ -78,3 +78,15 @@ struct ConnectionSizeChoice {
 [[nodiscard]] std::optional<ConnectionSizeChoice> ConnectionSizes(int filterSize, QChar connectionLetter);
 // Size character for the chosen item: 0 blank, 1 '1', 2 '2'.
 [[nodiscard]] QChar ConnectionSizeCharacter(int itemIndex);
+
+// --- Texts of the windows' read-only option fields ----------------------------------------------
+// Every text the option dialogs can write into a field of the selection window, so that the
+// window can make the field wide enough for the longest of them.
+// The media field: each media with each micron rating it allows (the field starts empty).
+[[nodiscard]] QStringList MediaFieldTexts(Series series);
+// The indicator field. High pressure: each type alone and with " with Thermostop", the type
+// "Electrical/Visual" only with one of its voltages. Return line: "No Indicator", and each
+// other type with each position suffix.
+[[nodiscard]] QStringList IndicatorFieldTexts(Series series);
+// The additional-features field of the return line: the eight texts of FeatureDisplayText.
+[[nodiscard]] QStringList FeatureFieldTexts();

@@ -161,7 +161,8 @@ double HousingDrop(Series series, int size, double q) {
 template <typename Record>
 DropResult Compute(Record& record, Series series, UnitSystem units) {
   const int size = record.TestSize;
-  // A negative flow passes the flow check; it is evaluated as no flow, which no size suits.
+  // The flow check refuses a negative flow; a record that holds one anyway is evaluated as no
+  // flow, which no size suits.
   const double q = std::max(0.0, ToMetricFlow(record.FlowRate / 1000.0, units));
 
   DropResult result;

@@ -112,6 +112,12 @@ class Checker {
       Warn(FlowNotEnteredText());
       return false;
     }
+    // A negative flow gets past the field's own range when it is read before the field loses the
+    // focus (Enter) or pasted; it means no forward flow, which no size can be chosen for.
+    if (*flow < 0) {
+      Warn(QStringLiteral("Flow Rate must be greater than zero."));
+      return false;
+    }
     const double thousands = *flow / 1000.0;
     if (units_ == UnitSystem::Metric && thousands > 0.6001) {
       Warn(QStringLiteral("Flow Rate must not exceed 600 litres per minute."));

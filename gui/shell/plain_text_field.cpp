@@ -1,6 +1,15 @@
 #include "shell/plain_text_field.h"
 
-TPlainTextField::TPlainTextField(const QString& text, QWidget* parent) : QLineEdit(text, parent) {}
+#include <QFocusEvent>
+
+TPlainTextField::TPlainTextField(const QString& text, QWidget* parent) : QLineEdit(parent) {
+  // A text set while the field has no focus (by a dialog, by code, or the same text again, which
+  // QLineEdit takes as a reason to put the cursor at the end) shows its beginning.
+  connect(this, &QLineEdit::cursorPositionChanged, this, [this] {
+    if (!hasFocus() && !hasSelectedText() && cursorPosition() != 0) setCursorPosition(0);
+  });
+  setText(text);
+}
 
 void TPlainTextField::focusInEvent(QFocusEvent* event) {
   if (selectionHidden_) {
@@ -14,7 +23,14 @@ void TPlainTextField::focusOutEvent(QFocusEvent* event) {
   const int start = selectionStart();
   const int length = selectionLength();
   QLineEdit::focusOutEvent(event);
-  if (length <= 0) return;
+  if (length <= 0) {
+    // Left for another control of the window: a text too long for the field shows its beginning
+    // again, not the end where the typing stopped.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::MouseFocusReason)
+      home(false);
+    return;
+  }
   if (!hasSelectedText()) setSelection(start, length);
   if (!selectionHidden_) {
     focusedPalette_ = palette();

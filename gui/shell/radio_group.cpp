@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QStyle>
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), grid_(new QGridLayout(this)) {
@@ -37,6 +39,21 @@ void TRadioGroup::Arrange() {
   const int count = Count();
   const int rows = qMax(1, (count + columns_ - 1) / columns_);
   for (int i = 0; i < count; ++i) grid_->addWidget(buttons_->button(i), i % rows, i / rows);
+  // Every column takes an equal share of the width, also those that stay empty: two items in a
+  // group of three columns sit in the first two thirds, not in halves. Equal shares need equal
+  // minimum widths and stretch factors, and no spacing between the columns, since the grid leaves
+  // out the spacing beside an empty column; the gap between items is part of each column instead.
+  int gap = style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing, nullptr, this);
+  if (gap < 0) gap = 6;
+  int widest = 0;
+  for (QAbstractButton* button : buttons_->buttons()) widest = std::max(widest, button->sizeHint().width());
+  grid_->setHorizontalSpacing(0);
+  const int columnsInGrid = std::max(grid_->columnCount(), columns_);
+  for (int column = 0; column < columnsInGrid; ++column) {
+    const bool used = column < columns_;
+    grid_->setColumnStretch(column, used ? 1 : 0);
+    grid_->setColumnMinimumWidth(column, used ? widest + gap : 0);
+  }
 }
 
 int TRadioGroup::ItemIndex() const {

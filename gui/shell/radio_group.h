@@ -21,7 +21,8 @@ class TRadioGroup : public QGroupBox {
   [[nodiscard]] QStringList Items() const { return items_; }
   [[nodiscard]] int Count() const { return static_cast<int>(items_.size()); }
 
-  // The items fill the columns top to bottom, then left to right.
+  // The items fill the columns top to bottom, then left to right; the columns share the width
+  // equally, whether or not there are items enough to fill them.
   void SetColumns(int columns);
   [[nodiscard]] int Columns() const { return columns_; }
 

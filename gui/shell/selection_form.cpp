@@ -1,5 +1,6 @@
 #include "shell/selection_form.h"
 
+#include "conditions/oil.h"
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
 #include "engine/option_catalog.h"
@@ -30,6 +31,7 @@
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -44,6 +46,44 @@ const QSize LogoSize(96, 28);
 // Grid columns shared by the window and its two condition panels, so that their fields line up.
 enum Column { CaptionColumn, SubCaptionColumn, FieldColumn, ExtraColumn };
 constexpr int FirstOptionRow = 3;
+
+// A line edit draws its text this far inside its contents rectangle on each side, and needs one
+// pixel more than the text's advance for the cursor behind it; a text any wider is scrolled.
+constexpr int LineEditTextMargin = 2;
+constexpr int LineEditCursorWidth = 1;
+
+// The width a line edit needs to show the widest of `texts` in full, at its own font.
+int WidthToShow(const QLineEdit* field, const QStringList& texts) {
+  const QFontMetrics metrics = field->fontMetrics();
+  int widest = 0;
+  for (const QString& text : texts) widest = std::max(widest, metrics.horizontalAdvance(text));
+
+  // What the style's frame takes from a line edit's width.
+  QStyleOptionFrame option;
+  option.initFrom(field);
+  option.rect = QRect(0, 0, 1000, field->sizeHint().height());
+  option.lineWidth =
+      field->hasFrame() ? field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, field) : 0;
+  option.midLineWidth = 0;
+  option.state |= QStyle::State_Sunken;
+  if (field->isReadOnly()) option.state |= QStyle::State_ReadOnly;
+  option.features = QStyleOptionFrame::None;
+  const QRect contents = field->style()->subElementRect(QStyle::SE_LineEditContents, &option, field);
+  const int frame = option.rect.width() - contents.width();
+
+  const QMargins margins = field->textMargins();
+  return widest + LineEditCursorWidth + 2 * LineEditTextMargin + margins.left() + margins.right() + frame;
+}
+
+void FitToTexts(QLineEdit* field, const QStringList& texts) {
+  field->setMinimumWidth(std::max(field->minimumWidth(), WidthToShow(field, texts)));
+}
+
+QStringList AllOilEntries() {
+  QStringList entries;
+  for (OilBrand brand : AllOilBrands) entries << OilList(brand);
+  return entries;
+}
 
 QLabel* MakeLabel(const QString& text, QWidget* buddy, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -69,12 +109,10 @@ QLineEdit* MakeReadOnly(const QString& objectName, const QString& text, bool tab
   field->setObjectName(objectName);
   field->setReadOnly(true);
   field->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
-  // Long option texts ("Electrical/Visual 220/240 V AC with Thermostop") are wider than the
-  // field: show their beginning, and the whole text as a tooltip.
-  QObject::connect(field, &QLineEdit::textChanged, field, [field](const QString& now) {
-    field->setCursorPosition(0);
-    field->setToolTip(now);
-  });
+  // The field is made wide enough for the texts the option dialogs write (AddOptionRow); should a
+  // text still not fit, its beginning is shown, and the whole text is the tooltip.
+  QObject::connect(field, &QLineEdit::textChanged, field,
+                   [field](const QString& now) { field->setToolTip(now); });
   field->setToolTip(text);
   return field;
 }
@@ -201,31 +239,29 @@ TSelectionForm::~TSelectionForm() {
 
 void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   auto* panel1 = MakePanelGrid(Panel1);
-  auto* oilCaption = MakeLabel(tr("Oil Type"), OilEdit, Panel1);
-  auto* temperatureCaption = MakeLabel(tr("Temperature "), HotTempEdit, Panel1);
   auto* hotTempCaption = MakeLabel(tr("Hot"), HotTempEdit, Panel1);
   auto* coldTempCaption = MakeLabel(tr("Cold"), ColdTempEdit, Panel1);
-  panel1->addWidget(oilCaption, 0, CaptionColumn);
+  AddCaption(panel1, 0, tr("Oil Type"), OilEdit);
   panel1->addWidget(OilEdit, 0, SubCaptionColumn, 1, 2);
   panel1->addWidget(SelectOilBtn, 0, ExtraColumn);
-  panel1->addWidget(temperatureCaption, 1, CaptionColumn);
+  AddCaption(panel1, 1, tr("Temperature "), HotTempEdit);
   panel1->addWidget(hotTempCaption, 1, SubCaptionColumn);
   panel1->addLayout(WithUnit(HotTempEdit, TemperatureLabel), 1, FieldColumn);
   panel1->addWidget(coldTempCaption, 2, SubCaptionColumn);
   panel1->addWidget(ColdTempEdit, 2, FieldColumn, Qt::AlignLeft);
+  // Oil names from the oil dialog's lists are shown in full; a longer typed name is scrolled.
+  FitToTexts(OilEdit, AllOilEntries());
 
   auto* panel2 = MakePanelGrid(Panel2);
-  auto* viscosityCaption = MakeLabel(tr("Viscosity"), EHotViscosity, Panel2);
-  auto* hotViscosityCaption = MakeLabel(tr("Hot"), EHotViscosity, Panel2);
-  auto* coldViscosityCaption = MakeLabel(tr("Cold"), EColdViscosity, Panel2);
-  panel2->addWidget(viscosityCaption, 0, CaptionColumn);
-  panel2->addWidget(hotViscosityCaption, 0, SubCaptionColumn);
+  AddCaption(panel2, 0, tr("Viscosity"), EHotViscosity);
+  panel2->addWidget(MakeLabel(tr("Hot"), EHotViscosity, Panel2), 0, SubCaptionColumn);
   panel2->addLayout(WithUnit(EHotViscosity, new QLabel(tr("cSt"), Panel2)), 0, FieldColumn);
-  panel2->addWidget(coldViscosityCaption, 1, SubCaptionColumn);
+  panel2->addWidget(MakeLabel(tr("Cold"), EColdViscosity, Panel2), 1, SubCaptionColumn);
   panel2->addLayout(WithUnit(EColdViscosity, new QLabel(tr("cSt"), Panel2)), 1, FieldColumn);
   panel2->setRowStretch(2, 1);
   Panels->addWidget(Panel1);
   Panels->addWidget(Panel2);
+  panelGrids = {panel1, panel2};
 
   auto* radios = new QHBoxLayout;
   radios->addWidget(RadioButton1);
@@ -237,11 +273,11 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   logo->addWidget(Trademark, 0, Qt::AlignTop);
 
   QGridLayout* const grid = optionGrid;
-  grid->addWidget(MakeLabel(tr("Specify"), RadioButton1, this), 0, CaptionColumn);
+  AddCaption(grid, 0, tr("Specify"), RadioButton1);
   grid->addLayout(radios, 0, SubCaptionColumn, 1, 2);
   grid->addLayout(logo, 0, ExtraColumn, Qt::AlignRight);
   grid->addWidget(Panels, 1, CaptionColumn, 1, 4);
-  grid->addWidget(MakeLabel(tr("Flow Rate"), EFlowRate, this), 2, CaptionColumn);
+  AddCaption(grid, 2, tr("Flow Rate"), EFlowRate);
   grid->addLayout(WithUnit(EFlowRate, FlowRateLabel), 2, FieldColumn);
 
   AddOptionRow(MediaRow, tr("Filter Media"), FilterMaterialEdit, FilterOptionBtn);
@@ -255,35 +291,50 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   splitter->setFrameShape(QFrame::HLine);
   splitter->setFrameShadow(QFrame::Sunken);
   grid->addWidget(splitter, splitterRow, CaptionColumn, 1, 4);
-  grid->addWidget(MakeLabel(tr("Filter"), Filter, this), splitterRow + 1, CaptionColumn);
+  AddCaption(grid, splitterRow + 1, tr("Filter"), Filter);
   grid->addWidget(Filter, splitterRow + 1, SubCaptionColumn, 1, 3);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(TarnwickBtn);
   buttons->addWidget(OrderBtn);
   grid->addLayout(buttons, splitterRow + 2, CaptionColumn, 1, 4);
+  MatchButtonHeights();
 
-  // The panels' captions and fields line up with the window's own rows.
-  const QList<QLabel*> captions = findChildren<QLabel*>();
-  int captionWidth = 0;
-  for (QLabel* caption : captions)
-    if (caption->buddy() && caption != hotTempCaption && caption != coldTempCaption &&
-        caption != hotViscosityCaption && caption != coldViscosityCaption)
-      captionWidth = std::max(captionWidth, caption->sizeHint().width());
+  // The panels' columns are those of the window: their fields line up with the window's own rows.
   const int subCaptionWidth =
-      std::max({hotTempCaption->sizeHint().width(), coldTempCaption->sizeHint().width()});
+      std::max(hotTempCaption->sizeHint().width(), coldTempCaption->sizeHint().width());
   const int extraWidth = std::max(SelectOilBtn->sizeHint().width(), logo->sizeHint().width());
   for (QGridLayout* layout : {grid, panel1, panel2}) {
     layout->setColumnMinimumWidth(ExtraColumn, extraWidth);
-    layout->setColumnMinimumWidth(CaptionColumn, captionWidth);
     layout->setColumnMinimumWidth(SubCaptionColumn, subCaptionWidth);
     layout->setColumnStretch(FieldColumn, 1);
   }
-  for (QGridLayout* panel : {panel1, panel2}) panel->setHorizontalSpacing(grid->horizontalSpacing());
+  for (QGridLayout* panel : panelGrids) panel->setHorizontalSpacing(grid->horizontalSpacing());
+  AlignCaptionColumn();
 
   auto* outer = new QVBoxLayout(this);
   outer->addLayout(grid);
   outer->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+QLabel* TSelectionForm::AddCaption(QGridLayout* grid, int row, const QString& text, QWidget* buddy) {
+  QLabel* const caption = MakeLabel(text, buddy, grid->parentWidget() ? grid->parentWidget() : this);
+  grid->addWidget(caption, row, CaptionColumn);
+  captions << caption;
+  return caption;
+}
+
+void TSelectionForm::AlignCaptionColumn() {
+  int width = 0;
+  for (const QLabel* caption : std::as_const(captions)) width = std::max(width, caption->sizeHint().width());
+  optionGrid->setColumnMinimumWidth(CaptionColumn, width);
+  for (QGridLayout* panel : std::as_const(panelGrids)) panel->setColumnMinimumWidth(CaptionColumn, width);
+}
+
+void TSelectionForm::MatchButtonHeights() {
+  const int height = std::max(TarnwickBtn->sizeHint().height(), OrderBtn->sizeHint().height());
+  TarnwickBtn->setFixedHeight(height);
+  OrderBtn->setFixedHeight(height);
 }
 
 void TSelectionForm::BuildMenus() {
@@ -335,9 +386,28 @@ void TSelectionForm::FormCreate() {
 
 void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button) {
   const int gridRow = FirstOptionRow + row;
-  optionGrid->addWidget(MakeLabel(caption, field, this), gridRow, CaptionColumn);
+  AddCaption(optionGrid, gridRow, caption, field);
   optionGrid->addWidget(field, gridRow, SubCaptionColumn, 1, 2);
   if (button) optionGrid->addWidget(button, gridRow, ExtraColumn);
+  if (auto* edit = qobject_cast<QLineEdit*>(field)) {
+    switch (row) {
+      case MediaRow:
+        FitToTexts(edit, MediaFieldTexts(series));
+        break;
+      case IndicatorRow:
+        FitToTexts(edit, IndicatorFieldTexts(series));
+        break;
+      case FeatureRow:
+        FitToTexts(edit, FeatureFieldTexts());
+        break;
+      case SealRow:
+      case ConnectionRow:
+      case ValveRow:
+        break;
+    }
+  }
+  // A caption added by a twin after construction widens the first column for the panels too.
+  AlignCaptionColumn();
 }
 
 QLineEdit* TSelectionForm::MakeReadOnlyField(const QString& objectName, const QString& text) {

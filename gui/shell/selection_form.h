@@ -56,6 +56,8 @@ class TSelectionForm : public QWidget {
 
   // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
   enum OptionRow { MediaRow, SealRow, ConnectionRow, ValveRow, IndicatorRow, FeatureRow };
+  // A read-only field of the media, indicator or features row is made wide enough for every text
+  // the series' option dialog can write into it; the caption columns stay in line.
   void AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button = nullptr);
   // A read-only text field of an option row; a tab stop only where the series wants it.
   [[nodiscard]] QLineEdit* MakeReadOnlyField(const QString& objectName, const QString& text);
@@ -136,6 +138,14 @@ class TSelectionForm : public QWidget {
 
  private:
   void BuildLayout(const SelectionFormSetup& setup);
+  // A caption of the first column, of the window or of a condition panel.
+  QLabel* AddCaption(QGridLayout* grid, int row, const QString& text, QWidget* buddy);
+  // The first column as wide as its widest caption in the window and on both panels, so that the
+  // panels' fields start where the window's own fields start.
+  void AlignCaptionColumn();
+  // "Suggest Filter" with its glyph and "Create Order Form ..." of one height, so that their texts
+  // share a baseline.
+  void MatchButtonHeights();
   void BuildMenus();
   void FormCreate();
 
@@ -161,6 +171,8 @@ class TSelectionForm : public QWidget {
   [[nodiscard]] QWidget* FocusedControl() const;
 
   QGridLayout* const optionGrid;
+  QList<QGridLayout*> panelGrids;
+  QList<QLabel*> captions;  // of the first column
   QList<QLineEdit*> plainTextFields;
   QPointer<QWidget> lastFocused;
 };

@@ -28,10 +28,12 @@ if [ ! -f "$deb" ]; then
   exit 1
 fi
 
-# The files, exactly: the two programs with their run bits, the desktop entry and the icon.
+# The files, exactly: the two programs with their run bits, the order form module that
+# tarnwick-size loads for a PDF, the desktop entry and the icon.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort -k2)
 expected="-rwxr-xr-x ./usr/bin/Tarnwick
 -rwxr-xr-x ./usr/bin/tarnwick-size
+-rw-r--r-- ./usr/lib/brennmoor/tarnwick-order-form.so
 -rw-r--r-- ./usr/share/applications/brennmoor.desktop
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/brennmoor.svg"
 [ "$files" = "$expected" ] || fail "files in the package:
@@ -50,16 +52,21 @@ description=$(field Description)
 [ "$(wc -l <<<"$description")" -gt 1 ] || fail "no long description"
 depends=$(field Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
   grep -qxF "$library" <<<"$depends_names" || fail "Depends lacks $library: $depends"
 done
 
 dpkg -x "$deb" "$work/root"
 output=$("$work/root/usr/bin/tarnwick-size" --version 2>&1) || fail "tarnwick-size --version failed: $output"
 [ "$output" = "tarnwick-size $version" ] || fail "tarnwick-size --version printed: $output"
+# The unpacked program finds its module beside it in the package's layout and writes an order form.
+"$work/root/usr/bin/tarnwick-size" --series HK --units metric --flow 45 --media A --micron 10 \
+  --hot-viscosity 30 --cold-viscosity 300 --order-form "$work/order.pdf" >/dev/null 2>&1 \
+  || fail "the unpacked tarnwick-size wrote no order form"
+[ -s "$work/order.pdf" ] || fail "the unpacked tarnwick-size left no order form PDF"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/brennmoor.desktop" || fail "desktop entry not valid"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "brennmoor_${version}_${arch}.deb: files, control fields and tarnwick-size --version as expected"
+echo "brennmoor_${version}_${arch}.deb: files, control fields, tarnwick-size --version and an order form as expected"

@@ -13,6 +13,8 @@
 #include "support/fake_dialogs.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -55,6 +57,20 @@ class SelectionWindow {
     editor->setFocus(Qt::TabFocusReason);
     editor->selectAll();
     QTest::keyClicks(editor, text);
+  }
+  // Puts `text` into the flow field over its old text, typed or pasted with the Edit menu, and
+  // presses Enter while the field still has the focus (so that its range is not applied yet).
+  void EnterFlowAndPressEnter(const QString& text, bool paste) const {
+    QLineEdit* editor = Spin("EFlowRate")->Editor();
+    editor->setFocus(Qt::TabFocusReason);
+    editor->selectAll();
+    if (paste) {
+      QGuiApplication::clipboard()->setText(text);
+      Action("Paste1")->trigger();
+    } else {
+      QTest::keyClicks(editor, text);
+    }
+    QTest::keyClick(editor, Qt::Key_Return);
   }
   void Suggest() const { Button("TarnwickBtn")->click(); }
   void UseViscosities(const QString& hot, const QString& cold) const {

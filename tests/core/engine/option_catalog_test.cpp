@@ -2,6 +2,8 @@
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 
+#include <QSet>
+
 #include <gtest/gtest.h>
 
 // Readable failure messages: found by argument-dependent lookup, so it lives beside QString.
@@ -150,6 +152,48 @@ TEST(OptionCatalog, FeatureTexts) {
   // Every feature text fits the record's field.
   for (const QString& text : without + with)
     EXPECT_LE(text.size(), decltype(TRLFilter::FeatureText)::MaxLength);
+}
+
+// The texts a window must make room for: exactly the combinations the dialogs allow to confirm.
+TEST(OptionCatalog, FieldTextsAreEveryConfirmableChoice) {
+  const QStringList hpMedia = MediaFieldTexts(Series::HighPressure);
+  EXPECT_EQ(hpMedia.size(), 4 + 3 + 4 + 2 + 4 + 4 + 4 + 4);
+  EXPECT_EQ(hpMedia.first(), "Stainless fiber (A)  3 micron");
+  EXPECT_TRUE(hpMedia.contains("Stainless mesh (B)  60 micron"));
+  EXPECT_TRUE(hpMedia.contains("Inorganic fiber (G)  20 micron"));
+  EXPECT_FALSE(hpMedia.contains("Paper (D)  3 micron"));
+
+  const QStringList rlMedia = MediaFieldTexts(Series::ReturnLine);
+  EXPECT_EQ(rlMedia.size(), 4 + 4 + 2 + 4 + 4 + 2 + 4);
+  EXPECT_TRUE(rlMedia.contains("Stainless mesh (S)  100 micron"));
+  EXPECT_TRUE(rlMedia.contains("Stainless mesh (S)   40 micron"));
+  EXPECT_FALSE(rlMedia.contains("Stainless mesh (S)   3 micron"));
+
+  EXPECT_EQ(
+      IndicatorFieldTexts(Series::HighPressure),
+      (QStringList{"No Indicator", "Visual Indicator", "Visual Indicator with Thermostop",
+                   "Visual/Automatic Reset", "Visual/Automatic Reset with Thermostop", "Electrical Switch",
+                   "Electrical Switch with Thermostop", "Electrical/Visual 24 V DC",
+                   "Electrical/Visual 24 V DC with Thermostop", "Electrical/Visual 110 V AC",
+                   "Electrical/Visual 110 V AC with Thermostop", "Electrical/Visual 220/240 V AC",
+                   "Electrical/Visual 220/240 V AC with Thermostop"}));
+
+  const QStringList rlIndicators = IndicatorFieldTexts(Series::ReturnLine);
+  EXPECT_EQ(rlIndicators.size(), 1 + 4 * 3);
+  EXPECT_EQ(rlIndicators.first(), "No Indicator");
+  EXPECT_TRUE(rlIndicators.contains("Limit Switch 110V - Filter Cover"));
+  EXPECT_TRUE(rlIndicators.contains("Pressure Gauge - Position 2"));
+  EXPECT_FALSE(rlIndicators.contains("Pressure Gauge"));
+  EXPECT_FALSE(rlIndicators.contains("No Indicator - Position 1"));
+
+  const QStringList features = FeatureFieldTexts();
+  EXPECT_EQ(features.size(), 8);
+  EXPECT_EQ(features.first(), "None");
+  EXPECT_TRUE(features.contains("Leakage Oil Connection (Filter Cover)"));
+  EXPECT_TRUE(features.contains("Threaded & Lkge Oil Connect (Pos 2)"));
+
+  for (const QStringList& list : {hpMedia, rlMedia, rlIndicators, features})
+    EXPECT_EQ(QSet<QString>(list.begin(), list.end()).size(), list.size()) << "duplicates";
 }
 
 TEST(OptionCatalog, ConnectionSizeLists) {

@@ -153,8 +153,8 @@ TEST(PressureDropTest, DropEqualToTheLimitPassesAndAboveFails) {
 
 class NoForwardFlowTest : public testing::TestWithParam<qint32> {};
 
-// No flow fails both pressure verdicts. A negative flow (which the flow check lets through) is
-// evaluated as no flow: otherwise the high-pressure housing drop, which grows with the square of
+// No flow fails both pressure verdicts. A negative flow (which the flow check refuses, but a record
+// can hold) is evaluated as no flow: otherwise the high-pressure housing drop, which grows with the square of
 // the flow, turned a reverse flow into a small positive drop and a "suitable" size.
 TEST_P(NoForwardFlowTest, FailsBothPressureVerdictsWithAllDropsZero) {
   for (UnitSystem units : {UnitSystem::Metric, UnitSystem::UsCustomary}) {

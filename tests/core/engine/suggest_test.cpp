@@ -243,7 +243,6 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Flow161Metric", RL, Metric, Flow("161"), {}, {}, {}},
         CheckCase{"FlowZero", HP, Metric, Flow("0"), {}, {}, Warnings({"Flow Rate has not been entered."})},
         CheckCase{"FlowEmpty", RL, Metric, Flow(""), {}, {}, Warnings({"Flow Rate has not been entered."})},
-        CheckCase{"NegativeFlowIsNotRefused", HP, Metric, Flow("-5"), {}, {}, {}},
         CheckCase{"NoMediaNoFlowOnlyFlowMessage",
                   HP,
                   Metric,
@@ -363,6 +362,39 @@ INSTANTIATE_TEST_SUITE_P(
                     r.LeakagePos = u'2';
                   },
                   {}}),
+    [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.Name); });
+
+// A negative flow (read from the field before it applies its range, or pasted) is refused by
+// the flow check, before the media and options are looked at.
+INSTANTIATE_TEST_SUITE_P(
+    NegativeFlow, SuggestCheckTest,
+    testing::Values(
+        CheckCase{
+            "Metric", HP, Metric, Flow("-5"), {}, {}, Warnings({"Flow Rate must be greater than zero."})},
+        CheckCase{"BeyondTheUsBound",
+                  RL,
+                  US,
+                  Flow("-600"),
+                  {},
+                  {},
+                  Warnings({"Flow Rate must be greater than zero."})},
+        CheckCase{"BeforeMediaAndOptions",
+                  HP,
+                  Metric,
+                  Flow("-45"),
+                  [](THPFilter& r) {
+                    r.MediaCode = 0;
+                    r.SealCode = u' ';
+                  },
+                  {},
+                  Warnings({"Flow Rate must be greater than zero."})},
+        CheckCase{"MinusZeroIsNoFlow",
+                  RL,
+                  Metric,
+                  Flow("-0"),
+                  {},
+                  {},
+                  Warnings({"Flow Rate has not been entered."})}),
     [](const testing::TestParamInfo<CheckCase>& info) { return std::string(info.param.Name); });
 
 struct MalformedCase {

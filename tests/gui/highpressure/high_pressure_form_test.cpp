@@ -489,6 +489,45 @@ TEST_F(HighPressureFormTest, MalformedFlowShowsTheConversionError) {
   EXPECT_EQ(w.FilterText(), "");
 }
 
+struct NegativeFlowCase {
+  const char* name;
+  bool metric;
+  bool paste;
+};
+
+void PrintTo(const NegativeFlowCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+const auto NegativeFlowCases = ::testing::Values(
+    NegativeFlowCase{"TypedMetric", true, false}, NegativeFlowCase{"PastedMetric", true, true},
+    NegativeFlowCase{"TypedUsCustomary", false, false}, NegativeFlowCase{"PastedUsCustomary", false, true});
+
+class HighPressureNegativeFlowTest : public ::testing::TestWithParam<NegativeFlowCase> {};
+
+// The field's range is applied only when it loses the focus: Enter reads the negative flow as it
+// stands, and the flow check refuses it by name.
+TEST_P(HighPressureNegativeFlowTest, IsRefusedByTheFlowCheck) {
+  HPWindow w(GetParam().metric);
+  w.record.MediaCode = 1;
+  w.record.MicronCode = 3;
+  w.UseViscosities("30", "300");
+  w.EnterFlowAndPressEnter("-45", GetParam().paste);
+  EXPECT_EQ(w.fake.messages,
+            QVector<Message>({{MessageKind::Warning, "Flow Rate must be greater than zero."}}));
+  EXPECT_EQ(w.Spin("EFlowRate")->Text(), "-45");
+  EXPECT_EQ(QApplication::focusWidget(), w.Spin("EFlowRate")->Editor());
+  EXPECT_EQ(w.record.FlowRate, -45);
+  EXPECT_EQ(w.record.ChosenSize, 0);
+  EXPECT_EQ(w.FilterText(), "");
+  EXPECT_FALSE(w.OrderEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(TypedOrPasted, HighPressureNegativeFlowTest, NegativeFlowCases,
+                         [](const ::testing::TestParamInfo<NegativeFlowCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
 TEST_F(HighPressureFormTest, NoSuitableFilterIsAnInformation) {
   ChooseStainlessFiber10();
   w.UseViscosities("30", "300");

@@ -213,6 +213,34 @@ TEST_F(ReturnLineFormTest, IndicatorAndLeakageOilInOnePositionAreRefused) {
   EXPECT_EQ(w.FilterText(), "");
 }
 
+class ReturnLineNegativeFlowTest : public ::testing::TestWithParam<std::pair<bool, bool>> {};
+
+// Metric or US customary, typed or pasted: Enter reads the negative flow before the field applies
+// its range, and the flow check refuses it; no connection size is asked.
+TEST_P(ReturnLineNegativeFlowTest, IsRefusedByTheFlowCheck) {
+  const auto [metric, paste] = GetParam();
+  RLWindow w(metric);
+  w.record.MediaCode = 2;
+  w.record.MicronCode = 6;
+  w.UseViscosities("30", "30");
+  w.EnterFlowAndPressEnter("-150", paste);
+  EXPECT_EQ(w.fake.messages,
+            QVector<Message>({{MessageKind::Warning, "Flow Rate must be greater than zero."}}));
+  EXPECT_TRUE(w.fake.dialogTitles.isEmpty());
+  EXPECT_EQ(w.Spin("EFlowRate")->Text(), "-150");
+  EXPECT_EQ(w.record.ChosenSize, 0);
+  EXPECT_EQ(w.FilterText(), "");
+  EXPECT_FALSE(w.OrderEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(UnitsAndEntry, ReturnLineNegativeFlowTest,
+                         ::testing::Values(std::pair{true, false}, std::pair{true, true},
+                                           std::pair{false, false}, std::pair{false, true}),
+                         [](const ::testing::TestParamInfo<std::pair<bool, bool>>& info) {
+                           return std::string(info.param.second ? "Pasted" : "Typed") +
+                                  (info.param.first ? "Metric" : "UsCustomary");
+                         });
+
 TEST_F(ReturnLineFormTest, ViscosityBelowThirtyIsRefused) {
   PrepareMesh40("150");
   w.Spin("EHotViscosity")->SetText("20");

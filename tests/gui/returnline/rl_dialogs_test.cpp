@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QGridLayout>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -267,7 +268,50 @@ TEST_F(RLFeatureDialogTest, OpensWithTheRecordedChoice) {
 class ConnectionSizeDialogTest : public ::testing::Test {
  protected:
   FakeDialogs fake;
+
+  // The left edges of the size items within their group, as the dialog shows them, and the
+  // distance between two columns if the group's items were laid out in `columns` equal columns.
+  QList<int> ItemLefts(int filterSize, const QString& connectionCode, int columns = 0, int* pitch = nullptr) {
+    QList<int> lefts;
+    fake.QueueAnswer([&](QDialog* dialog) {
+      TRadioGroup* sizes = Group(dialog, QStringLiteral("SizeRB"));
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+      for (int i = 0; i < sizes->Count(); ++i) lefts << sizes->Button(i)->x();
+      if (pitch) {
+        auto* grid = qobject_cast<QGridLayout*>(sizes->layout());
+        const int spacing = grid->horizontalSpacing();
+        *pitch = (grid->contentsRect().width() - (columns - 1) * spacing) / columns + spacing;
+      }
+      ClickButtonNamed(dialog, QStringLiteral("BitBtn2"));
+      return ResultOf(dialog);
+    });
+    EXPECT_FALSE(ChooseConnectionSize(nullptr, filterSize, connectionCode).has_value());
+    return lefts;
+  }
 };
+
+// BSP keeps its three columns when the filter size offers only two sizes: the items stand in the
+// first two thirds, where the three sizes of the other filter sizes stand. NPT and SAE, two
+// columns, stand in halves.
+TEST_F(ConnectionSizeDialogTest, ItemsStandInTheColumnsOfTheirConnectionType) {
+  int thirds = 0;
+  const QList<int> three = ItemLefts(1, QStringLiteral("B "), 3, &thirds);
+  ASSERT_EQ(three.size(), 3);
+  EXPECT_NEAR(three[1] - three[0], thirds, 1);
+  EXPECT_NEAR(three[2] - three[1], thirds, 1);
+  for (int filterSize : {3, 4}) {
+    const QList<int> two = ItemLefts(filterSize, QStringLiteral("B "));
+    ASSERT_EQ(two.size(), 2) << filterSize;
+    EXPECT_EQ(two[0], three[0]) << filterSize;
+    EXPECT_EQ(two[1], three[1]) << filterSize;
+  }
+  for (const char* code : {"N ", "U "}) {
+    int halfWidth = 0;
+    const QList<int> halves = ItemLefts(3, QString::fromLatin1(code), 2, &halfWidth);
+    ASSERT_EQ(halves.size(), 2) << code;
+    EXPECT_NEAR(halves[1] - halves[0], halfWidth, 1) << code;
+  }
+}
 
 TEST_F(ConnectionSizeDialogTest, BspListForSizeTwoInThreeColumns) {
   fake.QueueAnswer([](QDialog* dialog) {

@@ -1,0 +1,208 @@
+// Printing the high-pressure order form through a real CUPS print queue. cups_print_test.sh
+// starts a private print server with a cups-pdf queue and runs this program against it; the page
+// goes through the program's own print path (a native-format QPrinter on the queue and
+// THPCalc::PrintReport), twice, and the test then waits for the server to finish both jobs and
+// checks the jobs' titles and the PDFs cups-pdf wrote for them.
+
+#include "engine/hp_filter.h"
+#include "orderform/order_form_window.h"
+#include "support/fake_dialogs.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// The private server set up by cups_print_test.sh (CUPS_SERVER itself is read by libcups).
+struct PrintServer {
+  QString queue = qEnvironmentVariable("TEST_CUPS_QUEUE");
+  QString printerUri = qEnvironmentVariable("TEST_CUPS_PRINTER_URI");
+  QString pdfFolder = qEnvironmentVariable("TEST_CUPS_PDF_FOLDER");
+
+  [[nodiscard]] bool IsSet() const {
+    return !qEnvironmentVariableIsEmpty("CUPS_SERVER") && !queue.isEmpty() && !printerUri.isEmpty() &&
+           !pdfFolder.isEmpty();
+  }
+};
+
+struct ToolResult {
+  int exitCode = -1;
+  QString output;  // standard output
+  QString errors;  // standard error, or why the tool did not run
+};
+
+ToolResult RunTool(const QString& program, const QStringList& arguments) {
+  QProcess process;
+  process.start(program, arguments);
+  if (!process.waitForFinished(30000)) return {-1, {}, program + ": " + process.errorString()};
+  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+          QString::fromUtf8(process.readAllStandardOutput()),
+          QString::fromUtf8(process.readAllStandardError())};
+}
+
+// One job as the server reports it.
+struct PrintJob {
+  int id = 0;
+  std::string state;  // "completed", "aborted", "canceled", ...
+  std::string name;   // the job title
+};
+
+// Splits one line of ipptool's CSV output; a field holding a comma or a quote is quoted.
+QStringList CsvFields(const QString& line) {
+  QStringList fields{QString()};
+  bool quoted = false;
+  for (int i = 0; i < line.size(); ++i) {
+    const QChar c = line[i];
+    if (quoted && c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
+      fields.last() += c;
+      ++i;
+    } else if (c == u'"') {
+      quoted = !quoted;
+    } else if (c == u',' && !quoted) {
+      fields << QString();
+    } else {
+      fields.last() += c;
+    }
+  }
+  return fields;
+}
+
+// The queue's finished jobs (completed, aborted or canceled), by the stock IPP test file
+// get-completed-jobs.test. False with the tool's output in `error` when the server did not answer.
+bool FinishedJobs(const PrintServer& server, QList<PrintJob>& jobs, QString& error) {
+  const ToolResult result = RunTool("ipptool", {"-c", server.printerUri, "get-completed-jobs.test"});
+  if (result.exitCode != 0) {
+    error = result.output + result.errors;
+    return false;
+  }
+  jobs.clear();
+  const QStringList lines = result.output.split(u'\n', Qt::SkipEmptyParts);
+  if (lines.isEmpty()) return true;
+  const QStringList header = CsvFields(lines.first());
+  const qsizetype id = header.indexOf("job-id");
+  const qsizetype state = header.indexOf("job-state");
+  const qsizetype name = header.indexOf("job-name");
+  if (id < 0 || state < 0 || name < 0) {
+    error = "unexpected ipptool output:\n" + result.output;
+    return false;
+  }
+  for (const QString& line : lines.mid(1)) {
+    const QStringList fields = CsvFields(line);
+    if (fields.size() != header.size()) continue;
+    jobs << PrintJob{fields[id].toInt(), fields[state].toStdString(), fields[name].toStdString()};
+  }
+  return true;
+}
+
+// Waits, at most `seconds`, until the queue has finished `count` jobs.
+QList<PrintJob> WaitForFinishedJobs(const PrintServer& server, qsizetype count, int seconds, QString& error) {
+  const QDeadlineTimer deadline(seconds * 1000);
+  QList<PrintJob> jobs;
+  while (FinishedJobs(server, jobs, error) && jobs.size() < count && !deadline.hasExpired())
+    QTest::qWait(250);
+  return jobs;
+}
+
+QString PdfText(const QString& path) {
+  return RunTool("pdftotext", {"-layout", path, "-"}).output;
+}
+
+void FillApplication(THPFilter& record) {
+  record.TestSize = 3;
+  record.ChosenSize = 3;
+  record.RecommendedSize = 3;
+  record.MediaCode = 1;
+  record.MicronCode = 3;
+  record.OilMode = true;
+  record.OilName = "Shell Tellus T 46";
+  record.HotTemp = 50;
+  record.HotViscosity = 29;
+  record.ColdViscosity = 580;
+  record.FlowRate = 120;
+  record.MediaText = "Inorganic fiber (A)  10 micron";
+  record.SealText = "Nitrile";
+  record.ConnectionText = "BSP";
+  record.IndicatorText = "No Indicator";
+  record.ValveText = "No Valve";
+  record.ColdLimit = 4.0;
+  record.HotLimit = 1.0;
+  record.StartUpDrop = 2.1;
+  record.OperatingDrop = 0.3;
+  record.CompanyName = "Fenmoor Hydraulics";
+  record.ApplicationDesc = "Press line";
+  record.OrderReference = "PO-4711";
+}
+
+TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnAPrintQueue) {
+  const PrintServer server;
+  if (!server.IsSet()) GTEST_SKIP() << "runs only under cups_print_test.sh, which provides the print server";
+
+  const QPrinterInfo queue = QPrinterInfo::printerInfo(server.queue);
+  ASSERT_FALSE(queue.isNull()) << "Qt's print support does not see the queue " << server.queue.toStdString()
+                               << "; it sees: "
+                               << QPrinterInfo::availablePrinterNames().join(", ").toStdString();
+
+  THPFilter record;
+  FillApplication(record);
+  FakeDialogs fake;
+  THPCalc window(record);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  for (int print = 0; print < 2; ++print) {
+    QPrinter printer(queue, QPrinter::HighResolution);
+    ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    ASSERT_EQ(printer.printerName(), server.queue);
+    printer.setPageOrientation(QPageLayout::Landscape);  // the print turns it to portrait
+    EXPECT_TRUE(window.PrintReport(printer));
+  }
+  EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join("\n").toStdString();
+
+  QString error;
+  QList<PrintJob> jobs = WaitForFinishedJobs(server, 2, 60, error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_EQ(jobs.size(), 2)
+      << "the queue did not finish two jobs within 60 s; not finished:\n"
+      << RunTool("ipptool", {"-c", server.printerUri, "get-jobs.test"}).output.toStdString();
+  std::sort(jobs.begin(), jobs.end(), [](const PrintJob& a, const PrintJob& b) { return a.id < b.id; });
+  QStringList expectedPdfs;
+  for (const PrintJob& job : jobs) {
+    EXPECT_EQ(job.state, "completed") << "job " << job.id;
+    EXPECT_EQ(job.name, "TRAVEK Filters") << "job " << job.id;
+    // cups-pdf names each file after the job's title and number.
+    expectedPdfs << QString("job_%1-TRAVEK_Filters.pdf").arg(job.id);
+  }
+
+  const QDir folder(server.pdfFolder);
+  const QStringList pdfs = folder.entryList({"*.pdf"}, QDir::Files, QDir::Name);
+  ASSERT_EQ(pdfs.join(", ").toStdString(), expectedPdfs.join(", ").toStdString());
+
+  QStringList texts;
+  for (const QString& pdf : pdfs) {
+    const QString path = folder.filePath(pdf);
+    const ToolResult info = RunTool("pdfinfo", {path});
+    EXPECT_TRUE(info.output.contains(QRegularExpression("Pages: +1\n"))) << pdf.toStdString() << "\n"
+                                                                         << info.output.toStdString();
+    const QRegularExpressionMatch size =
+        QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(info.output);
+    ASSERT_TRUE(size.hasMatch()) << info.output.toStdString();
+    EXPECT_LT(size.captured(1).toDouble(), size.captured(2).toDouble())
+        << pdf.toStdString() << " is not portrait";
+    texts << PdfText(path);
+    for (const char* expected : {"High Pressure Filters HK-Series", "Fenmoor Hydraulics", "PO-4711"})
+      EXPECT_TRUE(texts.last().simplified().contains(expected))
+          << expected << " not in " << pdf.toStdString();
+  }
+  // The page carries the date of printing: both prints are made within the same test, on one day.
+  EXPECT_EQ(texts[0].toStdString(), texts[1].toStdString());
+}
+
+}  // namespace
