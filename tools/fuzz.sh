@@ -5,7 +5,7 @@
 #   tools/fuzz.sh                 lists the targets
 #
 # TARGET is a folder name of tests/fuzz/corpus (viscosity, number_fields, order_info_file,
-# csv_reader, size_options). The inputs it finds are kept in build-sanitize/fuzz/TARGET/ and read
+# batch_input, size_options). The inputs it finds are kept in build-sanitize/fuzz/TARGET/ and read
 # again by the next run; an input that fails lands there as crash-* (or leak-*, timeout-*) and the
 # run stops with a non-zero status. Once its fault is fixed, copy the input into
 # tests/fuzz/corpus/TARGET/ so that ./test.sh --sanitize replays it from then on.

@@ -1,0 +1,131 @@
+// The batch of tarnwick-size: any bytes as the CSV file of "--batch -", through the CSV reader,
+// the header and row checks, the sizing of each row and the CSV output.
+//
+// The input is also split into records by a plain reading of RFC 4180 written here (a quote opens
+// a quoted field only as the field's first character; records end at CR LF, LF or a lone CR; a
+// UTF-8 byte order mark at the start is skipped). Properties:
+// - the exit status is 0, 1 or 2; without any output the status is 2 and standard error says why;
+// - the output starts with the column line, and every output row has as many cells, row numbers
+//   1, 2, 3 ... in order, and one of the four statuses;
+// - there is one output row for each input record after the header, blank lines not counted
+//   when the header has more than one column (a line of only a byte order mark is blank: UTF-8
+//   text as Qt reads it drops a leading one);
+// - the exit status is the worst of the rows: 0 when all are ok, 2 when one is rejected, else 1.
+// Left out: a file that starts with the first two bytes of a byte order mark but not the third
+// (the reader takes them for a mark), and inputs with an order-form column, which would write
+// PDF files.
+
+#include "fuzz_support.h"
+
+#include "size_command.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Record = std::vector<std::string>;
+
+std::vector<Record> SplitRecords(const std::string& bytes) {
+  std::vector<Record> records;
+  std::size_t i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  while (i < bytes.size()) {
+    Record record;
+    std::string field;
+    bool quoted = false;
+    bool fieldStart = true;
+    for (;;) {
+      if (i == bytes.size()) {
+        record.push_back(field);
+        break;
+      }
+      const char c = bytes[i];
+      const bool followed = i + 1 < bytes.size();
+      const bool atStart = fieldStart;
+      fieldStart = false;
+      if (quoted) {
+        if (c == '"' && followed && bytes[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else if (c == '"') {
+          quoted = false;
+        } else {
+          field += c;
+        }
+      } else if (c == '\n' || c == '\r') {
+        i += (c == '\r' && followed && bytes[i + 1] == '\n') ? 2 : 1;
+        record.push_back(field);
+        break;
+      } else if (c == ',') {
+        record.push_back(field);
+        field.clear();
+        fieldStart = true;
+      } else if (c == '"' && atStart) {
+        quoted = true;
+      } else {
+        field += c;
+      }
+      ++i;
+    }
+    records.push_back(record);
+  }
+  return records;
+}
+
+QString AsText(const std::string& cell) {
+  return QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size()));
+}
+
+QString ColumnName(const std::string& cell) {
+  return AsText(cell).trimmed().toLower();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  if (input.compare(0, 2, "\xEF\xBB") == 0 && input.compare(0, 3, "\xEF\xBB\xBF") != 0) return 0;
+  const std::vector<Record> records = SplitRecords(input);
+  if (!records.empty())
+    for (const std::string& cell : records.front())
+      if (ColumnName(cell) == u"order-form") return 0;
+
+  std::istringstream in(input);
+  std::ostringstream out, err;
+  const int status = RunSizeCommand({QStringLiteral("--batch"), QStringLiteral("-")}, in, out, err);
+  Require(status == ExitSuitable || status == ExitNoFilter || status == ExitRejected,
+          "the exit status is 0, 1 or 2", QString::number(status));
+  if (out.str().empty()) {
+    Require(status == ExitRejected && !err.str().empty(), "a batch without output fails and says why");
+    return 0;
+  }
+
+  const std::vector<Record> rows = SplitRecords(out.str());
+  Require(!rows.empty() && ColumnName(rows.front().front()) == u"row",
+          "the output starts with the column line");
+  const std::size_t columns = rows.front().size();
+  int worst = ExitSuitable;
+  for (std::size_t r = 1; r < rows.size(); ++r) {
+    const Record& row = rows[r];
+    Require(row.size() == columns, "every output row has a cell for each column", QString::number(r));
+    Require(row[0] == std::to_string(r), "rows are numbered in order", QString::number(r));
+    const std::string& state = row[1];
+    Require(state == "ok" || state == "no-filter" || state == "refused" || state == "rejected",
+            "a row's status is ok, no-filter, refused or rejected", QString::fromStdString(state));
+    if (state == "rejected")
+      worst = ExitRejected;
+    else if (state != "ok" && worst == ExitSuitable)
+      worst = ExitNoFilter;
+  }
+  Require(status == worst, "the exit status is the worst of the rows",
+          QStringLiteral("status %1, rows give %2").arg(status).arg(worst));
+
+  const std::size_t headerColumns = records.front().size();
+  std::size_t expectedRows = 0;
+  for (std::size_t r = 1; r < records.size(); ++r)
+    if (!(records[r].size() == 1 && AsText(records[r][0]).isEmpty() && headerColumns > 1)) ++expectedRows;
+  Require(rows.size() - 1 == expectedRows, "one output row for each input record",
+          QStringLiteral("%1 rows for %2 records").arg(rows.size() - 1).arg(expectedRows));
+  return 0;
+}
