@@ -4,6 +4,7 @@
 #include "order_form.h"
 #include "size_output.h"
 #include "size_request.h"
+#include "sizing_chart.h"
 #include "sizing_run.h"
 #include "units.h"
 
@@ -169,6 +170,9 @@ Options:
   --application TEXT      filter application on the order form
   --order-ref TEXT        order reference on the order form (written in capitals)
   --json                  one JSON object instead of the readable report
+  --chart FILE            also write the pressure-drop chart of the calculations dialog for this
+                          application to FILE: SVG, or PNG for a name ending in .png; the chosen
+                          size is emphasised (none when no size is suitable)
   --batch FILE|-          size one application per CSV row of FILE (- for standard input)
   --help                  this text
   --version               the version
@@ -194,7 +198,7 @@ Exit status:
   0  a suitable size was found and may be ordered
   1  no size is suitable, or the SAE-flange rule refuses the order (LK sizes 1 to 4)
   2  the input was rejected (the window's messages), the command line is wrong, or the order
-     form cannot be written
+     form or the chart file cannot be written (no report then)
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -244,6 +248,8 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     QString problem;
     if (line.Json)
       problem = QStringLiteral("--json: a batch writes CSV");
+    else if (line.ChartPath)
+      problem = QStringLiteral("--chart: a batch writes no chart");
     else if (!line.Values.isEmpty())
       problem = QStringLiteral("--%1: with --batch the options are columns of the CSV file")
                     .arg(line.Values.firstKey());
@@ -253,14 +259,21 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     }
     return RunBatch(*line.BatchPath, in, out, err, defaultUnits);
   }
+  if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
+    ReportUsageError(
+        QStringLiteral("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath), json,
+        out, err);
+    return ExitRejected;
+  }
   if (arguments.isEmpty()) {
     ReportUsageError(QStringLiteral("--series is required (HK or LK)"), json, out, err);
     return ExitRejected;
   }
 
   SizeResult result;
+  Request request;
   try {
-    Request request = BuildRequest(line.Values, defaultUnits);
+    request = BuildRequest(line.Values, defaultUnits);
     result = Size(request);
     WriteRequestedOrderForm(line.Values, request, result);
   } catch (const UsageError& error) {
@@ -273,6 +286,16 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     else
       for (const QString& text : result.Errors) err << Utf8(text) << '\n';
     return ExitRejected;
+  }
+  if (line.ChartPath) {
+    const QString problem = WriteSizingChart(request, result.Chosen, *line.ChartPath);
+    if (!problem.isEmpty()) {
+      if (json)
+        out << ErrorsJson({problem}).toStdString();
+      else
+        err << "tarnwick-size: " << Utf8(problem) << '\n';
+      return ExitRejected;
+    }
   }
   if (json)
     out << ResultJson(result).toStdString();

@@ -81,8 +81,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       continue;
     }
     const OptionInfo* known = FindOption(name);
-    if (!known && name != u"batch") Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
-    if (line.Values.contains(name) || (name == u"batch" && line.BatchPath))
+    if (!known && name != u"batch" && name != u"chart")
+      Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
+    if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
+        (name == u"chart" && line.ChartPath))
       Refuse(QStringLiteral("%1 is given twice").arg(Dashed(name)));
     QString value;
     if (attached) {
@@ -95,6 +97,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (name == u"batch")
       line.BatchPath = value;
+    else if (name == u"chart")
+      line.ChartPath = value;
     else
       line.Values.insert(name, value);
   }

@@ -36,6 +36,7 @@ struct CommandLine {
   bool Help = false;
   bool Version = false;
   std::optional<QString> BatchPath;
+  std::optional<QString> ChartPath;
 };
 
 // Throws UsageError.

@@ -20,4 +20,6 @@ struct THPFilter : TSelectionRecord {
   [[nodiscard]] QString PartNumber() const;
   // "HN 030 A10 B".
   [[nodiscard]] QString ElementNumber() const;
+
+  friend bool operator==(const THPFilter&, const THPFilter&) = default;
 };

@@ -26,4 +26,6 @@ struct TRLFilter : TSelectionRecord {
   [[nodiscard]] QString PartNumber() const;
   // "LN 130 S100 V"
   [[nodiscard]] QString ElementNumber() const;
+
+  friend bool operator==(const TRLFilter&, const TRLFilter&) = default;
 };

@@ -60,4 +60,6 @@ struct TSelectionRecord {
   QString CompanyName;
   QString ApplicationDesc;
   QString OrderReference;
+
+  friend bool operator==(const TSelectionRecord&, const TSelectionRecord&) = default;
 };

@@ -1,6 +1,7 @@
 #include "engine/calculations_dialog.h"
 
 #include "engine/calc_view.h"
+#include "engine/drop_chart_view.h"
 #include "number_format.h"
 
 #include <QHBoxLayout>
@@ -98,6 +99,7 @@ TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSy
       grid_(MakeGrid(this)),
       memo_(MakeMemo(this)),
       tabs_(MakeTabs(series, this)),
+      chart_(new TDropChartView(this)),
       unitsLabel_(new QLabel(this)),
       overrideButton_(MakeButton(QStringLiteral("OverrideBtn"), tr("&Override"), this)),
       closeButton_(MakeButton(QStringLiteral("BitBtn1"), tr("&Close"), this)) {
@@ -116,6 +118,7 @@ TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSy
   layout->addWidget(grid_);
   layout->addWidget(memo_);
   layout->addWidget(tabs_);
+  layout->addWidget(chart_);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -154,6 +157,7 @@ void TViewCalcDialog::TabSet1Click() {
   record_.TestSize = static_cast<quint8>(tabIndex_ + 1);
   const DropResult result = RunModel();
   ShowView(BuildCalcView(series_, result, record_, units_, SystemDecimalSeparator()));
+  chart_->SetChart(BuildChart(record_.TestSize));
 }
 
 void TViewCalcDialog::ShowView(const CalcView& view) {
@@ -173,6 +177,10 @@ DropResult Tviewcalc::RunModel() {
   return ComputeDrops(filter_, Units());
 }
 
+DropChart Tviewcalc::BuildChart(int shownSize) const {
+  return BuildDropChart(filter_, shownSize, Units(), SystemDecimalSeparator());
+}
+
 TRLViewCalc::TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent)
     : TViewCalcDialog(Series::ReturnLine, record, units, parent), filter_(record) {
   setObjectName(QStringLiteral("RLViewCalc"));
@@ -180,4 +188,8 @@ TRLViewCalc::TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent)
 
 DropResult TRLViewCalc::RunModel() {
   return ComputeDrops(filter_, Units());
+}
+
+DropChart TRLViewCalc::BuildChart(int shownSize) const {
+  return BuildDropChart(filter_, shownSize, Units(), SystemDecimalSeparator());
 }

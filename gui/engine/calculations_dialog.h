@@ -1,7 +1,8 @@
 #pragma once
 // The calculations dialog of a series: one tab per size, the grid of viscosities, multipliers
-// and drops, the verdict lines and "Override". Every change of the tab index (by click or by
-// SetTabIndex) sets the record's TestSize to that tab's size and runs the model on it.
+// and drops, the verdict lines, the pressure-drop chart of all sizes and "Override". Every change
+// of the tab index (by click or by SetTabIndex) sets the record's TestSize to that tab's size and
+// runs the model on it; the chart is then built afresh for that size from a copy of the record.
 // Result: ResultOk for "Override", ResultCancel for "Close" or the title bar.
 
 #include "engine/hp_filter.h"
@@ -12,11 +13,13 @@
 #include <QDialog>
 
 struct CalcView;
+struct DropChart;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class QTabBar;
 class QTableWidget;
+class TDropChartView;
 
 class TViewCalcDialog : public QDialog {
   Q_OBJECT
@@ -29,6 +32,8 @@ class TViewCalcDialog : public QDialog {
   TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent);
   // The series' model on the series' record.
   [[nodiscard]] virtual DropResult RunModel() = 0;
+  // The series' chart for its record, with `shownSize` emphasised; the record stays as it is.
+  [[nodiscard]] virtual DropChart BuildChart(int shownSize) const = 0;
   [[nodiscard]] UnitSystem Units() const { return units_; }
 
   void showEvent(QShowEvent* event) override;
@@ -45,6 +50,7 @@ class TViewCalcDialog : public QDialog {
   QTableWidget* const grid_;
   QPlainTextEdit* const memo_;
   QTabBar* const tabs_;
+  TDropChartView* const chart_;
   QLabel* const unitsLabel_;
   QPushButton* const overrideButton_;
   QPushButton* const closeButton_;
@@ -57,6 +63,7 @@ class Tviewcalc : public TViewCalcDialog {  // high pressure
 
  protected:
   [[nodiscard]] DropResult RunModel() override;
+  [[nodiscard]] DropChart BuildChart(int shownSize) const override;
 
  private:
   THPFilter& filter_;
@@ -69,6 +76,7 @@ class TRLViewCalc : public TViewCalcDialog {  // return line
 
  protected:
   [[nodiscard]] DropResult RunModel() override;
+  [[nodiscard]] DropChart BuildChart(int shownSize) const override;
 
  private:
   TRLFilter& filter_;

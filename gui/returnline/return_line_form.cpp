@@ -80,9 +80,11 @@ void TReturnLineForm::SizeFound() {
 
 void TReturnLineForm::FinishSuggestion() {
   if (NeedsConnectionSize(rlRecord)) {
+    const int clears = ClearCount();
     const std::optional<int> choice =
         ChooseConnectionSize(this, rlRecord.ChosenSize, rlRecord.ConnectionCode);
-    if (!choice) return;
+    // An input changed while the dialog was open: the size it was asked for is no suggestion now.
+    if (!choice || ClearCount() != clears) return;
     if (*choice >= 0 && *choice <= 2) rlRecord.SetConnectionSize(ConnectionSizeCharacter(*choice));
     Filter->setText(PartNumber());
     OrderBtn->setEnabled(true);

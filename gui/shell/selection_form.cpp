@@ -434,6 +434,7 @@ void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
 }
 
 void TSelectionForm::FilterMaterialEditChange() {
+  ++clearCount;
   Filter->clear();
   record.TestSize = 0;
   record.ChosenSize = 0;
@@ -517,10 +518,13 @@ void TSelectionForm::Paste1Click() {
 
 void TSelectionForm::OrderBtnClick() {
   TOrderEntryForm orderEntry(this);
+  const int clears = clearCount;
   if (Dialogs().Exec(&orderEntry) != ResultOk) return;
   record.CompanyName = orderEntry.CompanyName();
   record.ApplicationDesc = orderEntry.ApplicationDesc();
   record.OrderReference = orderEntry.OrderReference();
+  // An input changed while the order details were asked for: there is no suggestion to order.
+  if (clearCount != clears) return;
   // The order form shows the page of the record as it now stands; it is gone once closed.
   const std::unique_ptr<QDialog> orderForm = MakeOrderForm();
   Dialogs().Exec(orderForm.get());
@@ -596,8 +600,9 @@ void TSelectionForm::TarnwickBtnClick() {
     OrderBtn->setEnabled(false);
     if (!ViewCalculations1->isChecked()) ShowInformation(this, NoFilterMessage());
   }
+  const int clears = clearCount;
   if (ViewCalculations1->isChecked()) ShowCalculations();
-  if (record.ChosenSize != 0) FinishSuggestion();
+  if (record.ChosenSize != 0 && clearCount == clears) FinishSuggestion();
 }
 
 void TSelectionForm::ShowCalculations() {
@@ -606,7 +611,11 @@ void TSelectionForm::ShowCalculations() {
   const SizeSnapshot snapshot = TakeSizeSnapshot(record);
   calc->SetTabIndex(-1);
   calc->SetTabIndex(record.ChosenSize == 0 ? 5 : record.ChosenSize - 1);
-  if (Dialogs().Exec(calc) == ResultOk && record.RecommendedSize != 0) {
+  const int clears = clearCount;
+  const int result = Dialogs().Exec(calc);
+  // The suggestion was cleared while the dialog was open: "Override" has nothing to override.
+  if (clearCount != clears) return;
+  if (result == ResultOk && record.RecommendedSize != 0) {
     AcceptOverriddenSize();
     Filter->setText(PartNumber());
   } else {

@@ -91,6 +91,10 @@ class TSelectionForm : public QWidget {
   virtual void IndicatorOptionBtnClick() = 0;
 
   [[nodiscard]] UnitSystem Units() const { return units; }
+  // How often the suggestion has been cleared. The window stays live while a modal dialog of the
+  // suggest action is open (a held spin arrow goes on stepping its field), so the action compares
+  // this before and after each dialog and goes no further once the suggestion is gone.
+  [[nodiscard]] int ClearCount() const { return clearCount; }
 
   const Series series;
   const bool readOnlyTabStops;
@@ -174,5 +178,6 @@ class TSelectionForm : public QWidget {
   QList<QGridLayout*> panelGrids;
   QList<QLabel*> captions;  // of the first column
   QList<QLineEdit*> plainTextFields;
+  int clearCount = 0;
   QPointer<QWidget> lastFocused;
 };

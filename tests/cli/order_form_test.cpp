@@ -310,7 +310,7 @@ TEST_F(OrderForm, AFileThatCannotBeWrittenFailsTheCommand) {
 }
 
 TEST_F(OrderForm, WithoutItsModuleTheProgramSaysSoAndWritesNothing) {
-  // The program copied away from the order form module: plain sizing works, an order form fails.
+  // The program copied away from its render module: plain sizing works, an order form fails.
   const QString program = Path("tarnwick-size");
   ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
   const QStringList application = {
@@ -320,7 +320,7 @@ TEST_F(OrderForm, WithoutItsModuleTheProgramSaysSoAndWritesNothing) {
   const QString pdf = Path("hk.pdf");
   const ToolRun run = RunTool(program, application + QStringList{QStringLiteral("--order-form"), pdf});
   EXPECT_EQ(run.Status, 2);
-  EXPECT_TRUE(run.Err.startsWith(QStringLiteral("--order-form: cannot load tarnwick-order-form: ")))
+  EXPECT_TRUE(run.Err.startsWith(QStringLiteral("--order-form: cannot load tarnwick-size-render: ")))
       << run.Err.toStdString();
   EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -28,12 +28,12 @@ if [ ! -f "$deb" ]; then
   exit 1
 fi
 
-# The files, exactly: the two programs with their run bits, the order form module that
-# tarnwick-size loads for a PDF, the desktop entry and the icon.
+# The files, exactly: the two programs with their run bits, the render module that tarnwick-size
+# loads for an order form PDF or a chart, the desktop entry and the icon.
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort -k2)
 expected="-rwxr-xr-x ./usr/bin/Tarnwick
 -rwxr-xr-x ./usr/bin/tarnwick-size
--rw-r--r-- ./usr/lib/brennmoor/tarnwick-order-form.so
+-rw-r--r-- ./usr/lib/brennmoor/tarnwick-size-render.so
 -rw-r--r-- ./usr/share/applications/brennmoor.desktop
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/brennmoor.svg"
 [ "$files" = "$expected" ] || fail "files in the package:
@@ -59,14 +59,20 @@ done
 dpkg -x "$deb" "$work/root"
 output=$("$work/root/usr/bin/tarnwick-size" --version 2>&1) || fail "tarnwick-size --version failed: $output"
 [ "$output" = "tarnwick-size $version" ] || fail "tarnwick-size --version printed: $output"
-# The unpacked program finds its module beside it in the package's layout and writes an order form.
+# The unpacked program finds its module in the package's layout and writes an order form and a
+# chart.
 "$work/root/usr/bin/tarnwick-size" --series HK --units metric --flow 45 --media A --micron 10 \
   --hot-viscosity 30 --cold-viscosity 300 --order-form "$work/order.pdf" >/dev/null 2>&1 \
   || fail "the unpacked tarnwick-size wrote no order form"
 [ -s "$work/order.pdf" ] || fail "the unpacked tarnwick-size left no order form PDF"
+"$work/root/usr/bin/tarnwick-size" --series HK --units metric --flow 45 --media A --micron 10 \
+  --hot-viscosity 30 --cold-viscosity 300 --chart "$work/chart.png" >/dev/null 2>&1 \
+  || fail "the unpacked tarnwick-size wrote no chart"
+[ "$(file -b --mime-type "$work/chart.png" 2>/dev/null)" = image/png ] \
+  || fail "the unpacked tarnwick-size left no PNG chart"
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$work/root/usr/share/applications/brennmoor.desktop" || fail "desktop entry not valid"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "brennmoor_${version}_${arch}.deb: files, control fields, tarnwick-size --version and an order form as expected"
+echo "brennmoor_${version}_${arch}.deb: files, control fields, tarnwick-size --version, an order form and a chart as expected"

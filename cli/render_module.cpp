@@ -1,0 +1,64 @@
+#include "render_module.h"
+
+#include "drop_chart_file.h"
+#include "report_pdf.h"
+
+#include <QGuiApplication>
+
+#include <iostream>
+#include <type_traits>
+
+namespace {
+
+// Fonts need a QGuiApplication. The first file written starts one on the offscreen platform
+// (unless QT_QPA_PLATFORM names another), kept until the process ends. False, with the reason in
+// `error`, when the process already runs an application without a GUI.
+bool EnsureGuiApplication(QString* error) {
+  if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return true;
+  if (QCoreApplication::instance()) {
+    *error = QStringLiteral("fonts need a GUI application");
+    return false;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "tarnwick-size";
+  static char* argv[] = {name, nullptr};
+  // The platform's start-up notes (a shell without XDG_RUNTIME_DIR, say) are not the tool's
+  // output; errors still show.
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (type == QtCriticalMsg || type == QtFatalMsg)
+          std::cerr << qFormatLogMessage(type, context, text).toStdString() << '\n';
+      });
+  new QGuiApplication(argc, argv);
+  qInstallMessageHandler(previous);
+  return true;
+}
+
+// Whether the caller's struct has the module's size; the reason in `error` when not.
+bool SameSize(std::size_t callerSize, std::size_t moduleSize, QString* error) {
+  if (callerSize == moduleSize) return true;
+  *error = QStringLiteral("%1 does not match this tarnwick-size").arg(QLatin1String(RenderModuleName));
+  return false;
+}
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT bool TarnwickWriteOrderFormPdf(std::size_t reportSize, const OrderReport& report,
+                                                        const QString& path, QString* error) {
+  static_assert(std::is_same_v<decltype(&TarnwickWriteOrderFormPdf), OrderFormEntry>);
+  QString ignored;
+  if (!error) error = &ignored;
+  if (!SameSize(reportSize, sizeof(OrderReport), error) || !EnsureGuiApplication(error)) return false;
+  return WriteReportPdf(report, path, error);
+}
+
+extern "C" Q_DECL_EXPORT bool TarnwickWriteDropChart(std::size_t chartSize, const DropChart& chart,
+                                                     const QString& path, QString* error) {
+  static_assert(std::is_same_v<decltype(&TarnwickWriteDropChart), DropChartEntry>);
+  QString ignored;
+  if (!error) error = &ignored;
+  if (!SameSize(chartSize, sizeof(DropChart), error) || !EnsureGuiApplication(error)) return false;
+  *error = WriteDropChartFile(chart, path);
+  return error->isEmpty();
+}

@@ -1,0 +1,17 @@
+#pragma once
+// tarnwick-size --chart: the calculations dialog's pressure-drop chart of a sized application,
+// written as an SVG or PNG file. The chart's content comes from the core; only the painting is in
+// the render module.
+
+#include "size_request.h"
+
+#include <QString>
+
+// Whether the file name names a format the chart can be written in (".svg" or ".png").
+[[nodiscard]] bool ChartFileNameAccepted(const QString& path);
+
+// Writes the chart of the request's record after the sizing run, with `shownSize` emphasised (0 for
+// none), through the render module (render_module.h), loaded on the first call; the module starts
+// the QGuiApplication that text needs, on the offscreen platform unless QT_QPA_PLATFORM names
+// another. Returns an error text; empty on success.
+[[nodiscard]] QString WriteSizingChart(const Request& request, int shownSize, const QString& path);
