@@ -49,5 +49,3 @@ BENCHMARK(BM_SearchAllSizes<THPFilter>)->Name("SearchSize/HighPressure/SixSizes"
 BENCHMARK(BM_SearchAllSizes<TRLFilter>)->Name("SearchSize/ReturnLine/SixSizes");
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -1,81 +1,192 @@
 #include "csv.h"
 
-#include <QByteArray>
-#include <QString>
-
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <istream>
-#include <ostream>
+#include <streambuf>
 
 namespace {
 
-std::string CsvField(const QString& text) {
-  QByteArray bytes = text.toUtf8();
-  if (bytes.contains(',') || bytes.contains('"') || bytes.contains('\n') || bytes.contains('\r')) {
-    bytes.replace("\"", "\"\"");
-    bytes = '"' + bytes + '"';
-  }
-  return bytes.toStdString();
-}
+constexpr std::size_t BlockSize = 64 * 1024;
 
 }  // namespace
 
-bool CsvReader::Next(QStringList& fields, bool& unterminated) {
-  fields.clear();
-  unterminated = false;
-  int c = in_.get();
-  if (first_) {
-    first_ = false;
-    if (c == 0xEF && in_.peek() == 0xBB) {  // a UTF-8 byte order mark
-      in_.get();
-      if (in_.peek() == 0xBF) in_.get();
-      c = in_.get();
-    }
+CsvReader::CsvReader(std::istream& in, std::function<bool()> beforeWait)
+    : in_(in), beforeWait_(std::move(beforeWait)), buffer_(BlockSize) {}
+
+bool CsvReader::More() {
+  if (atEnd_ || readError_) return false;
+  // The unread part moves to the front; a record longer than the buffer makes it grow.
+  if (begin_ > 0) {
+    std::memmove(buffer_.data(), buffer_.data() + begin_, Buffered());
+    end_ -= begin_;
+    begin_ = 0;
   }
-  if (c == Eof) return false;
-  std::string field;
-  bool quoted = false;
-  for (;; c = in_.get()) {
-    if (quoted) {
-      if (c == Eof) {
-        unterminated = true;
-        fields << QString::fromStdString(field);
-        return true;
+  if (end_ == buffer_.size()) buffer_.resize(buffer_.size() * 2);
+  try {
+    std::streambuf& source = *in_.rdbuf();
+    // What can be read without waiting; only when nothing can, the reader waits for more.
+    std::streamsize available = source.in_avail();
+    if (available <= 0) {
+      if (beforeWait_ && !beforeWait_()) {
+        atEnd_ = true;
+        return false;
       }
-      if (c == '"') {
-        if (in_.peek() == '"') {
-          in_.get();
-          field += '"';
-        } else {
-          quoted = false;
-        }
-      } else {
-        field += static_cast<char>(c);
+      if (source.sgetc() == std::char_traits<char>::eof()) {
+        atEnd_ = true;
+        return false;
       }
-      continue;
+      available = source.in_avail();
     }
-    if (c == Eof || c == '\n' || c == '\r') {
-      if (c == '\r' && in_.peek() == '\n') in_.get();
-      fields << QString::fromStdString(field);
-      return true;
+    const auto room = static_cast<std::streamsize>(buffer_.size() - end_);
+    const std::streamsize got =
+        source.sgetn(buffer_.data() + end_, std::clamp<std::streamsize>(available, 1, room));
+    if (got <= 0) {
+      atEnd_ = true;
+      return false;
     }
-    if (c == ',') {
-      fields << QString::fromStdString(field);
-      field.clear();
-    } else if (c == '"' && field.empty()) {
-      quoted = true;
-    } else {
-      field += static_cast<char>(c);
-    }
+    end_ += static_cast<std::size_t>(got);
+    return true;
+  } catch (...) {  // a file buffer reports a failed read by throwing
+    readError_ = true;
+    return false;
   }
 }
 
-void WriteCsvRow(std::ostream& out, const QStringList& cells) {
-  std::string line;
-  for (int i = 0; i < cells.size(); ++i) {
-    if (i > 0) line += ',';
-    line += CsvField(cells[i]);
+CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
+  record.Fields.clear();
+  record.Unterminated = false;
+  record.TextAfterQuote = -1;
+
+  if (first_) {
+    first_ = false;
+    // A UTF-8 byte order mark; its first two bytes are enough.
+    while (Buffered() < 1 && More()) {
+    }
+    while (Buffered() >= 1 && Data()[0] == '\xEF' && Buffered() < 3 && More()) {
+    }
+    if (Buffered() >= 2 && Data()[0] == '\xEF' && Data()[1] == '\xBB')
+      begin_ += Buffered() >= 3 && Data()[2] == '\xBF' ? 3 : 2;
   }
-  line += "\r\n";
-  out << line;
-  out.flush();
+
+  if (const Outcome plain = NextPlain(record); plain == Outcome::Record) return plain;
+
+  // First the end of the record, reading more input where needed; positions count from begin_,
+  // which More() may move.
+  std::size_t pos = 0;
+  std::size_t length = 0;  // the record without its line end
+  std::size_t next = 0;    // where the next record starts
+  bool quoted = false;
+  bool fieldStart = true;
+  for (;;) {
+    if (pos == Buffered()) {
+      if (More()) continue;
+      if (readError_) return Outcome::ReadError;
+      if (pos == 0) return Outcome::End;
+      record.Unterminated = quoted;
+      length = next = pos;
+      break;
+    }
+    const char c = Data()[pos];
+    // A quote or a carriage return at the end of what is buffered needs the byte after it.
+    if ((c == '"' && quoted) || (c == '\r' && !quoted)) {
+      if (pos + 1 == Buffered() && More()) continue;
+      if (readError_) return Outcome::ReadError;
+    }
+    const bool followed = pos + 1 < Buffered();
+    if (quoted) {
+      if (c == '"') {
+        if (followed && Data()[pos + 1] == '"') {
+          pos += 2;
+          continue;
+        }
+        quoted = false;
+      }
+      ++pos;
+    } else if (c == '\n' || c == '\r') {
+      length = pos;
+      next = pos + 1 + (c == '\r' && followed && Data()[pos + 1] == '\n' ? 1 : 0);
+      break;
+    } else {
+      if (c == '"' && fieldStart) quoted = true;
+      fieldStart = c == ',';
+      ++pos;
+    }
+  }
+
+  // Then its fields, unquoted in place: a quoted field's text is never longer than the field.
+  char* p = Data();
+  char* const stop = p + length;
+  for (int index = 0;; ++index) {
+    char* const start = p;
+    char* write = p;
+    if (p < stop && *p == '"') {
+      for (++p; p < stop; ++p) {
+        if (*p == '"') {
+          if (p + 1 < stop && p[1] == '"') {
+            ++p;
+          } else {
+            ++p;
+            break;
+          }
+        }
+        *write++ = *p;
+      }
+      if (p < stop && *p != ',') {
+        if (record.TextAfterQuote < 0) record.TextAfterQuote = index;
+        while (p < stop && *p != ',') *write++ = *p++;
+      }
+    } else {
+      while (p < stop && *p != ',') ++p;
+      write = p;
+    }
+    record.Fields.emplace_back(start, static_cast<std::size_t>(write - start));
+    if (p == stop) break;
+    ++p;  // the comma
+  }
+  begin_ += next;
+  return Outcome::Record;
+}
+
+CsvReader::Outcome CsvReader::NextPlain(CsvRecord& record) {
+  // Most records are a buffered line without quotes: its fields are split where they are.
+  const char* const data = Data();
+  const auto* newline = static_cast<const char*>(std::memchr(data, '\n', Buffered()));
+  if (!newline) return Outcome::End;
+  const char* stop = newline;
+  if (stop > data && stop[-1] == '\r') --stop;
+  const auto length = static_cast<std::size_t>(stop - data);
+  if (std::memchr(data, '"', length) || std::memchr(data, '\r', length)) return Outcome::End;
+  const char* start = data;
+  for (const char* p = data; p < stop; ++p)
+    if (*p == ',') {
+      record.Fields.emplace_back(start, static_cast<std::size_t>(p - start));
+      start = p + 1;
+    }
+  record.Fields.emplace_back(start, static_cast<std::size_t>(stop - start));
+  begin_ += static_cast<std::size_t>(newline + 1 - data);
+  return Outcome::Record;
+}
+
+void QuoteCsvField(std::string& line, std::size_t start, std::string& scratch) {
+  static constexpr auto special = [] {
+    std::array<bool, 256> table{};
+    for (const unsigned char c : {',', '"', '\r', '\n'}) table[c] = true;
+    return table;
+  }();
+  const auto end = line.end();
+  const auto first = line.begin() + static_cast<std::ptrdiff_t>(start);
+  if (std::none_of(first, end, [](char c) { return special[static_cast<unsigned char>(c)]; })) return;
+  // Quotes around the field, and each quote in it doubled.
+  scratch.assign(first, end);
+  const auto quotes = static_cast<std::size_t>(std::count(scratch.begin(), scratch.end(), '"'));
+  line.resize(start + scratch.size() + quotes + 2);
+  char* out = line.data() + start;
+  *out++ = '"';
+  for (const char c : scratch) {
+    *out++ = c;
+    if (c == '"') *out++ = '"';
+  }
+  *out = '"';
 }

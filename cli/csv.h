@@ -1,25 +1,51 @@
 #pragma once
 // CSV (RFC 4180): fields separated by commas, records by line ends; a field in double quotes may
-// hold commas, line ends and doubled quotes.
+// hold commas, line ends and doubled quotes, and nothing may follow its closing quote.
+//
+// The reader takes its input in large blocks and hands out the fields of a record as views into
+// its block, unquoted in place, so that a batch reads its rows without allocating for each.
 
-#include <QStringList>
-
+#include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
+#include <string_view>
+#include <vector>
+
+struct CsvRecord {
+  std::vector<std::string_view> Fields;  // valid until the reader's next call
+  bool Unterminated = false;             // a quoted field ran to the end of the input
+  int TextAfterQuote = -1;               // the first field with text after its closing quote, or -1
+};
 
 class CsvReader {
  public:
-  explicit CsvReader(std::istream& in) : in_(in) {}
+  // `beforeWait` runs whenever the reader is about to wait for more input (a batch writes out
+  // what it has there, so that each output row leaves before the next input row is needed);
+  // when it returns false the reader stops as at the end of the input.
+  explicit CsvReader(std::istream& in, std::function<bool()> beforeWait = {});
 
-  // The next record; false at the end of the input. `unterminated` tells a quoted field that ran
-  // to the end of the input.
-  bool Next(QStringList& fields, bool& unterminated);
+  enum class Outcome { Record, End, ReadError };
+  Outcome Next(CsvRecord& record);
 
  private:
-  static constexpr int Eof = std::char_traits<char>::eof();
+  // A record that is a whole buffered line without quotes; End when the record is another kind.
+  Outcome NextPlain(CsvRecord& record);
+  // Reads more input behind what the buffer holds; false at the end, on a read error or a stop.
+  bool More();
+  [[nodiscard]] std::size_t Buffered() const { return end_ - begin_; }
+  [[nodiscard]] char* Data() { return buffer_.data() + begin_; }
+
   std::istream& in_;
+  std::function<bool()> beforeWait_;
+  std::vector<char> buffer_;
+  std::size_t begin_ = 0;  // the first byte not yet handed out
+  std::size_t end_ = 0;    // behind the last byte read
+  bool atEnd_ = false;
+  bool readError_ = false;
   bool first_ = true;
 };
 
-// One record, ended by CR LF and flushed, so that each row comes out at once.
-void WriteCsvRow(std::ostream& out, const QStringList& cells);
+// Makes the field that starts at `start` of the line a quoted one when it holds a comma, a quote
+// or a line end; `scratch` is storage the caller keeps for it.
+void QuoteCsvField(std::string& line, std::size_t start, std::string& scratch);

@@ -8,29 +8,34 @@
 
 namespace {
 
+QString TextOf(const OptionTexts& options, Option option) {
+  const QString* text = options.Get(option);
+  return text ? *text : QString();
+}
+
 template <class Record>
-OrderReport ReportOf(Record& record, const OptionValues& values, UnitSystem units) {
-  record.CompanyName = values.value(QStringLiteral("company"));
-  record.ApplicationDesc = values.value(QStringLiteral("application"));
-  record.OrderReference = AsciiUpperCase(values.value(QStringLiteral("order-ref")));
+OrderReport ReportOf(Record& record, const OptionTexts& options, UnitSystem units) {
+  record.CompanyName = TextOf(options, Option::Company);
+  record.ApplicationDesc = TextOf(options, Option::Application);
+  record.OrderReference = AsciiUpperCase(TextOf(options, Option::OrderRef));
   return BuildReport(record, units, SystemDecimalSeparator(), ReportDateToday());
 }
 
 }  // namespace
 
-void WriteRequestedOrderForm(const OptionValues& values, Request& request, SizeResult& result) {
-  const QString path = values.value(QStringLiteral("order-form"));
+void WriteRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result) {
+  const QString path = TextOf(options, Option::OrderForm);
   if (path.isEmpty() || result.State != Status::Ok) return;
   QString error;
   const auto write = LoadRenderEntry<OrderFormEntry>(OrderFormEntryName, &error);
   if (!write) {
-    result = Rejection(
-        {QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error)});
+    Reject(result,
+           QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error));
     return;
   }
   const OrderReport report = request.TheSeries == Series::HighPressure
-                                 ? ReportOf(request.HP, values, request.Units)
-                                 : ReportOf(request.RL, values, request.Units);
+                                 ? ReportOf(request.HP, options, request.Units)
+                                 : ReportOf(request.RL, options, request.Units);
   if (!write(sizeof(OrderReport), report, path, &error))
-    result = Rejection({QStringLiteral("--order-form '%1': cannot write: %2").arg(path, error)});
+    Reject(result, QStringLiteral("--order-form '%1': cannot write: %2").arg(path, error));
 }

@@ -5,9 +5,9 @@
 #include "size_request.h"
 #include "sizing_run.h"
 
-// Writes the order form that `values` name (an empty name asks for none) when the application may
+// Writes the order form that `options` name (an empty name asks for none) when the application may
 // be ordered; a refused application or one without a suitable size gets none. The page is that of
 // the order form window: the regional decimal separator, today's date in the regional short
 // format, the order reference in capitals. When the file cannot be written, `result` becomes a
 // rejection that says so.
-void WriteRequestedOrderForm(const OptionValues& values, Request& request, SizeResult& result);
+void WriteRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result);

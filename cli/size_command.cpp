@@ -1,7 +1,9 @@
 #include "size_command.h"
 
-#include "csv.h"
+#include "command_output.h"
 #include "order_form.h"
+#include "output_text.h"
+#include "size_batch.h"
 #include "size_output.h"
 #include "size_request.h"
 #include "sizing_chart.h"
@@ -11,12 +13,8 @@
 #include <QString>
 #include <QStringList>
 
-#include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <iostream>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #ifndef TARNWICK_VERSION
@@ -25,100 +23,9 @@
 
 namespace {
 
-int ExitStatusOf(Status status) {
-  switch (status) {
-    case Status::Ok:
-      return ExitSuitable;
-    case Status::NoFilter:
-    case Status::Refused:
-      return ExitNoFilter;
-    case Status::Rejected:
-      break;
-  }
-  return ExitRejected;
-}
-
-std::string Utf8(const QString& text) {
-  return text.toStdString();
-}
-
-SizeResult SizeOptions(const OptionValues& values, UnitSystem defaultUnits) {
-  try {
-    Request request = BuildRequest(values, defaultUnits);
-    SizeResult result = Size(request);
-    WriteRequestedOrderForm(values, request, result);
-    return result;
-  } catch (const UsageError& error) {
-    return Rejection({error.Text});
-  }
-}
-
-int RunBatch(const QString& path, std::istream& standardInput, std::ostream& out, std::ostream& err,
-             UnitSystem defaultUnits) {
-  std::ifstream file;
-  std::istream* in = &standardInput;
-  if (path != u"-") {
-    file.open(path.toStdString(), std::ios::binary);
-    if (!file.is_open()) {
-      err << "tarnwick-size: cannot read " << Utf8(path) << ": " << std::strerror(errno) << '\n';
-      return ExitRejected;
-    }
-    in = &file;
-  }
-  const std::string source = path == u"-" ? std::string("standard input") : Utf8(path);
-  CsvReader reader(*in);
-  QStringList header;
-  bool unterminated = false;
-  if (!reader.Next(header, unterminated) || in->bad()) {
-    err << "tarnwick-size: " << source << ": " << (in->bad() ? "cannot be read" : "no header line") << '\n';
-    return ExitRejected;
-  }
-  for (QString& name : header) name = name.trimmed().toLower();
-  for (int i = 0; i < header.size(); ++i) {
-    QString problem;
-    if (!FindOption(header[i]))
-      problem = QStringLiteral("unknown column '%1'").arg(header[i]);
-    else if (header.indexOf(header[i]) != i)
-      problem = QStringLiteral("column '%1' appears twice").arg(header[i]);
-    if (unterminated) problem = QStringLiteral("unterminated quoted column name");
-    if (!problem.isEmpty()) {
-      err << "tarnwick-size: " << source << ": header: " << Utf8(problem) << '\n';
-      return ExitRejected;
-    }
-  }
-  if (!header.contains(QLatin1String("series"))) {
-    err << "tarnwick-size: " << source << ": header: no series column\n";
-    return ExitRejected;
-  }
-
-  WriteCsvRow(out, BatchColumns);
-  int worst = ExitSuitable;
-  int row = 0;
-  QStringList fields;
-  while (reader.Next(fields, unterminated)) {
-    if (in->bad()) break;
-    if (fields.size() == 1 && fields.first().isEmpty() && header.size() > 1) continue;  // a blank line
-    ++row;
-    SizeResult result;
-    if (unterminated) {
-      result = Rejection({QStringLiteral("a quoted field is not closed before the end of the input")});
-    } else if (fields.size() != header.size()) {
-      result = Rejection(
-          {QStringLiteral("the row has %1 fields, the header %2").arg(fields.size()).arg(header.size())});
-    } else {
-      OptionValues values;
-      for (int i = 0; i < header.size(); ++i)
-        if (!fields[i].isEmpty()) values.insert(header[i], fields[i]);
-      result = SizeOptions(values, defaultUnits);
-    }
-    WriteCsvRow(out, BatchCells(row, result));
-    worst = std::max(worst, ExitStatusOf(result.State));
-  }
-  if (in->bad()) {
-    err << "tarnwick-size: " << source << ": read error after row " << row << '\n';
-    return ExitRejected;
-  }
-  return worst;
+// A message for standard error: texts from the input in it have their control characters escaped.
+std::string ForTerminal(const QString& text) {
+  return DisplayText(text);
 }
 
 const char* const HelpText =
@@ -199,34 +106,39 @@ Exit status:
   1  no size is suitable, or the SAE-flange rule refuses the order (LK sizes 1 to 4)
   2  the input was rejected (the window's messages), the command line is wrong, or the order
      form or the chart file cannot be written (no report then)
+  3  the output could not be written (a full disk, a closed standard output, a reader gone
+     away); standard error says why, and a batch stops at the first failed write
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
   hot-temp, flow, media, micron, ...); any subset in any order, series required. An empty cell
   means the option is not given; thermostop and threaded-outlet take 1, 0, true, false, yes or
-  no. Quoting follows RFC 4180 in and out ("Shell Tellus T  46", "1"""). Each input row gives one
-  output row at once, in order:
+  no. Quoting follows RFC 4180 in and out ("Shell Tellus T  46", "1"""); a row with text after a
+  closing quote ("12"5) is rejected. Each input row gives one output row, in order; the rows go
+  out in blocks, and at once whenever no more input is at hand:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
     cold_viscosity,operating_drop,start_up_drop,message
   status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
-  makes its row rejected. A rejected row does not stop the batch. The exit status is 0 when
-  every row is ok, otherwise the highest status of its rows (1 for no-filter or refused, 2 for
-  rejected); 2 without any output row when the file or its header cannot be read.
+  makes its row rejected. A rejected row does not stop the batch. The exit status is 0 when every row is ok, otherwise
+  the highest status of its rows (1 for no-filter or refused, 2 for rejected); 2 without any
+  output row when the file or its header cannot be read; 3 when the output cannot be written.
+
+Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
+the other control characters, \u009b for those from U+0080 to U+009F.
 )";
 
-void ReportUsageError(const QString& text, bool json, std::ostream& out, std::ostream& err) {
+void ReportUsageError(const QString& text, bool json, std::string& out, std::ostream& err) {
   if (json) {
-    out << ErrorsJson({text}).toStdString();
+    out += ErrorsJson({text}).toStdString();
   } else {
-    err << "tarnwick-size: " << Utf8(text) << "\nTry 'tarnwick-size --help' for more information.\n";
+    err << "tarnwick-size: " << ForTerminal(text) << "\nTry 'tarnwick-size --help' for more information.\n";
   }
 }
 
-}  // namespace
-
-int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err) {
+  std::string& out = output.Buffer();
   const bool json = arguments.contains(QLatin1String("--json"));
   CommandLine line;
   try {
@@ -236,11 +148,11 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     return ExitRejected;
   }
   if (line.Help) {
-    out << HelpText;
+    out += HelpText;
     return ExitSuitable;
   }
   if (line.Version) {
-    out << "tarnwick-size " TARNWICK_VERSION "\n";
+    out += "tarnwick-size " TARNWICK_VERSION "\n";
     return ExitSuitable;
   }
   const UnitSystem defaultUnits = UnitSystemForCountry(SystemCountryName());
@@ -257,7 +169,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
     }
-    return RunBatch(*line.BatchPath, in, out, err, defaultUnits);
+    return RunBatch(*line.BatchPath, in, output, err, defaultUnits);
   }
   if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
     ReportUsageError(
@@ -270,36 +182,58 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     return ExitRejected;
   }
 
-  SizeResult result;
   Request request;
-  try {
-    request = BuildRequest(line.Values, defaultUnits);
-    result = Size(request);
-    WriteRequestedOrderForm(line.Values, request, result);
-  } catch (const UsageError& error) {
-    ReportUsageError(error.Text, json, out, err);
+  const OptionTexts options = TextsOf(line.Values);
+  if (const std::optional<QString> refusal = BuildRequest(options, defaultUnits, request)) {
+    ReportUsageError(*refusal, json, out, err);
     return ExitRejected;
   }
+  SizeResult result;
+  Size(request, result);
+  WriteRequestedOrderForm(options, request, result);
   if (result.State == Status::Rejected) {
     if (json)
-      out << ErrorsJson(result.Errors).toStdString();
+      out += ErrorsJson(result.Errors).toStdString();
     else
-      for (const QString& text : result.Errors) err << Utf8(text) << '\n';
+      for (const QString& text : result.Errors) err << ForTerminal(text) << '\n';
     return ExitRejected;
   }
   if (line.ChartPath) {
     const QString problem = WriteSizingChart(request, result.Chosen, *line.ChartPath);
     if (!problem.isEmpty()) {
       if (json)
-        out << ErrorsJson({problem}).toStdString();
+        out += ErrorsJson({problem}).toStdString();
       else
-        err << "tarnwick-size: " << Utf8(problem) << '\n';
+        err << "tarnwick-size: " << ForTerminal(problem) << '\n';
       return ExitRejected;
     }
   }
-  if (json)
-    out << ResultJson(result).toStdString();
-  else
-    out << Utf8(TextReport(result));
+  out += json ? ResultJson(result).toStdString() : TextReport(result).toStdString();
   return ExitStatusOf(result.State);
+}
+
+}  // namespace
+
+int ExitStatusOf(Status status) {
+  switch (status) {
+    case Status::Ok:
+      return ExitSuitable;
+    case Status::NoFilter:
+    case Status::Refused:
+      return ExitNoFilter;
+    case Status::Rejected:
+      break;
+  }
+  return ExitRejected;
+}
+
+int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
+  CommandOutput output(out);
+  const int status = RunCommand(arguments, in, output, err);
+  // The last write, and any that failed before it, decide over the outcome.
+  if (!output.Flush()) {
+    err << "tarnwick-size: " << output.FailureText() << '\n';
+    return ExitWriteFailed;
+  }
+  return status;
 }

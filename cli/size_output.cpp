@@ -7,27 +7,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QLocale>
 
 namespace {
-
-QString StatusName(Status status) {
-  switch (status) {
-    case Status::Ok:
-      return QStringLiteral("ok");
-    case Status::NoFilter:
-      return QStringLiteral("no-filter");
-    case Status::Refused:
-      return QStringLiteral("refused");
-    case Status::Rejected:
-      break;
-  }
-  return QStringLiteral("rejected");
-}
-
-QString Shortest(double value) {
-  return QString::number(value, 'g', QLocale::FloatingPointShortest);
-}
 
 QString Verdict(const SizeResult& r, int size) {
   const DropResult& drops = r.Sizes[size - 1];
@@ -85,8 +66,8 @@ QByteArray ResultJson(const SizeResult& r) {
   object.insert(QStringLiteral("sizes"), sizes);
   object.insert(QStringLiteral("recommended_size"), r.Recommended);
   object.insert(QStringLiteral("chosen_size"), r.Chosen);
-  object.insert(QStringLiteral("part_number"), r.PartNumber);
-  object.insert(QStringLiteral("element_number"), r.ElementNumber);
+  object.insert(QStringLiteral("part_number"), r.PartNumber.ToString());
+  object.insert(QStringLiteral("element_number"), r.ElementNumber.ToString());
   object.insert(QStringLiteral("operating_drop"),
                 r.Chosen != 0 ? QJsonValue(pressure(r.OperatingDrop)) : QJsonValue());
   object.insert(QStringLiteral("start_up_drop"),
@@ -154,8 +135,8 @@ QString TextReport(const SizeResult& r) {
     text += line(QStringLiteral("Recommended"), prefix + u' ' + SizeCode(r.TheSeries, r.Recommended));
     text += line(QStringLiteral("Chosen"), prefix + u' ' + SizeCode(r.TheSeries, r.Chosen));
     if (!r.ConnectionSizeText.isEmpty()) text += line(QStringLiteral("Conn. size"), r.ConnectionSizeText);
-    text += line(QStringLiteral("Part number"), r.PartNumber);
-    text += line(QStringLiteral("Element"), r.ElementNumber);
+    text += line(QStringLiteral("Part number"), r.PartNumber.ToString());
+    text += line(QStringLiteral("Element"), r.ElementNumber.ToString());
     text += line(QStringLiteral("Drops"), QStringLiteral("operating %1 %3, start-up %2 %3")
                                               .arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
     text +=
@@ -165,32 +146,4 @@ QString TextReport(const SizeResult& r) {
   }
   for (const QString& message : r.Messages) text += line(QStringLiteral("Message"), message);
   return text;
-}
-
-const QStringList BatchColumns = {QStringLiteral("row"),
-                                  QStringLiteral("status"),
-                                  QStringLiteral("part_number"),
-                                  QStringLiteral("element_number"),
-                                  QStringLiteral("recommended_size"),
-                                  QStringLiteral("chosen_size"),
-                                  QStringLiteral("hot_viscosity"),
-                                  QStringLiteral("cold_viscosity"),
-                                  QStringLiteral("operating_drop"),
-                                  QStringLiteral("start_up_drop"),
-                                  QStringLiteral("message")};
-
-QStringList BatchCells(int row, const SizeResult& r) {
-  QStringList cells{QString::number(row), StatusName(r.State)};
-  if (r.State == Status::Rejected) {
-    for (int i = 2; i < BatchColumns.size() - 1; ++i) cells << QString();
-    cells << r.Errors.join(QLatin1String("; "));
-    return cells;
-  }
-  const bool chosen = r.Chosen != 0;
-  cells << r.PartNumber << r.ElementNumber << QString::number(r.Recommended) << QString::number(r.Chosen)
-        << QString::number(r.HotViscosity) << QString::number(r.ColdViscosity)
-        << (chosen ? Shortest(ToDisplayPressure(r.OperatingDrop, r.Units)) : QString())
-        << (chosen ? Shortest(ToDisplayPressure(r.StartUpDrop, r.Units)) : QString())
-        << r.Messages.join(QLatin1String("; "));
-  return cells;
 }

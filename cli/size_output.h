@@ -1,5 +1,5 @@
 #pragma once
-// What the command writes of a result: the JSON object, the readable report and the batch row.
+// What the command writes of a result: the JSON object and the readable report.
 
 #include "sizing_run.h"
 
@@ -10,7 +10,3 @@
 QByteArray ErrorsJson(const QStringList& errors);
 QByteArray ResultJson(const SizeResult& r);
 QString TextReport(const SizeResult& r);
-
-// The columns of the batch output, and one row under them.
-extern const QStringList BatchColumns;
-QStringList BatchCells(int row, const SizeResult& r);

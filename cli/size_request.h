@@ -11,7 +11,9 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
+#include <array>
 #include <optional>
 
 // A wrong argument, option or value; Text is the message for the user.
@@ -19,15 +21,68 @@ struct UsageError {
   QString Text;
 };
 
-// Options of one application: the same names on the command line (with dashes) and as CSV columns.
+// Options of one application: the same names on the command line (with dashes) and as CSV
+// columns. A new option takes a value here and a row in the option table (size_request.cpp);
+// the batch then accepts it as a column as well.
+enum class Option {
+  Series,
+  Units,
+  Oil,
+  Grade,
+  HotTemp,
+  ColdTemp,
+  HotViscosity,
+  ColdViscosity,
+  Flow,
+  Media,
+  Micron,
+  Seal,
+  Connection,
+  Valve,
+  Indicator,
+  Voltage,
+  Thermostop,
+  IndicatorPos,
+  Leakage,
+  ThreadedOutlet,
+  ConnectionSize,
+  HotLimit,
+  ColdLimit,
+  Size,
+  // The order form of an accepted application: its file and the order details on it. The sizing
+  // does not read them.
+  OrderForm,
+  Company,
+  Application,
+  OrderRef,
+};
+inline constexpr int OptionCount = static_cast<int>(Option::OrderRef) + 1;
+
 struct OptionInfo {
-  const char* Name;
-  bool Flag;  // a boolean: takes no value on the command line
+  Option Id;
+  const char* Name;  // without dashes
+  bool Flag;         // a boolean: takes no value on the command line
 };
 
-const OptionInfo* FindOption(const QString& name);
+[[nodiscard]] const OptionInfo& InfoOf(Option option);
+// The option of a long name without dashes; nullptr for none.
+[[nodiscard]] const OptionInfo* FindOption(QStringView name);
 
-// Long name without dashes -> value text, for the options given.
+// The texts given for the options of one application, by option. The texts belong to the caller
+// (the command line's values, or the cells of a batch row) and must outlive the request built.
+class OptionTexts {
+ public:
+  void Clear() { texts_.fill(nullptr); }
+  void Set(Option option, const QString* text) { texts_[Index(option)] = text; }
+  // nullptr for an option not given.
+  [[nodiscard]] const QString* Get(Option option) const { return texts_[Index(option)]; }
+
+ private:
+  static std::size_t Index(Option option) { return static_cast<std::size_t>(option); }
+  std::array<const QString*, OptionCount> texts_{};
+};
+
+// Long name without dashes -> value text, for the options given on the command line.
 using OptionValues = QMap<QString, QString>;
 
 struct CommandLine {
@@ -41,6 +96,9 @@ struct CommandLine {
 
 // Throws UsageError.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The option texts of the command line's values; they point into `values`.
+[[nodiscard]] OptionTexts TextsOf(const OptionValues& values);
 
 struct Request {
   Series TheSeries = Series::HighPressure;
@@ -57,5 +115,8 @@ struct Request {
 QString SeriesPrefix(Series series);
 QString SizeCode(Series series, int size);
 
-// Throws UsageError for an option the windows and dialogs would not take.
-Request BuildRequest(const OptionValues& values, UnitSystem defaultUnits);
+// Fills `request` anew from the options, as the windows and dialogs would set their fields and
+// the record; a batch passes the same request for every row, so that its texts keep their
+// storage. Returns the message for an option the windows and dialogs would not take.
+[[nodiscard]] std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits,
+                                                  Request& request);

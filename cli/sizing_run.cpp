@@ -61,26 +61,27 @@ void CopySeriesTexts(const TRLFilter& record, SizeResult& result) {
 }
 
 template <class Record>
-SizeResult RunSizing(Request& request, Record& record) {
+void RunSizing(Request& request, Record& record, SizeResult& result, SizeDetail detail) {
   const Series series = request.TheSeries;
   const UnitSystem units = request.Units;
-  SizeResult result;
 
   // The pressure-limit dialog's OK with the given texts; a text not given stands as the dialog
   // shows the limit in force.
   PressureLimits limits = StandardLimits(series);
   if (request.HotLimitText || request.ColdLimitText) {
-    const QString hot = request.HotLimitText.value_or(LimitFieldText(limits.HotLimit, units, Separator));
-    const QString cold = request.ColdLimitText.value_or(LimitFieldText(limits.ColdLimit, units, Separator));
+    const QString hot =
+        request.HotLimitText ? *request.HotLimitText : LimitFieldText(limits.HotLimit, units, Separator);
+    const QString cold =
+        request.ColdLimitText ? *request.ColdLimitText : LimitFieldText(limits.ColdLimit, units, Separator);
     const LimitsCheck check = CheckLimits(series, hot, cold, limits, units, Separator);
-    if (check.Outcome == LimitsOutcome::StayOpen) return Rejection(TextsOf(check.Messages));
+    if (check.Outcome == LimitsOutcome::StayOpen) return Reject(result, TextsOf(check.Messages));
     result.Messages << TextsOf(check.Messages);
     limits = check.Limits;
   }
   request.Inputs.Limits = limits;
 
-  const SuggestCheck check = CheckSuggestInputs(request.Inputs, record, units);
-  if (!check.Passed) return Rejection(TextsOf(check.Messages));
+  const SuggestCheck check = CheckSuggestInputs(request.Inputs, record, units, FieldRewrites::Skipped);
+  if (!check.Passed) return Reject(result, TextsOf(check.Messages));
   CopySuggestInputs(request.Inputs, check, record);
   SearchSize(record, units);
 
@@ -93,10 +94,10 @@ SizeResult RunSizing(Request& request, Record& record) {
     const CalcView view = BuildCalcView(series, shown, record, units, Separator);
     if (!view.OverrideEnabled) {
       RestoreSizeSnapshot(record, before);
-      return Rejection({QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
-                            .arg(request.OverrideSize)
-                            .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
-                                 view.MemoLines.join(QLatin1String(": ")))});
+      return Reject(result, QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
+                                .arg(request.OverrideSize)
+                                .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
+                                     view.MemoLines.join(QLatin1String(": "))));
     }
     AcceptOverride(record, units);
   }
@@ -104,14 +105,14 @@ SizeResult RunSizing(Request& request, Record& record) {
     result.Messages << NoFilterMessage();
     result.State = Status::NoFilter;
   } else {
-    if (const std::optional<QString> error = SettleOrder(record, request, result)) return Rejection({*error});
+    if (const std::optional<QString> error = SettleOrder(record, request, result))
+      return Reject(result, *error);
     result.State = result.OrderAllowed ? Status::Ok : Status::Refused;
   }
 
   result.TheSeries = series;
   result.Units = units;
   result.OilMode = record.OilMode;
-  result.Oil = record.OilName;
   result.Grade = record.OilGrade;
   result.HotTemp = record.HotTemp;
   result.ColdTemp = record.ColdTemp;
@@ -120,25 +121,27 @@ SizeResult RunSizing(Request& request, Record& record) {
   result.FlowRate = record.FlowRate;
   result.HotLimit = record.HotLimit;
   result.ColdLimit = record.ColdLimit;
-  for (int size = 1; size <= SizeCount; ++size) {
-    Record probe = record;
-    probe.TestSize = static_cast<quint8>(size);
-    result.Sizes[size - 1] = ComputeDrops(probe, units);
-  }
   result.Recommended = record.RecommendedSize;
   result.Chosen = record.ChosenSize;
   if (record.ChosenSize != 0) {
-    result.PartNumber = record.PartNumber();
-    result.ElementNumber = record.ElementNumber();
+    record.ComposePartNumber(result.PartNumber);
+    record.ComposeElementNumber(result.ElementNumber);
     result.OperatingDrop = record.OperatingDrop;
     result.StartUpDrop = record.StartUpDrop;
+  }
+  if (detail == SizeDetail::Row) return;
+
+  result.Oil = record.OilName;
+  for (int size = 1; size <= SizeCount; ++size) {
+    Record probe = record;
+    probe.TestSize = static_cast<quint8>(size);
+    result.Sizes.append(ComputeDrops(probe, units));
   }
   result.MediaText = record.MediaText;
   result.SealText = record.SealText;
   result.ConnectionText = record.ConnectionText;
   result.IndicatorText = record.IndicatorText;
   CopySeriesTexts(record, result);
-  return result;
 }
 
 }  // namespace
@@ -150,7 +153,35 @@ SizeResult Rejection(const QStringList& errors) {
   return result;
 }
 
-SizeResult Size(Request& request) {
-  return request.TheSeries == Series::HighPressure ? RunSizing(request, request.HP)
-                                                   : RunSizing(request, request.RL);
+void Clear(SizeResult& result) {
+  QStringList errors = std::move(result.Errors);
+  QStringList messages = std::move(result.Messages);
+  errors.clear();
+  messages.clear();
+  // Default-initialized, not value-initialized: that would first fill the whole result with
+  // zeros. Moved in: Qt copies text members out of line, but moves them in place.
+  SizeResult fresh;
+  result = std::move(fresh);
+  result.Errors = std::move(errors);
+  result.Messages = std::move(messages);
+}
+
+void Reject(SizeResult& result, const QStringList& errors) {
+  Clear(result);
+  result.State = Status::Rejected;
+  result.Errors << errors;
+}
+
+void Reject(SizeResult& result, const QString& error) {
+  Clear(result);
+  result.State = Status::Rejected;
+  result.Errors << error;
+}
+
+void Size(Request& request, SizeResult& result, SizeDetail detail) {
+  Clear(result);
+  if (request.TheSeries == Series::HighPressure)
+    RunSizing(request, request.HP, result, detail);
+  else
+    RunSizing(request, request.RL, result, detail);
 }

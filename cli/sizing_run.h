@@ -9,8 +9,7 @@
 #include <QChar>
 #include <QString>
 #include <QStringList>
-
-#include <array>
+#include <QVector>
 
 // Numbers are read and written with a full stop whatever the regional settings, so that a script
 // gets the same texts on every machine.
@@ -28,15 +27,25 @@ struct SizeResult {
   QString Oil;
   qint32 Grade = 0, HotTemp = 0, ColdTemp = 0, HotViscosity = 0, ColdViscosity = 0, FlowRate = 0;
   double HotLimit = 0, ColdLimit = 0;  // bar
-  std::array<DropResult, SizeCount> Sizes{};
+  QVector<DropResult> Sizes;           // sizes 1 to 6, in a report only
   int Recommended = 0;
   int Chosen = 0;
-  QString PartNumber, ElementNumber;
+  CodeText PartNumber, ElementNumber;
   double OperatingDrop = 0, StartUpDrop = 0;  // bar
   bool OrderAllowed = false;
   QString MediaText, SealText, ConnectionText, ValveText, FeatureText, IndicatorText, ConnectionSizeText;
 };
 
 SizeResult Rejection(const QStringList& errors);
+// The same in place: `result` as a fresh one, its lists keeping their storage.
+void Clear(SizeResult& result);
+void Reject(SizeResult& result, const QStringList& errors);
+void Reject(SizeResult& result, const QString& error);
 
-SizeResult Size(Request& request);
+// What a result is for: the reports show every size and the option texts; a batch row needs the
+// outcome only (status, messages, sizes, part numbers, viscosities and drops).
+enum class SizeDetail { Report, Row };
+
+// Runs the request into `result`, which a batch passes again for every row, so that its lists
+// keep their storage.
+void Size(Request& request, SizeResult& result, SizeDetail detail = SizeDetail::Report);

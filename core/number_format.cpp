@@ -1,6 +1,7 @@
 #include "number_format.h"
 
 #include <QLocale>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -19,16 +20,20 @@ struct Decimal {
 Decimal ToDecimal(double value, int significantDigits) {
   Decimal d;
   if (value == 0 || !std::isfinite(value)) return d;
+  // As printf's "%.*e" writes it (to_chars follows printf), without printf's cost.
   char buffer[64];
-  std::snprintf(buffer, sizeof buffer, "%.*e", significantDigits - 1, value);
+  const char* const end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific,
+                                        significantDigits - 1)
+                              .ptr;
   const char* p = buffer;
   if (*p == '-') {
     d.Negative = true;
     ++p;
   }
-  for (; *p && *p != 'e'; ++p)
+  for (; p < end && *p != 'e'; ++p)
     if (*p >= '0' && *p <= '9') d.Digits.push_back(*p);
-  const int exponent = (*p == 'e') ? std::atoi(p + 1) : 0;
+  int exponent = 0;
+  if (p + 1 < end) std::from_chars(p[1] == '+' ? p + 2 : p + 1, end, exponent);
   d.Exponent = exponent + 1;
   while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
   return d;
@@ -65,18 +70,19 @@ char DigitAt(const Decimal& d, int index) {
 }
 
 QString Fixed(const Decimal& d, int decimals, QChar separator) {
-  QString text;
-  if (d.Negative && !d.Digits.empty()) text += u'-';
+  // Composed in place and made a QString once: limit and pressure texts are written often.
+  QVarLengthArray<QChar, 64> text;
+  if (d.Negative && !d.Digits.empty()) text.append(u'-');
   if (d.Exponent <= 0) {
-    text += u'0';
+    text.append(u'0');
   } else {
-    for (int i = 0; i < d.Exponent; ++i) text += QLatin1Char(DigitAt(d, i));
+    for (int i = 0; i < d.Exponent; ++i) text.append(QLatin1Char(DigitAt(d, i)));
   }
   if (decimals > 0) {
-    text += separator;
-    for (int i = 0; i < decimals; ++i) text += QLatin1Char(DigitAt(d, d.Exponent + i));
+    text.append(separator);
+    for (int i = 0; i < decimals; ++i) text.append(QLatin1Char(DigitAt(d, d.Exponent + i)));
   }
-  return text;
+  return QString(text.constData(), text.size());
 }
 
 QString Scientific(const Decimal& d, QChar separator) {
@@ -144,7 +150,7 @@ QString FormatPrintf(double value, int width, int decimals, QChar decimalSeparat
   return text.rightJustified(width, u' ');
 }
 
-std::optional<int> ParseInteger(const QString& text) {
+bool ReadInteger(const QString& text, int& result) {
   int i = 0;
   const int n = text.size();
   while (i < n && text[i] == u' ') ++i;
@@ -153,17 +159,18 @@ std::optional<int> ParseInteger(const QString& text) {
     negative = text[i] == u'-';
     ++i;
   }
-  if (i >= n) return std::nullopt;
+  if (i >= n) return false;
   qint64 value = 0;
   for (; i < n; ++i) {
     const QChar c = text[i];
-    if (c < u'0' || c > u'9') return std::nullopt;
+    if (c < u'0' || c > u'9') return false;
     value = value * 10 + (c.unicode() - u'0');
-    if (value > static_cast<qint64>(std::numeric_limits<int>::max()) + 1) return std::nullopt;
+    if (value > static_cast<qint64>(std::numeric_limits<int>::max()) + 1) return false;
   }
   if (negative) value = -value;
-  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return std::nullopt;
-  return static_cast<int>(value);
+  if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) return false;
+  result = static_cast<int>(value);
+  return true;
 }
 
 std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator) {

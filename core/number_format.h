@@ -28,8 +28,16 @@
 
 // Reads a whole number: optional leading blanks, an optional sign, then decimal digits only, the
 // value within the 32-bit range. Trailing blanks, a decimal separator, hexadecimal or an empty
-// text are refused: nullopt.
-[[nodiscard]] std::optional<int> ParseInteger(const QString& text);
+// text are refused.
+// ParseInteger works through ReadInteger inline (false: not a whole number, `value` unchanged):
+// a std::optional returned from a call is put together in memory and read back at once, which
+// stalls, and the batch reads several numbers for every row.
+[[nodiscard]] bool ReadInteger(const QString& text, int& value);
+[[nodiscard]] inline std::optional<int> ParseInteger(const QString& text) {
+  int value = 0;
+  if (!ReadInteger(text, value)) return std::nullopt;
+  return value;
+}
 // Reads a decimal number with the given separator (optional sign, digits, one separator,
 // optional exponent). Anything else, including two separators or a lone separator: nullopt.
 [[nodiscard]] std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator);

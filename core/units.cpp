@@ -56,5 +56,10 @@ double PressureStep(UnitSystem units) {
 }
 
 QString PressureText(double bar, UnitSystem units, QChar decimalSeparator) {
-  return FormatFixed(ToDisplayPressure(bar, units), 5, 1, decimalSeparator) + u' ' + PressureUnit(units);
+  QString text = FormatFixed(ToDisplayPressure(bar, units), 5, 1, decimalSeparator);
+  const QString unit = PressureUnit(units);
+  text.reserve(text.size() + 1 + unit.size());
+  text += u' ';
+  text += unit;
+  return text;
 }

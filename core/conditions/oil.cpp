@@ -1,6 +1,10 @@
 #include "conditions/oil.h"
 
+#include <QVarLengthArray>
+#include <QVector>
+
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -30,12 +34,7 @@ const GradeLine& LineForGrade(qint32 grade) {
   return GradeLineTable.back();
 }
 
-}  // namespace
-
-qint32 Viscosity(qint32 grade, qint32 temperature, UnitSystem units) {
-  const int t = ToCelsius(temperature, units);
-  const GradeLine& line = LineForGrade(grade);
-
+qint32 ChartViscosity(const GradeLine& line, int t) {
   // The chart's temperature axis is the parabola u -> t; below its vertex (about -103 degrees
   // Celsius) the square root has no real value and the vertex, the chart's lowest point, is used.
   const double radicand = std::max(0.0, 360000.0 + 4320.0 * (static_cast<double>(t) + 20.0));
@@ -50,32 +49,73 @@ qint32 Viscosity(qint32 grade, qint32 temperature, UnitSystem units) {
   return static_cast<qint32>(rounded);
 }
 
+// The chart's values for every grade line and whole degree Celsius in a range wider than the
+// checks allow, each worked out when first asked for: the command-line batch asks for the same
+// few thousand points again and again, and each costs two long-double exponentials. A slot holds
+// the value plus one, 0 while it is not known; a race only works out the same value twice.
+constexpr int MemoLowest = -120;
+constexpr int MemoHighest = 450;
+constexpr int MemoSpan = MemoHighest - MemoLowest + 1;
+std::array<std::atomic<qint64>, GradeLineTable.size() * MemoSpan> ViscosityMemo;
+
+}  // namespace
+
+qint32 Viscosity(qint32 grade, qint32 temperature, UnitSystem units) {
+  const int t = ToCelsius(temperature, units);
+  const GradeLine& line = LineForGrade(grade);
+  if (t < MemoLowest || t > MemoHighest) return ChartViscosity(line, t);
+  const auto index = static_cast<std::size_t>(&line - GradeLineTable.data()) * MemoSpan +
+                     static_cast<std::size_t>(t - MemoLowest);
+  std::atomic<qint64>& slot = ViscosityMemo[index];
+  qint64 known = slot.load(std::memory_order_relaxed);
+  if (known == 0) {
+    known = static_cast<qint64>(ChartViscosity(line, t)) + 1;
+    slot.store(known, std::memory_order_relaxed);
+  }
+  return static_cast<qint32>(known - 1);
+}
+
 const QStringList& OilList(OilBrand brand) {
-  static const QStringList iso{"ISO  22", "ISO  32", "ISO  46", "ISO  68",
-                               "ISO 100", "ISO 150", "ISO 220", "ISO 320"};
+  // Literal texts: copies of an entry share it without counting references.
+  static const QStringList iso{QStringLiteral("ISO  22"), QStringLiteral("ISO  32"),
+                               QStringLiteral("ISO  46"), QStringLiteral("ISO  68"),
+                               QStringLiteral("ISO 100"), QStringLiteral("ISO 150"),
+                               QStringLiteral("ISO 220"), QStringLiteral("ISO 320")};
   static const QStringList ampol{
-      "Ampol Tecomma  22",         "Ampol Tecomma  32",         "Ampol Tecomma  46",
-      "Ampol Tecomma  68",         "Ampol Tecomma 100",         "Ampol Tecomma 150",
-      "Ampol Tecomma 220",         "Ampol Tecomma 320",         "Ampol Tecomma Special  22",
-      "Ampol Tecomma Special  32", "Ampol Tecomma Special  46", "Ampol Tecomma Special  68",
-      "Ampol Tecomma Special 100"};
-  static const QStringList bp{"BP Bartran  22", "BP Bartran  32", "BP Bartran  46", "BP Bartran  68 ",
-                              "BP Bartran 100", "BP Bartran 150", "BP Bartran 220", "BP Bartran 320",
-                              "BP HZ  32",      "BP HZ  46",      "BP HZ  68",      "BP HZ 100"};
+      QStringLiteral("Ampol Tecomma  22"),         QStringLiteral("Ampol Tecomma  32"),
+      QStringLiteral("Ampol Tecomma  46"),         QStringLiteral("Ampol Tecomma  68"),
+      QStringLiteral("Ampol Tecomma 100"),         QStringLiteral("Ampol Tecomma 150"),
+      QStringLiteral("Ampol Tecomma 220"),         QStringLiteral("Ampol Tecomma 320"),
+      QStringLiteral("Ampol Tecomma Special  22"), QStringLiteral("Ampol Tecomma Special  32"),
+      QStringLiteral("Ampol Tecomma Special  46"), QStringLiteral("Ampol Tecomma Special  68"),
+      QStringLiteral("Ampol Tecomma Special 100")};
+  static const QStringList bp{
+      QStringLiteral("BP Bartran  22"),  QStringLiteral("BP Bartran  32"), QStringLiteral("BP Bartran  46"),
+      QStringLiteral("BP Bartran  68 "), QStringLiteral("BP Bartran 100"), QStringLiteral("BP Bartran 150"),
+      QStringLiteral("BP Bartran 220"),  QStringLiteral("BP Bartran 320"), QStringLiteral("BP HZ  32"),
+      QStringLiteral("BP HZ  46"),       QStringLiteral("BP HZ  68"),      QStringLiteral("BP HZ 100")};
   static const QStringList castrol{
-      "Castrol Hyspin AWH  22", "Castrol Hyspin AWH  32", "Castrol Hyspin AWH  46", "Castrol Hyspin AWH  68",
-      "Castrol Hyspin AWH 100", "Castrol Hyspin AWH 150", "Castrol Hyspin AWH 220", "Castrol Hyspin AWS  22",
-      "Castrol Hyspin AWS  32", "Castrol Hyspin AWS  46", "Castrol Hyspin AWS  68", "Castrol Hyspin AWS 100",
-      "Castrol Hyspin AWS 150", "Castrol Hyspin AWS 220", "Castrol Hyspin VG  22",  "Castrol Hyspin VG  32",
-      "Castrol Hyspin VG  46",  "Castrol Hyspin VG  68",  "Castrol Hyspin VG 100",  "Castrol Hyspin VG 150",
-      "Castrol Hyspin VG 220",  "Castrol Hyspin VSH 3000"};
-  static const QStringList mobil{"Mobil DTE 13M", "Mobil DTE 15M", "Mobil DTE 16M",
-                                 "Mobil DTE 18M", "Mobil DTE 19",  "Mobil DTE 24",
-                                 "Mobil DTE 25",  "Mobil DTE 26",  "Mobil DTE 27"};
-  static const QStringList shell{"Shell Tellus  22",   "Shell Tellus  32",  "Shell Tellus  46",
-                                 "Shell Tellus  68",   "Shell Tellus 100",  "Shell Tellus 150",
-                                 "Shell Tellus 220",   "Shell Tellus 320",  "Shell Tellus T  46",
-                                 "Shell Tellus T  68", "Shell Tellus T 100"};
+      QStringLiteral("Castrol Hyspin AWH  22"), QStringLiteral("Castrol Hyspin AWH  32"),
+      QStringLiteral("Castrol Hyspin AWH  46"), QStringLiteral("Castrol Hyspin AWH  68"),
+      QStringLiteral("Castrol Hyspin AWH 100"), QStringLiteral("Castrol Hyspin AWH 150"),
+      QStringLiteral("Castrol Hyspin AWH 220"), QStringLiteral("Castrol Hyspin AWS  22"),
+      QStringLiteral("Castrol Hyspin AWS  32"), QStringLiteral("Castrol Hyspin AWS  46"),
+      QStringLiteral("Castrol Hyspin AWS  68"), QStringLiteral("Castrol Hyspin AWS 100"),
+      QStringLiteral("Castrol Hyspin AWS 150"), QStringLiteral("Castrol Hyspin AWS 220"),
+      QStringLiteral("Castrol Hyspin VG  22"),  QStringLiteral("Castrol Hyspin VG  32"),
+      QStringLiteral("Castrol Hyspin VG  46"),  QStringLiteral("Castrol Hyspin VG  68"),
+      QStringLiteral("Castrol Hyspin VG 100"),  QStringLiteral("Castrol Hyspin VG 150"),
+      QStringLiteral("Castrol Hyspin VG 220"),  QStringLiteral("Castrol Hyspin VSH 3000")};
+  static const QStringList mobil{
+      QStringLiteral("Mobil DTE 13M"), QStringLiteral("Mobil DTE 15M"), QStringLiteral("Mobil DTE 16M"),
+      QStringLiteral("Mobil DTE 18M"), QStringLiteral("Mobil DTE 19"),  QStringLiteral("Mobil DTE 24"),
+      QStringLiteral("Mobil DTE 25"),  QStringLiteral("Mobil DTE 26"),  QStringLiteral("Mobil DTE 27")};
+  static const QStringList shell{QStringLiteral("Shell Tellus  22"),   QStringLiteral("Shell Tellus  32"),
+                                 QStringLiteral("Shell Tellus  46"),   QStringLiteral("Shell Tellus  68"),
+                                 QStringLiteral("Shell Tellus 100"),   QStringLiteral("Shell Tellus 150"),
+                                 QStringLiteral("Shell Tellus 220"),   QStringLiteral("Shell Tellus 320"),
+                                 QStringLiteral("Shell Tellus T  46"), QStringLiteral("Shell Tellus T  68"),
+                                 QStringLiteral("Shell Tellus T 100")};
   switch (brand) {
     case OilBrand::ISO:
       return iso;
@@ -118,17 +158,6 @@ bool IsDigit(QChar c) {
   return c >= u'0' && c <= u'9';
 }
 
-// The leading decimal digits of a text as a number, held at the largest 32-bit value when
-// there are too many; 0 when the text does not start with a digit.
-qint32 LeadingNumber(const QString& text) {
-  qint64 value = 0;
-  for (QChar c : text) {
-    if (!IsDigit(c)) break;
-    value = std::min<qint64>(value * 10 + (c.unicode() - u'0'), std::numeric_limits<qint32>::max());
-  }
-  return static_cast<qint32>(value);
-}
-
 qint32 MobilGrade(qint32 number) {
   switch (number) {
     case 13:
@@ -153,22 +182,92 @@ qint32 MobilGrade(qint32 number) {
 }  // namespace
 
 qint32 GradeOfEntry(const QString& entry) {
-  QString text = entry.left(50);
-  const QString blank(u' ');
-  while (text > blank && !IsDigit(text.front())) text.remove(0, 1);
-  if (text.size() >= 3 && !IsDigit(text.at(2))) text.remove(2, 1);
+  // Read in place: the leading non-digits are passed over while the rest still sorts after a
+  // single blank, and a third character that is not a digit is left out of the number.
+  QStringView text = QStringView(entry).left(50);
+  const auto sortsAfterBlank = [](QStringView t) {
+    return !t.isEmpty() && (t.front() > u' ' || (t.front() == u' ' && t.size() > 1));
+  };
+  while (sortsAfterBlank(text) && !IsDigit(text.front())) text = text.mid(1);
+  const bool skipThird = text.size() >= 3 && !IsDigit(text.at(2));
 
-  qint32 grade = LeadingNumber(text);
+  // The leading digits as a number, held at the largest 32-bit value when there are too many.
+  qint64 number = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (skipThird && i == 2) continue;
+    if (!IsDigit(text[i])) break;
+    number = std::min<qint64>(number * 10 + (text[i].unicode() - u'0'), std::numeric_limits<qint32>::max());
+  }
+  qint32 grade = static_cast<qint32>(number);
   if (entry.startsWith(u'C') && grade == 3000) grade = 68;
   if (entry.startsWith(u'M')) grade = MobilGrade(grade);
   return grade;
 }
 
+namespace {
+
+// A text with its blanks at both ends removed and every inner run of blanks made one blank, as
+// QString::simplified() makes it, written into `into`, which holds at least text.size()
+// characters; returns the length.
+qsizetype Simplify(QStringView text, QChar* into) {
+  qsizetype length = 0;
+  bool blank = false;
+  for (const QChar c : text) {
+    if (c.isSpace()) {
+      blank = true;
+      continue;
+    }
+    if (blank && length > 0) into[length++] = u' ';
+    blank = false;
+    into[length++] = c;
+  }
+  return length;
+}
+
+// Equal but for case, as QString::compare(..., Qt::CaseInsensitive) finds it; plain ASCII is
+// compared in place.
+bool SameButCase(QStringView a, QStringView b) {
+  if (a.size() != b.size()) return false;
+  const auto lower = [](char16_t c) { return c >= u'A' && c <= u'Z' ? static_cast<char16_t>(c + 32) : c; };
+  for (qsizetype i = 0; i < a.size(); ++i) {
+    const char16_t x = a[i].unicode();
+    const char16_t y = b[i].unicode();
+    if (x >= 0x80 || y >= 0x80) return a.compare(b, Qt::CaseInsensitive) == 0;
+    if (lower(x) != lower(y)) return false;
+  }
+  return true;
+}
+
+struct SimplifiedEntry {
+  QString Simplified;
+  const QString* Entry;
+};
+
+// Every entry of the lists, simplified once, by the length of its simplified text (only texts of
+// the same length can be equal but for case).
+const QVector<QVector<SimplifiedEntry>>& SimplifiedEntries() {
+  static const QVector<QVector<SimplifiedEntry>> entries = [] {
+    QVector<QVector<SimplifiedEntry>> byLength;
+    for (OilBrand brand : AllOilBrands)
+      for (const QString& entry : OilList(brand)) {
+        const QString simplified = entry.simplified();
+        if (byLength.size() <= simplified.size()) byLength.resize(simplified.size() + 1);
+        byLength[simplified.size()].append({simplified, &entry});
+      }
+    return byLength;
+  }();
+  return entries;
+}
+
+}  // namespace
+
 std::optional<QString> FindOilEntry(const QString& text) {
-  const QString wanted = text.simplified();
-  if (wanted.isEmpty()) return std::nullopt;
-  for (OilBrand brand : AllOilBrands)
-    for (const QString& entry : OilList(brand))
-      if (entry.simplified().compare(wanted, Qt::CaseInsensitive) == 0) return entry;
+  // The command-line batch looks oils up for every row: no copies of the entries are made.
+  QVarLengthArray<QChar, 128> simplified(text.size());
+  const QStringView wanted(simplified.constData(), Simplify(text, simplified.data()));
+  const QVector<QVector<SimplifiedEntry>>& entries = SimplifiedEntries();
+  if (wanted.isEmpty() || wanted.size() >= entries.size()) return std::nullopt;
+  for (const SimplifiedEntry& entry : entries[wanted.size()])
+    if (SameButCase(wanted, entry.Simplified)) return *entry.Entry;
   return std::nullopt;
 }

@@ -5,9 +5,14 @@
 namespace {
 
 template <std::size_t N>
+const char* TableCode(const std::array<const char*, N>& table, int index) {
+  if (index < 0 || index >= static_cast<int>(N)) return "";
+  return table[static_cast<std::size_t>(index)];
+}
+
+template <std::size_t N>
 QString TableText(const std::array<const char*, N>& table, int index) {
-  if (index < 0 || index >= static_cast<int>(N)) return {};
-  return QString::fromLatin1(table[static_cast<std::size_t>(index)]);
+  return QString::fromLatin1(TableCode(table, index));
 }
 
 constexpr std::array<const char*, 7> SizeCodes{"   ", "014", "030", "045", "070", "090", "160"};
@@ -29,18 +34,42 @@ QString THPFilter::MediaLetter(int index) {
 }
 
 QString THPFilter::PartNumber() const {
-  QString number = QStringLiteral("HK ") + SizeText(ChosenSize) + u' ' + MediaLetter(MediaCode) +
-                   MicronText(MicronCode) + u' ' + SealCode + QStringLiteral("-T") + ConnectionCode + u'/' +
-                   ValveCode;
-  if (IndicatorCode != u' ') {
-    number += IndicatorCode;
-    if (HasThermostop) number += u'T';
-    number += VoltageCode.text();
-  }
-  return number;
+  CodeText text;
+  ComposePartNumber(text);
+  return text.ToString();
 }
 
 QString THPFilter::ElementNumber() const {
-  return QStringLiteral("HN ") + SizeText(ChosenSize) + u' ' + MediaLetter(MediaCode) +
-         MicronText(MicronCode) + u' ' + SealCode;
+  CodeText text;
+  ComposeElementNumber(text);
+  return text.ToString();
+}
+
+void THPFilter::ComposePartNumber(CodeText& text) const {
+  text.Append("HK ");
+  text.Append(TableCode(SizeCodes, ChosenSize));
+  text.Append(u' ');
+  text.Append(TableCode(MediaLetters, MediaCode));
+  text.Append(TableCode(MicronCodes, MicronCode));
+  text.Append(u' ');
+  text.Append(SealCode);
+  text.Append("-T");
+  text.Append(ConnectionCode);
+  text.Append(u'/');
+  text.Append(ValveCode);
+  if (IndicatorCode != u' ') {
+    text.Append(IndicatorCode);
+    if (HasThermostop) text.Append(u'T');
+    text.Append(VoltageCode.text());
+  }
+}
+
+void THPFilter::ComposeElementNumber(CodeText& text) const {
+  text.Append("HN ");
+  text.Append(TableCode(SizeCodes, ChosenSize));
+  text.Append(u' ');
+  text.Append(TableCode(MediaLetters, MediaCode));
+  text.Append(TableCode(MicronCodes, MicronCode));
+  text.Append(u' ');
+  text.Append(SealCode);
 }

@@ -20,6 +20,9 @@ struct THPFilter : TSelectionRecord {
   [[nodiscard]] QString PartNumber() const;
   // "HN 030 A10 B".
   [[nodiscard]] QString ElementNumber() const;
+  // The same numbers, appended to `text`.
+  void ComposePartNumber(CodeText& text) const;
+  void ComposeElementNumber(CodeText& text) const;
 
   friend bool operator==(const THPFilter&, const THPFilter&) = default;
 };

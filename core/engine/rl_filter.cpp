@@ -5,9 +5,14 @@
 namespace {
 
 template <std::size_t N>
+const char* TableCode(const std::array<const char*, N>& table, int index) {
+  if (index < 0 || index >= static_cast<int>(N)) return "";
+  return table[static_cast<std::size_t>(index)];
+}
+
+template <std::size_t N>
 QString TableText(const std::array<const char*, N>& table, int index) {
-  if (index < 0 || index >= static_cast<int>(N)) return {};
-  return QString::fromLatin1(table[static_cast<std::size_t>(index)]);
+  return QString::fromLatin1(TableCode(table, index));
 }
 
 constexpr std::array<const char*, 7> SizeCodes{"   ", "014", "030", "045", "070", "090", "130"};
@@ -39,21 +44,54 @@ QChar TRLFilter::ConnectionSize() const {
 }
 
 void TRLFilter::SetConnectionSize(QChar sizeCharacter) {
+  if (ConnectionCode.text().size() == 2 && ConnectionSize() == sizeCharacter) return;  // unchanged
   ConnectionCode = QString(ConnectionLetter()) + sizeCharacter;
 }
 
 QString TRLFilter::PartNumber() const {
-  QString number = QStringLiteral("LK ") + SizeText(ChosenSize) + u' ' + MediaLetter(MediaCode) +
-                   MicronText(MicronCode) + u' ' + SealCode + u'/' + ConnectionCode.text();
-  if (IndicatorCode.text() != QStringLiteral(" ")) number += u' ' + IndicatorCode.text();
-  if (IndicatorPos != u' ') number += IndicatorPos;
-  if (LeakageOil != u' ') number += u' ' + QString(LeakageOil);
-  if (LeakagePos != u' ') number += LeakagePos;
-  if (ThreadedOutlet != u' ') number += u' ' + QString(ThreadedOutlet);
-  return number;
+  CodeText text;
+  ComposePartNumber(text);
+  return text.ToString();
 }
 
 QString TRLFilter::ElementNumber() const {
-  return QStringLiteral("LN ") + SizeText(ChosenSize) + u' ' + MediaLetter(MediaCode) +
-         MicronText(MicronCode) + u' ' + SealCode;
+  CodeText text;
+  ComposeElementNumber(text);
+  return text.ToString();
+}
+
+void TRLFilter::ComposePartNumber(CodeText& text) const {
+  text.Append("LK ");
+  text.Append(TableCode(SizeCodes, ChosenSize));
+  text.Append(u' ');
+  text.Append(TableCode(MediaLetters, MediaCode));
+  text.Append(TableCode(MicronCodes, MicronCode));
+  text.Append(u' ');
+  text.Append(SealCode);
+  text.Append(u'/');
+  text.Append(ConnectionCode.text());
+  if (IndicatorCode.text() != QLatin1String(" ")) {
+    text.Append(u' ');
+    text.Append(IndicatorCode.text());
+  }
+  if (IndicatorPos != u' ') text.Append(IndicatorPos);
+  if (LeakageOil != u' ') {
+    text.Append(u' ');
+    text.Append(LeakageOil);
+  }
+  if (LeakagePos != u' ') text.Append(LeakagePos);
+  if (ThreadedOutlet != u' ') {
+    text.Append(u' ');
+    text.Append(ThreadedOutlet);
+  }
+}
+
+void TRLFilter::ComposeElementNumber(CodeText& text) const {
+  text.Append("LN ");
+  text.Append(TableCode(SizeCodes, ChosenSize));
+  text.Append(u' ');
+  text.Append(TableCode(MediaLetters, MediaCode));
+  text.Append(TableCode(MicronCodes, MicronCode));
+  text.Append(u' ');
+  text.Append(SealCode);
 }

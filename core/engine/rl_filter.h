@@ -26,6 +26,9 @@ struct TRLFilter : TSelectionRecord {
   [[nodiscard]] QString PartNumber() const;
   // "LN 130 S100 V"
   [[nodiscard]] QString ElementNumber() const;
+  // The same numbers, appended to `text`.
+  void ComposePartNumber(CodeText& text) const;
+  void ComposeElementNumber(CodeText& text) const;
 
   friend bool operator==(const TRLFilter&, const TRLFilter&) = default;
 };

@@ -4,7 +4,11 @@
 // THPFilter (series HK) and TRLFilter (series LK) add their own option codes to this common part.
 
 #include <QString>
+#include <QStringView>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <array>
 
 enum class Series { HighPressure, ReturnLine };
 
@@ -28,6 +32,39 @@ class ShortText {
 
  private:
   QString text_;
+};
+
+// A part or element number, composed in place without allocating (the command-line batch writes
+// one per row); PartNumber() and ElementNumber() make a QString of it.
+class CodeText {
+ public:
+  static constexpr int Capacity = 48;  // the longest number has fewer than 30 characters
+  CodeText() = default;
+  // Only the characters in use are copied (and ever read).
+  CodeText(const CodeText& other) : size_(other.size_) {
+    std::copy_n(other.chars_.data(), size_, chars_.data());
+  }
+  CodeText& operator=(const CodeText& other) {
+    size_ = other.size_;
+    std::copy_n(other.chars_.data(), size_, chars_.data());
+    return *this;
+  }
+  void Append(QChar c) {
+    if (size_ < Capacity) chars_[static_cast<std::size_t>(size_++)] = c.unicode();
+  }
+  void Append(QStringView text) {
+    for (const QChar c : text) Append(c);
+  }
+  void Append(const char* latin1) {
+    while (*latin1 != '\0') Append(QChar::fromLatin1(*latin1++));
+  }
+  void Clear() { size_ = 0; }
+  [[nodiscard]] QStringView View() const { return QStringView(chars_.data(), size_); }
+  [[nodiscard]] QString ToString() const { return View().toString(); }
+
+ private:
+  std::array<char16_t, Capacity> chars_;  // the first size_ are in use
+  int size_ = 0;
 };
 
 struct TSelectionRecord {

@@ -27,8 +27,8 @@ Message Warning(const QString& text) {
 // One run of the checks: collects the messages and stops reading at the first malformed number.
 class Checker {
  public:
-  Checker(const SuggestInputs& inputs, const SeriesRules& rules, UnitSystem units)
-      : inputs_(inputs), rules_(rules), units_(units) {}
+  Checker(const SuggestInputs& inputs, const SeriesRules& rules, UnitSystem units, FieldRewrites rewrites)
+      : inputs_(inputs), rules_(rules), units_(units), rewrites_(rewrites) {}
 
   [[nodiscard]] SuggestCheck& Result() { return check_; }
 
@@ -43,6 +43,7 @@ class Checker {
 
   // A text the checks write into a field, after the messages shown so far.
   void Write(SuggestField field, const QString& text) {
+    if (rewrites_ == FieldRewrites::Skipped) return;
     check_.Writes.append(FieldWrite{field, text, static_cast<int>(check_.Messages.size())});
     switch (field) {
       case SuggestField::HotTemp:
@@ -58,6 +59,10 @@ class Checker {
         check_.ColdViscosityText = text;
         break;
     }
+  }
+
+  void WriteNumber(SuggestField field, qint32 value) {
+    if (rewrites_ == FieldRewrites::Listed) Write(field, QString::number(value));
   }
 
   // Oil mode: oil name, temperatures, then the viscosities of the oil at both temperatures.
@@ -76,8 +81,8 @@ class Checker {
     check_.ColdTemp = temperatures->Cold;
     check_.HotViscosity = Viscosity(oilGrade, temperatures->Hot, units_);
     check_.ColdViscosity = Viscosity(oilGrade, temperatures->Cold, units_);
-    Write(SuggestField::HotViscosity, QString::number(check_.HotViscosity));
-    Write(SuggestField::ColdViscosity, QString::number(check_.ColdViscosity));
+    WriteNumber(SuggestField::HotViscosity, check_.HotViscosity);
+    WriteNumber(SuggestField::ColdViscosity, check_.ColdViscosity);
     return true;
   }
 
@@ -171,8 +176,8 @@ class Checker {
     const bool hotInRange = inRange(*hot);
     const bool coldInRange = inRange(*cold);
     if (hotInRange && coldInRange && outOfOrder(*hot, *cold)) Warn(orderMessage);
-    Write(hotBack, QString::number(*hot));
-    Write(coldBack, QString::number(*cold));
+    WriteNumber(hotBack, *hot);
+    WriteNumber(coldBack, *cold);
     if (check_.Messages.size() != before) return std::nullopt;
     return HotAndCold{*hot, *cold};
   }
@@ -208,6 +213,7 @@ class Checker {
   const SuggestInputs& inputs_;
   const SeriesRules rules_;
   const UnitSystem units_;
+  const FieldRewrites rewrites_;
   SuggestCheck check_;
 };
 
@@ -259,8 +265,9 @@ int Search(Record& record, UnitSystem units) {
 
 }  // namespace
 
-SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, UnitSystem units) {
-  Checker checker(inputs, HPRules, units);
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, UnitSystem units,
+                                FieldRewrites rewrites) {
+  Checker checker(inputs, HPRules, units, rewrites);
   if (checker.CheckConditionsFlowAndMedia(record)) {
     if (const std::optional<QString> problem = HPOptionsProblem(record))
       checker.Warn(*problem);
@@ -270,8 +277,9 @@ SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, 
   return checker.Result();
 }
 
-SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, UnitSystem units) {
-  Checker checker(inputs, RLRules, units);
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, UnitSystem units,
+                                FieldRewrites rewrites) {
+  Checker checker(inputs, RLRules, units, rewrites);
   if (checker.CheckConditionsFlowAndMedia(record)) {
     if (const std::optional<QString> problem = RLOptionsProblem(record))
       checker.Warn(*problem);

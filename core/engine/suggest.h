@@ -54,13 +54,19 @@ struct SuggestCheck {
   qint32 HotTemp = 0, ColdTemp = 0, HotViscosity = 0, ColdViscosity = 0, FlowRate = 0;
 };
 
+// Whether the checks list their rewrites of the fields: a caller without fields (the
+// command-line tool) skips them, and the checks of an accepted application then allocate nothing.
+enum class FieldRewrites { Listed, Skipped };
+
 // The input checks in their fixed order: oil or viscosities, flow, media, the series' options.
 // Reads the option codes of the record; stores FlowRate as soon as the flow has
 // been read (as the window does) and writes nothing else.
 [[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record,
-                                              UnitSystem units);
+                                              UnitSystem units,
+                                              FieldRewrites rewrites = FieldRewrites::Listed);
 [[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record,
-                                              UnitSystem units);
+                                              UnitSystem units,
+                                              FieldRewrites rewrites = FieldRewrites::Listed);
 
 // After the checks: conditions, display texts and limits into the record.
 void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, THPFilter& record);

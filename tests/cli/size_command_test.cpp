@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QFile>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@ struct ToolRun {
   int Status = -1;
   QString Out;
   QString Err;
+  QByteArray OutBytes;
   [[nodiscard]] QJsonObject Json() const { return QJsonDocument::fromJson(Out.toUtf8()).object(); }
 };
 
@@ -48,7 +50,8 @@ ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
   EXPECT_TRUE(process.waitForFinished(60000));
   ToolRun run;
   run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
+  run.OutBytes = process.readAllStandardOutput();
+  run.Out = QString::fromUtf8(run.OutBytes);
   run.Err = QString::fromUtf8(process.readAllStandardError());
   return run;
 }
@@ -695,6 +698,194 @@ TEST(SizeCommand, BatchIsStreamed) {
   seen += process.readAllStandardOutput();
   EXPECT_TRUE(seen.contains("2,ok,HK 030 A10 B-TB/O"));
   EXPECT_EQ(process.exitCode(), 0);
+}
+
+QByteArray ReadDataFile(const char* name) {
+  QFile file(QStringLiteral(TEST_DATA_DIR "/") + QLatin1String(name));
+  EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+  return file.readAll();
+}
+
+// A few hundred varied rows (made by data/make_batch_golden.py): every column, quoting, blank,
+// short and long rows, both line ends, both unit systems, rejections of every kind, and
+// pressure drops of many magnitudes. The output must stay the same byte for byte.
+TEST(SizeCommand, BatchOutputMatchesTheGoldenFile) {
+  const QByteArray expected = ReadDataFile("batch_golden_output.csv");
+  ASSERT_FALSE(expected.isEmpty());
+  const ToolRun fromFile = RunTool({"--batch", QStringLiteral(TEST_DATA_DIR "/batch_golden_input.csv")});
+  EXPECT_EQ(fromFile.Status, 2);
+  EXPECT_EQ(fromFile.OutBytes.toStdString(), expected.toStdString());
+  EXPECT_TRUE(fromFile.Err.isEmpty()) << fromFile.Err.toStdString();
+
+  const ToolRun fromInput = RunTool({"--batch", "-"}, ReadDataFile("batch_golden_input.csv"));
+  EXPECT_EQ(fromInput.Status, 2);
+  EXPECT_EQ(fromInput.OutBytes.toStdString(), expected.toStdString());
+}
+
+struct QuoteCase {
+  const char* Name;
+  QByteArray Row;
+  const char* Message;  // of a rejected row; nullptr for a row that is sized
+};
+
+// RFC 4180 allows nothing between a closing quote and the next comma or line end: such a row is
+// rejected, not read as the text run together ("12"5 was read as 125).
+TEST(SizeCommand, BatchRejectsTextAfterAClosingQuote) {
+  const QList<QuoteCase> cases = {
+      {"digits after a quoted number", "HK,\"12\"5,A,10,",
+       "column 'flow': a quoted field has text after its closing quote"},
+      {"letters after a quoted word", "HK,45,A,10,\"met\"ric",
+       "column 'units': a quoted field has text after its closing quote"},
+      {"a blank after the quote", "HK,\"45\" ,A,10,",
+       "column 'flow': a quoted field has text after its closing quote"},
+      {"text after an empty quoted field", "HK,45,A,\"\"10,",
+       "column 'micron': a quoted field has text after its closing quote"},
+      {"in a field beyond the header", "HK,45,A,10,,\"x\"y",
+       "field 6: a quoted field has text after its closing quote"},
+      {"quoted fields that end at a comma", "\"HK\",\"45\",\"A\",\"1\"\"0\",\"\"", "--micron '1\"0'"},
+      {"plain quoted fields", "\"HK\",\"45\",\"A\",\"10\",\"metric\"", nullptr},
+  };
+  for (const QuoteCase& c : cases) {
+    const ToolRun run =
+        RunTool({"--batch", "-"}, "series,flow,media,micron,units\n" + c.Row + "\nHK,45,A,10,\n");
+    const QList<QStringList> rows = ParseCsv(run.Out);
+    ASSERT_EQ(rows.size(), 3) << c.Name << ": " << run.Out.toStdString();
+    EXPECT_EQ(rows[1][1], c.Message ? "rejected" : "ok") << c.Name;
+    if (c.Message) {
+      EXPECT_TRUE(rows[1][10].startsWith(QString::fromUtf8(c.Message)))
+          << c.Name << ": " << rows[1][10].toStdString();
+    }
+    EXPECT_EQ(rows[2][1], "ok") << c.Name << ": the next row is read as before";
+  }
+
+  const ToolRun header = RunTool({"--batch", "-"}, "series,\"flow\"x,media,micron\nHK,45,A,10\n");
+  EXPECT_EQ(header.Status, 2);
+  EXPECT_TRUE(header.Out.isEmpty());
+  EXPECT_TRUE(header.Err.contains("header: column 2: a quoted name has text after its closing quote"))
+      << header.Err.toStdString();
+}
+
+// Control characters of the input come back escaped, in the batch's message column and on
+// standard error alike, so that no input can drive a terminal or cut a text at a NUL.
+TEST(SizeCommand, ControlCharactersOfTheInputAreShownEscaped) {
+  static const char input[] =
+      "series,flow,media,micron\n"
+      "HK,45,\"\x1b[31mA\x7f\",10\n"
+      "HK,4\0005,A,10\n"
+      "HK,45,\"A\tB\r\nC\",10\n"
+      "HK,45,\xc2\x9b"
+      "1m,10\n";
+  const ToolRun batch = RunTool({"--batch", "-"}, QByteArray(input, sizeof input - 1));
+  const QList<QStringList> rows = ParseCsv(batch.Out);
+  ASSERT_EQ(rows.size(), 5) << batch.Out.toStdString();
+  EXPECT_TRUE(rows[1][10].startsWith(R"(--media '\x1b[31mA\x7f': the HK series offers)"))
+      << rows[1][10].toStdString();
+  EXPECT_EQ(rows[2][10], R"('4\05' is not a valid integer value)");
+  EXPECT_TRUE(rows[3][10].startsWith(R"(--media 'A\tB\r\nC')")) << rows[3][10].toStdString();
+  EXPECT_TRUE(rows[4][10].startsWith(R"(--media '\u009b1m')")) << rows[4][10].toStdString();
+  for (const char control : {'\x1b', '\0', '\x7f', '\t'}) EXPECT_FALSE(batch.OutBytes.contains(control));
+  EXPECT_FALSE(batch.OutBytes.contains("\xc2\x9b"));
+
+  const ToolRun text =
+      RunTool({"--series", "HK", "--flow", QString::fromUtf8("4\x1b[2J5"), "--media", "A", "--micron", "10"});
+  EXPECT_EQ(text.Status, 2);
+  EXPECT_EQ(text.Err, R"('4\x1b[2J5' is not a valid integer value)"
+                      "\n");
+
+  const ToolRun usage = RunTool({"--series", QString::fromUtf8("H\x07K")});
+  EXPECT_EQ(usage.Status, 2);
+  EXPECT_TRUE(usage.Err.startsWith(R"(tarnwick-size: --series 'H\x07K': use HK or LK)"))
+      << usage.Err.toStdString();
+
+  const ToolRun header = RunTool({"--batch", "-"}, "series,\x1b]0;title\x07\nHK\n");
+  EXPECT_EQ(header.Status, 2);
+  EXPECT_TRUE(header.Err.contains(R"(unknown column '\x1b]0;title\x07')")) << header.Err.toStdString();
+  EXPECT_FALSE(header.Err.contains(QChar(0x1b)));
+}
+
+// The tool run by /bin/sh, for what QProcess cannot set up: an output to /dev/full, a closed
+// standard output, a pipe whose reader is gone. $TOOL is the program.
+ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
+  EnsureApplication();
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  environment.insert(QStringLiteral("TOOL"), QStringLiteral(TARNWICK_SIZE));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+  EXPECT_TRUE(process.waitForStarted(10000));
+  process.write(input);
+  process.closeWriteChannel();
+  EXPECT_TRUE(process.waitForFinished(60000));
+  ToolRun run;
+  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+  run.OutBytes = process.readAllStandardOutput();
+  run.Out = QString::fromUtf8(run.OutBytes);
+  run.Err = QString::fromUtf8(process.readAllStandardError());
+  return run;
+}
+
+// Many rows: more output than a pipe holds.
+QByteArray ManyRows(int count) {
+  QByteArray csv = "series,flow,media,micron\n";
+  for (int i = 0; i < count; ++i) csv += "HK," + QByteArray::number(10 + i % 100) + ",A,10\n";
+  return csv;
+}
+
+struct WriteFailureCase {
+  const char* Name;
+  const char* Script;
+  const char* Reason;  // what standard error must say of the cause
+};
+
+// Output that cannot be written is a failure of its own, never reported as success.
+TEST(SizeCommand, OutputThatCannotBeWrittenEndsWithStatus3) {
+  const QList<WriteFailureCase> cases = {
+      {"report to a full disk", R"(exec "$TOOL" --series HK --flow 45 --media A --micron 10 > /dev/full)",
+       "No space left on device"},
+      {"JSON to a full disk",
+       R"(exec "$TOOL" --series HK --flow 45 --media A --micron 10 --json > /dev/full)",
+       "No space left on device"},
+      {"JSON errors to a full disk", R"(exec "$TOOL" --series HK --flow 0 --json > /dev/full)",
+       "No space left on device"},
+      {"help to a full disk", R"(exec "$TOOL" --help > /dev/full)", "No space left on device"},
+      {"batch to a full disk", R"(exec "$TOOL" --batch - > /dev/full)", "No space left on device"},
+      {"report to a closed output", R"(exec "$TOOL" --series HK --flow 45 --media A --micron 10 >&-)",
+       "Bad file descriptor"},
+      {"batch to a closed output", R"(exec "$TOOL" --batch - >&-)", "Bad file descriptor"},
+      // The reader exits at once; the tool's status comes through standard error.
+      {"batch to a reader gone, SIGPIPE ignored",
+       R"(trap '' PIPE; { "$TOOL" --batch -; echo "status $?" >&2; } | true; exit 0)", "Broken pipe"},
+  };
+  for (const WriteFailureCase& c : cases) {
+    const ToolRun run = RunShell(QString::fromUtf8(c.Script), ManyRows(3000));
+    const bool piped = QByteArray(c.Script).contains("| true");
+    EXPECT_EQ(piped ? run.Err.contains("status 3\n") : run.Status == 3, true)
+        << c.Name << ": " << run.Status << " " << run.Err.toStdString();
+    EXPECT_TRUE(run.Err.contains(QStringLiteral("tarnwick-size: cannot write the output: ") + c.Reason))
+        << c.Name << ": " << run.Err.toStdString();
+    EXPECT_EQ(run.Err.count(QStringLiteral("cannot write")), 1) << c.Name;
+  }
+  // Written in full, the same commands succeed.
+  EXPECT_EQ(RunShell(R"(exec "$TOOL" --help > /dev/null)").Status, 0);
+  EXPECT_EQ(RunShell(R"(exec "$TOOL" --batch - > /dev/null)", ManyRows(3000)).Status, 0);
+}
+
+// A batch stops at its first failed write: it does not wait for input it could not report on.
+TEST(SizeCommand, BatchStopsAtTheFirstFailedWrite) {
+  EnsureApplication();
+  QProcess process;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  environment.insert(QStringLiteral("TOOL"), QStringLiteral(TARNWICK_SIZE));
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QStringLiteral(R"(exec "$TOOL" --batch - > /dev/full)")});
+  ASSERT_TRUE(process.waitForStarted(10000));
+  process.write("series,flow,media,micron\nHK,45,A,10\n");  // and the input stays open
+  ASSERT_TRUE(process.waitForFinished(10000)) << "the batch went on reading after its output failed";
+  EXPECT_EQ(process.exitCode(), 3);
+  EXPECT_TRUE(process.readAllStandardError().contains("cannot write the output"));
 }
 
 }  // namespace

@@ -235,6 +235,22 @@ TEST_P(GradeLineRow, GivesTheChartViscosityAt40And0Celsius) {
 INSTANTIATE_TEST_SUITE_P(Chart, GradeLineRow, ::testing::ValuesIn(ChartLines),
                          [](const auto& info) { return "Grade" + std::to_string(info.param.grade); });
 
+// Every grade line at every whole degree from -100 to 460 Celsius, asked twice: the answers are
+// kept once worked out, and the kept ones must be the chart's as well.
+TEST(ViscosityChart, KeptValuesAreTheChartValues) {
+  for (const ChartLine& line : ChartLines)
+    for (int celsius = -100; celsius <= 460; ++celsius) {
+      const double u = (std::sqrt(360000.0 + 4320.0 * (celsius + 20.0)) - 600.0) / 2.0;
+      const long double v =
+          2.0L * std::exp(std::exp(static_cast<long double>(line.slope * u + line.intercept) / 79.0L)) - 2.5L;
+      const long double rounded = RoundHalfToEven(v);
+      const qint32 expected = v >= Largest ? Largest : rounded <= 0 ? 0 : static_cast<qint32>(rounded);
+      for (int ask = 0; ask < 2; ++ask)
+        ASSERT_EQ(Viscosity(line.grade, celsius, UnitSystem::Metric), expected)
+            << line.grade << " at " << celsius;
+    }
+}
+
 TEST(GradeLineTable, HoldsTheChartLines) {
   ASSERT_EQ(GradeLineTable.size(), std::size(ChartLines));
   for (std::size_t i = 0; i < GradeLineTable.size(); ++i) {

@@ -796,3 +796,33 @@ INSTANTIATE_TEST_SUITE_P(Suggest, ConnectionRuleTest,
                          });
 
 }  // namespace
+
+// Without field rewrites the checks say and read the same; only the rewrites are left out.
+TEST(SuggestCheckTest, SkippedRewritesChangeNeitherMessagesNorValues) {
+  const std::pair<const char*, SuggestInputs> cases[] = {
+      {"oil passes", OilInputs("007", "")},
+      {"oil out of range", OilInputs("0250", "+300")},
+      {"malformed", OilInputs("", "abc")},
+      {"viscosity passes", ViscosityInputs()},
+  };
+  for (const auto& [name, inputs] : cases) {
+    auto listedRecord = WithMedia<TRLFilter>();
+    auto skippedRecord = WithMedia<TRLFilter>();
+    const SuggestCheck listed = CheckSuggestInputs(inputs, listedRecord, UnitSystem::Metric);
+    const SuggestCheck skipped =
+        CheckSuggestInputs(inputs, skippedRecord, UnitSystem::Metric, FieldRewrites::Skipped);
+    EXPECT_FALSE(listed.Writes.isEmpty()) << name;
+    EXPECT_TRUE(skipped.Writes.isEmpty()) << name;
+    EXPECT_FALSE(skipped.HotTempText || skipped.ColdTempText || skipped.HotViscosityText ||
+                 skipped.ColdViscosityText)
+        << name;
+    EXPECT_EQ(skipped.Passed, listed.Passed) << name;
+    EXPECT_EQ(skipped.Messages, listed.Messages) << name;
+    EXPECT_EQ(std::tuple(skipped.HotTemp, skipped.ColdTemp, skipped.HotViscosity, skipped.ColdViscosity,
+                         skipped.FlowRate),
+              std::tuple(listed.HotTemp, listed.ColdTemp, listed.HotViscosity, listed.ColdViscosity,
+                         listed.FlowRate))
+        << name;
+    EXPECT_EQ(skippedRecord.FlowRate, listedRecord.FlowRate) << name;
+  }
+}

@@ -1,0 +1,269 @@
+#include "size_batch.h"
+
+#include "command_output.h"
+#include "csv.h"
+#include "order_form.h"
+#include "output_text.h"
+#include "size_command.h"
+#include "size_request.h"
+#include "sizing_run.h"
+
+#include <QStringList>
+#include <QVector>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <istream>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace {
+
+// One sized row, as the output columns see it.
+struct BatchRow {
+  long long Number = 0;
+  const SizeResult& Result;
+};
+
+const char* StatusName(Status status) {
+  switch (status) {
+    case Status::Ok:
+      return "ok";
+    case Status::NoFilter:
+      return "no-filter";
+    case Status::Refused:
+      return "refused";
+    case Status::Rejected:
+      break;
+  }
+  return "rejected";
+}
+
+void AppendJoined(std::string& cell, const QStringList& texts) {
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    if (i > 0) cell += "; ";
+    AppendDisplayText(cell, texts[i]);
+  }
+}
+
+// A column of the output: its name and what a row writes into it (unquoted; the line quotes it
+// where needed). A rejected row fills only the row number, the status and the message.
+struct OutputColumn {
+  const char* Name;
+  void (*Write)(const BatchRow& row, std::string& cell);
+  bool Text = false;  // may hold a comma, a quote or a line end; numbers and codes do not
+};
+
+template <typename Write>
+constexpr auto Sized(Write write) {
+  return [](const BatchRow& row, std::string& cell) {
+    if (row.Result.State != Status::Rejected) Write{}(row.Result, cell);
+  };
+}
+
+void AppendDrop(const SizeResult& r, double bar, std::string& cell) {
+  if (r.Chosen != 0) AppendShortest(cell, ToDisplayPressure(bar, r.Units));
+}
+
+constexpr OutputColumn OutputColumns[] = {
+    {"row", [](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Number); }},
+    {"status", [](const BatchRow& row, std::string& cell) { cell += StatusName(row.Result.State); }},
+    // Part numbers are made of codes, which hold no comma, quote or line end.
+    {"part_number",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.PartNumber.View()); })},
+    {"element_number",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.ElementNumber.View()); })},
+    {"recommended_size",
+     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Recommended); })},
+    {"chosen_size", Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Chosen); })},
+    {"hot_viscosity",
+     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.HotViscosity); })},
+    {"cold_viscosity",
+     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.ColdViscosity); })},
+    {"operating_drop",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDrop(r, r.OperatingDrop, cell); })},
+    {"start_up_drop",
+     Sized([](const SizeResult& r, std::string& cell) { AppendDrop(r, r.StartUpDrop, cell); })},
+    {"message",
+     [](const BatchRow& row, std::string& cell) {
+       const SizeResult& r = row.Result;
+       AppendJoined(cell, r.State == Status::Rejected ? r.Errors : r.Messages);
+     },
+     true},
+};
+
+// The batch's own state, made once: the option of each input column, and the cell texts,
+// request and result used for every row. An input column that the sizing does not read (a file
+// to write for the row, say) is an option too: the row finds its cell in texts_ by its Option;
+// an output column is a row of OutputColumns.
+class Batch {
+ public:
+  Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits)
+      : columns_(std::move(columns)),
+        names_(std::move(names)),
+        defaultUnits_(defaultUnits),
+        cells_(static_cast<std::size_t>(columns_.size())) {}
+
+  // The output row of an input record.
+  void Process(long long number, const CsvRecord& record, std::string& line) {
+    if (record.Unterminated) {
+      Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
+    } else if (record.TextAfterQuote >= 0) {
+      Reject(result_, QStringLiteral("%1: a quoted field has text after its closing quote")
+                          .arg(record.TextAfterQuote < names_.size()
+                                   ? QStringLiteral("column '%1'").arg(names_[record.TextAfterQuote])
+                                   : QStringLiteral("field %1").arg(record.TextAfterQuote + 1)));
+    } else if (record.Fields.size() != static_cast<std::size_t>(columns_.size())) {
+      Reject(result_, QStringLiteral("the row has %1 fields, the header %2")
+                          .arg(record.Fields.size())
+                          .arg(columns_.size()));
+    } else {
+      SizeRow(record);
+    }
+    WriteLine(number, line);
+  }
+
+  [[nodiscard]] const SizeResult& Result() const { return result_; }
+
+  static void WriteHeader(std::string& line) {
+    for (const OutputColumn& column : OutputColumns) {
+      if (&column != OutputColumns) line += ',';
+      line += column.Name;
+    }
+    line += "\r\n";
+  }
+
+ private:
+  void SizeRow(const CsvRecord& record) {
+    // The cells as texts: plain ASCII is widened into one buffer for the row, which the texts
+    // show without owning it. A buffer too small for the row is kept, not freed, as the request
+    // still holds texts of the row before until it is built anew.
+    std::size_t bytes = 0;
+    for (const std::string_view field : record.Fields) bytes += field.size();
+    if (rowText_.empty() || rowText_.back().size() < bytes)
+      rowText_.emplace_back(
+          std::max<std::size_t>(bytes, 2 * (rowText_.empty() ? 256 : rowText_.back().size())));
+    QChar* out = rowText_.back().data();
+    // Every column sets its option's text; options without a column stay unset.
+    for (qsizetype i = 0; i < columns_.size(); ++i) {
+      const std::string_view field = record.Fields[static_cast<std::size_t>(i)];
+      if (field.empty()) {  // an empty cell: the option is not given
+        texts_.Set(columns_[i], nullptr);
+        continue;
+      }
+      unsigned char high = 0;  // a byte with its top bit set: not ASCII
+      for (std::size_t k = 0; k < field.size(); ++k) {
+        high |= static_cast<unsigned char>(field[k]);
+        out[k] = QChar(static_cast<char16_t>(static_cast<unsigned char>(field[k])));
+      }
+      const auto size = static_cast<qsizetype>(field.size());
+      cells_[static_cast<std::size_t>(i)] =
+          high & 0x80 ? QString::fromUtf8(field.data(), size) : QString::fromRawData(out, size);
+      out += size;
+      texts_.Set(columns_[i], &cells_[static_cast<std::size_t>(i)]);
+    }
+    if (const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_))
+      Reject(result_, *refusal);
+    else {
+      ::Size(request_, result_, SizeDetail::Row);
+      WriteRequestedOrderForm(texts_, request_, result_);
+    }
+  }
+
+  void WriteLine(long long number, std::string& line) {
+    const BatchRow row{number, result_};
+    for (const OutputColumn& column : OutputColumns) {
+      if (&column != OutputColumns) line += ',';
+      const std::size_t start = line.size();
+      column.Write(row, line);
+      if (column.Text) QuoteCsvField(line, start, scratch_);
+    }
+    line += "\r\n";
+  }
+
+  const QVector<Option> columns_;  // by input field
+  const QStringList names_;        // the header's column names
+  const UnitSystem defaultUnits_;
+  std::vector<QString> cells_;  // by input field (a QVector would check for sharing at every access)
+  std::vector<std::vector<QChar>> rowText_;  // the last is in use
+
+  OptionTexts texts_;
+  Request request_;
+  SizeResult result_;
+  std::string scratch_;
+};
+
+// The header's column names, lower case and trimmed, as options; the problem otherwise.
+QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
+  if (header.Unterminated) return QStringLiteral("unterminated quoted column name");
+  if (header.TextAfterQuote >= 0)
+    return QStringLiteral("column %1: a quoted name has text after its closing quote")
+        .arg(header.TextAfterQuote + 1);
+  for (const std::string_view field : header.Fields)
+    names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
+  for (int i = 0; i < names.size(); ++i) {
+    const OptionInfo* option = FindOption(names[i]);
+    if (!option) return QStringLiteral("unknown column '%1'").arg(names[i]);
+    if (names.indexOf(names[i]) != i) return QStringLiteral("column '%1' appears twice").arg(names[i]);
+    columns << option->Id;
+  }
+  if (!columns.contains(Option::Series)) return QStringLiteral("no series column");
+  return {};
+}
+
+}  // namespace
+
+int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
+             UnitSystem defaultUnits) {
+  std::ifstream file;
+  std::istream* in = &standardInput;
+  if (path != u"-") {
+    file.open(path.toStdString(), std::ios::binary);
+    if (!file.is_open()) {
+      err << "tarnwick-size: cannot read " << DisplayText(path) << ": " << std::strerror(errno) << '\n';
+      return ExitRejected;
+    }
+    in = &file;
+  }
+  const std::string source = path == u"-" ? std::string("standard input") : DisplayText(path);
+
+  // Before the reader waits for input, the rows sized so far go out.
+  CsvReader reader(*in, [&output] { return output.Flush(); });
+  CsvRecord record;
+  CsvReader::Outcome outcome = reader.Next(record);
+  if (outcome != CsvReader::Outcome::Record) {
+    err << "tarnwick-size: " << source << ": "
+        << (outcome == CsvReader::Outcome::ReadError ? "cannot be read" : "no header line") << '\n';
+    return ExitRejected;
+  }
+  QVector<Option> columns;
+  QStringList names;
+  if (const QString problem = ReadHeader(record, columns, names); !problem.isEmpty()) {
+    err << "tarnwick-size: " << source << ": header: " << DisplayText(problem) << '\n';
+    return ExitRejected;
+  }
+
+  Batch batch(columns, names, defaultUnits);
+  std::string& line = output.Buffer();
+  Batch::WriteHeader(line);
+  int worst = ExitSuitable;
+  long long row = 0;  // a batch fed for long may pass the 32-bit range
+  while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
+    // A blank line is skipped, unless the header has a single column.
+    if (record.Fields.size() == 1 && record.Fields.front().empty() && columns.size() > 1) continue;
+    batch.Process(++row, record, line);
+    worst = std::max(worst, ExitStatusOf(batch.Result().State));
+    if (!output.FlushIfFull()) break;  // the first failed write ends the batch
+  }
+  if (!output.Flush()) return ExitWriteFailed;
+  if (outcome == CsvReader::Outcome::ReadError) {
+    err << "tarnwick-size: " << source << ": read error after row " << row << '\n';
+    return ExitRejected;
+  }
+  return worst;
+}

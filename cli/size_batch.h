@@ -1,0 +1,24 @@
+#pragma once
+// tarnwick-size --batch: one application per CSV row, one output row per input row, in order.
+//
+// The header is read once into a table of columns (each an Option of size_request.h, so a new
+// option is a new column as well); then each row's cells are read in place from a large block of
+// input, become the option texts of one reused request, are sized, and written as one line into
+// a reused output buffer, which goes out in blocks and whenever the input would make the command
+// wait. Accepted rows allocate nothing, so that the batch runs in constant memory at the speed
+// of the sizing.
+
+#include "units.h"
+
+#include <QString>
+
+#include <iosfwd>
+
+class CommandOutput;
+
+// Reads FILE, or `standardInput` for "-", and writes into `output`. The exit status: the highest
+// of the rows' statuses, ExitRejected when the input or its header cannot be read, and
+// ExitWriteFailed when the output cannot be written (the batch stops at the first failed write;
+// the caller reports it).
+int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
+             UnitSystem defaultUnits);

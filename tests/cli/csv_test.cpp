@@ -1,0 +1,137 @@
+// The batch's CSV reader, fed in pieces of every size: a record, a quote or a line end split
+// across two reads must come out as from one piece.
+
+#include "csv.h"
+
+#include <gtest/gtest.h>
+
+#include <istream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Hands out its text `piece` bytes at a time, as a pipe does: only what has "arrived" is
+// available without waiting.
+class PiecewiseInput : public std::streambuf {
+ public:
+  PiecewiseInput(std::string text, std::size_t piece) : text_(std::move(text)), piece_(piece) {}
+
+ protected:
+  int_type underflow() override {
+    if (position_ >= text_.size()) return traits_type::eof();
+    const std::size_t size = std::min(piece_, text_.size() - position_);
+    char* begin = text_.data() + position_;
+    setg(begin, begin, begin + size);
+    position_ += size;
+    return traits_type::to_int_type(*begin);
+  }
+  std::streamsize showmanyc() override { return 0; }
+
+ private:
+  std::string text_;
+  std::size_t piece_;
+  std::size_t position_ = 0;
+};
+
+struct Read {
+  std::vector<std::vector<std::string>> Records;
+  std::vector<bool> Unterminated;
+  std::vector<int> TextAfterQuote;
+  int Waits = 0;
+};
+
+Read ReadAll(const std::string& text, std::size_t piece) {
+  PiecewiseInput input(text, piece);
+  std::istream in(&input);
+  Read read;
+  CsvReader reader(in, [&read] {
+    ++read.Waits;
+    return true;
+  });
+  CsvRecord record;
+  while (reader.Next(record) == CsvReader::Outcome::Record) {
+    read.Records.emplace_back(record.Fields.begin(), record.Fields.end());
+    read.Unterminated.push_back(record.Unterminated);
+    read.TextAfterQuote.push_back(record.TextAfterQuote);
+  }
+  return read;
+}
+
+using Records = std::vector<std::vector<std::string>>;
+
+struct CsvCase {
+  const char* Name;
+  std::string Text;
+  Records Expected;
+};
+
+TEST(CsvReader, ReadsTheSameRecordsInPiecesOfAnySize) {
+  const std::vector<CsvCase> cases = {
+      {"plain lines", "a,b,c\nd,,f\n", {{"a", "b", "c"}, {"d", "", "f"}}},
+      {"CR LF, CR and a last line without end", "a\r\nb\rc", {{"a"}, {"b"}, {"c"}}},
+      {"quoted commas, quotes and line ends",
+       "\"a,b\",\"say \"\"hi\"\"\",\"x\r\ny\"\n",
+       {{"a,b", "say \"hi\"", "x\r\ny"}}},
+      {"empty quoted fields and a blank line", "\"\",\"\"\n\nz\n", {{"", ""}, {""}, {"z"}}},
+      {"a quote inside a plain field stays", "4\"5,a\n", {{"4\"5", "a"}}},
+      {"byte order mark", "\xEF\xBB\xBFh1,h2\n1,2\n", {{"h1", "h2"}, {"1", "2"}}},
+      {"a long record", std::string(200000, 'x') + ",y\n", {{std::string(200000, 'x'), "y"}}},
+  };
+  for (const CsvCase& c : cases)
+    for (const std::size_t piece : {1, 2, 3, 7, 64 * 1024, 1 << 20}) {
+      const Read read = ReadAll(c.Text, piece);
+      EXPECT_EQ(read.Records, c.Expected) << c.Name << ", pieces of " << piece;
+      EXPECT_EQ(read.Unterminated, std::vector<bool>(c.Expected.size(), false)) << c.Name;
+      EXPECT_EQ(read.TextAfterQuote, std::vector<int>(c.Expected.size(), -1)) << c.Name;
+    }
+}
+
+TEST(CsvReader, MarksTextAfterAClosingQuoteAndAnOpenQuote) {
+  for (const std::size_t piece : {1, 2, 5, 4096}) {
+    const Read read = ReadAll("a,\"12\"5,\"x\"\n\"b\" ,c\nd,\"open,\nend", piece);
+    ASSERT_EQ(read.Records.size(), 3u) << piece;
+    EXPECT_EQ(read.TextAfterQuote, (std::vector<int>{1, 0, -1})) << piece;
+    EXPECT_EQ(read.Unterminated, (std::vector<bool>{false, false, true})) << piece;
+    EXPECT_EQ(read.Records[2], (std::vector<std::string>{"d", "open,\nend"})) << piece;
+  }
+}
+
+// Before it waits for input it has not got, the reader says so (the batch writes out its rows
+// there); it reads on while input is at hand.
+TEST(CsvReader, TellsBeforeItWaits) {
+  EXPECT_GT(ReadAll("a\nb\nc\n", 2).Waits, 1);
+  std::istringstream whole("a\nb\nc\n");
+  int waits = 0;
+  CsvReader reader(whole, [&waits] {
+    ++waits;
+    return true;
+  });
+  CsvRecord record;
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(reader.Next(record), CsvReader::Outcome::Record);
+  EXPECT_EQ(waits, 0);
+  EXPECT_EQ(reader.Next(record), CsvReader::Outcome::End);
+
+  // A stop asked for there ends the reading.
+  PiecewiseInput input("a\nb\nc\n", 2);
+  std::istream in(&input);
+  CsvReader stopped(in, [] { return false; });
+  EXPECT_EQ(stopped.Next(record), CsvReader::Outcome::End);
+}
+
+TEST(CsvReader, QuotesAFieldOnlyWhereItMust) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"plain text", "plain text"},         {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},
+      {"two\r\nlines", "\"two\r\nlines\""}, {"", ""},
+  };
+  std::string scratch;
+  for (const auto& [field, expected] : cases) {
+    std::string line = "1,";
+    line += field;
+    QuoteCsvField(line, 2, scratch);
+    EXPECT_EQ(line, "1," + expected) << field;
+  }
+}
+
+}  // namespace
