@@ -4,7 +4,7 @@
 #   tools/fuzz.sh TARGET SECONDS [more libFuzzer options]
 #   tools/fuzz.sh                 lists the targets
 #
-# TARGET is a folder name of tests/fuzz/corpus (viscosity, number_fields, order_info_file,
+# TARGET is a folder name of tests/fuzz/corpus (viscosity, number_fields, order_info_file, csv_reader,
 # batch_input, size_options). The inputs it finds are kept in build-sanitize/fuzz/TARGET/ and read
 # again by the next run; an input that fails lands there as crash-* (or leak-*, timeout-*) and the
 # run stops with a non-zero status. Once its fault is fixed, copy the input into

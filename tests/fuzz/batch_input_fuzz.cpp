@@ -1,21 +1,17 @@
 // The batch of tarnwick-size: any bytes as the CSV file of "--batch -", through the CSV reader,
 // the header and row checks, the sizing of each row and the CSV output.
 //
-// The input is also split into records by a plain reading of RFC 4180 written here (a quote opens
-// a quoted field only as the field's first character; records end at CR LF, LF or a lone CR; a
-// UTF-8 byte order mark at the start is skipped). Properties:
+// The input is also split into records by the plain reading of csv_reference.h. Properties:
 // - the exit status is 0, 1 or 2; without any output the status is 2 and standard error says why;
 // - the output starts with the column line, and every output row has as many cells, row numbers
 //   1, 2, 3 ... in order, and one of the four statuses;
 // - there is one output row for each input record after the header, blank lines not counted
-//   when the header has more than one column (a line of only a byte order mark may count as
-//   blank: Qt's UTF-8 reading drops a leading one, and a reader that works on the bytes keeps it);
+//   when the header has more than one column;
 // - the exit status is the worst of the rows: 0 when all are ok, 2 when one is rejected, else 1.
-// Left out: a file that starts with the first two bytes of a byte order mark but not the third
-// (the reader takes them for a mark), and inputs with an order-form column, which would write
-// PDF files.
+// Left out: inputs with an order-form column, which would write PDF files.
 
 #include "fuzz_support.h"
+#include "csv_reference.h"
 
 #include "size_command.h"
 
@@ -29,47 +25,7 @@ using Record = std::vector<std::string>;
 
 std::vector<Record> SplitRecords(const std::string& bytes) {
   std::vector<Record> records;
-  std::size_t i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  while (i < bytes.size()) {
-    Record record;
-    std::string field;
-    bool quoted = false;
-    bool fieldStart = true;
-    for (;;) {
-      if (i == bytes.size()) {
-        record.push_back(field);
-        break;
-      }
-      const char c = bytes[i];
-      const bool followed = i + 1 < bytes.size();
-      const bool atStart = fieldStart;
-      fieldStart = false;
-      if (quoted) {
-        if (c == '"' && followed && bytes[i + 1] == '"') {
-          field += '"';
-          ++i;
-        } else if (c == '"') {
-          quoted = false;
-        } else {
-          field += c;
-        }
-      } else if (c == '\n' || c == '\r') {
-        i += (c == '\r' && followed && bytes[i + 1] == '\n') ? 2 : 1;
-        record.push_back(field);
-        break;
-      } else if (c == ',') {
-        record.push_back(field);
-        field.clear();
-        fieldStart = true;
-      } else if (c == '"' && atStart) {
-        quoted = true;
-      } else {
-        field += c;
-      }
-      ++i;
-    }
-    records.push_back(record);
-  }
+  for (ReferenceRecord& record : ReferenceRecords(bytes)) records.push_back(std::move(record.Fields));
   return records;
 }
 
@@ -81,7 +37,6 @@ QString ColumnName(const std::string& cell) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input(reinterpret_cast<const char*>(data), size);
-  if (input.compare(0, 2, "\xEF\xBB") == 0 && input.compare(0, 3, "\xEF\xBB\xBF") != 0) return 0;
   const std::vector<Record> records = SplitRecords(input);
   if (!records.empty())
     for (const std::string& cell : records.front())
@@ -118,16 +73,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           QStringLiteral("status %1, rows give %2").arg(status).arg(worst));
 
   const std::size_t headerColumns = records.front().size();
-  std::size_t fewest = 0, most = 0;
-  for (std::size_t r = 1; r < records.size(); ++r) {
-    const Record& record = records[r];
-    const bool oneField = record.size() == 1 && headerColumns > 1;
-    if (oneField && record[0].empty()) continue;
-    ++most;
-    if (!(oneField && record[0] == "\xEF\xBB\xBF")) ++fewest;
-  }
-  const std::size_t got = rows.size() - 1;
-  Require(got >= fewest && got <= most, "one output row for each input record",
-          QStringLiteral("%1 rows for %2 records").arg(got).arg(most));
+  std::size_t expected = 0;
+  for (std::size_t r = 1; r < records.size(); ++r)
+    if (!(records[r].size() == 1 && records[r][0].empty() && headerColumns > 1)) ++expected;
+  Require(rows.size() - 1 == expected, "one output row for each input record",
+          QStringLiteral("%1 rows for %2 records").arg(rows.size() - 1).arg(expected));
   return 0;
 }

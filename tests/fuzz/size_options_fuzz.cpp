@@ -4,8 +4,8 @@
 // Properties: the parser either refuses with a message or keeps only known options; the command
 // ends with status 0, 1 or 2; a refusal says why; with --json the output is one JSON object,
 // {"errors": [...]} for a rejection, and a size that may be ordered has a part number. A --batch
-// other than standard input and an --order-form are not run (the fuzzer reads and writes no
-// files).
+// other than standard input, an --order-form and a --chart are not run (the fuzzer reads and
+// writes no files).
 
 #include "fuzz_support.h"
 
@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto it = line.Values.cbegin(); it != line.Values.cend(); ++it)
       Require(FindOption(it.key()) != nullptr, "the parser keeps only known options", it.key());
     if (line.BatchPath && *line.BatchPath != u"-") return 0;
-    if (line.Values.contains(QStringLiteral("order-form"))) return 0;
+    if (line.Values.contains(QStringLiteral("order-form")) || line.ChartPath) return 0;
   }
 
   std::istringstream in;  // an empty standard input for --batch -
