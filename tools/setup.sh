@@ -2,8 +2,8 @@
 # Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
 # dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
-# check the installer's desktop entries),
-# then configures and builds the project in build/ (release mode, Ninja).
+# check the installer's desktop entries; ccache keeps compiled files for the next build of either
+# kind), then configures and builds the project in build/ (release mode, Ninja).
 #
 # Usage: tools/setup.sh [--sanitize] [arguments for cmake --build, e.g. --target NAME]
 #   --sanitize  the checked build instead, in build-sanitize/ (or $BUILD_DIR-sanitize): clang with
@@ -19,7 +19,7 @@ if [ "${1:-}" = --sanitize ]; then
 fi
 
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fontconfig
