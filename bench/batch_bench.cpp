@@ -57,8 +57,10 @@ void Report(benchmark::State& state, std::size_t written) {
   state.counters["out_bytes_per_row"] = static_cast<double>(written) / Rows;
 }
 
+// The whole batch through RunSizeCommand, with `state.range(0)` threads (--jobs).
 void BM_BatchPipeline(benchmark::State& state) {
-  const QStringList arguments{QStringLiteral("--batch"), QStringLiteral("-")};
+  const QStringList arguments{QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--jobs"),
+                              QString::number(state.range(0))};
   std::size_t written = 0;
   for (auto _ : state) {
     MemoryInput input(Input());
@@ -107,5 +109,12 @@ void BM_BatchBaseline(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_BatchPipeline)->Name("Batch/Pipeline/100000Rows")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BatchPipeline)->Name("Batch/Pipeline/100000Rows")->Arg(1)->Unit(benchmark::kMillisecond);
+// With threads the process's CPU time and the wall time part: the time here is the wall time.
+BENCHMARK(BM_BatchPipeline)
+    ->Name("Batch/Pipeline/100000Rows/Jobs")
+    ->Arg(2)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BatchBaseline)->Name("Batch/ReadSplitWrite/100000Rows")->Unit(benchmark::kMillisecond);

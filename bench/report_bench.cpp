@@ -1,42 +1,11 @@
 // How long building one order form page takes, for both series.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
+#include "full_page_record.h"
 #include "orderform/report.h"
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A full page: oil lines, the "Filter Size" line, an indicator and drops above 94%.
-template <typename Record>
-Record FullPageRecord() {
-  Record record;
-  record.TestSize = 4;
-  record.ChosenSize = 4;
-  record.RecommendedSize = 3;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.OilMode = true;
-  record.OilName = "Tellus 46";
-  record.ColdTemp = 20;
-  record.HotTemp = 60;
-  record.ColdViscosity = 180;
-  record.HotViscosity = 21;
-  record.FlowRate = 120;
-  record.MediaText = "Glass Fibre 10 micron";
-  record.SealText = "Nitrile (NBR)";
-  record.ConnectionText = "SAE O-Ring thread";
-  record.IndicatorText = "Visual";
-  record.ColdLimit = 4.5;
-  record.HotLimit = 0.8;
-  record.StartUpDrop = 3.8;
-  record.OperatingDrop = 0.97;
-  record.CompanyName = QStringLiteral("Fenmoor Hydraulics Ltd");
-  record.ApplicationDesc = QStringLiteral("Injection moulding press");
-  record.OrderReference = QStringLiteral("PO 4471");
-  return record;
-}
 
 THPFilter HighPressurePage() {
   THPFilter record = FullPageRecord<THPFilter>();

@@ -14,12 +14,18 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <condition_variable>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <istream>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -216,10 +222,180 @@ QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringLis
   return {};
 }
 
+// A run of input rows copied out of the reader's block, and the output lines made of them.
+struct Chunk {
+  static constexpr std::size_t Rows = 1024;
+
+  struct Row {
+    std::uint32_t Fields = 0;
+    bool Unterminated = false;
+    int TextAfterQuote = -1;
+  };
+
+  long long FirstRow = 0;
+  std::string Bytes;              // the rows' fields, one after another
+  std::vector<std::size_t> Ends;  // where each field ends in Bytes
+  std::vector<Row> Records;       // by row
+  std::string Output;             // the rows' output lines
+  int Worst = ExitSuitable;       // the highest exit status of the rows
+  bool Done = false;
+
+  void Reset(long long firstRow) {
+    FirstRow = firstRow;
+    Bytes.clear();
+    Ends.clear();
+    Records.clear();
+    Output.clear();
+    Worst = ExitSuitable;
+    Done = false;
+  }
+
+  void Add(const CsvRecord& record) {
+    for (const std::string_view field : record.Fields) {
+      Bytes.append(field);
+      Ends.push_back(Bytes.size());
+    }
+    Records.push_back(
+        {static_cast<std::uint32_t>(record.Fields.size()), record.Unterminated, record.TextAfterQuote});
+  }
+
+  // Sizes every row with `batch`; `record` is storage the caller keeps for it.
+  void Process(Batch& batch, CsvRecord& record) {
+    std::size_t field = 0;
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < Records.size(); ++i) {
+      record.Fields.clear();
+      for (std::uint32_t k = 0; k < Records[i].Fields; ++k, ++field) {
+        record.Fields.emplace_back(Bytes.data() + from, Ends[field] - from);
+        from = Ends[field];
+      }
+      record.Unterminated = Records[i].Unterminated;
+      record.TextAfterQuote = Records[i].TextAfterQuote;
+      batch.Process(FirstRow + static_cast<long long>(i), record, Output);
+      Worst = std::max(Worst, ExitStatusOf(batch.Result().State));
+    }
+  }
+};
+
+// The rows of a batch sized by several threads, each with a Batch of its own. The reading thread
+// gathers rows into chunks and hands them over; it writes the chunks' output in input order. At
+// most a few chunks per thread are under way, so the memory stays bounded however long the input.
+class ParallelBatch {
+ public:
+  ParallelBatch(int jobs, const QVector<Option>& columns, const QStringList& names, UnitSystem defaultUnits,
+                CommandOutput& output)
+      : output_(output) {
+    for (int i = 0; i < 3 * jobs; ++i) {
+      chunks_.push_back(std::make_unique<Chunk>());
+      free_.push_back(chunks_.back().get());
+    }
+    for (int i = 0; i < jobs; ++i)
+      workers_.emplace_back([this, columns, names, defaultUnits] {
+        Batch batch(columns, names, defaultUnits);
+        CsvRecord record;
+        while (Chunk* chunk = Take()) {
+          chunk->Process(batch, record);
+          std::lock_guard lock(mutex_);
+          chunk->Done = true;
+          done_.notify_all();
+        }
+      });
+  }
+
+  ~ParallelBatch() {
+    {
+      std::lock_guard lock(mutex_);
+      closing_ = true;
+      queue_.clear();  // rows not started yet are not needed any more
+    }
+    work_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+  }
+
+  // Adds a row; false once the output has failed.
+  bool Add(long long number, const CsvRecord& record) {
+    if (!current_) {
+      current_ = Acquire();
+      if (!current_) return false;
+      current_->Reset(number);
+    }
+    current_->Add(record);
+    if (current_->Records.size() == Chunk::Rows) Submit();
+    return !output_.Failed();
+  }
+
+  // Hands over the rows gathered, then writes out every chunk under way and flushes the output:
+  // before the reader waits for input, and at the end. False once the output has failed.
+  bool Drain() {
+    Submit();
+    while (!order_.empty())
+      if (!WriteOldest()) return false;
+    return output_.Flush();
+  }
+
+  [[nodiscard]] int Worst() const { return worst_; }
+
+ private:
+  void Submit() {
+    if (!current_ || current_->Records.empty()) return;
+    {
+      std::lock_guard lock(mutex_);
+      queue_.push_back(current_);
+    }
+    order_.push_back(current_);
+    current_ = nullptr;
+    work_.notify_one();
+  }
+
+  Chunk* Take() {
+    std::unique_lock lock(mutex_);
+    work_.wait(lock, [this] { return closing_ || !queue_.empty(); });
+    if (queue_.empty()) return nullptr;
+    Chunk* chunk = queue_.front();
+    queue_.erase(queue_.begin());
+    return chunk;
+  }
+
+  // A chunk to fill: a free one, or the oldest under way once it is written.
+  Chunk* Acquire() {
+    if (free_.empty() && !WriteOldest()) return nullptr;
+    Chunk* chunk = free_.back();
+    free_.pop_back();
+    return chunk;
+  }
+
+  // Waits for the oldest chunk under way and writes its output; false once the output has failed.
+  bool WriteOldest() {
+    Chunk* chunk = order_.front();
+    {
+      std::unique_lock lock(mutex_);
+      done_.wait(lock, [chunk] { return chunk->Done; });
+    }
+    order_.erase(order_.begin());
+    free_.push_back(chunk);
+    worst_ = std::max(worst_, chunk->Worst);
+    output_.Buffer() += chunk->Output;
+    return output_.FlushIfFull();
+  }
+
+  CommandOutput& output_;
+  std::vector<std::unique_ptr<Chunk>> chunks_;
+  std::vector<Chunk*> free_;   // chunks not in use
+  std::vector<Chunk*> order_;  // chunks handed over and not yet written, in input order
+  Chunk* current_ = nullptr;   // the chunk being filled
+  int worst_ = ExitSuitable;
+
+  std::mutex mutex_;
+  std::condition_variable work_;  // a chunk was handed over, or the batch closes
+  std::condition_variable done_;  // a chunk was sized
+  std::vector<Chunk*> queue_;     // handed over, not yet taken by a thread
+  bool closing_ = false;
+  std::vector<std::thread> workers_;  // joined by the destructor
+};
 }  // namespace
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits) {
+             UnitSystem defaultUnits, int jobs) {
   std::ifstream file;
   std::istream* in = &standardInput;
   if (path != u"-") {
@@ -233,7 +409,8 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   const std::string source = path == u"-" ? std::string("standard input") : DisplayText(path);
 
   // Before the reader waits for input, the rows sized so far go out.
-  CsvReader reader(*in, [&output] { return output.Flush(); });
+  ParallelBatch* parallel = nullptr;
+  CsvReader reader(*in, [&output, &parallel] { return parallel ? parallel->Drain() : output.Flush(); });
   CsvRecord record;
   CsvReader::Outcome outcome = reader.Next(record);
   if (outcome != CsvReader::Outcome::Record) {
@@ -248,17 +425,32 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     return ExitRejected;
   }
 
-  Batch batch(columns, names, defaultUnits);
   std::string& line = output.Buffer();
   Batch::WriteHeader(line);
   int worst = ExitSuitable;
   long long row = 0;  // a batch fed for long may pass the 32-bit range
-  while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
-    // A blank line is skipped, unless the header has a single column.
-    if (record.Fields.size() == 1 && record.Fields.front().empty() && columns.size() > 1) continue;
-    batch.Process(++row, record, line);
-    worst = std::max(worst, ExitStatusOf(batch.Result().State));
-    if (!output.FlushIfFull()) break;  // the first failed write ends the batch
+  // A blank line is skipped, unless the header has a single column.
+  const auto blank = [&columns](const CsvRecord& r) {
+    return r.Fields.size() == 1 && r.Fields.front().empty() && columns.size() > 1;
+  };
+  // Order forms are painted by the thread that reads (painting needs the application's thread).
+  if (jobs > 1 && !columns.contains(Option::OrderForm)) {
+    std::optional<ParallelBatch> threads;
+    threads.emplace(jobs, columns, names, defaultUnits, output);
+    parallel = &*threads;
+    while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record)
+      if (!blank(record) && !threads->Add(++row, record)) break;  // the first failed write ends it
+    threads->Drain();
+    worst = threads->Worst();
+    parallel = nullptr;
+  } else {
+    Batch batch(columns, names, defaultUnits);
+    while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
+      if (blank(record)) continue;
+      batch.Process(++row, record, line);
+      worst = std::max(worst, ExitStatusOf(batch.Result().State));
+      if (!output.FlushIfFull()) break;  // the first failed write ends the batch
+    }
   }
   if (!output.Flush()) return ExitWriteFailed;
   if (outcome == CsvReader::Outcome::ReadError) {

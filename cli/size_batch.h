@@ -19,6 +19,7 @@ class CommandOutput;
 // Reads FILE, or `standardInput` for "-", and writes into `output`. The exit status: the highest
 // of the rows' statuses, ExitRejected when the input or its header cannot be read, and
 // ExitWriteFailed when the output cannot be written (the batch stops at the first failed write;
-// the caller reports it).
+// the caller reports it). With `jobs` above 1 the rows are sized by that many threads and written
+// in input order, byte for byte as by one; a batch with an order-form column runs on one thread.
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits);
+             UnitSystem defaultUnits, int jobs = 1);

@@ -30,7 +30,7 @@ std::string ForTerminal(const QString& text) {
 
 const char* const HelpText =
     R"(Usage: tarnwick-size --series HK|LK [options]
-       tarnwick-size --batch FILE|-
+       tarnwick-size --batch FILE|- [--jobs N]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as "Suggest Filter" in Tarnwick.
@@ -81,6 +81,8 @@ Options:
                           application to FILE: SVG, or PNG for a name ending in .png; the chosen
                           size is emphasised (none when no size is suitable)
   --batch FILE|-          size one application per CSV row of FILE (- for standard input)
+  --jobs N                with --batch: size the rows in N threads (1 to 64; default 1); the
+                          output is the same, in the same order
   --help                  this text
   --version               the version
 
@@ -121,9 +123,11 @@ Batch:
   status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
-  makes its row rejected. A rejected row does not stop the batch. The exit status is 0 when every row is ok, otherwise
-  the highest status of its rows (1 for no-filter or refused, 2 for rejected); 2 without any
-  output row when the file or its header cannot be read; 3 when the output cannot be written.
+  makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
+  says. A rejected row does not stop the batch. The exit status is 0 when every row is ok,
+  otherwise the highest status of its rows (1 for no-filter or refused, 2 for rejected); 2
+  without any output row when the file or its header cannot be read; 3 when the output cannot
+  be written.
 
 Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
 the other control characters, \u009b for those from U+0080 to U+009F.
@@ -169,7 +173,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
     }
-    return RunBatch(*line.BatchPath, in, output, err, defaultUnits);
+    return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1));
+  }
+  if (line.Jobs) {
+    ReportUsageError(QStringLiteral("--jobs: only a batch is sized by several threads"), json, out, err);
+    return ExitRejected;
   }
   if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
     ReportUsageError(

@@ -191,10 +191,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       continue;
     }
     const OptionInfo* known = FindOption(name);
-    if (!known && name != u"batch" && name != u"chart")
+    if (!known && name != u"batch" && name != u"chart" && name != u"jobs")
       Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
     if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
-        (name == u"chart" && line.ChartPath))
+        (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs))
       Refuse(QStringLiteral("%1 is given twice").arg(Dashed(name)));
     QString value;
     if (attached) {
@@ -209,7 +209,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       line.BatchPath = value;
     else if (name == u"chart")
       line.ChartPath = value;
-    else
+    else if (name == u"jobs") {
+      line.Jobs = ParseWholeNumber(value, 1, MaxJobs);
+      if (!line.Jobs)
+        Refuse(QStringLiteral("%1 '%2': a whole number from 1 to %3 is expected")
+                   .arg(Dashed(name), value)
+                   .arg(MaxJobs));
+    } else
       line.Values.insert(name, value);
   }
   return line;

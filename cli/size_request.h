@@ -92,7 +92,11 @@ struct CommandLine {
   bool Version = false;
   std::optional<QString> BatchPath;
   std::optional<QString> ChartPath;
+  std::optional<int> Jobs;  // --jobs N: threads that size a batch's rows
 };
+
+// The most threads --jobs may ask for.
+inline constexpr int MaxJobs = 64;
 
 // Throws UsageError.
 CommandLine ParseCommandLine(const QStringList& arguments);

@@ -26,6 +26,7 @@ packages=(
   clang-format
   dpkg-dev file desktop-file-utils python3 libglib2.0-bin
   poppler-utils
+  xvfb xauth
   cups cups-ipp-utils printer-driver-cups-pdf
 )
 if $sanitize; then

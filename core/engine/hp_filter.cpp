@@ -45,14 +45,19 @@ QString THPFilter::ElementNumber() const {
   return text.ToString();
 }
 
-void THPFilter::ComposePartNumber(CodeText& text) const {
-  text.Append("HK ");
+// The beginning both numbers share after their prefix: size, media and micron, seal.
+void THPFilter::ComposeNumberHead(CodeText& text) const {
   text.Append(TableCode(SizeCodes, ChosenSize));
   text.Append(u' ');
   text.Append(TableCode(MediaLetters, MediaCode));
   text.Append(TableCode(MicronCodes, MicronCode));
   text.Append(u' ');
   text.Append(SealCode);
+}
+
+void THPFilter::ComposePartNumber(CodeText& text) const {
+  text.Append("HK ");
+  ComposeNumberHead(text);
   text.Append("-T");
   text.Append(ConnectionCode);
   text.Append(u'/');
@@ -66,10 +71,5 @@ void THPFilter::ComposePartNumber(CodeText& text) const {
 
 void THPFilter::ComposeElementNumber(CodeText& text) const {
   text.Append("HN ");
-  text.Append(TableCode(SizeCodes, ChosenSize));
-  text.Append(u' ');
-  text.Append(TableCode(MediaLetters, MediaCode));
-  text.Append(TableCode(MicronCodes, MicronCode));
-  text.Append(u' ');
-  text.Append(SealCode);
+  ComposeNumberHead(text);
 }

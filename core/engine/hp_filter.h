@@ -25,4 +25,7 @@ struct THPFilter : TSelectionRecord {
   void ComposeElementNumber(CodeText& text) const;
 
   friend bool operator==(const THPFilter&, const THPFilter&) = default;
+
+ private:
+  void ComposeNumberHead(CodeText& text) const;
 };

@@ -60,14 +60,19 @@ QString TRLFilter::ElementNumber() const {
   return text.ToString();
 }
 
-void TRLFilter::ComposePartNumber(CodeText& text) const {
-  text.Append("LK ");
+// The beginning both numbers share after their prefix: size, media and micron, seal.
+void TRLFilter::ComposeNumberHead(CodeText& text) const {
   text.Append(TableCode(SizeCodes, ChosenSize));
   text.Append(u' ');
   text.Append(TableCode(MediaLetters, MediaCode));
   text.Append(TableCode(MicronCodes, MicronCode));
   text.Append(u' ');
   text.Append(SealCode);
+}
+
+void TRLFilter::ComposePartNumber(CodeText& text) const {
+  text.Append("LK ");
+  ComposeNumberHead(text);
   text.Append(u'/');
   text.Append(ConnectionCode.text());
   if (IndicatorCode.text() != QLatin1String(" ")) {
@@ -88,10 +93,5 @@ void TRLFilter::ComposePartNumber(CodeText& text) const {
 
 void TRLFilter::ComposeElementNumber(CodeText& text) const {
   text.Append("LN ");
-  text.Append(TableCode(SizeCodes, ChosenSize));
-  text.Append(u' ');
-  text.Append(TableCode(MediaLetters, MediaCode));
-  text.Append(TableCode(MicronCodes, MicronCode));
-  text.Append(u' ');
-  text.Append(SealCode);
+  ComposeNumberHead(text);
 }

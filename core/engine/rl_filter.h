@@ -31,4 +31,7 @@ struct TRLFilter : TSelectionRecord {
   void ComposeElementNumber(CodeText& text) const;
 
   friend bool operator==(const TRLFilter&, const TRLFilter&) = default;
+
+ private:
+  void ComposeNumberHead(CodeText& text) const;
 };

@@ -46,20 +46,30 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& obje
 
 }  // namespace
 
-TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent)
+TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent, WidgetBuild build)
     : QDialog(parent),
       series_(series),
       units_(CurrentUnitSystem()),
       limits_(StandardLimits(series)),
-      saved_(limits_),
-      heading_(
-          new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this)),
-      hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("Hot"))),
-      cold_(MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("Cold"))),
-      okBtn_(MakeNamed<QPushButton>(LookOf(series).OkButtonName, QStringLiteral("OK"), this)),
-      standardBtn_(MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), QStringLiteral("Standard"), this)),
-      cancelBtn_(MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this)) {
+      saved_(limits_) {
   setWindowTitle(LookOf(series).Caption);
+  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+}
+
+void TPressureLimitsDialog::setVisible(bool visible) {
+  if (visible) EnsureBuilt();
+  QDialog::setVisible(visible);
+}
+
+void TPressureLimitsDialog::EnsureBuilt() {
+  if (heading_) return;
+  heading_ =
+      new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this);
+  hot_ = MakeField(LookOf(series_).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("Hot"));
+  cold_ = MakeField(LookOf(series_).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("Cold"));
+  okBtn_ = MakeNamed<QPushButton>(LookOf(series_).OkButtonName, QStringLiteral("OK"), this);
+  standardBtn_ = MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), QStringLiteral("Standard"), this);
+  cancelBtn_ = MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this);
   heading_->setObjectName(QStringLiteral("MaxPressureDropLabel"));
   heading_->setAlignment(Qt::AlignCenter);
 
@@ -139,6 +149,7 @@ PressureLimits TPressureLimitsDialog::Limits() const {
 }
 
 void TPressureLimitsDialog::ShowLimits() {
+  if (!heading_) return;  // not built yet: EnsureBuilt shows them
   const QChar separator = SystemDecimalSeparator();
   hot_.Edit->setText(LimitFieldText(limits_.HotLimit, units_, separator));
   cold_.Edit->setText(LimitFieldText(limits_.ColdLimit, units_, separator));
@@ -232,6 +243,8 @@ void TPressureLimitsDialog::done(int result) {
   QDialog::done(result);
 }
 
-TPressureOptions::TPressureOptions(QWidget* parent) : TPressureLimitsDialog(Series::HighPressure, parent) {}
+TPressureOptions::TPressureOptions(QWidget* parent, WidgetBuild build)
+    : TPressureLimitsDialog(Series::HighPressure, parent, build) {}
 
-TRLPressureOptions::TRLPressureOptions(QWidget* parent) : TPressureLimitsDialog(Series::ReturnLine, parent) {}
+TRLPressureOptions::TRLPressureOptions(QWidget* parent, WidgetBuild build)
+    : TPressureLimitsDialog(Series::ReturnLine, parent, build) {}

@@ -5,6 +5,7 @@
 // (standard limits in force) or ResultCancel (limits as they were when shown).
 
 #include "conditions/pressure_limits.h"
+#include "shell/widget_build.h"
 
 #include <QDialog>
 
@@ -28,21 +29,26 @@ class TPressureLimitsDialog : public QDialog {
   // when the dialog was shown.
   void done(int result) override;
 
+  // Builds the controls first when the dialog is shown the first time.
+  void setVisible(bool visible) override;
+
  protected:
-  TPressureLimitsDialog(Series series, QWidget* parent);
+  TPressureLimitsDialog(Series series, QWidget* parent, WidgetBuild build);
   void showEvent(QShowEvent* event) override;  // FormActivate
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   // An entry field with its label and its spin button (a pair of arrows).
   struct LimitField {
-    QLabel* Label;
-    QLineEdit* Edit;
-    QWidget* Spin;
-    QToolButton* Up;
-    QToolButton* Down;
+    QLabel* Label = nullptr;
+    QLineEdit* Edit = nullptr;
+    QWidget* Spin = nullptr;
+    QToolButton* Up = nullptr;
+    QToolButton* Down = nullptr;
   };
 
+  // Makes the controls, once, and shows the limits in them.
+  void EnsureBuilt();
   LimitField MakeField(const QString& editName, const QString& spinName, const QString& caption);
   void ShowLimits();
   void Step(QLineEdit* edit, bool up);
@@ -54,22 +60,23 @@ class TPressureLimitsDialog : public QDialog {
   const UnitSystem units_;
   PressureLimits limits_;
   PressureLimits saved_;
-  QLabel* const heading_;
-  const LimitField hot_;
-  const LimitField cold_;
-  QPushButton* const okBtn_;
-  QPushButton* const standardBtn_;
-  QPushButton* const cancelBtn_;
+  // The controls, made once by EnsureBuilt().
+  QLabel* heading_ = nullptr;
+  LimitField hot_;
+  LimitField cold_;
+  QPushButton* okBtn_ = nullptr;
+  QPushButton* standardBtn_ = nullptr;
+  QPushButton* cancelBtn_ = nullptr;
 };
 
 class TPressureOptions : public TPressureLimitsDialog {  // high pressure, "Pressure Limits"
   Q_OBJECT
  public:
-  explicit TPressureOptions(QWidget* parent = nullptr);
+  explicit TPressureOptions(QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
 };
 
 class TRLPressureOptions : public TPressureLimitsDialog {  // return line, "Pressure Options"
   Q_OBJECT
  public:
-  explicit TRLPressureOptions(QWidget* parent = nullptr);
+  explicit TRLPressureOptions(QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
 };

@@ -1,5 +1,7 @@
 #include "conditions/select_oil.h"
 
+#include "shell/deferred_icon.h"
+
 #include <QButtonGroup>
 #include <QFont>
 #include <QFontMetrics>
@@ -66,16 +68,25 @@ QPixmap BrandPicture(const QString& name, const QFont& baseFont) {
 
 }  // namespace
 
-TSelectOil::TSelectOil(QWidget* parent)
-    : QDialog(parent),
-      brandGroup_(new QButtonGroup(this)),
-      brandButtons_{MakeBrandButton(OilBrand::ISO),   MakeBrandButton(OilBrand::Ampol),
-                    MakeBrandButton(OilBrand::BP),    MakeBrandButton(OilBrand::Castrol),
-                    MakeBrandButton(OilBrand::Mobil), MakeBrandButton(OilBrand::Shell)},
-      oilList_(new QListWidget(this)),
-      okBtn_(new QPushButton(QStringLiteral("OK"), this)),
-      cancelBtn_(new QPushButton(QStringLiteral("Cancel"), this)) {
+TSelectOil::TSelectOil(QWidget* parent, WidgetBuild build) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Select Oil"));
+  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+}
+
+void TSelectOil::setVisible(bool visible) {
+  if (visible) EnsureBuilt();
+  QDialog::setVisible(visible);
+}
+
+void TSelectOil::EnsureBuilt() {
+  if (oilList_) return;
+  brandGroup_ = new QButtonGroup(this);
+  brandButtons_ = {MakeBrandButton(OilBrand::ISO),   MakeBrandButton(OilBrand::Ampol),
+                   MakeBrandButton(OilBrand::BP),    MakeBrandButton(OilBrand::Castrol),
+                   MakeBrandButton(OilBrand::Mobil), MakeBrandButton(OilBrand::Shell)};
+  oilList_ = new QListWidget(this);
+  okBtn_ = new QPushButton(QStringLiteral("OK"), this);
+  cancelBtn_ = new QPushButton(QStringLiteral("Cancel"), this);
 
   oilList_->setObjectName(QStringLiteral("OilList"));
   oilList_->setAccessibleName(QStringLiteral("Oils"));
@@ -137,7 +148,9 @@ QToolButton* TSelectOil::MakeBrandButton(OilBrand brand) {
     button->setFont(bold);
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
   } else {
-    button->setIcon(QIcon(BrandPicture(look.Name, button->font())));
+    // Painted when the dialog is first shown, not while the program starts.
+    button->setIcon(
+        DeferredIcon([name = look.Name, font = button->font()] { return QIcon(BrandPicture(name, font)); }));
     button->setIconSize(PictureSize);
     button->setToolButtonStyle(Qt::ToolButtonIconOnly);
   }

@@ -91,19 +91,27 @@ QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidg
 
 }  // namespace
 
-TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent)
-    : QDialog(parent),
-      series_(series),
-      record_(record),
-      units_(units),
-      grid_(MakeGrid(this)),
-      memo_(MakeMemo(this)),
-      tabs_(MakeTabs(series, this)),
-      chart_(new TDropChartView(this)),
-      unitsLabel_(new QLabel(this)),
-      overrideButton_(MakeButton(QStringLiteral("OverrideBtn"), tr("&Override"), this)),
-      closeButton_(MakeButton(QStringLiteral("BitBtn1"), tr("&Close"), this)) {
+TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent,
+                                 WidgetBuild build)
+    : QDialog(parent), series_(series), record_(record), units_(units) {
   setWindowTitle(tr("Calculations"));
+  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+}
+
+void TViewCalcDialog::setVisible(bool visible) {
+  if (visible) EnsureBuilt();
+  QDialog::setVisible(visible);
+}
+
+void TViewCalcDialog::EnsureBuilt() {
+  if (grid_) return;
+  grid_ = MakeGrid(this);
+  memo_ = MakeMemo(this);
+  tabs_ = MakeTabs(series_, this);
+  chart_ = new TDropChartView(this);
+  unitsLabel_ = new QLabel(this);
+  overrideButton_ = MakeButton(QStringLiteral("OverrideBtn"), tr("&Override"), this);
+  closeButton_ = MakeButton(QStringLiteral("BitBtn1"), tr("&Close"), this);
   unitsLabel_->setObjectName(QStringLiteral("PressureUnitsLabel"));
   closeButton_->setFocusPolicy(Qt::ClickFocus);
   closeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
@@ -133,6 +141,7 @@ TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSy
 }
 
 void TViewCalcDialog::SetTabIndex(int index) {
+  EnsureBuilt();
   if (index < -1 || index >= tabs_->count() || index == tabIndex_) return;
   tabIndex_ = index;
   if (index >= 0) {
@@ -168,8 +177,8 @@ void TViewCalcDialog::ShowView(const CalcView& view) {
   overrideButton_->setEnabled(view.OverrideEnabled);
 }
 
-Tviewcalc::Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent)
-    : TViewCalcDialog(Series::HighPressure, record, units, parent), filter_(record) {
+Tviewcalc::Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
+    : TViewCalcDialog(Series::HighPressure, record, units, parent, build), filter_(record) {
   setObjectName(QStringLiteral("viewcalc"));
 }
 
@@ -181,8 +190,8 @@ DropChart Tviewcalc::BuildChart(int shownSize) const {
   return BuildDropChart(filter_, shownSize, Units(), SystemDecimalSeparator());
 }
 
-TRLViewCalc::TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent)
-    : TViewCalcDialog(Series::ReturnLine, record, units, parent), filter_(record) {
+TRLViewCalc::TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
+    : TViewCalcDialog(Series::ReturnLine, record, units, parent, build), filter_(record) {
   setObjectName(QStringLiteral("RLViewCalc"));
 }
 

@@ -8,6 +8,7 @@
 #include "engine/hp_filter.h"
 #include "engine/pressure_drop.h"
 #include "engine/rl_filter.h"
+#include "shell/widget_build.h"
 #include "units.h"
 
 #include <QDialog>
@@ -28,8 +29,12 @@ class TViewCalcDialog : public QDialog {
   void SetTabIndex(int index);
   [[nodiscard]] int TabIndex() const;
 
+  // Builds the controls first when the dialog is shown the first time.
+  void setVisible(bool visible) override;
+
  protected:
-  TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent);
+  TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent,
+                  WidgetBuild build);
   // The series' model on the series' record.
   [[nodiscard]] virtual DropResult RunModel() = 0;
   // The series' chart for its record, with `shownSize` emphasised; the record stays as it is.
@@ -39,6 +44,8 @@ class TViewCalcDialog : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // Makes the controls, once.
+  void EnsureBuilt();
   void TabSet1Click();
   void ShowView(const CalcView& view);
 
@@ -47,19 +54,21 @@ class TViewCalcDialog : public QDialog {
   const UnitSystem units_;
   int tabIndex_ = -1;  // -1: no tab selected
 
-  QTableWidget* const grid_;
-  QPlainTextEdit* const memo_;
-  QTabBar* const tabs_;
-  TDropChartView* const chart_;
-  QLabel* const unitsLabel_;
-  QPushButton* const overrideButton_;
-  QPushButton* const closeButton_;
+  // The controls, made once by EnsureBuilt().
+  QTableWidget* grid_ = nullptr;
+  QPlainTextEdit* memo_ = nullptr;
+  QTabBar* tabs_ = nullptr;
+  TDropChartView* chart_ = nullptr;
+  QLabel* unitsLabel_ = nullptr;
+  QPushButton* overrideButton_ = nullptr;
+  QPushButton* closeButton_ = nullptr;
 };
 
 class Tviewcalc : public TViewCalcDialog {  // high pressure
   Q_OBJECT
  public:
-  Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent = nullptr);
+  Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent = nullptr,
+            WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
   [[nodiscard]] DropResult RunModel() override;
@@ -72,7 +81,8 @@ class Tviewcalc : public TViewCalcDialog {  // high pressure
 class TRLViewCalc : public TViewCalcDialog {  // return line
   Q_OBJECT
  public:
-  TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent = nullptr);
+  TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent = nullptr,
+              WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
   [[nodiscard]] DropResult RunModel() override;

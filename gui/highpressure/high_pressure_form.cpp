@@ -26,11 +26,15 @@ SelectionFormSetup HighPressureSetup() {
 
 }  // namespace
 
-THighPressureForm::THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent)
-    : TSelectionForm(HighPressureSetup(), record, dialogs, parent),
-      hpRecord(record),
-      ValveCombo(MakeOptionCombo(QStringLiteral("ValveCombo"), ValveItems())) {
+THighPressureForm::THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent,
+                                     WidgetBuild build)
+    : TSelectionForm(HighPressureSetup(), record, dialogs, parent), hpRecord(record) {
   setObjectName(QStringLiteral("HighPressureForm"));
+  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+}
+
+void THighPressureForm::BuildSeriesRows() {
+  ValveCombo = MakeOptionCombo(QStringLiteral("ValveCombo"), ValveItems());
   AddOptionRow(ValveRow, tr("Valve"), ValveCombo);
   ValveCombo->SelectItem(0);
   SetTabChain({FilterOptionBtn, SealCombo, ConnectCombo, ValveCombo, IndicatorOptionBtn});

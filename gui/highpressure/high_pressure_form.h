@@ -8,7 +8,8 @@
 class THighPressureForm : public TSelectionForm {
   Q_OBJECT
  public:
-  THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr);
+  THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr,
+                    WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
@@ -20,6 +21,7 @@ class THighPressureForm : public TSelectionForm {
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
   void SizeFound() override;
 
+  void BuildSeriesRows() override;
   void ConnectComboChange() override;
   void FilterOptionBtnClick() override;
   void IndicatorOptionBtnClick() override;
@@ -28,5 +30,5 @@ class THighPressureForm : public TSelectionForm {
   void ValveComboChange();
 
   THPFilter& hpRecord;
-  TOptionCombo* const ValveCombo;
+  TOptionCombo* ValveCombo = nullptr;
 };

@@ -31,12 +31,16 @@ const QChar StandardConnectionSize = u' ';
 
 }  // namespace
 
-TReturnLineForm::TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent)
-    : TSelectionForm(ReturnLineSetup(), record, dialogs, parent),
-      rlRecord(record),
-      FeatureEdit(MakeReadOnlyField(QStringLiteral("FeatureEdit"), tr("None"))),
-      FeatureOptionBtn(MakeChangeButton(QStringLiteral("FeatureOptionBtn"))) {
+TReturnLineForm::TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent,
+                                 WidgetBuild build)
+    : TSelectionForm(ReturnLineSetup(), record, dialogs, parent), rlRecord(record) {
   setObjectName(QStringLiteral("ReturnLineForm"));
+  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+}
+
+void TReturnLineForm::BuildSeriesRows() {
+  FeatureEdit = MakeReadOnlyField(QStringLiteral("FeatureEdit"), tr("None"));
+  FeatureOptionBtn = MakeChangeButton(QStringLiteral("FeatureOptionBtn"));
   AddOptionRow(FeatureRow, tr("Add. Features"), FeatureEdit, FeatureOptionBtn);
   SetTabChain({FilterMaterialEdit, FilterOptionBtn, SealCombo, ConnectCombo, IndicatorEdit,
                IndicatorOptionBtn, FeatureEdit, FeatureOptionBtn, Filter});

@@ -9,7 +9,8 @@
 class TReturnLineForm : public TSelectionForm {
   Q_OBJECT
  public:
-  TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr);
+  TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr,
+                  WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
@@ -24,6 +25,7 @@ class TReturnLineForm : public TSelectionForm {
   void FinishSuggestion() override;
   void ClearSeriesSuggestion() override;
 
+  void BuildSeriesRows() override;
   void ConnectComboChange() override;
   void FilterOptionBtnClick() override;
   void IndicatorOptionBtnClick() override;
@@ -32,6 +34,6 @@ class TReturnLineForm : public TSelectionForm {
   void FeatureOptionBtnClick();
 
   TRLFilter& rlRecord;
-  QLineEdit* const FeatureEdit;
-  QPushButton* const FeatureOptionBtn;
+  QLineEdit* FeatureEdit = nullptr;
+  QPushButton* FeatureOptionBtn = nullptr;
 };

@@ -7,6 +7,7 @@
 #include "returnline/return_line_form.h"
 #include "shell/logo.h"
 #include "shell/main_form.h"
+#include "shell/program_style.h"
 #include "units.h"
 
 #include <QApplication>
@@ -15,18 +16,20 @@ TProgram::TProgram() {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
   QApplication::setApplicationName(QStringLiteral("Travek Brennmoor"));
-  QApplication::setWindowIcon(ProgramIcon());
+  UseProgramStyle();
 
   // The start window decides the unit system; every window after it builds its unit labels
   // from that decision.
   MainForm = new TMainForm();
-  HighPressureForm = new THighPressureForm(HPFilter, HPDialogs);
-  ReturnLineForm = new TReturnLineForm(RLFilter, RLDialogs);
-  PressureOptions = new TPressureOptions();
-  RLPressureOptions = new TRLPressureOptions();
-  ViewCalc = new Tviewcalc(HPFilter, CurrentUnitSystem());
-  RLViewCalc = new TRLViewCalc(RLFilter, CurrentUnitSystem());
-  SelectOil = new TSelectOil();
+  // The windows after the start window build their controls when first shown: the start window
+  // comes up sooner.
+  HighPressureForm = new THighPressureForm(HPFilter, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
+  ReturnLineForm = new TReturnLineForm(RLFilter, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
+  PressureOptions = new TPressureOptions(nullptr, WidgetBuild::OnFirstShow);
+  RLPressureOptions = new TRLPressureOptions(nullptr, WidgetBuild::OnFirstShow);
+  ViewCalc = new Tviewcalc(HPFilter, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+  RLViewCalc = new TRLViewCalc(RLFilter, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+  SelectOil = new TSelectOil(nullptr, WidgetBuild::OnFirstShow);
 
   HPDialogs = SeriesDialogs{PressureOptions, ViewCalc, SelectOil};
   RLDialogs = SeriesDialogs{RLPressureOptions, RLViewCalc, SelectOil};
@@ -34,7 +37,15 @@ TProgram::TProgram() {
 
   // Closing the start window ends the program, even while selection windows are open.
   QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
+  // Every window has the program's icon. The start window carries it itself and the application
+  // gets it only once that window is shown: a window created while the application has an icon
+  // hands the icon's pictures (up to 256 x 256) to the window system twice, once as the
+  // application's and once as its own, which took a fifth of the start-up's processor time.
+  // The start window's icon still reaches the window system before the window is mapped.
+  const QIcon icon = ProgramIcon();
+  MainForm->setWindowIcon(icon);
   MainForm->show();
+  QApplication::setWindowIcon(icon);
 }
 
 // The selection windows go first: they look up the dialogs until they are gone.

@@ -150,52 +150,61 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       record(record),
       dialogs(dialogs),
       units(CurrentUnitSystem()),
-      Image1(new TMakerLogo(LogoSize, this)),
-      Trademark(new QLabel(QStringLiteral("\u00AE"), this)),
-      RadioButton1(new QRadioButton(tr("Oil"), this)),
-      RadioButton2(new QRadioButton(tr("Viscosity"), this)),
-      Panels(new QStackedWidget(this)),
-      Panel1(new QWidget(Panels)),
-      Panel2(new QWidget(Panels)),
-      OilEdit(new TPlainTextField(QString(), Panel1)),
-      SelectOilBtn(MakeNamed<QPushButton>(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1)),
-      HotTempEdit(MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
-                                QStringLiteral("0"), tr("Hot temperature"), Panel1)),
-      ColdTempEdit(MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature,
-                                 10, QStringLiteral("0"), tr("Cold temperature"), Panel1)),
-      TemperatureLabel(new QLabel(Panel1)),
-      EHotViscosity(MakeSpinField(QStringLiteral("EHotViscosity"), MinViscosity, MaxViscosity, 1,
-                                  QStringLiteral("30"), tr("Hot viscosity"), Panel2)),
-      EColdViscosity(MakeSpinField(QStringLiteral("EColdViscosity"), MinViscosity, MaxViscosity, 1,
-                                   QStringLiteral("30"), tr("Cold viscosity"), Panel2)),
-      EFlowRate(MakeSpinField(QStringLiteral("EFlowRate"), MinFlow, MaxFlow, 10, QStringLiteral("0"),
-                              tr("Flow rate"), this)),
-      FlowRateLabel(new QLabel(this)),
-      FilterMaterialEdit(
-          MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this)),
-      FilterOptionBtn(MakeNamed<QPushButton>(QStringLiteral("FilterOptionBtn"), tr("Change..."), this)),
-      SealCombo(MakeCombo(QStringLiteral("SealCombo"), SealItems(), this)),
-      ConnectCombo(MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this)),
-      IndicatorEdit(
-          MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this)),
-      IndicatorOptionBtn(MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this)),
-      Filter(MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this)),
-      TarnwickBtn(MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this)),
-      OrderBtn(MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this)),
-      Close1(MakeNamed<QAction>(QStringLiteral("Close1"), tr("Close"), this)),
-      Exit1(MakeNamed<QAction>(QStringLiteral("Exit1"), setup.ExitCaption, this)),
-      Edit1(new QMenu(tr("&Edit"), this)),
-      Cut1(MakeNamed<QAction>(QStringLiteral("Cut1"), tr("Cu&t"), this)),
-      Copy1(MakeNamed<QAction>(QStringLiteral("Copy1"), tr("&Copy"), this)),
-      Paste1(MakeNamed<QAction>(QStringLiteral("Paste1"), tr("&Paste"), this)),
-      StandardPressureLimits(
-          MakeNamed<QAction>(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this)),
-      CustomPressureLimits(
-          MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this)),
-      ViewCalculations1(
-          MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this)),
-      optionGrid(new QGridLayout) {
+      setup(setup) {
   setWindowTitle(setup.Caption);
+}
+
+void TSelectionForm::setVisible(bool visible) {
+  if (visible) EnsureBuilt();
+  QWidget::setVisible(visible);
+}
+
+void TSelectionForm::EnsureBuilt() {
+  if (built) return;
+  built = true;
+  Image1 = new TMakerLogo(LogoSize, this);
+  Trademark = new QLabel(QStringLiteral("\u00AE"), this);
+  RadioButton1 = new QRadioButton(tr("Oil"), this);
+  RadioButton2 = new QRadioButton(tr("Viscosity"), this);
+  Panels = new QStackedWidget(this);
+  Panel1 = new QWidget(Panels);
+  Panel2 = new QWidget(Panels);
+  OilEdit = new TPlainTextField(QString(), Panel1);
+  SelectOilBtn = MakeNamed<QPushButton>(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1);
+  HotTempEdit = MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
+                              QStringLiteral("0"), tr("Hot temperature"), Panel1);
+  ColdTempEdit = MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
+                               QStringLiteral("0"), tr("Cold temperature"), Panel1);
+  TemperatureLabel = new QLabel(Panel1);
+  EHotViscosity = MakeSpinField(QStringLiteral("EHotViscosity"), MinViscosity, MaxViscosity, 1,
+                                QStringLiteral("30"), tr("Hot viscosity"), Panel2);
+  EColdViscosity = MakeSpinField(QStringLiteral("EColdViscosity"), MinViscosity, MaxViscosity, 1,
+                                 QStringLiteral("30"), tr("Cold viscosity"), Panel2);
+  EFlowRate = MakeSpinField(QStringLiteral("EFlowRate"), MinFlow, MaxFlow, 10, QStringLiteral("0"),
+                            tr("Flow rate"), this);
+  FlowRateLabel = new QLabel(this);
+  FilterMaterialEdit = MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this);
+  FilterOptionBtn = MakeNamed<QPushButton>(QStringLiteral("FilterOptionBtn"), tr("Change..."), this);
+  SealCombo = MakeCombo(QStringLiteral("SealCombo"), SealItems(), this);
+  ConnectCombo = MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this);
+  IndicatorEdit = MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this);
+  IndicatorOptionBtn = MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this);
+  Filter = MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this);
+  TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
+  OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
+  Close1 = MakeNamed<QAction>(QStringLiteral("Close1"), tr("Close"), this);
+  Exit1 = MakeNamed<QAction>(QStringLiteral("Exit1"), setup.ExitCaption, this);
+  Edit1 = new QMenu(tr("&Edit"), this);
+  Cut1 = MakeNamed<QAction>(QStringLiteral("Cut1"), tr("Cu&t"), this);
+  Copy1 = MakeNamed<QAction>(QStringLiteral("Copy1"), tr("&Copy"), this);
+  Paste1 = MakeNamed<QAction>(QStringLiteral("Paste1"), tr("&Paste"), this);
+  StandardPressureLimits =
+      MakeNamed<QAction>(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this);
+  CustomPressureLimits =
+      MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this);
+  ViewCalculations1 = MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
+  optionGrid = new QGridLayout;
+
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAccessibleName(tr("TRAVEK logo"));
   Trademark->setObjectName(setup.TrademarkName);
@@ -228,6 +237,7 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
   connect(TarnwickBtn, &QPushButton::clicked, this, &TSelectionForm::TarnwickBtnClick);
   connect(OrderBtn, &QPushButton::clicked, this, &TSelectionForm::OrderBtnClick);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RememberFocus(now); });
+  BuildSeriesRows();
 }
 
 TSelectionForm::~TSelectionForm() {
@@ -434,6 +444,7 @@ void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
 }
 
 void TSelectionForm::FilterMaterialEditChange() {
+  EnsureBuilt();
   ++clearCount;
   Filter->clear();
   record.TestSize = 0;
@@ -585,6 +596,7 @@ void TSelectionForm::ShowChecks(const SuggestCheck& check) {
 }
 
 void TSelectionForm::TarnwickBtnClick() {
+  EnsureBuilt();
   const SuggestInputs inputs = ReadInputs();
   const SuggestCheck check = CheckInputs(inputs);
   ShowChecks(check);

@@ -6,6 +6,7 @@
 
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
+#include "shell/widget_build.h"
 #include "units.h"
 
 #include <QList>
@@ -45,14 +46,21 @@ class TSelectionForm : public QWidget {
  public:
   ~TSelectionForm() override;
 
+  // Builds the controls first when the window is shown the first time.
+  void setVisible(bool visible) override;
+
   // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
   void FilterMaterialEditChange();
   // "Suggest Filter".
   void TarnwickBtnClick();
 
  protected:
+  // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
   TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, const SeriesDialogs& dialogs,
                  QWidget* parent);
+  // Makes the controls, once: the shared ones, then the series' own (BuildSeriesRows).
+  void EnsureBuilt();
+  virtual void BuildSeriesRows() {}
 
   // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
   enum OptionRow { MediaRow, SealRow, ConnectionRow, ValveRow, IndicatorRow, FeatureRow };
@@ -101,42 +109,44 @@ class TSelectionForm : public QWidget {
   TSelectionRecord& record;
   const SeriesDialogs& dialogs;
   const UnitSystem units;
+  const SelectionFormSetup setup;
 
-  QWidget* const Image1;
-  QLabel* const Trademark;
-  QRadioButton* const RadioButton1;
-  QRadioButton* const RadioButton2;
-  QStackedWidget* const Panels;
-  QWidget* const Panel1;
-  QWidget* const Panel2;
-  QLineEdit* const OilEdit;
-  QPushButton* const SelectOilBtn;
-  TSpinField* const HotTempEdit;
-  TSpinField* const ColdTempEdit;
-  QLabel* const TemperatureLabel;
-  TSpinField* const EHotViscosity;
-  TSpinField* const EColdViscosity;
-  TSpinField* const EFlowRate;
-  QLabel* const FlowRateLabel;
-  QLineEdit* const FilterMaterialEdit;
-  QPushButton* const FilterOptionBtn;
-  TOptionCombo* const SealCombo;
-  TOptionCombo* const ConnectCombo;
-  QLineEdit* const IndicatorEdit;
-  QPushButton* const IndicatorOptionBtn;
-  QLineEdit* const Filter;
-  QPushButton* const TarnwickBtn;
-  QPushButton* const OrderBtn;
+  // The controls, made once by EnsureBuilt().
+  QWidget* Image1 = nullptr;
+  QLabel* Trademark = nullptr;
+  QRadioButton* RadioButton1 = nullptr;
+  QRadioButton* RadioButton2 = nullptr;
+  QStackedWidget* Panels = nullptr;
+  QWidget* Panel1 = nullptr;
+  QWidget* Panel2 = nullptr;
+  QLineEdit* OilEdit = nullptr;
+  QPushButton* SelectOilBtn = nullptr;
+  TSpinField* HotTempEdit = nullptr;
+  TSpinField* ColdTempEdit = nullptr;
+  QLabel* TemperatureLabel = nullptr;
+  TSpinField* EHotViscosity = nullptr;
+  TSpinField* EColdViscosity = nullptr;
+  TSpinField* EFlowRate = nullptr;
+  QLabel* FlowRateLabel = nullptr;
+  QLineEdit* FilterMaterialEdit = nullptr;
+  QPushButton* FilterOptionBtn = nullptr;
+  TOptionCombo* SealCombo = nullptr;
+  TOptionCombo* ConnectCombo = nullptr;
+  QLineEdit* IndicatorEdit = nullptr;
+  QPushButton* IndicatorOptionBtn = nullptr;
+  QLineEdit* Filter = nullptr;
+  QPushButton* TarnwickBtn = nullptr;
+  QPushButton* OrderBtn = nullptr;
 
-  QAction* const Close1;
-  QAction* const Exit1;
-  QMenu* const Edit1;
-  QAction* const Cut1;
-  QAction* const Copy1;
-  QAction* const Paste1;
-  QAction* const StandardPressureLimits;
-  QAction* const CustomPressureLimits;
-  QAction* const ViewCalculations1;
+  QAction* Close1 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* Cut1 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* Paste1 = nullptr;
+  QAction* StandardPressureLimits = nullptr;
+  QAction* CustomPressureLimits = nullptr;
+  QAction* ViewCalculations1 = nullptr;
 
   void keyPressEvent(QKeyEvent* event) override;
 
@@ -174,7 +184,8 @@ class TSelectionForm : public QWidget {
   // The control that had the focus in this window last (a menu command does not move it).
   [[nodiscard]] QWidget* FocusedControl() const;
 
-  QGridLayout* const optionGrid;
+  bool built = false;
+  QGridLayout* optionGrid = nullptr;
   QList<QGridLayout*> panelGrids;
   QList<QLabel*> captions;  // of the first column
   QList<QLineEdit*> plainTextFields;

@@ -357,4 +357,21 @@ TEST_F(OrderForm, BatchRowsNameTheirOrderForms) {
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "row 3 names no form";
 }
 
+// Order forms are painted by the reading thread: a batch asked for threads still writes each.
+TEST_F(OrderForm, BatchInThreadsStillWritesTheOrderForms) {
+  const QByteArray csv = QStringLiteral(
+                             "series,flow,media,micron,order-ref,order-form\n"
+                             "HK,45,A,10,t-1,%1\n"
+                             "LK,30,D,10,t-2,%2\n")
+                             .arg(Path("t1.pdf"), Path("t2.pdf"))
+                             .toUtf8();
+  const ToolRun run =
+      Size({QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--jobs"), QStringLiteral("2")},
+           QStringLiteral("C"), csv);
+  EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_EQ(PageCount(Path("t1.pdf")), 1);
+  EXPECT_EQ(PageCount(Path("t2.pdf")), 1);
+  EXPECT_TRUE(PageText(Path("t2.pdf")).contains(QStringLiteral("T-2")));
+}
+
 }  // namespace

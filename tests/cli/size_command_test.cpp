@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -541,6 +542,11 @@ TEST(SizeCommand, UsageErrorsNameTheOption) {
       {"size 7", hk + QStringList{"--size", "7"}, "--size"},
       {"json with batch", {"--batch", "-", "--json"}, "--json"},
       {"options with batch", {"--batch", "-", "--series", "HK"}, "--series"},
+      {"jobs without batch", hk + QStringList{"--jobs", "2"}, "--jobs"},
+      {"no jobs", {"--batch", "-", "--jobs", "0"}, "--jobs"},
+      {"too many jobs", {"--batch", "-", "--jobs", "65"}, "--jobs"},
+      {"jobs not a number", {"--batch", "-", "--jobs", "two"}, "--jobs"},
+      {"jobs twice", {"--batch", "-", "--jobs", "2", "--jobs", "2"}, "--jobs"},
   };
   for (const UsageCase& c : cases) {
     const ToolRun run = RunTool(c.Arguments);
@@ -681,9 +687,12 @@ TEST(SizeCommand, BatchThatCannotBeReadStopsWithStatus2) {
 }
 
 // The output row of an input row is written before the next input row exists.
-TEST(SizeCommand, BatchIsStreamed) {
+// Rows go out as soon as the input waits, with one thread or several.
+class BatchStreaming : public ::testing::TestWithParam<int> {};
+
+TEST_P(BatchStreaming, RowsGoOutWhileTheInputWaits) {
   QProcess process;
-  StartTool(process, {"--batch", "-"}, QStringLiteral("C"));
+  StartTool(process, {"--batch", "-", "--jobs", QString::number(GetParam())}, QStringLiteral("C"));
   process.write("series,flow,media,micron\nHK,45,A,10\n");
   QByteArray seen;
   for (int i = 0; i < 100 && seen.count('\n') < 2; ++i) {
@@ -698,6 +707,18 @@ TEST(SizeCommand, BatchIsStreamed) {
   seen += process.readAllStandardOutput();
   EXPECT_TRUE(seen.contains("2,ok,HK 030 A10 B-TB/O"));
   EXPECT_EQ(process.exitCode(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BatchStreaming, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "jobs_" + std::to_string(info.param);
+                         });
+
+// Many rows: more output than a pipe holds.
+QByteArray ManyRows(int count) {
+  QByteArray csv = "series,flow,media,micron\n";
+  for (int i = 0; i < count; ++i) csv += "HK," + QByteArray::number(10 + i % 100) + ",A,10\n";
+  return csv;
 }
 
 QByteArray ReadDataFile(const char* name) {
@@ -720,6 +741,37 @@ TEST(SizeCommand, BatchOutputMatchesTheGoldenFile) {
   const ToolRun fromInput = RunTool({"--batch", "-"}, ReadDataFile("batch_golden_input.csv"));
   EXPECT_EQ(fromInput.Status, 2);
   EXPECT_EQ(fromInput.OutBytes.toStdString(), expected.toStdString());
+
+  for (const char* jobs : {"2", "5"}) {
+    const ToolRun threaded =
+        RunTool({"--batch", "-", "--jobs", jobs}, ReadDataFile("batch_golden_input.csv"));
+    EXPECT_EQ(threaded.Status, 2) << jobs;
+    EXPECT_EQ(threaded.OutBytes.toStdString(), expected.toStdString()) << jobs;
+  }
+}
+
+// Several threads size runs of rows side by side; the output must be that of one thread, in input
+// order, over many runs (the golden rows repeated, with blank lines between the copies).
+TEST(SizeCommand, BatchInSeveralThreadsWritesWhatOneThreadWrites) {
+  const QByteArray golden = ReadDataFile("batch_golden_input.csv");
+  const qsizetype headerEnd = golden.indexOf('\n') + 1;
+  ASSERT_GT(headerEnd, 0);
+  QByteArray csv = golden.left(headerEnd);
+  const QByteArray rows = golden.mid(headerEnd);
+  ASSERT_TRUE(rows.endsWith('\n'));
+  for (int copy = 0; copy < 40; ++copy) csv += rows + "\n";
+  const ToolRun one = RunTool({"--batch", "-", "--jobs", "1"}, csv);
+  EXPECT_EQ(one.Status, 2);
+  EXPECT_GT(one.OutBytes.count('\n'), 10000) << "too few rows to fill many runs";
+  for (const char* jobs : {"2", "3", "8"}) {
+    const ToolRun threaded = RunTool({"--batch", "-", "--jobs", jobs}, csv);
+    EXPECT_EQ(threaded.Status, one.Status) << jobs;
+    EXPECT_TRUE(threaded.OutBytes == one.OutBytes) << jobs << " threads write other output";
+  }
+  // Every row ok: the exit status is that of the rows, not of the runs.
+  const ToolRun ok = RunTool({"--batch", "-", "--jobs", "2"}, ManyRows(5000));
+  EXPECT_EQ(ok.Status, 0) << ok.Err.toStdString();
+  EXPECT_EQ(ok.OutBytes.count('\n'), 5001);
 }
 
 struct QuoteCase {
@@ -825,13 +877,6 @@ ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
   return run;
 }
 
-// Many rows: more output than a pipe holds.
-QByteArray ManyRows(int count) {
-  QByteArray csv = "series,flow,media,micron\n";
-  for (int i = 0; i < count; ++i) csv += "HK," + QByteArray::number(10 + i % 100) + ",A,10\n";
-  return csv;
-}
-
 struct WriteFailureCase {
   const char* Name;
   const char* Script;
@@ -850,12 +895,17 @@ TEST(SizeCommand, OutputThatCannotBeWrittenEndsWithStatus3) {
        "No space left on device"},
       {"help to a full disk", R"(exec "$TOOL" --help > /dev/full)", "No space left on device"},
       {"batch to a full disk", R"(exec "$TOOL" --batch - > /dev/full)", "No space left on device"},
+      {"batch in threads to a full disk", R"(exec "$TOOL" --batch - --jobs 2 > /dev/full)",
+       "No space left on device"},
       {"report to a closed output", R"(exec "$TOOL" --series HK --flow 45 --media A --micron 10 >&-)",
        "Bad file descriptor"},
       {"batch to a closed output", R"(exec "$TOOL" --batch - >&-)", "Bad file descriptor"},
       // The reader exits at once; the tool's status comes through standard error.
       {"batch to a reader gone, SIGPIPE ignored",
        R"(trap '' PIPE; { "$TOOL" --batch -; echo "status $?" >&2; } | true; exit 0)", "Broken pipe"},
+      {"batch in threads to a reader gone",
+       R"(trap '' PIPE; { "$TOOL" --batch - --jobs 3; echo "status $?" >&2; } | true; exit 0)",
+       "Broken pipe"},
   };
   for (const WriteFailureCase& c : cases) {
     const ToolRun run = RunShell(QString::fromUtf8(c.Script), ManyRows(3000));
@@ -872,7 +922,9 @@ TEST(SizeCommand, OutputThatCannotBeWrittenEndsWithStatus3) {
 }
 
 // A batch stops at its first failed write: it does not wait for input it could not report on.
-TEST(SizeCommand, BatchStopsAtTheFirstFailedWrite) {
+class BatchWriteFailure : public ::testing::TestWithParam<int> {};
+
+TEST_P(BatchWriteFailure, StopsAtTheFirstFailedWrite) {
   EnsureApplication();
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -880,12 +932,18 @@ TEST(SizeCommand, BatchStopsAtTheFirstFailedWrite) {
   environment.insert(QStringLiteral("TOOL"), QStringLiteral(TARNWICK_SIZE));
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral("/bin/sh"),
-                {QStringLiteral("-c"), QStringLiteral(R"(exec "$TOOL" --batch - > /dev/full)")});
+                {QStringLiteral("-c"),
+                 QStringLiteral(R"(exec "$TOOL" --batch - --jobs %1 > /dev/full)").arg(GetParam())});
   ASSERT_TRUE(process.waitForStarted(10000));
   process.write("series,flow,media,micron\nHK,45,A,10\n");  // and the input stays open
   ASSERT_TRUE(process.waitForFinished(10000)) << "the batch went on reading after its output failed";
   EXPECT_EQ(process.exitCode(), 3);
   EXPECT_TRUE(process.readAllStandardError().contains("cannot write the output"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Jobs, BatchWriteFailure, ::testing::Values(1, 2),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "jobs_" + std::to_string(info.param);
+                         });
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/hp_filter.h"
 #include "orderform/order_form_window.h"
 #include "support/fake_dialogs.h"
+#include "support/sample_application.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -115,32 +116,6 @@ QString PdfText(const QString& path) {
   return RunTool("pdftotext", {"-layout", path, "-"}).output;
 }
 
-void FillApplication(THPFilter& record) {
-  record.TestSize = 3;
-  record.ChosenSize = 3;
-  record.RecommendedSize = 3;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.OilMode = true;
-  record.OilName = "Shell Tellus T 46";
-  record.HotTemp = 50;
-  record.HotViscosity = 29;
-  record.ColdViscosity = 580;
-  record.FlowRate = 120;
-  record.MediaText = "Inorganic fiber (A)  10 micron";
-  record.SealText = "Nitrile";
-  record.ConnectionText = "BSP";
-  record.IndicatorText = "No Indicator";
-  record.ValveText = "No Valve";
-  record.ColdLimit = 4.0;
-  record.HotLimit = 1.0;
-  record.StartUpDrop = 2.1;
-  record.OperatingDrop = 0.3;
-  record.CompanyName = "Fenmoor Hydraulics";
-  record.ApplicationDesc = "Press line";
-  record.OrderReference = "PO-4711";
-}
-
 TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnAPrintQueue) {
   const PrintServer server;
   if (!server.IsSet()) GTEST_SKIP() << "runs only under cups_print_test.sh, which provides the print server";
@@ -151,7 +126,8 @@ TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnA
                                << QPrinterInfo::availablePrinterNames().join(", ").toStdString();
 
   THPFilter record;
-  FillApplication(record);
+  FillSampleApplication(record);
+  record.ValveText = "No Valve";
   FakeDialogs fake;
   THPCalc window(record);
   window.show();

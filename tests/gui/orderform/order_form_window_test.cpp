@@ -6,6 +6,7 @@
 #include "engine/rl_filter.h"
 #include "orderform/order_form_window.h"
 #include "support/fake_dialogs.h"
+#include "support/sample_application.h"
 
 #include <QAction>
 #include <QFile>
@@ -28,33 +29,6 @@
 
 namespace {
 
-template <typename Record>
-void FillApplication(Record& record) {
-  record.TestSize = 3;
-  record.ChosenSize = 3;
-  record.RecommendedSize = 3;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.OilMode = true;
-  record.OilName = "Shell Tellus T 46";
-  record.ColdTemp = 0;
-  record.HotTemp = 50;
-  record.ColdViscosity = 580;
-  record.HotViscosity = 29;
-  record.FlowRate = 120;
-  record.MediaText = "Inorganic fiber (A)  10 micron";
-  record.SealText = "Nitrile";
-  record.ConnectionText = "BSP";
-  record.IndicatorText = "No Indicator";
-  record.ColdLimit = 4.0;
-  record.HotLimit = 1.0;
-  record.StartUpDrop = 2.1;
-  record.OperatingDrop = 0.3;
-  record.CompanyName = "Fenmoor Hydraulics";
-  record.ApplicationDesc = "Press line";
-  record.OrderReference = "PO-4711";
-}
-
 // One window of either series with its record.
 struct Twin {
   const char* name;
@@ -76,8 +50,8 @@ const Twin ReturnLine{"ReturnLine", [](THPFilter&, TRLFilter& rl) { return std::
 class OrderFormWindowTest : public ::testing::TestWithParam<Twin> {
  protected:
   void SetUp() override {
-    FillApplication(hp);
-    FillApplication(rl);
+    FillSampleApplication(hp);
+    FillSampleApplication(rl);
     hp.ValveText = "No Valve";
     rl.FeatureText = "None";
     window = GetParam().make(hp, rl);

@@ -3,10 +3,12 @@
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
+#include "number_format.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
 #include "shell/application.h"
 #include "shell/option_combo.h"
+#include "shell/spin_field.h"
 #include "units.h"
 
 #include <QAction>
@@ -51,6 +53,40 @@ QString MediaProblem(Series series, const TSelectionRecord& record) {
   return {};
 }
 
+// Every change of an input the suggestion was made from clears it: while one is shown, the
+// window's inputs are those the suggest action copied into the record (the oil's name aside,
+// which only names the oil).
+QString StaleInput(const TSelectionRecord& record, QWidget* window) {
+  const auto value = [window](const char* name) {
+    auto* field = Child<TSpinField>(window, name);
+    return field ? ParseInteger(field->Text()) : std::nullopt;
+  };
+  const auto text = [window](const char* name) {
+    auto* field = Child<QLineEdit>(window, name);
+    return field ? field->text() : QString();
+  };
+  const auto comboText = [window](const char* name) {
+    auto* combo = Child<TOptionCombo>(window, name);
+    return combo ? combo->Text() : QString();
+  };
+  auto* oil = Child<QRadioButton>(window, "RadioButton1");
+  if (!oil || oil->isChecked() != record.OilMode) return QStringLiteral("Oil/Viscosity");
+  if (value("EFlowRate") != record.FlowRate) return QStringLiteral("flow rate");
+  if (value("EHotViscosity") != record.HotViscosity || value("EColdViscosity") != record.ColdViscosity)
+    return QStringLiteral("viscosities");
+  if (record.OilMode && (value("HotTempEdit") != record.HotTemp || value("ColdTempEdit") != record.ColdTemp))
+    return QStringLiteral("temperatures");
+  if (text("FilterMaterialEdit").left(record.MediaText.MaxLength) != record.MediaText.text())
+    return QStringLiteral("media");
+  if (comboText("SealCombo").left(record.SealText.MaxLength) != record.SealText.text())
+    return QStringLiteral("seal");
+  if (comboText("ConnectCombo").left(record.ConnectionText.MaxLength) != record.ConnectionText.text())
+    return QStringLiteral("connection");
+  if (text("IndicatorEdit").left(record.IndicatorText.MaxLength) != record.IndicatorText.text())
+    return QStringLiteral("indicator");
+  return {};
+}
+
 // The rules both series share: the suggestion on screen against the record.
 template <typename Record>
 QString SuggestionProblem(const Record& record, QWidget* window) {
@@ -68,6 +104,9 @@ QString SuggestionProblem(const Record& record, QWidget* window) {
         .arg(Quoted(filter->text()), Quoted(record.PartNumber()));
   if (record.ChosenSize != 0 && record.RecommendedSize == 0)
     return QStringLiteral("a chosen size %1 without a search that found one").arg(record.ChosenSize);
+  if (!filter->text().isEmpty())
+    if (QString stale = StaleInput(record, window); !stale.isEmpty())
+      return QStringLiteral("a suggestion outlived a change of its inputs: ") + stale;
   if (order->isEnabled()) return BrokenOrderRule(record);
   return {};
 }
@@ -219,8 +258,18 @@ QString Prefixed(const char* series, const QString& problem) {
 
 }  // namespace
 
+// A window that has not been shown yet may not have built its controls; it has no suggestion.
+template <typename Record>
+bool NotBuiltYet(const Record& record, QWidget* window, QString& problem) {
+  if (Child<QLineEdit>(window, "Filter")) return false;
+  if (window->isVisible()) problem = QStringLiteral("a shown window without its controls");
+  if (record.ChosenSize != 0) problem = QStringLiteral("a suggestion in a window never shown");
+  return true;
+}
+
 QString BrokenRule(const THPFilter& record, QWidget* window) {
   QString problem = HPCodeProblem(record);
+  if (problem.isEmpty() && NotBuiltYet(record, window, problem)) return problem;
   if (problem.isEmpty()) problem = WindowProblem(Series::HighPressure, record, window);
   if (problem.isEmpty()) {
     auto* valve = Child<TOptionCombo>(window, "ValveCombo");
@@ -239,6 +288,7 @@ QString BrokenRule(const THPFilter& record, QWidget* window) {
 
 QString BrokenRule(const TRLFilter& record, QWidget* window) {
   QString problem = RLCodeProblem(record);
+  if (problem.isEmpty() && NotBuiltYet(record, window, problem)) return problem;
   if (problem.isEmpty()) problem = WindowProblem(Series::ReturnLine, record, window);
   if (problem.isEmpty()) {
     auto* indicator = Child<QLineEdit>(window, "IndicatorEdit");

@@ -6,6 +6,7 @@
 #include "support/dialog_test_helpers.h"
 #include "support/window_fixture.h"
 
+#include <QSignalBlocker>
 #include <functional>
 
 namespace {
@@ -68,6 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                [](HPWindow& w) {
                  // Size 1 at a flow above its nominal flow, with the drops the model gives it.
                  w.record.FlowRate = 600;
+                 const QSignalBlocker quiet(w.Spin("EFlowRate")->Editor());
+                 w.Spin("EFlowRate")->Editor()->setText("600");
                  ComputeDrops(w.record, UnitSystem::Metric);
                },
                "not suitable"},
@@ -87,7 +90,19 @@ INSTANTIATE_TEST_SUITE_P(
                  w.Action("StandardPressureLimits")->setChecked(true);
                },
                "both checked"},
-        HPCase{"GradeNoOilHas", [](HPWindow& w) { w.record.OilGrade = 47; }, "OilGrade 47"}),
+        HPCase{"GradeNoOilHas", [](HPWindow& w) { w.record.OilGrade = 47; }, "OilGrade 47"},
+        HPCase{"FlowChangedWithoutClearing",
+               [](HPWindow& w) {
+                 const QSignalBlocker quiet(w.Spin("EFlowRate")->Editor());
+                 w.Spin("EFlowRate")->Editor()->setText("46");
+               },
+               "outlived a change of its inputs: flow rate"},
+        HPCase{"ViscosityModeLeftWithoutClearing",
+               [](HPWindow& w) {
+                 const QSignalBlocker quiet(w.Find<QRadioButton>("RadioButton1"));
+                 w.Find<QRadioButton>("RadioButton1")->setChecked(true);
+               },
+               "the shown panel"}),
     [](const ::testing::TestParamInfo<HPCase>& info) { return std::string(info.param.Name); });
 
 TEST(MonkeyRules, ReturnLineConnectionSizeOnlyOneTheDialogOffers) {

@@ -22,6 +22,7 @@
 #include "shell/option_combo.h"
 #include "shell/spin_field.h"
 #include "support/fake_dialogs.h"
+#include "units.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -221,8 +222,11 @@ QString RandomText(Random& random) {
 
 // Plausible contents of the spin fields, so that suggestions are found often.
 QString PlausibleNumber(Random& random, const QString& field) {
-  if (field == QStringLiteral("EFlowRate"))
-    return QString::number(random.Percent(80) ? random.Between(1, 25) * 10 : random.Between(1, 600));
+  if (field == QStringLiteral("EFlowRate")) {
+    // Gallons per minute are about a quarter of the litres.
+    const int tens = IsMetric ? 25 : 7;
+    return QString::number(random.Percent(80) ? random.Between(1, tens) * 10 : random.Between(1, 600));
+  }
   if (field == QStringLiteral("HotTempEdit")) return QString::number(random.Between(2, 9) * 10);
   if (field == QStringLiteral("ColdTempEdit")) return QString::number(random.Between(-3, 4) * 10);
   if (field == QStringLiteral("EHotViscosity")) return QString::number(random.Between(10, 100));
@@ -353,8 +357,10 @@ QString Monkey::Run() {
     if (const QString broken = BrokenRule(*program); !broken.isEmpty()) return Failure(broken);
     for (QWidget* window :
          std::initializer_list<QWidget*>{program->HighPressureForm, program->ReturnLineForm}) {
-      if (!window->findChild<QLineEdit*>(QStringLiteral("Filter"))->text().isEmpty()) ++suggestionsShown;
-      if (window->findChild<QPushButton*>(QStringLiteral("OrderBtn"))->isEnabled()) ++orderable;
+      auto* filter = window->findChild<QLineEdit*>(QStringLiteral("Filter"));
+      auto* order = window->findChild<QPushButton*>(QStringLiteral("OrderBtn"));
+      if (filter && !filter->text().isEmpty()) ++suggestionsShown;
+      if (order && order->isEnabled()) ++orderable;
     }
   }
   CloseOpenPopups();

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <QWindow>
 #include <gtest/gtest.h>
 
 namespace {
@@ -62,6 +63,26 @@ TEST(Program, CreatesTheLongLivedWindowsAndShowsOnlyTheStartWindow) {
   EXPECT_EQ(program.RLDialogs.Calc, program.RLViewCalc);
   EXPECT_EQ(program.RLDialogs.Oil, program.SelectOil);
   EXPECT_TRUE(fake.messages.isEmpty());
+}
+
+// The start window carries the icon itself (the application gets it once that window is shown);
+// every window, shown or not yet, has the same icon in all its sizes.
+TEST(Program, EveryWindowHasTheProgramsIcon) {
+  FakeDialogs fake;
+  TProgram program;
+  const QIcon icon = QApplication::windowIcon();
+  const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
+  EXPECT_EQ(icon.availableSizes(), sizes);
+  ASSERT_NE(program.MainForm->windowHandle(), nullptr);
+  EXPECT_EQ(program.MainForm->windowHandle()->icon().cacheKey(), icon.cacheKey());
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           program.MainForm, program.HighPressureForm, program.ReturnLineForm, program.PressureOptions,
+           program.RLPressureOptions, program.ViewCalc, program.RLViewCalc, program.SelectOil}) {
+    EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << window->metaObject()->className();
+  }
+  Click(program.MainForm, "HighPressureBtn");
+  ASSERT_NE(program.HighPressureForm->windowHandle(), nullptr);
+  EXPECT_EQ(program.HighPressureForm->windowHandle()->icon().cacheKey(), icon.cacheKey());
 }
 
 TEST(Program, SeriesButtonsShowTheSelectionWindows) {

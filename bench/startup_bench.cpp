@@ -1,0 +1,134 @@
+// Start-up of the program's long-lived windows against a bare QMainWindow, shown the same way
+// in the same process: created, shown and processed until the window is exposed and painted.
+// The offscreen platform is used unless another one is asked for (QT_QPA_PLATFORM). One-time
+// costs of a process (loading the libraries, the font database, the first icon look-up) are paid
+// by the first iteration and do not show here; tools/startup_timing measures those, each run in a
+// fresh process on a real display.
+
+#include "conditions/pressure_options.h"
+#include "conditions/select_oil.h"
+#include "engine/calculations_dialog.h"
+#include "highpressure/high_pressure_form.h"
+#include "returnline/return_line_form.h"
+#include "shell/application.h"
+#include "shell/main_form.h"
+#include "shell/series_dialogs.h"
+#include "units.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QMainWindow>
+#include <QWindow>
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace {
+
+// Processes events until the window is exposed, then once more so that its first paint is done.
+void ProcessUntilExposed(QWidget* window) {
+  for (int i = 0; i < 1000 && !(window->windowHandle() && window->windowHandle()->isExposed()); ++i)
+    QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+}
+
+void BM_BareMainWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto window = std::make_unique<QMainWindow>();
+    window->show();
+    ProcessUntilExposed(window.get());
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+// The program's start: the title, the eight long-lived windows in their order, the start window
+// shown.
+void BM_ProgramStartWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    auto program = std::make_unique<TProgram>();
+    ProcessUntilExposed(program->MainForm);
+    state.PauseTiming();
+    program.reset();
+    // A program starts without an application icon; the one the last iteration set would make
+    // the window system get the start window's icon twice.
+    QApplication::setWindowIcon(QIcon());
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+// Creating one long-lived window, hidden, as the program does at start (the windows after the
+// start window build their controls when first shown).
+template <typename Window>
+void BM_Create(benchmark::State& state) {
+  THPFilter hp;
+  TRLFilter rl;
+  SeriesDialogs dialogs;
+  for (auto _ : state) {
+    std::unique_ptr<QWidget> window;
+    if constexpr (std::is_same_v<Window, THighPressureForm>)
+      window = std::make_unique<Window>(hp, dialogs, nullptr, WidgetBuild::OnFirstShow);
+    else if constexpr (std::is_same_v<Window, TReturnLineForm>)
+      window = std::make_unique<Window>(rl, dialogs, nullptr, WidgetBuild::OnFirstShow);
+    else if constexpr (std::is_same_v<Window, Tviewcalc>)
+      window = std::make_unique<Window>(hp, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+    else if constexpr (std::is_same_v<Window, TRLViewCalc>)
+      window = std::make_unique<Window>(rl, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+    else if constexpr (std::is_same_v<Window, TMainForm>)
+      window = std::make_unique<Window>();
+    else
+      window = std::make_unique<Window>(nullptr, WidgetBuild::OnFirstShow);
+    benchmark::DoNotOptimize(window.get());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+
+// A selection window's first showing, which builds its controls.
+template <typename Window, typename Record>
+void BM_FirstShow(benchmark::State& state) {
+  Record record;
+  SeriesDialogs dialogs;
+  for (auto _ : state) {
+    auto window = std::make_unique<Window>(record, dialogs, nullptr, WidgetBuild::OnFirstShow);
+    window->show();
+    ProcessUntilExposed(window.get());
+    state.PauseTiming();
+    window.reset();
+    QCoreApplication::processEvents();
+    state.ResumeTiming();
+  }
+}
+
+BENCHMARK(BM_BareMainWindow)->Name("Startup/BareQMainWindow")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgramStartWindow)->Name("Startup/ProgramStartWindow")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Create<TMainForm>)->Name("Create/TMainForm")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Create<THighPressureForm>)->Name("Create/THighPressureForm")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Create<TReturnLineForm>)->Name("Create/TReturnLineForm")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Create<TPressureOptions>)->Name("Create/TPressureOptions")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Create<TRLPressureOptions>)->Name("Create/TRLPressureOptions")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Create<Tviewcalc>)->Name("Create/Tviewcalc")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Create<TRLViewCalc>)->Name("Create/TRLViewCalc")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Create<TSelectOil>)->Name("Create/TSelectOil")->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FirstShow<THighPressureForm, THPFilter>)
+    ->Name("FirstShow/THighPressureForm")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstShow<TReturnLineForm, TRLFilter>)
+    ->Name("FirstShow/TReturnLineForm")
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  ::benchmark::Initialize(&argc, argv);
+  if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  ::benchmark::RunSpecifiedBenchmarks();
+  ::benchmark::Shutdown();
+  return 0;
+}
