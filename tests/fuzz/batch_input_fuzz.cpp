@@ -7,7 +7,8 @@
 //   1, 2, 3 ... in order, and one of the four statuses;
 // - there is one output row for each input record after the header, blank lines not counted
 //   when the header has more than one column;
-// - the exit status is the worst of the rows: 0 when all are ok, 2 when one is rejected, else 1.
+// - the exit status is the worst of the rows: 0 when all are ok, 2 when one is rejected, else 1;
+// - with --jobs 3 the command writes the same bytes and ends with the same status.
 // Left out: inputs with an order-form column, which would write PDF files.
 
 #include "fuzz_support.h"
@@ -45,6 +46,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::istringstream in(input);
   std::ostringstream out, err;
   const int status = RunSizeCommand({QStringLiteral("--batch"), QStringLiteral("-")}, in, out, err);
+
+  std::istringstream inAgain(input);
+  std::ostringstream outThreaded, errThreaded;
+  const int statusThreaded = RunSizeCommand(
+      {QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--jobs"), QStringLiteral("3")},
+      inAgain, outThreaded, errThreaded);
+  Require(statusThreaded == status && outThreaded.str() == out.str() && errThreaded.str() == err.str(),
+          "three threads write what one writes, byte for byte",
+          QStringLiteral("status %1 and %2").arg(status).arg(statusThreaded));
   Require(status == ExitSuitable || status == ExitNoFilter || status == ExitRejected,
           "the exit status is 0, 1 or 2", QString::number(status));
   if (out.str().empty()) {
