@@ -40,7 +40,7 @@ Request SuggestRequest(const char* series) {
   }
   Request request;
   if (BuildRequest(options, UnitSystem::Metric, request)) return {};  // refused: the checks fail
-  request.Inputs.Limits = StandardLimits(request.TheSeries);  // as the limit dialog holds them
+  request.Inputs.Limits = StandardLimits(request.TheSeries);          // as the limit dialog holds them
   return request;
 }
 
