@@ -8,6 +8,8 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <forward_list>
+#include <mutex>
 
 // A batch builds a request for every row: the look-ups below compare texts in place and take
 // their display texts from tables made once, so that an accepted application allocates nothing.
@@ -238,12 +240,15 @@ namespace {
 
 // A text made once and kept for the life of the program, held without a reference count: a batch
 // copies the texts of its tables into every request, and counting each copy is an atomic
-// operation. (The characters are never freed, as the tables that hold them are never destroyed.)
+// operation. The characters live in a store that is never destroyed: the tables that hold the
+// texts are destroyed at exit, and the store keeps the characters reachable to the end (so that
+// a leak checker sees them in use, not lost).
 QString Kept(const QString& text) {
-  auto* characters = new QChar[static_cast<std::size_t>(text.size()) + 1];
-  std::copy(text.cbegin(), text.cend(), characters);
-  characters[text.size()] = QChar(u'\0');
-  return QString::fromRawData(characters, text.size());
+  static std::mutex mutex;  // the tables are made on first use, possibly by two threads at once
+  static auto* const store = new std::forward_list<std::u16string>;
+  const std::lock_guard lock(mutex);
+  const std::u16string& characters = store->emplace_front(text.toStdU16String());
+  return QString::fromRawData(reinterpret_cast<const QChar*>(characters.c_str()), text.size());
 }
 
 // The media and micron tables of a series, with the window's media texts, made once.

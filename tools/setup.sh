@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# Shared install-and-build step of run.sh and test.sh.
+# Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
 # dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
 # check the installer's desktop entries; fonts-dejavu-core is the sans-serif face Debian desktops
 # show windows in, which the window layout tests measure with: a root with Liberation alone would
-# lay them out in that),
-# then configures and builds the project in build/ (release mode, Ninja).
+# lay them out in that; ccache keeps compiled files for the next build of either kind), then
+# configures and builds the project in build/ (release mode, Ninja).
+#
+# Usage: tools/setup.sh [--sanitize] [arguments for cmake --build, e.g. --target NAME]
+#   --sanitize  the checked build instead, in build-sanitize/ (or $BUILD_DIR-sanitize): clang with
+#               AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer targets, debug
+#               assertions on (Qt's container bounds checks among them), lightly optimised.
+#               Only this build needs clang and its sanitizer runtime, so only it installs them.
 set -euo pipefail
 
+sanitize=false
+if [ "${1:-}" = --sanitize ]; then
+  sanitize=true
+  shift
+fi
+
 packages=(
-  g++ cmake ninja-build pkg-config
+  g++ cmake ninja-build pkg-config ccache
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
@@ -19,6 +31,9 @@ packages=(
   xvfb xauth
   cups cups-ipp-utils printer-driver-cups-pdf
 )
+if $sanitize; then
+  packages+=(clang libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -39,7 +54,13 @@ fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$root/build"}
+config=(-DCMAKE_BUILD_TYPE=Release)
+if $sanitize; then
+  build_dir=$build_dir-sanitize
+  config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
+          -DTARNWICK_FUZZ=ON)
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+cmake -S "$root" -B "$build_dir" -G Ninja "${config[@]}" "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" "$@"

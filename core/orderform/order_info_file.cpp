@@ -93,6 +93,9 @@ bool Decode(const QByteArray& bytes, QString& text, bool& utf8ByteOrderMark) {
     if (bytes.size() % 2 != 0) return false;
     QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, flags);
     text = utf16(QByteArrayView(bytes).sliced(2));
+    // Text that starts with a byte order mark of its own is written back in UTF-8 behind one more,
+    // or the next reading would take its mark for the file's and drop it.
+    utf8ByteOrderMark = text.startsWith(QChar(0xFEFF));
     return !utf16.hasError() && text.isValidUtf16();
   }
   utf8ByteOrderMark = bytes.startsWith("\xEF\xBB\xBF");

@@ -256,6 +256,18 @@ INSTANTIATE_TEST_SUITE_P(
                       EncodingCase{"Windows1252CrLf", Encoding::Windows1252, "\r\n"}),
     [](const ::testing::TestParamInfo<EncodingCase>& info) { return std::string(info.param.name); });
 
+TEST_F(IniFileTest, AUtf16FileWhoseTextStartsWithAByteOrderMarkKeepsItInUtf8) {
+  // The second mark is the first character of the text, and it stays one.
+  QStringEncoder utf16(QStringEncoder::Utf16LE);
+  WriteAll(path, "\xFF\xFE" + QByteArray(utf16(QChar(0xFEFF) + QStringLiteral("[Notes]\nText=x\n"))));
+  ASSERT_TRUE(WriteOrderInfo(path, OrderInfo{"Acme", "", ""}));
+  EXPECT_EQ(ReadAll(path),
+            "\xEF\xBB\xBF\xEF\xBB\xBF[Notes]\nText=x\n\n[Order Info]\nCompany Name=Acme\n"
+            "Application Desc=\nOrder Reference=\n");
+  ASSERT_TRUE(WriteOrderInfo(path, OrderInfo{"Acme", "", ""}));
+  EXPECT_TRUE(ReadAll(path).startsWith("\xEF\xBB\xBF\xEF\xBB\xBF[Notes]")) << "a second write keeps it too";
+}
+
 TEST_F(IniFileTest, MixedLineEndsAreAllLineEnds) {
   WriteAll(path, "[Order Info]\r\nCompany Name=Acme\rApplication Desc=Crane\nOrder Reference=PO-1\r");
   EXPECT_EQ(ReadOrderInfo(path), (OrderInfo{"Acme", "Crane", "PO-1"}));

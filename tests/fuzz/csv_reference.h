@@ -1,0 +1,71 @@
+#pragma once
+// A plain reading of CSV, written for the fuzz targets to hold the batch's reader against: byte by
+// byte, with no buffers. A quote opens a quoted field only as the field's first character, where
+// a doubled quote stands for one and a single one closes it; any text behind the closing quote up
+// to the next comma belongs to the field as written. Records end at CR LF, LF or a lone CR outside
+// quotes; a quoted field still open at the end of the input ends the last record. A UTF-8 byte
+// order mark at the start is skipped, and so are its first two bytes alone.
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct ReferenceRecord {
+  std::vector<std::string> Fields;
+  bool Unterminated = false;
+  int TextAfterQuote = -1;  // the first field with text behind its closing quote
+
+  bool operator==(const ReferenceRecord&) const = default;
+};
+
+inline std::vector<ReferenceRecord> ReferenceRecords(const std::string& bytes) {
+  std::vector<ReferenceRecord> records;
+  std::size_t i = 0;
+  if (bytes.compare(0, 2, "\xEF\xBB") == 0) i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 2;
+  while (i < bytes.size()) {
+    ReferenceRecord record;
+    std::string field;
+    bool quoted = false;
+    bool fieldStart = true;
+    bool afterQuote = false;  // behind the closing quote of this field
+    for (;; ++i) {
+      if (i == bytes.size()) {
+        record.Unterminated = quoted;
+        record.Fields.push_back(field);
+        break;
+      }
+      const char c = bytes[i];
+      const bool followed = i + 1 < bytes.size();
+      const bool atStart = fieldStart;
+      fieldStart = false;
+      if (quoted) {
+        if (c == '"' && followed && bytes[i + 1] == '"') {
+          field += '"';
+          ++i;
+        } else if (c == '"') {
+          quoted = false;
+          afterQuote = true;
+        } else {
+          field += c;
+        }
+      } else if (c == '\n' || c == '\r') {
+        i += (c == '\r' && followed && bytes[i + 1] == '\n') ? 2 : 1;
+        record.Fields.push_back(field);
+        break;
+      } else if (c == ',') {
+        record.Fields.push_back(field);
+        field.clear();
+        fieldStart = true;
+        afterQuote = false;
+      } else if (c == '"' && atStart) {
+        quoted = true;
+      } else {
+        if (afterQuote && record.TextAfterQuote < 0)
+          record.TextAfterQuote = static_cast<int>(record.Fields.size());
+        field += c;
+      }
+    }
+    records.push_back(record);
+  }
+  return records;
+}
