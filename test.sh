@@ -4,7 +4,7 @@
 #   ./test.sh              the release build in build/ (or $BUILD_DIR)
 #   ./test.sh --sanitize   the checked build in build-sanitize/ (or $BUILD_DIR-sanitize): every test
 #                          under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz
-#                          target for a bounded number of inputs from its seeds; the first report
+#                          target for a bounded number of inputs from its corpus; the first report
 #                          of a sanitizer fails the test that made it
 set -euo pipefail
 root=$(cd "$(dirname "$0")" && pwd)

@@ -19,8 +19,8 @@ fi
 target=$1
 seconds=$2
 shift 2
-seeds=$root/tests/fuzz/corpus/$target
-[ -d "$seeds" ] || { echo "no fuzz target '$target' (no folder $seeds)" >&2; exit 2; }
+corpus=$root/tests/fuzz/corpus/$target
+[ -d "$corpus" ] || { echo "no fuzz target '$target' (no folder $corpus)" >&2; exit 2; }
 
 "$root/tools/setup.sh" --sanitize --target "fuzz_$target"
 build=${BUILD_DIR:-$root/build}-sanitize
@@ -31,4 +31,4 @@ export LSAN_OPTIONS=suppressions=$root/tools/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export QT_QPA_PLATFORM=offscreen
 exec "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
-  -artifact_prefix="$work/" "$@" "$work/corpus" "$seeds"
+  -artifact_prefix="$work/" "$@" "$work/corpus" "$corpus"
