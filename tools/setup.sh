@@ -32,7 +32,9 @@ packages=(
   cups cups-ipp-utils printer-driver-cups-pdf
 )
 if $sanitize; then
-  packages+=(clang libclang-rt-14-dev)
+  # llvm gives llvm-symbolizer: without it a sanitizer that reads a stack (the leak checker
+  # matching its suppressions) prints a warning on standard error, which the tools' tests refuse.
+  packages+=(clang libclang-rt-14-dev llvm)
 fi
 
 missing=()
