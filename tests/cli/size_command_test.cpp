@@ -42,10 +42,8 @@ QProcess* StartTool(QProcess& process, const QStringList& arguments, const QStri
   return &process;
 }
 
-ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
-                const QString& locale = QStringLiteral("C")) {
-  QProcess process;
-  StartTool(process, arguments, locale);
+// Writes the input, closes it, waits for the end and collects what the process wrote.
+ToolRun Finish(QProcess& process, const QByteArray& input) {
   process.write(input);
   process.closeWriteChannel();
   EXPECT_TRUE(process.waitForFinished(60000));
@@ -55,6 +53,13 @@ ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
   run.Out = QString::fromUtf8(run.OutBytes);
   run.Err = QString::fromUtf8(process.readAllStandardError());
   return run;
+}
+
+ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
+                const QString& locale = QStringLiteral("C")) {
+  QProcess process;
+  StartTool(process, arguments, locale);
+  return Finish(process, input);
 }
 
 QStringList Strings(const QJsonValue& value) {
@@ -866,15 +871,7 @@ ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
   EXPECT_TRUE(process.waitForStarted(10000));
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.OutBytes = process.readAllStandardOutput();
-  run.Out = QString::fromUtf8(run.OutBytes);
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  return Finish(process, input);
 }
 
 struct WriteFailureCase {
