@@ -2,47 +2,22 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPixmap>
+#include <QSvgRenderer>
 
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-const QColor Brand(0x12, 0x3f, 0x7a);
-const QColor Drop(0xf2, 0xb1, 0x28);
+const QColor Brand(0x1d, 0x4e, 0x89);
 constexpr int SymbolSize = 52;
 constexpr int Gap = 12;
 
+// The maker's mark, from the same drawing as the sizing program's (packaging/brennmoor.svg,
+// compiled into the installer's own resources).
 void PaintSymbol(QPainter& painter, const QRectF& box) {
-  const QPointF centre = box.center();
-  const qreal radius = box.width() / 2;
-  QPolygonF hexagon;
-  for (int corner = 0; corner < 6; ++corner) {
-    const qreal angle = std::numbers::pi / 6 + corner * std::numbers::pi / 3;
-    hexagon << centre + QPointF(radius * std::cos(angle), radius * std::sin(angle));
-  }
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(Brand);
-  painter.drawPolygon(hexagon);
-
-  // The bore of the nut, and the drop in it.
-  painter.setBrush(Qt::white);
-  painter.drawEllipse(centre, radius * 0.6, radius * 0.6);
-  const qreal dropRadius = radius * 0.3;
-  const QPointF dropCentre = centre + QPointF(0, radius * 0.12);
-  QPainterPath drop;
-  drop.moveTo(dropCentre + QPointF(0, -dropRadius * 2.1));
-  drop.cubicTo(dropCentre + QPointF(dropRadius * 0.3, -dropRadius * 1.2),
-               dropCentre + QPointF(dropRadius, -dropRadius * 0.6), dropCentre + QPointF(dropRadius, 0));
-  drop.arcTo(QRectF(dropCentre.x() - dropRadius, dropCentre.y() - dropRadius, 2 * dropRadius, 2 * dropRadius),
-             0, -180);
-  drop.cubicTo(dropCentre + QPointF(-dropRadius, -dropRadius * 0.6),
-               dropCentre + QPointF(-dropRadius * 0.3, -dropRadius * 1.2),
-               dropCentre + QPointF(0, -dropRadius * 2.1));
-  painter.setBrush(Drop);
-  painter.drawPath(drop);
+  thread_local QSvgRenderer mark(QStringLiteral(":/brand/brennmoor.svg"));
+  if (mark.isValid()) mark.render(&painter, box);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The maker's logo across the top of the installer: a hexagon nut holding an oil drop, followed
-// by the word "TRAVEK". Drawn here, since the installer shares no code with the sizing program.
+// The maker's logo across the top of the installer: the maker's mark, followed by the word
+// "TRAVEK". The installer shares no code with the sizing program, but draws the mark from the same
+// drawing, packaging/brennmoor.svg, compiled into its own resources.
 
 #include <QIcon>
 #include <QWidget>

@@ -1,9 +1,11 @@
 #include "report_canvas.h"
 
+#include "brand_mark.h"
 #include "number_format.h"
 #include "units.h"
 
 #include <QFontMetrics>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QRect>
@@ -19,6 +21,10 @@ namespace {
 constexpr int LogoX = 890;
 constexpr int LogoY = 100;
 constexpr int LogoUnitsPerPixel = 2;
+// The maker's mark fills the square of the logo's left end, drawing pixels 1 to 63; the drawing
+// holds the name beside it.
+constexpr int LogoMarkInset = 1;
+constexpr int LogoMarkSide = 63;
 // Gap between the logo's right edge and the registered mark, report units.
 constexpr int RegisteredMarkGap = 8;
 const QString RegisteredSign = QStringLiteral("\u00AE");
@@ -58,11 +64,41 @@ int StylePoints(char style) {
   }
 }
 
-// Text on a white cell, its top left corner at (x, y).
-void DrawOpaqueText(QPainter& painter, int x, int y, const QString& text) {
-  const QFontMetrics metrics = painter.fontMetrics();
-  painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), Qt::white);
-  painter.drawText(QPoint(x, y + metrics.ascent()), text);
+// True when the font, or a font the system falls back to for it (fontconfig), draws `ucs4`: Qt's
+// font metrics ask the fallback fonts too. Kept per font and character, since a character that no
+// font has makes Qt look through every fallback, and the window paints the page on every scroll
+// step.
+bool HasGlyph(const QFont& font, char32_t ucs4) {
+  if (ucs4 < 0x80) return QFontMetrics(font).inFontUcs4(ucs4);
+  thread_local QHash<QString, bool> known;
+  const QString key = font.key() + u'/' + QString::number(ucs4);
+  const auto found = known.constFind(key);
+  if (found != known.constEnd()) return *found;
+  const bool drawn = QFontMetrics(font).inFontUcs4(ucs4);
+  known.insert(key, drawn);
+  return drawn;
+}
+
+QFontMetrics MetricsOn(const QFont& font, const QPaintDevice* device) {
+  return device ? QFontMetrics(font, device) : QFontMetrics(font);
+}
+
+// The cell of a text with its top left corner at (x, y), the text ended with an ellipsis where it
+// would run past rightEdge.
+ReportTextCell TextCell(const QFont& font, const QPaintDevice* device, int x, int y, int rightEdge,
+                        const QString& text, bool dimensionLabel) {
+  const QFontMetrics metrics = MetricsOn(font, device);
+  QString shown = WithVisibleMissingGlyphs(text, font);
+  if (x + metrics.horizontalAdvance(shown) > rightEdge)
+    shown = metrics.elidedText(text, Qt::ElideRight, std::max(0, rightEdge - x));
+  return {QRect(x, y, metrics.horizontalAdvance(shown), metrics.height()), shown, font, dimensionLabel};
+}
+
+// Text on a white cell.
+void DrawOpaqueText(QPainter& painter, const ReportTextCell& cell) {
+  painter.setFont(cell.Font);
+  painter.fillRect(cell.Cell, Qt::white);
+  painter.drawText(QPoint(cell.Cell.left(), cell.Cell.top() + painter.fontMetrics().ascent()), cell.Text);
 }
 
 // A picture stretched into the rectangle from (left, top) to (right, bottom), the right and
@@ -135,12 +171,56 @@ QSvgRenderer* ReportPictureRenderer(ReportPicture picture) {
   return renderers[index].get();
 }
 
+std::vector<ReportTextCell> ReportTextCells(const OrderReport& report, const QPaintDevice* device,
+                                            int dotsPerInch, int rightEdge, int scrollOffset,
+                                            double coordScale, double fontScale) {
+  const double s = coordScale;
+  const double f = fontScale;
+  const int off = scrollOffset;
+  std::vector<ReportTextCell> cells;
+  for (const ReportItem& item : report.Items.Items) {
+    if (!item.Used || !IsDrawnItemText(item.ItemText)) continue;
+    cells.push_back(TextCell(ReportStyleFont(item.Style, T(StylePoints(item.Style) * f), dotsPerInch), device,
+                             T(item.X * s), T(item.Y * s) - off, rightEdge, item.ItemText, false));
+  }
+  const QFont labelFont = ReportSansFont(T(DimensionLabelPoints * f), dotsPerInch);
+  for (const DimensionLabel& label : report.Labels) {
+    const QString text = DimensionLabelText(label, report);
+    if (text.isEmpty()) continue;
+    cells.push_back(TextCell(labelFont, device, T((label.PictureX + label.OffsetX) * s),
+                             T((label.PictureY + label.OffsetY) * s) - off, rightEdge, text, true));
+  }
+  return cells;
+}
+
+QString WithVisibleMissingGlyphs(const QString& text, const QFont& font) {
+  QString shown;
+  shown.reserve(text.size());
+  bool replaced = false;
+  for (const char32_t ucs4 : text.toUcs4()) {
+    // Blanks, control and format characters have no glyph to show.
+    const QChar::Category category = QChar::category(ucs4);
+    const bool visible =
+        !QChar::isSpace(ucs4) && category != QChar::Other_Control && category != QChar::Other_Format;
+    if (visible && !HasGlyph(font, ucs4)) {
+      shown += MissingGlyphBox;
+      replaced = true;
+    } else {
+      shown += QString::fromUcs4(&ucs4, 1);
+    }
+  }
+  return replaced ? shown : text;
+}
+
 void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffset, double coordScale,
                     double fontScale) {
   const double s = coordScale;
   const double f = fontScale;
   const int off = scrollOffset;
-  const int dpi = painter.device() ? painter.device()->logicalDpiY() : 96;
+  const QPaintDevice* device = painter.device();
+  const int dpi = device ? device->logicalDpiY() : 96;
+  // Text stops at the device's right edge: the paper's printable area, the PDF page or the window.
+  const int rightEdge = device ? device->width() : T(ReportPageWidth * s);
 
   painter.save();
   painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));
@@ -152,14 +232,17 @@ void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffs
   const QRect logoArea =
       PictureArea(T(LogoX * s), T(LogoY * s) - off, logo.Width, logo.Height, LogoUnitsPerPixel, s);
   DrawPicture(painter, ReportPicture::Logo, logoArea);
-  painter.setFont(ReportSansFont(T(RegisteredMarkPoints * f), dpi));
-  DrawOpaqueText(painter, T(RegisteredMarkGap * s + (logoArea.right() + 1)), logoArea.top(), RegisteredSign);
+  const int markSide = T(LogoMarkSide * LogoUnitsPerPixel * s);
+  const int markInset = T(LogoMarkInset * LogoUnitsPerPixel * s);
+  PaintMonochromeBrandMark(
+      painter, QRectF(logoArea.left() + markInset, logoArea.top() + markInset, markSide, markSide));
+  DrawOpaqueText(painter, TextCell(ReportSansFont(T(RegisteredMarkPoints * f), dpi), device,
+                                   T(RegisteredMarkGap * s + (logoArea.right() + 1)), logoArea.top(),
+                                   rightEdge, RegisteredSign, false));
 
-  for (const ReportItem& item : report.Items.Items) {
-    if (!item.Used || !IsDrawnItemText(item.ItemText)) continue;
-    painter.setFont(ReportStyleFont(item.Style, T(StylePoints(item.Style) * f), dpi));
-    DrawOpaqueText(painter, T(item.X * s), T(item.Y * s) - off, item.ItemText);
-  }
+  const std::vector<ReportTextCell> cells = ReportTextCells(report, device, dpi, rightEdge, off, s, f);
+  for (const ReportTextCell& cell : cells)
+    if (!cell.DimensionLabel) DrawOpaqueText(painter, cell);
 
   for (const PlacedPicture& placed : report.Pictures) {
     const PictureSize size = ReportPictureSize(placed.Picture);
@@ -167,12 +250,8 @@ void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffs
                 PictureArea(T(placed.X * s), T(placed.Y * s) - off, size.Width, size.Height, 1, s));
   }
 
-  painter.setFont(ReportSansFont(T(DimensionLabelPoints * f), dpi));
-  for (const DimensionLabel& label : report.Labels) {
-    const QString text = DimensionLabelText(label, report);
-    if (text.isEmpty()) continue;
-    DrawOpaqueText(painter, T((label.PictureX + label.OffsetX) * s),
-                   T((label.PictureY + label.OffsetY) * s) - off, text);
-  }
+  // Each label blanks the part of the drawing under its cell.
+  for (const ReportTextCell& cell : cells)
+    if (cell.DimensionLabel) DrawOpaqueText(painter, cell);
   painter.restore();
 }

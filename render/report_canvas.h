@@ -8,14 +8,36 @@
 #include "orderform/report.h"
 
 #include <QFont>
+#include <QRect>
 #include <QString>
 
+#include <vector>
+
+class QPaintDevice;
 class QPainter;
 class QSvgRenderer;
 
 // Draws the whole page: logo, registered mark, text items, pictures, dimension labels.
 void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffset, double coordScale,
                     double fontScale);
+
+// One text of the page as a device shows it: the white cell behind it (device pixels), the text
+// as drawn and its font. A text that would run past the device's right edge is ended with "…"
+// inside it.
+struct ReportTextCell {
+  QRect Cell;
+  QString Text;
+  QFont Font;
+  bool DimensionLabel = false;  // a number or fixed text on a drawing, not a text item
+};
+
+// The cells of the page's text items, in slot order, then those of its dimension labels, as
+// ReportToCanvas draws them on `device` (null: a screen of `dotsPerInch`). rightEdge is the
+// device's right edge in pixels; nothing is drawn past it.
+[[nodiscard]] std::vector<ReportTextCell> ReportTextCells(const OrderReport& report,
+                                                          const QPaintDevice* device, int dotsPerInch,
+                                                          int rightEdge, int scrollOffset, double coordScale,
+                                                          double fontScale);
 
 // Font families of the page. The Liberation fonts share the metrics of the classic families,
 // which stay as fallbacks where Liberation is not installed.
@@ -31,6 +53,14 @@ inline constexpr int RegisteredMarkPoints = 9;
 [[nodiscard]] QFont ReportStyleFont(char style, int points, int dotsPerInch);
 // The plain sans-serif font of the dimension labels and the registered mark.
 [[nodiscard]] QFont ReportSansFont(int points, int dotsPerInch);
+
+// The box drawn for a character that no font of the system can draw: U+25A1, which the page's
+// fonts hold.
+inline constexpr char16_t MissingGlyphBox = u'\u25A1';
+
+// The text with every character that neither the font nor any font the system falls back to
+// (fontconfig) can draw replaced by MissingGlyphBox, so that it shows as a box instead of nothing.
+[[nodiscard]] QString WithVisibleMissingGlyphs(const QString& text, const QFont& font);
 
 // What a dimension label shows: its length in the report's unit (millimetres, or inches), one
 // decimal and at most three significant digits, or its fixed text (a label of 0 mm on a report

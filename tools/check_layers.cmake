@@ -21,7 +21,7 @@ set(gui_qt QtCore QtGui QtSvg QtWidgets QtPrintSupport)
 set(cli_layers cli render core)
 set(cli_qt QtCore QtGui QtSvg)
 set(installer_layers installer)
-set(installer_qt QtCore QtGui QtWidgets)
+set(installer_qt QtCore QtGui QtWidgets QtSvg)
 
 set(violations 0)
 foreach(layer core render gui cli installer)

@@ -10,7 +10,8 @@ here, segment by segment, because the renderer has no clipping.
 The dimension labels are drawn by the order form itself at fixed offsets from the picture's top
 left corner. Every dimension line is placed so that its label's text cell sits in a gap of the
 line or beside it. The script writes nothing, and ends with status 1, when another line of the
-picture runs through a label's cell at the widest text the label can show, or two cells overlap.
+picture runs through a label's cell at the widest text the label can show, when two cells come
+closer than a blank's width, or when a cell comes closer than that to a text row of the page.
 
 The indicator pictures are drawn over the top 400 rows of the high-pressure side view. They
 paint a white background and repeat everything of the side view above row 400 except the top
@@ -54,7 +55,22 @@ ADVANCE = {
 
 
 def text_width(text):
-    return sum(ADVANCE[c] for c in text) * FONT_PX / 1000.0
+    # Each advance rounded up to whole pixels, as a hinted font may draw it.
+    return sum(math.ceil(ADVANCE[c] * FONT_PX / 1000.0) for c in text)
+
+
+# The clear gap kept between two label cells and between a label cell and a text row: a blank of
+# the wider font, the labels' 6 pt or the 10 pt of the text rows (Times New Roman's blank is
+# 0.25 em of 42 px).
+BLANK = math.ceil(ADVANCE[" "] * FONT_PX / 1000.0)
+ROW_BLANK = math.ceil(0.25 * 42)
+
+# Text rows of the page near the drawings, as page rectangles (x0, y0, x1, y1): every row above the
+# drawings across the whole page (the last row is the second "Operating (hot)" at row 31, 10 pt,
+# a cell 47 units high), and the notes from row 47 on, from the value column to the page's edge.
+PAGE_WIDTH = 2400
+ROW_31_BOTTOM = 400 + 53 * 29 + 47
+TEXT_ROWS = [(0, 0, PAGE_WIDTH, ROW_31_BOTTOM), (1175, 400 + 53 * 45, PAGE_WIDTH, 400 + 53 * 52 + 47)]
 
 
 def number_texts(values_mm):
@@ -399,9 +415,10 @@ def shape_hits_rect(kind, shape, rect):
     return False
 
 
-def check(drawing):
-    """Fails when a line not belonging to a label runs through that label's text cell, or when
-    two label cells overlap."""
+def check(drawing, page_pos):
+    """Fails when a line not belonging to a label runs through that label's text cell, when two
+    label cells are closer than a blank, or when a label cell (the picture drawn at page_pos) is
+    closer than a blank to a text row of the page."""
     problems = []
     cells = {}
     for name, x, y, w in drawing.labels:
@@ -416,8 +433,15 @@ def check(drawing):
     for i, a in enumerate(names):
         for b in names[i + 1:]:
             ra, rb = cells[a], cells[b]
-            if ra[0] < rb[2] and rb[0] < ra[2] and ra[1] < rb[3] and rb[1] < ra[3]:
-                problems.append(f"{drawing.name}: cells of {a} and {b} overlap")
+            if (ra[0] - BLANK < rb[2] and rb[0] - BLANK < ra[2] and ra[1] - BLANK < rb[3]
+                    and rb[1] - BLANK < ra[3]):
+                problems.append(f"{drawing.name}: cells of {a} and {b} are closer than a blank")
+    px, py = page_pos
+    for name, (x0, y0, x1, y1) in cells.items():
+        for r in TEXT_ROWS:
+            if (px + x0 - ROW_BLANK < r[2] and r[0] - ROW_BLANK < px + x1 and py + y0 - ROW_BLANK < r[3]
+                    and r[1] - ROW_BLANK < py + y1):
+                problems.append(f"{drawing.name}: the cell of {name} comes closer than a blank to a text row")
     return problems
 
 
@@ -441,8 +465,14 @@ HP_SIZES = {  # label: values of sizes 1..6 in millimetres
 HP_PORT_TEXTS = {"3/4 inch", "1 1/4 inch", "1 1/2 inch",
                  "1 1/16 - 12 UN", "1 5/8 - 12 UN", "1 7/8 - 12 UN"}
 HP_HOLE_TEXTS = {"3/8 UNC x 15", "1/2 UNC x 20", "5/8 UNC x 20", "M10 x 14", "M14 x 20", "M16 x 20"}
+# Page positions of the pictures. The return-line drawing sits 14 units below the row of the
+# drawings, so that the cover widths above its top edge keep a blank from the last text row.
+SIDE_POS = (300, 2000)
+PLAN_POS = (1200, 2000)
+FILTER_POS = (750, 2014)
+
 HP_LABELS = {1: (220, 212), 2: (400, 1083), 3: (28, 293), 4: (100, 623), 5: (170, 840),
-             6: (170, 393), 7: (688, 460), 8: (323, 188), 9: (323, 263), 10: (28, 460),
+             6: (170, 393), 7: (688, 460), 8: (323, 188), 9: (323, 263), 10: (28, 400),
              11: (93, 460), 12: (607, 368)}
 HP_INDICATOR_LABEL = {"v": ((480, 255), 27), "e": ((590, 175), 75), "p": ((650, 170), 80)}
 
@@ -806,7 +836,7 @@ def make_side_views(out_dir):
     problems = []
     side = Drawing("High-pressure filter, side view", 690, 1100)
     side_view(side)
-    problems += check(side)
+    problems += check(side, SIDE_POS)
     write(out_dir, "side_solo.svg", side.svg())
 
     for code, builder in (("v", indicator_v), ("e", indicator_e), ("p", indicator_p)):
@@ -818,7 +848,7 @@ def make_side_views(out_dir):
         builder(ind)
         indicator_dimension(ind, code, info)
         ind.labels = [lab for lab in full.labels if lab[2] < 400] + ind.labels
-        problems += check(ind)
+        problems += check(ind, SIDE_POS)
         write(out_dir, f"side_ind_{code}.svg", ind.svg(background=True))
     return problems
 
@@ -875,8 +905,8 @@ def plan_view(out_dir):
     # Axes.
     d.stroke("axis", "centre", polyline((PX, PY), (PX, PY - P_SEAT_R - 12)))
     d.stroke("axis", "centre", polyline((PX, PY), (PX, PY + P_SEAT_R + 12)))
-    d.stroke("axis", "centre", polyline((PX, PY), (PX - P_HALF_W - 10, PY)))
-    d.stroke("axis", "centre", polyline((PX, PY), (PX + P_HALF_W + 10, PY)))
+    d.stroke("axis", "centre", polyline((PX, PY), (PX - P_HALF_W - 6, PY)))
+    d.stroke("axis", "centre", polyline((PX, PY), (PX + P_HALF_W + 6, PY)))
     # Flow direction: in at the left port, out at the right.
     ax0, ax1 = PX + P_HALF_W + 20, 618
     d.stroke("flow", "outline", polyline((ax0, PY), (ax1 - 20, PY)))
@@ -922,7 +952,7 @@ def plan_view(out_dir):
     for n in range(8, 13):
         d.label(f"label{n}", *HP_LABELS[n], hp_texts(n))
     write(out_dir, "top_image.svg", d.svg())
-    return check(d)
+    return check(d, PLAN_POS)
 
 
 def circle_arc(path, cx, cy, r, deg_from, deg_to):
@@ -1155,11 +1185,11 @@ def return_line(out_dir):
     for n in range(1, 11):
         d.label(f"label{n}", *RL_LABELS[n], rl_texts(n))
     write(out_dir, "filter_image.svg", d.svg())
-    return check(d)
+    return check(d, FILTER_POS)
 
 
 # ---------------------------------------------------------------------------------------------
-# Logo (275 x 65): a symbol followed by the maker's name, all as filled shapes
+# Logo (275 x 65): the maker's name as filled shapes, beside the room for the maker's mark
 
 
 def logo(out_dir):
@@ -1169,22 +1199,8 @@ def logo(out_dir):
     def fill(path):
         items.append(path)
 
-    # Symbol: a hexagon nut (the filter housing) holding an oil drop.
-    cx, cy, R = 31, 32, 30
-    outer = [(cx + R * math.cos(math.radians(90 + 60 * i)), cy - R * math.sin(math.radians(90 + 60 * i)))
-             for i in range(6)]
-    r_in = R - 6.5
-    inner = [(cx + r_in * math.cos(math.radians(90 + 60 * i)), cy - r_in * math.sin(math.radians(90 + 60 * i)))
-             for i in range(6)]
-    ring = polyline(*outer, closed=True)
-    ring.move(inner[0]).line(*reversed(inner[1:])).close()
-    fill(ring)
-    drop = Path().move((cx, cy - 17))
-    drop.curve((cx + 4, cy - 9), (cx + 11, cy - 3), (cx + 11, cy + 4))
-    drop.curve((cx + 11, cy + 10.5), (cx + 6, cy + 14), (cx, cy + 14))
-    drop.curve((cx - 6, cy + 14), (cx - 11, cy + 10.5), (cx - 11, cy + 4))
-    drop.curve((cx - 11, cy - 3), (cx - 4, cy - 9), (cx, cy - 17)).close()
-    fill(drop)
+    # The left end (pixels 1 to 64) stays white: the order form draws the maker's mark there, from
+    # the one drawing of it (packaging/brennmoor.svg).
 
     # Letters TRAVEK: cap height 40 (y 12..52), stroke 8.
     top, base, s = 12, 52, 8

@@ -29,7 +29,7 @@ packages=(
   dpkg-dev file desktop-file-utils python3 libglib2.0-bin
   poppler-utils
   xvfb xauth
-  cups cups-ipp-utils printer-driver-cups-pdf
+  cups cups-ipp-utils printer-driver-cups-pdf libcups2-dev
 )
 if $sanitize; then
   # llvm gives llvm-symbolizer: without it a sanitizer that reads a stack (the leak checker

@@ -44,9 +44,11 @@ constexpr std::array<SizeLabel, SizeLabelCount> SizeLabels{{
     {false, 688, 460, {}, PortThreads},                               // port thread
     {true, 323, 188, {104, 104, 140, 140, 178, 178}, NoTexts},        // head width
     {true, 323, 263, {23.8, 23.8, 31.6, 31.6, 36.7, 36.7}, NoTexts},  // mounting holes across
-    {true, 28, 460, {83, 83, 116, 116, 159, 159}, NoTexts},           // head depth
-    {true, 93, 460, {50.8, 50.8, 66.7, 66.7, 79.4, 79.4}, NoTexts},   // mounting holes along
-    {true, 607, 368, {}, MountingThreads},                            // mounting hole thread
+    // The head depth sits 60 units above the hole spacing beside it, so that the two numbers
+    // never read as one.
+    {true, 28, 400, {83, 83, 116, 116, 159, 159}, NoTexts},          // head depth
+    {true, 93, 460, {50.8, 50.8, 66.7, 66.7, 79.4, 79.4}, NoTexts},  // mounting holes along
+    {true, 607, 368, {}, MountingThreads},                           // mounting hole thread
 }};
 
 constexpr int PortLabel = 6;             // label 7

@@ -8,8 +8,10 @@
 
 namespace {
 
+// The drawing sits 14 units below the row of the drawings: the cover widths written above its top
+// edge then keep a clear gap from the last text row above it.
 constexpr int FilterImageX = 750;
-constexpr int FilterImageY = 2000;
+constexpr int FilterImageY = 2014;
 
 constexpr int SizeCount = 6;
 

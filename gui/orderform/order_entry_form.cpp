@@ -10,14 +10,33 @@
 #include <QShowEvent>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-QLineEdit* MakeField(const QString& name, int maxLength, QWidget* parent) {
+// A field that takes at most `typingLimit` typed characters. A longer text read back from the
+// order details file is shown and kept whole, and may be corrected up to its own length; once an
+// edit brings it within the typing limit, the typing limit holds again.
+QLineEdit* MakeField(const QString& name, int typingLimit, QWidget* parent) {
   auto* field = new QLineEdit(parent);
   field->setObjectName(name);
-  field->setMaxLength(maxLength);
+  field->setMaxLength(typingLimit);
+  QObject::connect(field, &QLineEdit::textEdited, field, [field, typingLimit](const QString& text) {
+    if (text.size() <= typingLimit) field->setMaxLength(typingLimit);
+  });
   return field;
 }
+
+// Puts a stored text into a field whole, however long it is.
+void ShowStoredText(QLineEdit* field, const QString& text, int typingLimit) {
+  field->setMaxLength(std::max<int>(typingLimit, text.size()));
+  field->setText(text);
+  field->setCursorPosition(0);
+}
+
+constexpr int CompanyNameLimit = 40;
+constexpr int ApplicationDescLimit = 40;
+constexpr int OrderReferenceLimit = 15;
 
 }  // namespace
 
@@ -25,9 +44,9 @@ TOrderEntryForm::TOrderEntryForm(QWidget* parent, OrderInfoPlaces places, Replac
     : QDialog(parent),
       places(std::move(places)),
       canReplace(std::move(canReplace)),
-      ECompanyName(MakeField(QStringLiteral("ECompanyName"), 40, this)),
-      EApplicationDesc(MakeField(QStringLiteral("EApplicationDesc"), 40, this)),
-      EOrderRef(MakeField(QStringLiteral("EOrderRef"), 15, this)),
+      ECompanyName(MakeField(QStringLiteral("ECompanyName"), CompanyNameLimit, this)),
+      EApplicationDesc(MakeField(QStringLiteral("EApplicationDesc"), ApplicationDescLimit, this)),
+      EOrderRef(MakeField(QStringLiteral("EOrderRef"), OrderReferenceLimit, this)),
       OKBtn(new QPushButton(tr("OK"), this)),
       CancelBtn(new QPushButton(tr("Cancel"), this)) {
   setObjectName(QStringLiteral("OrderEntryForm"));
@@ -80,9 +99,9 @@ void TOrderEntryForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored from the task bar: keep what is typed
   const OrderInfo info = ReadOrderInfo(SettingsFile());
-  ECompanyName->setText(info.CompanyName);
-  EApplicationDesc->setText(info.ApplicationDesc);
-  EOrderRef->setText(info.OrderReference);
+  ShowStoredText(ECompanyName, info.CompanyName, CompanyNameLimit);
+  ShowStoredText(EApplicationDesc, info.ApplicationDesc, ApplicationDescLimit);
+  ShowStoredText(EOrderRef, info.OrderReference, OrderReferenceLimit);
 }
 
 void TOrderEntryForm::OKBtnClick() {

@@ -3,6 +3,7 @@
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 #include "number_format.h"
+#include "orderform/print_queue.h"
 #include "report_canvas.h"
 #include "report_pdf.h"
 #include "shell/dialogs.h"
@@ -39,7 +40,8 @@ class TReportView : public QWidget {
   }
   void resizeEvent(QResizeEvent*) override { window->FormResize(); }
   void wheelEvent(QWheelEvent* event) override {
-    if (window->ScrollBar1->isVisible()) QCoreApplication::sendEvent(window->ScrollBar1, event);
+    if (window->ScrollBar1->isVisible()) window->WheelScroll(event->angleDelta().y());
+    event->accept();
   }
 
  private:
@@ -53,6 +55,9 @@ namespace {
 constexpr int OuterWidth = 493;
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 46;
+
+// How long a print job is watched after the page is handed over, milliseconds.
+constexpr int JobWatchMs = 3000;
 
 int Truncate(double x) {
   return static_cast<int>(std::trunc(x));
@@ -74,7 +79,7 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& selection, int outerH
       PaintBox1(new TReportView(this)),
       ScrollBar1(new QScrollBar(Qt::Vertical, PaintBox1)),
       Print1(new QAction(tr("&Print..."), this)),
-      SavePdf1(new QAction(tr("Save as &PDF..."), this)),
+      SavePdf1(new QAction(tr("Save as P&DF..."), this)),
       Close1(new QAction(tr("&Close"), this)) {
   setObjectName(QStringLiteral("OrderForm"));
   setWindowTitle(QStringLiteral("Order Form"));
@@ -202,6 +207,22 @@ void TOrderFormWindow::FormResize() {
   }
 }
 
+void TOrderFormWindow::WheelScroll(int angleDelta) {
+  // About three text rows of the page per notch of the wheel (120 eighths of a degree), as other
+  // viewers scroll; the scroll bar's own steps stay those of the keys. Fine-grained wheels and
+  // touch pads add up their parts of a notch until they make a whole position.
+  constexpr int RowsPerNotch = 3;
+  constexpr double EighthsPerNotch = 120.0;
+  const double travel = (PaintBox1->width() - ScrollBarWidth) * ReportPageAspect - PaintBox1->height();
+  if (travel <= 0) return;
+  const double notchPixels = RowsPerNotch * (ReportRowY(3) - ReportRowY(2)) * CoordScale();
+  wheelPositions -= angleDelta / EighthsPerNotch * notchPixels / (travel / 100.0);
+  const int whole = Truncate(wheelPositions);
+  if (whole == 0) return;
+  wheelPositions -= whole;
+  ScrollBar1->setValue(ScrollBar1->value() + whole);
+}
+
 void TOrderFormWindow::ScrollBar1Change() {
   PaintBox1->update();
 }
@@ -216,6 +237,25 @@ void TOrderFormWindow::Print1Click() {
 bool TOrderFormWindow::PrintReport(QPrinter& printer) {
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  const auto fail = [&](const QString& why) {
+    restoreCursor.dismiss();
+    QGuiApplication::restoreOverrideCursor();
+    QString text = tr("The order form could not be printed on \"%1\"").arg(where);
+    text += why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why + u'.';
+    ShowError(this, text);
+    return false;
+  };
+  // A print queue is asked first whether it takes jobs, and its job is watched for a short while
+  // after: Qt hands the page over without telling when the queue refuses it or the job fails.
+  const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+  int previousJob = 0;
+  if (toQueue) {
+    const QString refusal = PrintQueueRefusal(printer.printerName());
+    if (!refusal.isEmpty()) return fail(refusal);
+    previousJob = LastPrintJob(printer.printerName());
+  }
+
   RebuildReport();
   PaintBox1->update();
   printer.setPageOrientation(QPageLayout::Portrait);
@@ -231,14 +271,13 @@ bool TOrderFormWindow::PrintReport(QPrinter& printer) {
     QCoreApplication::processEvents();
     printed = painter.end() && printer.printerState() != QPrinter::Error;
   }
-  if (!printed) {
-    restoreCursor.dismiss();
-    QGuiApplication::restoreOverrideCursor();
-    const QString where =
-        printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-    ShowError(this, tr("The order form could not be printed on \"%1\".").arg(where));
+  if (!printed) return fail(QString());
+  if (toQueue) {
+    const QString failure =
+        PrintJobFailure(printer.printerName(), previousJob, ReportDocumentTitle, JobWatchMs);
+    if (!failure.isEmpty()) return fail(failure);
   }
-  return printed;
+  return true;
 }
 
 QString TOrderFormWindow::SuggestedPdfName() const {

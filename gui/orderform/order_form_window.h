@@ -60,6 +60,8 @@ class TOrderFormWindow : public QDialog {
   void FormActivate();
   void FormResize();
   void ScrollBar1Change();
+  // Scrolls the page for a turn of the mouse wheel (angleDelta in eighths of a degree).
+  void WheelScroll(int angleDelta);
   void Print1Click();
   void SavePdfClick();
   void Close1Click();
@@ -67,6 +69,7 @@ class TOrderFormWindow : public QDialog {
 
   const TSelectionRecord& selection;
   OrderReport report;
+  double wheelPositions = 0;  // the part of a scroll position that the wheel has turned so far
   QMenuBar* const menuBar;
   TReportView* const PaintBox1;
   QScrollBar* const ScrollBar1;

@@ -1,8 +1,9 @@
 #include "shell/logo.h"
 
+#include "brand_mark.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 
@@ -11,31 +12,10 @@ namespace {
 const QColor LogoBlue(0x1d, 0x4e, 0x89);
 const QString MakerName = QStringLiteral("TRAVEK");
 
-// The symbol is designed on a 64 x 64 grid (as in brennmoor.svg): a blue disc with the white
-// zigzag of a pleated filter element across it.
-constexpr double SymbolGrid = 64.0;
-
 }  // namespace
 
 void PaintMakerSymbol(QPainter& painter, const QRectF& area) {
-  const double side = std::min(area.width(), area.height());
-  if (side <= 0) return;
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.translate(area.center().x() - side / 2, area.center().y() - side / 2);
-  painter.scale(side / SymbolGrid, side / SymbolGrid);
-
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(LogoBlue);
-  painter.drawEllipse(QPointF(32, 32), 30, 30);
-
-  QPainterPath pleats;
-  pleats.moveTo(13, 23);
-  for (int i = 1; i <= 6; ++i) pleats.lineTo(13 + 6.5 * i, i % 2 ? 41 : 23);
-  painter.setPen(QPen(Qt::white, 4.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-  painter.setBrush(Qt::NoBrush);
-  painter.drawPath(pleats);
-  painter.restore();
+  PaintBrandMark(painter, area);
 }
 
 void PaintMakerLogo(QPainter& painter, const QRectF& area) {

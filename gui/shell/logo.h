@@ -1,7 +1,7 @@
 #pragma once
-// The maker's logo: a round filter symbol followed by the name "TRAVEK", drawn by code so that the
-// start window and the selection windows can show it at any size. The same symbol, alone, is the
-// program's icon (and packaging/brennmoor.svg draws it for the desktop).
+// The maker's logo: the maker's mark (packaging/brennmoor.svg, the one drawing of it) followed by
+// the name "TRAVEK", at any size for the start window and the selection windows. The mark alone is
+// the program's icon.
 
 #include <QIcon>
 #include <QPixmap>

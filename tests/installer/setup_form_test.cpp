@@ -6,6 +6,7 @@
 #include "desktop_entry.h"
 #include "install_steps.h"
 #include "setup_form.h"
+#include "travek_logo.h"
 #include "fake_setup_dialogs.h"
 #include "install_fixture.h"
 
@@ -13,9 +14,11 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScreen>
 #include <QStatusBar>
+#include <QSvgRenderer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -377,6 +380,35 @@ TEST_F(SetupFormTest, ExitEndsTheInstallerWithoutInstalling) {
   EXPECT_FALSE(form->isVisible());
   EXPECT_TRUE(dialogs.Messages.empty());
   EXPECT_FALSE(QFileInfo::exists(folders.Home() + QStringLiteral("/.local")));
+}
+
+// The installer's mark is the packaged icon's drawing (packaging/brennmoor.svg), the one the
+// sizing program shows too: its pixels agree with the file's but for anti-aliased edges.
+TEST(TravekLogo, TheMarkIsThePackagedIconsDrawing) {
+  constexpr int Side = 64;
+  QSvgRenderer packaged(QString::fromUtf8(BRAND_MARK_SVG));
+  ASSERT_TRUE(packaged.isValid());
+  QImage expected(Side, Side, QImage::Format_ARGB32);
+  expected.fill(Qt::transparent);
+  {
+    QPainter painter(&expected);
+    painter.setRenderHint(QPainter::Antialiasing);
+    packaged.render(&painter, QRectF(0, 0, Side, Side));
+  }
+  const QImage icon =
+      TTravekLogo::SymbolIcon().pixmap(Side, Side).toImage().convertToFormat(QImage::Format_ARGB32);
+  ASSERT_EQ(icon.size(), expected.size());
+  int covered = 0;
+  int differing = 0;
+  for (int y = 0; y < Side; ++y)
+    for (int x = 0; x < Side; ++x) {
+      const QRgb a = expected.pixel(x, y);
+      const QRgb b = icon.pixel(x, y);
+      covered += qAlpha(a) >= 128;
+      differing += (qAlpha(a) >= 128) != (qAlpha(b) >= 128) || std::abs(qGray(a) - qGray(b)) > 64;
+    }
+  EXPECT_GT(covered, Side * Side / 2);
+  EXPECT_LT(differing, Side * Side / 50);
 }
 
 }  // namespace

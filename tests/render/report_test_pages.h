@@ -69,7 +69,7 @@ inline OrderReport SampleHighPressurePage(UnitSystem units = UnitSystem::Metric)
   label(0, "3/4 inch", 688, 460, 300, 2000);
   label(104, "", 323, 188, 1200, 2000);
   label(23.8, "", 323, 263, 1200, 2000);
-  label(83, "", 28, 460, 1200, 2000);
+  label(83, "", 28, 400, 1200, 2000);
   label(50.8, "", 93, 460, 1200, 2000);
   label(0, "3/8 UNC x 15", 607, 368, 1200, 2000);
   label(27, "", 480, 255, 300, 2000);

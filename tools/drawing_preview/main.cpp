@@ -48,7 +48,7 @@ QString numberText(double mm, bool metric) {
 
 const QPoint kSide(300, 2000);
 const QPoint kTop(1200, 2000);
-const QPoint kFilter(750, 2000);
+const QPoint kFilter(750, 2014);
 
 Case highPressure(int size, bool metric, char connection, char indicator) {
   const int i = size - 1;
@@ -91,7 +91,7 @@ Case highPressure(int size, bool metric, char connection, char indicator) {
   side(688, 460, connection == 'U' ? portSae[i] : port[i]);
   top(323, 188, numberText(l8[i], metric));
   top(323, 263, numberText(l9[i], metric));
-  top(28, 460, numberText(l10[i], metric));
+  top(28, 400, numberText(l10[i], metric));
   top(93, 460, numberText(l11[i], metric));
   top(607, 368, connection == 'B' ? holesBsp[i] : holes[i]);
   if (indicator == 'V' || indicator == 'A') side(480, 255, numberText(27, metric));

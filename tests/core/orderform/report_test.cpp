@@ -554,7 +554,7 @@ TEST(HighPressureReportTest, SizeOneLabelsOnTheSideAndPlanViews) {
                            {0, "3/4 inch", 688, 460, 300, 2000},
                            {104, "", 323, 188, 1200, 2000},
                            {23.8, "", 323, 263, 1200, 2000},
-                           {83, "", 28, 460, 1200, 2000},
+                           {83, "", 28, 400, 1200, 2000},
                            {50.8, "", 93, 460, 1200, 2000},
                            {0, "3/8 UNC x 15", 607, 368, 1200, 2000},
                            {27, "", 480, 255, 300, 2000},
@@ -695,21 +695,21 @@ TEST(ReturnLineReportTest, TenLabelsOnTheFilterImage) {
   record.TestSize = 1;
   const OrderReport report = BuildReport(record, UnitSystem::Metric, u'.', Date);
   ExpectLabels(report, {
-                           {89, "", 178, -16, 750, 2000},
-                           {89, "", 698, -16, 750, 2000},
-                           {158, "", 442, 300, 750, 2000},
-                           {66, "", 380, 140, 750, 2000},
-                           {92, "", 380, 400, 750, 2000},
-                           {33, "", 480, 200, 750, 2000},
-                           {29, "", 547, 550, 750, 2000},
-                           {22, "", 178, 615, 750, 2000},
-                           {60, "", 178, 661, 750, 2000},
-                           {73, "", 178, 710, 750, 2000},
+                           {89, "", 178, -16, 750, 2014},
+                           {89, "", 698, -16, 750, 2014},
+                           {158, "", 442, 300, 750, 2014},
+                           {66, "", 380, 140, 750, 2014},
+                           {92, "", 380, 400, 750, 2014},
+                           {33, "", 480, 200, 750, 2014},
+                           {29, "", 547, 550, 750, 2014},
+                           {22, "", 178, 615, 750, 2014},
+                           {60, "", 178, 661, 750, 2014},
+                           {73, "", 178, 710, 750, 2014},
                        });
   ASSERT_EQ(report.Pictures.size(), 1u);
   EXPECT_EQ(report.Pictures[0].Picture, ReportPicture::FilterImage);
   EXPECT_EQ(report.Pictures[0].X, 750);
-  EXPECT_EQ(report.Pictures[0].Y, 2000);
+  EXPECT_EQ(report.Pictures[0].Y, 2014);
 }
 
 TEST(ReturnLineReportTest, LabelValuesOfEverySize) {

@@ -40,7 +40,7 @@ shift
 
 # What the private server needs. cupsd starts a backend as root only when it runs as root itself,
 # and cups-pdf works only as root.
-for tool in cupsd lpadmin lpstat ipptool pdfinfo pdftotext runuser; do
+for tool in cupsd lpadmin lpstat ipptool cupsreject cupsaccept cupsdisable cupsenable pdfinfo pdftotext runuser; do
   command -v "$tool" >/dev/null ||
     skip "$tool is not installed (Debian packages cups, cups-ipp-utils, poppler-utils, util-linux)"
 done

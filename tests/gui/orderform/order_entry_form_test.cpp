@@ -178,6 +178,50 @@ TEST_F(OrderEntryFormTest, FieldsTakeTheirLongestTexts) {
   EXPECT_EQ(passedOn.order, "123456789012345");
 }
 
+// The typing limits are for typing: longer texts read back from the file are shown and written
+// back whole, and edits never make them longer.
+TEST_F(OrderEntryFormTest, LongerStoredTextsSurviveOpeningAndOk) {
+  QString company;
+  for (int i = 0; company.size() < 140; ++i) company += QStringLiteral("Fenmoor Hydraulics %1 ").arg(i);
+  company.truncate(140);
+  const QString application = QStringLiteral("Injection moulding press line 4, hall B, north wall");
+  const QString order = QStringLiteral("PO-2026-000471-X");
+  ASSERT_GT(application.size(), 40);
+  ASSERT_GT(order.size(), 15);
+  const QByteArray stored = "[Order Info]\nCompany Name=" + company.toUtf8() +
+                            "\nApplication Desc=" + application.toUtf8() +
+                            "\nOrder Reference=" + order.toUtf8() + "\n";
+  WriteAll(path, stored);
+  ASSERT_EQ(Run("OKBtn"), ResultOk);
+  EXPECT_EQ(shown.company, company);
+  EXPECT_EQ(shown.application, application);
+  EXPECT_EQ(shown.order, order);
+  EXPECT_EQ(passedOn.company, company);
+  EXPECT_EQ(ReadAll(path), stored);
+
+  // Typing at the end of a long text adds nothing; after deleting, typing refills it only up to
+  // where it was; a new text typed in its place stops at the typing limit.
+  TOrderEntryForm form(nullptr, places);
+  fake.QueueAnswer([&](QDialog* dialog) {
+    QLineEdit* field = Field(dialog, "ECompanyName");
+    field->setFocus();
+    field->end(false);
+    Type(field, QStringLiteral("xyz"));
+    EXPECT_EQ(field->text(), company);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClick(field, Qt::Key_Backspace);
+    Type(field, QStringLiteral("xyz"));
+    EXPECT_EQ(field->text(), company.chopped(2) + QStringLiteral("xy"));
+    field->selectAll();
+    Type(field, QString(45, u'n'));
+    EXPECT_EQ(field->text(), QString(40, u'n'));
+    return ClickButton(QStringLiteral("OKBtn"))(dialog);
+  });
+  ASSERT_EQ(Dialogs().Exec(&form), ResultOk);
+  EXPECT_EQ(ReadOrderInfo(path).CompanyName, QString(40, u'n'));
+  EXPECT_EQ(ReadOrderInfo(path).ApplicationDesc, application);
+}
+
 TEST_F(OrderEntryFormTest, EnterConfirmsAndEscapeCancels) {
   TOrderEntryForm form(nullptr, places);
   fake.QueueAnswer([](QDialog* dialog) {

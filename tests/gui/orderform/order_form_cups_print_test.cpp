@@ -181,4 +181,65 @@ TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnA
   EXPECT_EQ(texts[0].toStdString(), texts[1].toStdString());
 }
 
+// A queue that refuses jobs (cupsreject) or is stopped (cupsdisable) gives the error box, no
+// success and no job; accepting again, the queue prints one page. Runs after the test above, on
+// the same queue, and counts only what it adds.
+TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
+  const PrintServer server;
+  if (!server.IsSet()) GTEST_SKIP() << "runs only under cups_print_test.sh, which provides the print server";
+  const QPrinterInfo queue = QPrinterInfo::printerInfo(server.queue);
+  ASSERT_FALSE(queue.isNull());
+
+  THPFilter record;
+  FillSampleApplication(record);
+  record.ValveText = "No Valve";
+  FakeDialogs fake;
+  THPCalc window(record);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+  QString error;
+  QList<PrintJob> before;
+  ASSERT_TRUE(FinishedJobs(server, before, error)) << error.toStdString();
+  const QDir folder(server.pdfFolder);
+  const qsizetype pdfsBefore = folder.entryList({"*.pdf"}, QDir::Files).size();
+
+  struct Refusal {
+    const char* off;
+    const char* on;
+    const char* says;
+  };
+  for (const Refusal refusal : {Refusal{"cupsreject", "cupsaccept", "does not accept jobs"},
+                                Refusal{"cupsdisable", "cupsenable", "is stopped"}}) {
+    SCOPED_TRACE(refusal.off);
+    const ToolResult off = RunTool(refusal.off, {server.queue});
+    ASSERT_EQ(off.exitCode, 0) << off.errors.toStdString();
+    fake.messages.clear();
+    QPrinter printer(queue, QPrinter::HighResolution);
+    EXPECT_FALSE(window.PrintReport(printer));
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+    EXPECT_TRUE(fake.messages[0].Text.startsWith("The order form could not be printed on \"" + server.queue))
+        << fake.messages[0].Text.toStdString();
+    EXPECT_TRUE(fake.messages[0].Text.contains(refusal.says)) << fake.messages[0].Text.toStdString();
+    EXPECT_TRUE(window.isVisible());
+    const ToolResult on = RunTool(refusal.on, {server.queue});
+    ASSERT_EQ(on.exitCode, 0) << on.errors.toStdString();
+  }
+  // No job was handed over: nothing is pending on the queue.
+  EXPECT_EQ(RunTool("lpstat", {"-o", server.queue}).output.trimmed().toStdString(), "");
+
+  fake.messages.clear();
+  QPrinter printer(queue, QPrinter::HighResolution);
+  EXPECT_TRUE(window.PrintReport(printer));
+  EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join("\n").toStdString();
+  const QList<PrintJob> jobs = WaitForFinishedJobs(server, before.size() + 1, 60, error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  ASSERT_EQ(jobs.size(), before.size() + 1);
+  const QStringList pdfs = folder.entryList({"*.pdf"}, QDir::Files, QDir::Time);
+  ASSERT_EQ(pdfs.size(), pdfsBefore + 1);
+  const ToolResult info = RunTool("pdfinfo", {folder.filePath(pdfs.first())});
+  EXPECT_TRUE(info.output.contains(QRegularExpression("Pages: +1\n"))) << info.output.toStdString();
+}
+
 }  // namespace

@@ -88,7 +88,7 @@ TEST_P(OrderFormWindowTest, OpensAtTheClassicSizeWithCaptionAndFileMenu) {
   QStringList items;
   for (QAction* action : menuBar->actions()[0]->menu()->actions())
     if (!action->isSeparator()) items << action->text();
-  EXPECT_EQ(items, QStringList({"&Print...", "Save as &PDF...", "&Close"}));
+  EXPECT_EQ(items, QStringList({"&Print...", "Save as P&DF...", "&Close"}));
   EXPECT_EQ(window->findChild<QAction*>("Print1")->shortcut(), QKeySequence::Print);
   EXPECT_EQ(window->findChild<QAction*>("Close1")->shortcut(), QKeySequence("Ctrl+W"));
 }
@@ -172,11 +172,28 @@ TEST_P(OrderFormWindowTest, PageKeysAndTheWheelScrollThePage) {
   QTest::keyClick(bar, Qt::Key_Home);
   EXPECT_EQ(bar->value(), 0);
 
+  // One notch of the wheel moves the page by about three text rows (3 x 53 report units), within
+  // one scroll position; a notch back returns it to the top.
   const QPoint centre = window->PaintArea()->rect().center();
-  QWheelEvent wheel(centre, window->PaintArea()->mapToGlobal(centre), QPoint(), QPoint(0, -120), Qt::NoButton,
-                    Qt::NoModifier, Qt::NoScrollPhase, false);
-  QCoreApplication::sendEvent(window->PaintArea(), &wheel);
-  EXPECT_GT(bar->value(), 0);
+  const auto turn = [&](int eighths) {
+    QWheelEvent wheel(centre, window->PaintArea()->mapToGlobal(centre), QPoint(), QPoint(0, eighths),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(window->PaintArea(), &wheel);
+  };
+  const double threeRows = 3 * 53 * window->CoordScale();
+  const double perPosition =
+      ((window->PaintArea()->width() - 16) * 1.38 - window->PaintArea()->height()) / 100.0;
+  turn(-120);
+  EXPECT_NEAR(window->ScrollOffset(), threeRows, perPosition + 1) << bar->value();
+  EXPECT_GE(bar->value(), 10);
+  turn(-120);
+  EXPECT_NEAR(window->ScrollOffset(), 2 * threeRows, perPosition + 1) << bar->value();
+  turn(120);
+  turn(120);
+  EXPECT_EQ(bar->value(), 0);
+  // A fine-grained wheel: eight eighths of a notch each, together one notch.
+  for (int i = 0; i < 15; ++i) turn(-8);
+  EXPECT_NEAR(window->ScrollOffset(), threeRows, perPosition + 1) << bar->value();
 }
 
 TEST_P(OrderFormWindowTest, CloseEndsTheWindow) {
@@ -264,6 +281,26 @@ TEST_P(OrderFormWindowTest, SavesThePageAsAOnePagePdf) {
   const QString info = PdfInfo(path);
   EXPECT_TRUE(info.contains(QRegularExpression("Pages: +1\n"))) << info.toStdString();
   EXPECT_TRUE(PdfText(path).contains("Fenmoor Hydraulics"));
+}
+
+// A company name longer than the page takes: the page model keeps its first 100 characters, as
+// for the command line, and the line ends with an ellipsis inside the page.
+TEST_P(OrderFormWindowTest, ALongCompanyNameEndsWithAnEllipsisOnThePage) {
+  QString company;
+  for (int i = 0; company.size() < 140; ++i) company += QStringLiteral("Fenmoor Hydraulics %1 ").arg(i);
+  company.truncate(140);
+  hp.CompanyName = company;
+  rl.CompanyName = company;
+  window->activateWindow();
+  QTemporaryDir folder;
+  const QString path = folder.filePath("order.pdf");
+  ASSERT_TRUE(window->SaveReportPdf(path));
+  EXPECT_EQ(CompanyOnPage(), company.left(100));
+  QString line;
+  for (const QString& candidate : PdfText(path).split(u'\n'))
+    if (candidate.contains("Customer Name")) line = candidate.trimmed();
+  EXPECT_TRUE(line.contains("Fenmoor Hydraulics 0 Fenmoor Hydraulics 1")) << line.toStdString();
+  EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
 }
 
 TEST_P(OrderFormWindowTest, ASaveThatCannotBeWrittenIsReported) {

@@ -1,6 +1,8 @@
 // The start window: its texts, the unit-dependent button captions, the series buttons, Exit and
 // the hidden credit typed on the keyboard. Run under a metric and a US locale.
 
+#include "orderform/report.h"
+#include "report_canvas.h"
 #include "shell/logo.h"
 #include "shell/main_form.h"
 #include "units.h"
@@ -13,6 +15,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -140,6 +143,49 @@ TEST(MakerLogo, DrawsSymbolAndNameWithinTheSizeAsked) {
     EXPECT_GT(DrawnPixels(logo, symbolEnd, size.width()), size.height() * 4) << size.width();
     EXPECT_EQ(DrawnPixels(logo, size.width() - 1, size.width()), 0) << "name cut at the edge";
   }
+}
+
+// Black where a picture shows the mark's dark blue disc, white elsewhere (its white pleats, the
+// transparent or white surroundings).
+bool DarkAt(const QImage& image, int x, int y) {
+  const QRgb pixel = image.pixel(x, y);
+  return qAlpha(pixel) >= 128 && qGray(pixel) < 160;
+}
+
+// The program's icon and the logo of the windows (the mark drawn by the windows) and the order
+// form's logo show the same mark: the dark pixels agree but for the anti-aliased edges.
+TEST(MakerLogo, TheIconTheWindowsAndTheOrderFormShowOneMark) {
+  constexpr int Side = 126;  // the mark on the order form at 300 dots per inch
+  QImage icon(Side, Side, QImage::Format_ARGB32);
+  icon.fill(Qt::transparent);
+  {
+    QPainter painter(&icon);
+    PaintMakerSymbol(painter, QRectF(0, 0, Side, Side));
+  }
+  const QImage iconPixmap = ProgramIcon().pixmap(Side, Side).toImage();
+
+  // The order form's logo at one device pixel per report unit: the mark sits 2 units inside the
+  // logo's corner at (890, 100).
+  QImage page(1500, 400, QImage::Format_RGB32);
+  page.setDotsPerMeterX(11811);
+  page.setDotsPerMeterY(11811);
+  page.fill(Qt::white);
+  {
+    QPainter painter(&page);
+    ReportToCanvas(painter, OrderReport(), 0, 1.0, 1.0);
+  }
+  int dark = 0;
+  int differing = 0;
+  int differingIcon = 0;
+  for (int y = 0; y < Side; ++y)
+    for (int x = 0; x < Side; ++x) {
+      dark += DarkAt(icon, x, y);
+      differing += DarkAt(icon, x, y) != DarkAt(page, 892 + x, 102 + y);
+      differingIcon += DarkAt(icon, x, y) != DarkAt(iconPixmap, x, y);
+    }
+  EXPECT_GT(dark, Side * Side / 2);
+  EXPECT_LT(differing, Side * Side / 50);
+  EXPECT_LT(differingIcon, Side * Side / 50);
 }
 
 struct CreditCase {
