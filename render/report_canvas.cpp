@@ -213,14 +213,14 @@ QString WithVisibleMissingGlyphs(const QString& text, const QFont& font) {
 }
 
 void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffset, double coordScale,
-                    double fontScale) {
+                    double fontScale, int rightEdge) {
   const double s = coordScale;
   const double f = fontScale;
   const int off = scrollOffset;
   const QPaintDevice* device = painter.device();
   const int dpi = device ? device->logicalDpiY() : 96;
   // Text stops at the device's right edge: the paper's printable area, the PDF page or the window.
-  const int rightEdge = device ? device->width() : T(ReportPageWidth * s);
+  if (rightEdge < 0) rightEdge = device ? device->width() : T(ReportPageWidth * s);
 
   painter.save();
   painter.setBrush(QBrush(Qt::white, Qt::SolidPattern));

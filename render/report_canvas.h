@@ -17,9 +17,10 @@ class QPaintDevice;
 class QPainter;
 class QSvgRenderer;
 
-// Draws the whole page: logo, registered mark, text items, pictures, dimension labels.
+// Draws the whole page: logo, registered mark, text items, pictures, dimension labels. Texts stop
+// at rightEdge (device pixels), by default the device's right edge.
 void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffset, double coordScale,
-                    double fontScale);
+                    double fontScale, int rightEdge = -1);
 
 // One text of the page as a device shows it: the white cell behind it (device pixels), the text
 // as drawn and its font. A text that would run past the device's right edge is ended with "…"

@@ -144,7 +144,9 @@ void TOrderFormWindow::PaintBox1Paint(QPainter& painter) {
   painter.fillRect(QRect(0, 0, frameGeometry().width(), frameGeometry().height()), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
-  ReportToCanvas(painter, report, ScrollOffset(), CoordScale(), FontScale());
+  // Texts end before the scroll bar, where the reader can still see their ellipsis.
+  const int visibleRight = PaintBox1->width() - (ScrollBar1->isVisible() ? ScrollBarWidth : 0);
+  ReportToCanvas(painter, report, ScrollOffset(), CoordScale(), FontScale(), visibleRight);
 }
 
 bool TOrderFormWindow::event(QEvent* event) {

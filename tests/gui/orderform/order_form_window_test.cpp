@@ -15,6 +15,7 @@
 #include <QImage>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
@@ -301,6 +302,25 @@ TEST_P(OrderFormWindowTest, ALongCompanyNameEndsWithAnEllipsisOnThePage) {
     if (candidate.contains("Customer Name")) line = candidate.trimmed();
   EXPECT_TRUE(line.contains("Fenmoor Hydraulics 0 Fenmoor Hydraulics 1")) << line.toStdString();
   EXPECT_TRUE(line.endsWith(QChar(0x2026))) << line.toStdString();
+
+  // In the window the line ends before the scroll bar, where its ellipsis can be seen.
+  ASSERT_TRUE(ScrollBar()->isVisible());
+  QImage view(window->PaintArea()->size(), QImage::Format_RGB32);
+  view.fill(Qt::white);
+  {
+    QPainter painter(&view);
+    window->PaintBox1Paint(painter);
+  }
+  const int top = static_cast<int>(ReportRowY(2) * window->CoordScale());
+  const int bottom = static_cast<int>(ReportRowY(3) * window->CoordScale());
+  const int barLeft = view.width() - TOrderFormWindow::ScrollBarWidth;
+  int inkBefore = 0;
+  int inkUnder = 0;
+  for (int y = top; y < bottom; ++y)
+    for (int x = barLeft - 40; x < view.width(); ++x)
+      (x < barLeft ? inkBefore : inkUnder) += qGray(view.pixel(x, y)) < 160;
+  EXPECT_GT(inkBefore, 0);
+  EXPECT_EQ(inkUnder, 0);
 }
 
 TEST_P(OrderFormWindowTest, ASaveThatCannotBeWrittenIsReported) {
