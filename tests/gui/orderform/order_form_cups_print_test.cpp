@@ -6,6 +6,7 @@
 
 #include "engine/hp_filter.h"
 #include "orderform/order_form_window.h"
+#include "orderform/print_queue.h"
 #include "support/fake_dialogs.h"
 #include "support/sample_application.h"
 
@@ -226,6 +227,9 @@ TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
     const ToolResult on = RunTool(refusal.on, {server.queue});
     ASSERT_EQ(on.exitCode, 0) << on.errors.toStdString();
   }
+  // A queue that is gone is named as such, and an accepting one has nothing to say.
+  EXPECT_TRUE(PrintQueueRefusal(server.queue + "-removed").contains("does not exist"));
+  EXPECT_EQ(PrintQueueRefusal(server.queue), QString());
   // No job was handed over: nothing is pending on the queue.
   EXPECT_EQ(RunTool("lpstat", {"-o", server.queue}).output.trimmed().toStdString(), "");
 
