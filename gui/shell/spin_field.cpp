@@ -3,6 +3,7 @@
 #include "shell/dialogs.h"
 #include "number_format.h"
 
+#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -43,6 +44,44 @@ bool IsControlKey(const QKeyEvent& key) {
                      [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
+// The field's editor as a screen reader should know it: a spin button whose value is the text,
+// with the field's range and increment. Without this it is read as a plain text field.
+class TSpinFieldAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  TSpinFieldAccessible(QLineEdit* editor, TSpinField* field)
+      : QAccessibleWidget(editor, QAccessible::SpinBox), field_(field) {}
+
+  [[nodiscard]] QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return field_->Text();
+    return QAccessibleWidget::text(t);
+  }
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.editable = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  [[nodiscard]] QVariant currentValue() const override { return field_->Value(); }
+  void setCurrentValue(const QVariant& value) override { field_->SetValue(value.toInt()); }
+  [[nodiscard]] QVariant maximumValue() const override { return field_->Maximum(); }
+  [[nodiscard]] QVariant minimumValue() const override { return field_->Minimum(); }
+  [[nodiscard]] QVariant minimumStepSize() const override { return field_->Increment(); }
+
+ private:
+  TSpinField* const field_;
+};
+
+QAccessibleInterface* SpinFieldAccessibleFactory(const QString&, QObject* object) {
+  auto* editor = qobject_cast<QLineEdit*>(object);
+  auto* field = editor ? qobject_cast<TSpinField*>(editor->parentWidget()) : nullptr;
+  if (!field || field->Editor() != editor) return nullptr;
+  return new TSpinFieldAccessible(editor, field);
+}
+
 }  // namespace
 
 TSpinField::TSpinField(QWidget* parent)
@@ -54,6 +93,11 @@ TSpinField::TSpinField(QWidget* parent)
   // suggest action writes viscosities of six digits and more back into the fields), so it is
   // kept here rather than as the line edit's maximum length, which would cut those too.
   editor_->installEventFilter(this);
+  static const bool accessibleFactoryInstalled = [] {
+    QAccessible::installFactory(SpinFieldAccessibleFactory);
+    return true;
+  }();
+  (void)accessibleFactoryInstalled;
 
   auto* arrows = new QVBoxLayout;
   arrows->setContentsMargins(0, 0, 0, 0);

@@ -12,6 +12,7 @@
 #include "returnline/rl_indicator.h"
 
 #include <QLineEdit>
+#include <QStyleOption>
 #include <functional>
 
 namespace {
@@ -56,6 +57,31 @@ TEST_P(OptionDialogKeyboardTest, OpensOnTheFirstChoiceAndTabsInOrder) {
   QLineEdit field;
   GetParam().open(&field);
   EXPECT_EQ(walk, GetParam().expected);
+}
+
+// The focus frame shows from the moment the dialog opens, before any key is pressed: the style
+// reads whether a key has moved the focus from the option it is given.
+TEST_P(OptionDialogKeyboardTest, ShowsWhereTheFocusIsOnOpening) {
+  FakeDialogs fake;
+  bool answered = false;
+  fake.QueueAnswer([&answered](QDialog* dialog) {
+    answered = true;
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QWidget* const focused = dialog->focusWidget();
+    EXPECT_NE(focused, nullptr);
+    if (focused) {
+      QStyleOption option;
+      option.initFrom(focused);
+      EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+      EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+    }
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  });
+  QLineEdit field;
+  GetParam().open(&field);
+  EXPECT_TRUE(answered);
 }
 
 THPFilter hp;
