@@ -11,6 +11,7 @@
 #include "returnline/rl_filter_options.h"
 #include "returnline/rl_indicator.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QStyleOption>
 #include <functional>
@@ -82,6 +83,35 @@ TEST_P(OptionDialogKeyboardTest, ShowsWhereTheFocusIsOnOpening) {
   QLineEdit field;
   GetParam().open(&field);
   EXPECT_TRUE(answered);
+}
+
+// The access keys come from the item texts: "&10 micron" and "&100 micron" share 1, so Alt+1
+// moves between the two without checking either, and Space checks the one with the focus.
+TEST(SharedAccessKey, MovesBetweenTheItemsAndSpaceChecks) {
+  FakeDialogs fake;
+  QStringList focused;
+  QString checkedAfterSpace;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    for (int i = 0; i < 2; ++i) {
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_1, Qt::AltModifier);
+      QTest::qWait(250);  // a press by access key ends after a short animation
+      auto* button = qobject_cast<QAbstractButton*>(dialog->focusWidget());
+      focused << (button ? button->text() + (button->isChecked() ? " checked" : "") : QStringLiteral("?"));
+    }
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+      if (radio->isChecked() && radio->text().contains(QStringLiteral("micron")))
+        checkedAfterSpace = radio->text();
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  });
+  TRLFilter record;
+  QLineEdit field;
+  EditRLMedia(nullptr, record, &field);
+  EXPECT_EQ(focused, QStringList({"&10 micron", "&100 micron"}));
+  EXPECT_EQ(checkedAfterSpace, "&100 micron");
 }
 
 THPFilter hp;
