@@ -223,6 +223,20 @@ void CheckSelectionWindowNames(Window& w, const QStringList& changeButtons, cons
   flow->setCurrentValue(120);
   EXPECT_EQ(w.Spin("EFlowRate")->Text(), "120");
   EXPECT_EQ(flow->currentValue().toInt(), 120);
+  // The text and the caret read as in any text field.
+  QLineEdit* const editor = w.Spin("EFlowRate")->Editor();
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(editor)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 3);
+  EXPECT_EQ(text->text(0, 3), "120");
+  editor->setCursorPosition(1);
+  EXPECT_EQ(text->cursorPosition(), 1);
+  text->setSelection(0, 1, 3);
+  EXPECT_EQ(editor->selectedText(), "20");
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
   // Both radio buttons are labelled by "Specify".
   for (const char* radio : {"RadioButton1", "RadioButton2"}) {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.template Find<QRadioButton>(radio));
