@@ -93,5 +93,12 @@ CalcView BuildCalcView(Series series, const DropResult& result, const TSelection
     view.MemoLines << QStringLiteral("This filter size is suitable, however, ") + SeriesPrefix(series) +
                           SeriesSizeText(series, record.RecommendedSize) + recommendedLine;
   }
+  const QString verdict = !result.Suitable()                          ? QStringLiteral("unsuitable")
+                          : record.TestSize == record.RecommendedSize ? QStringLiteral("recommended")
+                                                                      : QStringLiteral("suitable");
+  const QStringList tabs = CalcTabCaptions(series);
+  const int tab = record.TestSize - 1;
+  view.Announcement =
+      (tab >= 0 && tab < tabs.size() ? tabs.at(tab) : QString()) + QStringLiteral(", ") + verdict;
   return view;
 }

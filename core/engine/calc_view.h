@@ -15,6 +15,9 @@ struct CalcView {
   std::array<std::array<QString, 3>, 5> Cells;
   QStringList MemoLines;
   bool OverrideEnabled = false;
+  // The size with its verdict, as a screen reader announces the tab: "HK 030, recommended"
+  // (or "suitable", "unsuitable").
+  QString Announcement;
 };
 
 // Column captions "Base-line", "Operating", "Start Up".

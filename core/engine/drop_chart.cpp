@@ -94,6 +94,8 @@ DropChart Build(const Record& record, Series series, int shownSize, UnitSystem u
     }
     curves.Operating.Nominal = PointOnCurve(curves.Operating.Points, nominalFlows[size - 1]);
     curves.StartUp.Nominal = PointOnCurve(curves.StartUp.Points, nominalFlows[size - 1]);
+    probe.FlowRate = record.FlowRate;
+    chart.Suitable[size - 1] = ComputeDrops(probe, units).Suitable();
   }
 
   chart.HotLimit = ToDisplayPressure(record.HotLimit, units);
@@ -132,6 +134,24 @@ DropChart Build(const Record& record, Series series, int shownSize, UnitSystem u
 }
 
 }  // namespace
+
+QString DescribeDropChart(const DropChart& chart) {
+  QStringList suitable;
+  for (const SizeCurves& curves : chart.Sizes)
+    if (chart.Suitable[curves.Size - 1]) suitable << curves.Caption;
+  QStringList sentences{chart.Title};
+  sentences << (suitable.isEmpty() ? QStringLiteral("No size is suitable")
+                                   : QStringLiteral("Suitable: ") + suitable.join(QStringLiteral(", ")));
+  if (chart.ShownSize != 0 && chart.HasPoints) {
+    QString shown = QStringLiteral("Shown: ") + chart.Sizes[chart.ShownSize - 1].Caption;
+    shown += QStringLiteral(", ") + chart.OperatingPointCaption.toLower() + QStringLiteral(", ") +
+             chart.StartUpPointCaption.toLower();
+    sentences << shown;
+  }
+  sentences << chart.HotLimitCaption + QStringLiteral(", ") + chart.ColdLimitCaption.toLower() +
+                   QStringLiteral(", ") + chart.FlowCaption.toLower();
+  return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
+}
 
 DropChart BuildDropChart(const THPFilter& record, int shownSize, UnitSystem units, QChar decimalSeparator) {
   return Build(record, Series::HighPressure, shownSize, units, decimalSeparator);

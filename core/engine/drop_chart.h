@@ -71,7 +71,14 @@ struct DropChart {
   ChartPoint StartUpPoint;
   QString OperatingPointCaption;  // "Operating drop 0.5147 bar"
   QString StartUpPointCaption;    // "Start-up drop 3.7547 bar"
+
+  // Whether each size (index size - 1) is suitable at the application's flow, as the grid judges it.
+  std::array<bool, SizeCount> Suitable{};
 };
+
+// The chart in words, for a screen reader: the suitable sizes, the size shown with its drops at the
+// application's flow, the limits and the flow.
+[[nodiscard]] QString DescribeDropChart(const DropChart& chart);
 
 // The chart for the record's conditions with `shownSize` emphasised (outside 1..6: none). The
 // curves run from no flow to the series' largest nominal flow, or to the application's flow where

@@ -2,6 +2,10 @@
 
 #include <QDate>
 #include <QLocale>
+#include <QStringList>
+
+#include <algorithm>
+#include <vector>
 
 int ReportRowY(int row) {
   return row <= 1 ? 300 : 400 + 53 * (row - 2);
@@ -10,6 +14,24 @@ int ReportRowY(int row) {
 void ReportItems::Clear() {
   for (ReportItem& item : Items) item = ReportItem{};
   Count = 0;
+}
+
+QString ReportReadingText(const ReportItems& items) {
+  std::vector<const ReportItem*> used;
+  for (const ReportItem& item : items.Items)
+    if (item.Used && !item.ItemText.trimmed().isEmpty()) used.push_back(&item);
+  std::stable_sort(used.begin(), used.end(), [](const ReportItem* a, const ReportItem* b) {
+    return a->Y != b->Y ? a->Y < b->Y : a->X < b->X;
+  });
+  QStringList lines;
+  for (std::size_t i = 0; i < used.size(); ++i) {
+    const QString text = used[i]->ItemText.trimmed();
+    if (i > 0 && used[i]->Y == used[i - 1]->Y)
+      lines.last() += QLatin1Char(' ') + text;
+    else
+      lines << text;
+  }
+  return lines.join(QLatin1Char('\n'));
 }
 
 void AddReportItem(ReportItems& items, int x, int y, const QString& text, char style) {

@@ -57,6 +57,10 @@ struct ReportItems {
   void Clear();
 };
 
+// The page's text in reading order, for a screen reader: rows from top to bottom, one line each,
+// the items of a row from left to right separated by a blank; blank items are left out.
+[[nodiscard]] QString ReportReadingText(const ReportItems& items);
+
 // Takes the next free slot; a text longer than 100 characters is cut to its first 100. Does
 // nothing when all slots are taken.
 void AddReportItem(ReportItems& items, int x, int y, const QString& text, char style);

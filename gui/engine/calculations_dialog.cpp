@@ -4,11 +4,16 @@
 #include "engine/drop_chart_view.h"
 #include "number_format.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStyle>
 #include <QTabBar>
@@ -41,7 +46,12 @@ QTableWidget* MakeGrid(QWidget* parent) {
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
   grid->setSelectionMode(QAbstractItemView::NoSelection);
-  grid->setFocusPolicy(Qt::NoFocus);
+  // The grid takes the focus so that a screen reader can walk its cells with the arrow keys; the
+  // hidden headers carry the captions, which it reads as each cell's column and row.
+  grid->setFocusPolicy(Qt::StrongFocus);
+  grid->setTabKeyNavigation(false);
+  grid->setHorizontalHeaderLabels(QStringList{QString()} + CalcColumnCaptions());
+  grid->setVerticalHeaderLabels(QStringList{QString()} + CalcRowCaptions());
   grid->setFixedSize(GridColumns * ColumnWidth + 2 * grid->frameWidth(),
                      GridRows * RowHeight + 2 * grid->frameWidth());
 
@@ -78,9 +88,21 @@ QTabBar* MakeTabs(Series series, QWidget* parent) {
   tabs->setObjectName(QStringLiteral("TabSet1"));
   tabs->setShape(QTabBar::RoundedSouth);
   tabs->setExpanding(false);
+  tabs->setAccessibleName(QObject::tr("Filter sizes"));
   for (const QString& caption : CalcTabCaptions(series)) tabs->addTab(caption);
   return tabs;
 }
+
+// The chart's scroll area asks for the chart's whole size; QScrollArea caps its wish at a few
+// dozen lines of text.
+class ChartArea : public QScrollArea {
+ public:
+  using QScrollArea::QScrollArea;
+  [[nodiscard]] QSize sizeHint() const override {
+    if (!widget()) return QScrollArea::sizeHint();
+    return widget()->sizeHint() + QSize(2 * frameWidth(), 2 * frameWidth());
+  }
+};
 
 QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidget* parent) {
   auto* button = new QPushButton(caption, parent);
@@ -99,8 +121,25 @@ TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSy
 }
 
 void TViewCalcDialog::setVisible(bool visible) {
-  if (visible) EnsureBuilt();
+  if (visible) {
+    EnsureBuilt();
+    FitToScreen();
+  }
   QDialog::setVisible(visible);
+}
+
+void TViewCalcDialog::FitToScreen() {
+  // The screen the dialog opens on: its parent's, else the window it is opened from.
+  QWidget* opener = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
+  if (opener == this) opener = nullptr;
+  QScreen* const where = opener ? opener->screen() : screen();
+  if (!where) return;
+  // Room for the title bar and the frame the window manager adds.
+  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+  const QSize room = where->availableGeometry().size() - QSize(2 * frame, titleBar + 2 * frame);
+  setMaximumSize(room.expandedTo(minimumSizeHint()));
+  resize(sizeHint().boundedTo(maximumSize()).expandedTo(minimumSizeHint()));
 }
 
 void TViewCalcDialog::EnsureBuilt() {
@@ -122,13 +161,24 @@ void TViewCalcDialog::EnsureBuilt() {
   buttons->addWidget(overrideButton_);
   buttons->addWidget(closeButton_);
 
+  // The chart is the one part that gives way on a small screen: it shrinks to its smallest
+  // readable size, then scrolls. The grid, the verdict, the tabs and the buttons always show.
+  chartArea_ = new ChartArea(this);
+  chartArea_->setObjectName(QStringLiteral("DropChartArea"));
+  chartArea_->setWidget(chart_);
+  chartArea_->setWidgetResizable(true);
+  chartArea_->setFrameShape(QFrame::NoFrame);
+  chartArea_->setFocusPolicy(Qt::NoFocus);
+  chartArea_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  chartArea_->setMinimumHeight(4 * fontMetrics().lineSpacing());
+
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(grid_);
   layout->addWidget(memo_);
   layout->addWidget(tabs_);
-  layout->addWidget(chart_);
+  layout->addWidget(chartArea_, 1);
   layout->addLayout(buttons);
-  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setSizeConstraint(QLayout::SetMinimumSize);
 
   connect(overrideButton_, &QPushButton::clicked, this, &QDialog::accept);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -160,6 +210,20 @@ void TViewCalcDialog::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
 }
 
+void TViewCalcDialog::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the focused button, as Space does. The buttons are no default buttons, so that
+  // Enter elsewhere in the dialog neither overrides nor closes.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    auto* const button = qobject_cast<QPushButton*>(focusWidget());
+    if (button && button->isEnabled() && isAncestorOf(button)) {
+      button->click();
+      event->accept();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
+}
+
 void TViewCalcDialog::TabSet1Click() {
   // Selecting the first tab runs this handler for it; this run then goes on with that tab too.
   if (tabIndex_ < 0) SetTabIndex(0);
@@ -175,6 +239,16 @@ void TViewCalcDialog::ShowView(const CalcView& view) {
       grid_->item(row, column)->setText(view.Cells[row - 1][column - 1]);
   memo_->setPlainText(view.MemoLines.join(QLatin1Char('\n')));
   overrideButton_->setEnabled(view.OverrideEnabled);
+  // A screen reader announces the tab it moves to with the size's verdict, and reads the verdict
+  // with the grid.
+  for (int tab = 0; tab < tabs_->count(); ++tab)
+    tabs_->setAccessibleTabName(tab, tab == tabIndex_ ? view.Announcement : QString());
+  grid_->setAccessibleDescription(view.Announcement);
+  if (QAccessible::isActive()) {
+    QAccessibleEvent changed(tabs_, QAccessible::NameChanged);
+    changed.setChild(tabIndex_);
+    QAccessible::updateAccessibility(&changed);
+  }
 }
 
 Tviewcalc::Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)

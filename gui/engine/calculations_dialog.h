@@ -18,6 +18,7 @@ struct DropChart;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QScrollArea;
 class QTabBar;
 class QTableWidget;
 class TDropChartView;
@@ -42,10 +43,13 @@ class TViewCalcDialog : public QDialog {
   [[nodiscard]] UnitSystem Units() const { return units_; }
 
   void showEvent(QShowEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   // Makes the controls, once.
   void EnsureBuilt();
+  // Sizes the dialog to its preferred size, or to the screen it opens on when that is smaller.
+  void FitToScreen();
   void TabSet1Click();
   void ShowView(const CalcView& view);
 
@@ -59,6 +63,7 @@ class TViewCalcDialog : public QDialog {
   QPlainTextEdit* memo_ = nullptr;
   QTabBar* tabs_ = nullptr;
   TDropChartView* chart_ = nullptr;
+  QScrollArea* chartArea_ = nullptr;
   QLabel* unitsLabel_ = nullptr;
   QPushButton* overrideButton_ = nullptr;
   QPushButton* closeButton_ = nullptr;

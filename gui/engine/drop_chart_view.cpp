@@ -10,6 +10,9 @@ namespace {
 // still shows the curves apart, low enough for the dialog to fit a 1024 x 768 screen.
 constexpr int WidthInLines = 56;
 constexpr int HeightInLines = 26;
+// The smallest size at which the legend, the axis labels and the curves still read.
+constexpr int MinimumWidthInLines = 38;
+constexpr int MinimumHeightInLines = 17;
 
 }  // namespace
 
@@ -22,8 +25,7 @@ TDropChartView::TDropChartView(QWidget* parent) : QWidget(parent) {
 void TDropChartView::SetChart(const DropChart& chart) {
   chart_ = chart;
   hasChart_ = true;
-  setAccessibleDescription(chart.Title + QStringLiteral(": ") + chart.HotLimitCaption + QStringLiteral(", ") +
-                           chart.ColdLimitCaption + QStringLiteral(", ") + chart.FlowCaption);
+  setAccessibleDescription(DescribeDropChart(chart));
   update();
 }
 
@@ -33,7 +35,8 @@ QSize TDropChartView::sizeHint() const {
 }
 
 QSize TDropChartView::minimumSizeHint() const {
-  return sizeHint();
+  const int line = fontMetrics().lineSpacing();
+  return {MinimumWidthInLines * line, MinimumHeightInLines * line};
 }
 
 void TDropChartView::paintEvent(QPaintEvent*) {

@@ -31,6 +31,8 @@ class TReportView : public QWidget {
   explicit TReportView(TOrderFormWindow* window) : QWidget(window), window(window) {
     setObjectName(QStringLiteral("PaintBox1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // What a screen reader reads of the page: its text, set with each new page.
+    setAccessibleName(tr("Order form page"));
   }
 
  protected:
@@ -102,6 +104,7 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& selection, int outerH
   connect(Close1, &QAction::triggered, this, &TOrderFormWindow::Close1Click);
 
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+  ScrollBar1->setAccessibleName(tr("Page position"));
   ScrollBar1->setRange(0, 100);
   ScrollBar1->setSingleStep(1);
   ScrollBar1->setPageStep(20);
@@ -187,6 +190,7 @@ void TOrderFormWindow::keyPressEvent(QKeyEvent* event) {
 
 void TOrderFormWindow::RebuildReport() {
   report = BuildPage();
+  PaintBox1->setAccessibleDescription(ReportReadingText(report.Items));
 }
 
 void TOrderFormWindow::FormActivate() {

@@ -41,6 +41,7 @@ TReturnLineForm::TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs
 void TReturnLineForm::BuildSeriesRows() {
   FeatureEdit = MakeReadOnlyField(QStringLiteral("FeatureEdit"), tr("None"));
   FeatureOptionBtn = MakeChangeButton(QStringLiteral("FeatureOptionBtn"));
+  FeatureOptionBtn->setAccessibleName(tr("Change additional features"));
   AddOptionRow(FeatureRow, tr("Add. Features"), FeatureEdit, FeatureOptionBtn);
   SetTabChain({FilterMaterialEdit, FilterOptionBtn, SealCombo, ConnectCombo, IndicatorEdit,
                IndicatorOptionBtn, FeatureEdit, FeatureOptionBtn, Filter});

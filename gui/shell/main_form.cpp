@@ -65,6 +65,9 @@ TMainForm::TMainForm(QWidget* parent)
   Comments->setWordWrap(true);
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setWordWrap(true);
+  // Enter presses the focused button, as Space does (outside a dialog only auto-default buttons
+  // take Enter).
+  for (QPushButton* button : {HighPressureBtn, ReturnLineBtn, ExitBtn}) button->setAutoDefault(true);
 
   auto* central = new QWidget(this);
   auto* grid = new QGridLayout(central);

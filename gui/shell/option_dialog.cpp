@@ -48,6 +48,9 @@ void TOptionDialog::showEvent(QShowEvent* event) {
   if (!focused || focused == okButton_ || focused == cancelButton_) {
     if (QWidget* const first = FirstChoice()) first->setFocus(Qt::TabFocusReason);
   }
+  // Styles draw the focus frame only once a key has moved the focus in the window. A dialog of
+  // choices is worked with the keyboard from the start, so the frame shows from the start too.
+  setAttribute(Qt::WA_KeyboardFocusChange);
   QDialog::showEvent(event);
 }
 

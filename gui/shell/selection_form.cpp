@@ -5,6 +5,7 @@
 #include "conditions/select_oil.h"
 #include "engine/option_catalog.h"
 #include "engine/calculations_dialog.h"
+#include "number_format.h"
 #include "orderform/order_entry_form.h"
 #include "shell/application.h"
 #include "shell/dialogs.h"
@@ -34,6 +35,7 @@
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -198,6 +200,7 @@ void TSelectionForm::EnsureBuilt() {
   Cut1 = MakeNamed<QAction>(QStringLiteral("Cut1"), tr("Cu&t"), this);
   Copy1 = MakeNamed<QAction>(QStringLiteral("Copy1"), tr("&Copy"), this);
   Paste1 = MakeNamed<QAction>(QStringLiteral("Paste1"), tr("&Paste"), this);
+  CopyPartNumber1 = MakeNamed<QAction>(QStringLiteral("CopyPartNumber1"), tr("Copy Part &Number"), this);
   StandardPressureLimits =
       MakeNamed<QAction>(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this);
   CustomPressureLimits =
@@ -205,6 +208,10 @@ void TSelectionForm::EnsureBuilt() {
   ViewCalculations1 = MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
   optionGrid = new QGridLayout;
 
+  // The change buttons say to a screen reader what they change; the text they show stays.
+  SelectOilBtn->setAccessibleName(tr("Change oil type"));
+  FilterOptionBtn->setAccessibleName(tr("Change filter media"));
+  IndicatorOptionBtn->setAccessibleName(tr("Change indicator"));
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setAccessibleName(tr("TRAVEK logo"));
   Trademark->setObjectName(setup.TrademarkName);
@@ -284,6 +291,9 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
 
   QGridLayout* const grid = optionGrid;
   AddCaption(grid, 0, tr("Specify"), RadioButton1);
+  // A screen reader ties a control to the labels whose buddy it is, and a label has one buddy: a
+  // second, never shown caption ties "Viscosity" to "Specify" as the visible one ties "Oil".
+  MakeLabel(tr("Specify"), RadioButton2, this)->hide();
   grid->addLayout(radios, 0, SubCaptionColumn, 1, 2);
   grid->addLayout(logo, 0, ExtraColumn, Qt::AlignRight);
   grid->addWidget(Panels, 1, CaptionColumn, 1, 4);
@@ -361,9 +371,24 @@ void TSelectionForm::BuildMenus() {
   Edit1->addAction(Cut1);
   Edit1->addAction(Copy1);
   Edit1->addAction(Paste1);
+  Edit1->addSeparator();
+  Edit1->addAction(CopyPartNumber1);
 
   QMenu* options = menuBar->addMenu(tr("&Options"));
   options->setObjectName(QStringLiteral("Options1"));
+  // The check marks follow the last command, not the limits: after "Custom Pressure Limits" closed
+  // with Cancel, "Standard Pressure Limits" is checked while earlier custom limits stay in force.
+  // The two items' tooltips say which limits are in force.
+  options->setToolTipsVisible(true);
+  connect(options, &QMenu::aboutToShow, this, [this] {
+    if (!dialogs.Limits) return;
+    const QString inForce =
+        tr("Limits in force: hot %1, cold %2")
+            .arg(PressureText(dialogs.Limits->HotLimit(), units, SystemDecimalSeparator()),
+                 PressureText(dialogs.Limits->ColdLimit(), units, SystemDecimalSeparator()));
+    StandardPressureLimits->setToolTip(inForce);
+    CustomPressureLimits->setToolTip(inForce);
+  });
   options->addAction(StandardPressureLimits);
   options->addAction(CustomPressureLimits);
   options->addSeparator();
@@ -381,6 +406,9 @@ void TSelectionForm::BuildMenus() {
   connect(Cut1, &QAction::triggered, this, &TSelectionForm::Cut1Click);
   connect(Copy1, &QAction::triggered, this, &TSelectionForm::Copy1Click);
   connect(Paste1, &QAction::triggered, this, &TSelectionForm::Paste1Click);
+  connect(CopyPartNumber1, &QAction::triggered, this, [this] {
+    if (!Filter->text().isEmpty()) QGuiApplication::clipboard()->setText(Filter->text());
+  });
   connect(StandardPressureLimits, &QAction::triggered, this, &TSelectionForm::StandardPressureLimitsClick);
   connect(CustomPressureLimits, &QAction::triggered, this, &TSelectionForm::CustomPressureLimitsClick);
 }
@@ -392,6 +420,16 @@ void TSelectionForm::FormCreate() {
   EFlowRate->SetIncrement(metric ? 10 : 1);
   SealCombo->SelectItem(0);
   ConnectCombo->SelectItem(0);
+  // A screen reader reads each spin field's unit with its name: "Flow rate, l/min".
+  const QString cSt = QStringLiteral("cSt");
+  const std::pair<TSpinField*, QString> units[] = {{HotTempEdit, TemperatureLabel->text()},
+                                                   {ColdTempEdit, TemperatureLabel->text()},
+                                                   {EHotViscosity, cSt},
+                                                   {EColdViscosity, cSt},
+                                                   {EFlowRate, FlowRateLabel->text()}};
+  for (const auto& [field, unit] : units)
+    field->Editor()->setAccessibleDescription(field->Editor()->accessibleName() + QStringLiteral(", ") +
+                                              unit);
 }
 
 void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button) {
@@ -495,6 +533,7 @@ void TSelectionForm::Edit1Click() {
   Copy1->setEnabled(selection);
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
   Paste1->setEnabled(clipboard && clipboard->hasText());
+  CopyPartNumber1->setEnabled(!Filter->text().isEmpty());
 }
 
 void TSelectionForm::Cut1Click() {

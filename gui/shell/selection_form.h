@@ -144,6 +144,9 @@ class TSelectionForm : public QWidget {
   QAction* Cut1 = nullptr;
   QAction* Copy1 = nullptr;
   QAction* Paste1 = nullptr;
+  // Copies the part number whatever has the focus (the high-pressure part number field is no tab
+  // stop, so a keyboard user cannot select it).
+  QAction* CopyPartNumber1 = nullptr;
   QAction* StandardPressureLimits = nullptr;
   QAction* CustomPressureLimits = nullptr;
   QAction* ViewCalculations1 = nullptr;

@@ -9,8 +9,11 @@
 #include "engine/rl_filter.h"
 #include "number_format.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -795,6 +798,37 @@ TEST(ReportTextTest, CommaSeparatorReachesEveryNumberOnThePage) {
   EXPECT_EQ(ValueOf(report, QStringLiteral("Operating (hot)"), 1), QStringLiteral("6,09 psi"));
   EXPECT_EQ(ClearanceLine(report),
             QStringLiteral("Minimum clearance beneath bowl for servicing : 3,1 inches"));
+}
+
+}  // namespace
+
+namespace {
+
+// What a screen reader reads of the page: rows top to bottom, each row left to right, whatever
+// the order the items were added in; blank items and trailing blanks left out.
+TEST(ReportReadingTextTest, RowsTopToBottomAndEachRowLeftToRight) {
+  ReportItems items;
+  items.Clear();
+  AddReportItem(items, ColumnValue, ReportRowY(3), QStringLiteral("45 l/min  "), StyleValue);
+  AddReportItem(items, ColumnTitle, ReportRowY(1), QStringLiteral("Order Form"), StyleHeading);
+  AddReportItem(items, ColumnHeading, ReportRowY(3), QStringLiteral("Flow Rate"), StyleLabel);
+  AddReportItem(items, ColumnDate, ReportRowY(1), QStringLiteral("14/03/2024"), StyleValue);
+  AddReportItem(items, ColumnValue, ReportRowY(2), QStringLiteral("   "), StyleValue);
+  AddReportItem(items, ColumnHeading, ReportRowY(4), QStringLiteral("Note"), StyleNote);
+  EXPECT_EQ(ReportReadingText(items), QStringLiteral("Order Form 14/03/2024\nFlow Rate 45 l/min\nNote"));
+}
+
+TEST(ReportReadingTextTest, HoldsEveryTextOfAWholePage) {
+  const OrderReport report = BuildReport(OilModeRecord<THPFilter>(), UnitSystem::Metric, u'.', Date);
+  const QString text = ReportReadingText(report.Items);
+  std::vector<int> rows;
+  for (const ReportItem& item : report.Items.Items) {
+    if (!item.Used || item.ItemText.trimmed().isEmpty()) continue;
+    EXPECT_TRUE(text.contains(item.ItemText.trimmed())) << item.ItemText.toStdString();
+    if (std::find(rows.begin(), rows.end(), item.Y) == rows.end()) rows.push_back(item.Y);
+  }
+  EXPECT_GT(rows.size(), 20u);
+  EXPECT_EQ(text.split(QLatin1Char('\n')).size(), static_cast<qsizetype>(rows.size()));
 }
 
 }  // namespace

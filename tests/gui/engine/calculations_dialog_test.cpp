@@ -3,6 +3,7 @@
 #include "shell/dialogs.h"
 #include "support/fake_dialogs.h"
 
+#include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -266,6 +267,75 @@ TEST_F(ViewCalcTest, OverrideAcceptsAndCloseCancels) {
   });
   EXPECT_EQ(Dialogs().Exec(&dialog), ResultCancel);
   EXPECT_EQ(fake.dialogTitles, (QStringList{"Calculations", "Calculations", "Calculations"}));
+}
+
+// Enter presses the focused button as Space does; elsewhere in the dialog Enter neither overrides
+// nor closes.
+TEST_F(ViewCalcTest, EnterPressesTheFocusedButtonOnly) {
+  THPFilter record = ColdStartRecord();
+  Tviewcalc dialog(record, UnitSystem::Metric);
+  dialog.SetTabIndex(-1);
+  dialog.SetTabIndex(2);  // a larger suitable size: "Override" is offered
+  for (const char* name : {"OverrideBtn", "BitBtn1"}) {
+    bool stayedOpen = false;
+    fake.QueueAnswer([&stayedOpen, name](QDialog* shown) {
+      shown->activateWindow();
+      EXPECT_TRUE(QTest::qWaitForWindowActive(shown));
+      shown->setResult(-1);
+      auto* grid = shown->findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+      grid->setFocus(Qt::TabFocusReason);
+      QTest::keyClick(grid, Qt::Key_Return);
+      stayedOpen = shown->isVisible();
+      QPushButton* button = Button(*static_cast<QDialog*>(shown), name);
+      button->setFocus(Qt::TabFocusReason);
+      EXPECT_EQ(shown->focusWidget(), button);
+      QTest::keyClick(button, Qt::Key_Return);
+      return shown->result();
+    });
+    EXPECT_EQ(Dialogs().Exec(&dialog), std::string(name) == "OverrideBtn" ? ResultOk : ResultCancel) << name;
+    EXPECT_TRUE(stayedOpen) << name;
+  }
+}
+
+// What a screen reader reads: the grid's columns by their captions, the tab with the size's
+// verdict, the chart's suitable sizes and the shown size's drops.
+TEST_F(ViewCalcTest, ScreenReaderHearsCaptionsVerdictsAndTheChartInWords) {
+  THPFilter record = ColdStartRecord();  // size 1 fails at start-up, size 2 recommended
+  Tviewcalc dialog(record, UnitSystem::Metric);
+  dialog.SetTabIndex(-1);
+  dialog.SetTabIndex(1);
+  auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+  EXPECT_TRUE(grid->focusPolicy() & Qt::TabFocus);
+  QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(grid)->tableInterface();
+  ASSERT_NE(table, nullptr);
+  const QStringList columnCaptions{"Base-line", "Operating", "Start Up"};
+  for (int column = 1; column < 4; ++column)
+    EXPECT_EQ(table->columnDescription(column), columnCaptions[column - 1]);
+  EXPECT_EQ(table->rowDescription(5), "= p(assembly)");
+
+  QAccessibleInterface* tabs = QAccessible::queryAccessibleInterface(Tabs(dialog));
+  ASSERT_NE(tabs, nullptr);
+  const struct {
+    int tab;
+    const char* announced;
+  } cases[] = {{1, "HK 030, recommended"}, {0, "HK 014, unsuitable"}, {3, "HK 070, suitable"}};
+  for (const auto& c : cases) {
+    dialog.SetTabIndex(c.tab);
+    EXPECT_EQ(tabs->child(c.tab)->text(QAccessible::Name), c.announced);
+    EXPECT_EQ(grid->accessibleDescription(), c.announced);
+    // The other tabs keep their captions.
+    EXPECT_EQ(tabs->child(c.tab == 5 ? 4 : 5)->text(QAccessible::Name),
+              Tabs(dialog)->tabText(c.tab == 5 ? 4 : 5));
+  }
+
+  dialog.SetTabIndex(1);
+  const QString chart =
+      QAccessible::queryAccessibleInterface(dialog.findChild<QWidget*>(QStringLiteral("DropChart")))
+          ->text(QAccessible::Description);
+  EXPECT_TRUE(chart.contains("Suitable: HK 030, HK 045, HK 070, HK 090, HK 160.")) << chart.toStdString();
+  EXPECT_TRUE(chart.contains("Shown: HK 030, operating drop ")) << chart.toStdString();
+  EXPECT_TRUE(chart.contains(", start-up drop ")) << chart.toStdString();
+  EXPECT_TRUE(chart.contains("Hot limit 1.0 bar, cold limit 4.0 bar, flow 45 l/min.")) << chart.toStdString();
 }
 
 TEST_F(ViewCalcTest, ReturnLineDialogUsesItsSeries) {

@@ -51,6 +51,45 @@ TEST_F(EditMenuTest, CutAndCopyAreEnabledOnlyWithASelection) {
   EXPECT_TRUE(w.Action("Paste1")->isEnabled());
 }
 
+// The part number field takes no focus by Tab: "Copy Part Number" copies it whatever has the
+// focus, whole, and only once there is one.
+TEST_F(EditMenuTest, CopyPartNumberCopiesTheSuggestedPartNumber) {
+  OpenEditMenu();
+  EXPECT_FALSE(w.Action("CopyPartNumber1")->isEnabled());
+  SuggestSomething();
+  w.Spin("EFlowRate")->Editor()->setFocus(Qt::TabFocusReason);
+  OpenEditMenu();
+  ASSERT_TRUE(w.Action("CopyPartNumber1")->isEnabled());
+  w.Action("CopyPartNumber1")->trigger();
+  EXPECT_EQ(clipboardTexts, QStringList({"HK 014 A10 B-TB/O"}));
+  EXPECT_EQ(w.Spin("EFlowRate")->Text(), "45");
+  EXPECT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
+}
+
+// After custom limits, "Custom Pressure Limits" closed with Cancel checks "Standard Pressure
+// Limits" while the custom limits stay in force: the items' tooltips say which limits those are.
+TEST_F(EditMenuTest, LimitItemsTellTheLimitsInForce) {
+  auto* options = w.template Find<QMenu>("Options1");
+  EXPECT_TRUE(options->toolTipsVisible());
+  options->popup(w.form->mapToGlobal(QPoint(0, 0)));
+  options->hide();
+  EXPECT_EQ(w.Action("StandardPressureLimits")->toolTip(), "Limits in force: hot 1.0 bar, cold 4.0 bar");
+
+  w.fake.QueueAnswer([](QDialog* dialog) {
+    dialog->findChild<QLineEdit*>("HPHotPressure")->setText("2.5");
+    dialog->findChild<QLineEdit*>("HPColdPressure")->setText("6");
+    return ClickButton("OKBtn")(dialog);
+  });
+  w.Action("CustomPressureLimits")->trigger();
+  w.fake.QueueAnswer(AnswerWith(ResultCancel));
+  w.Action("CustomPressureLimits")->trigger();
+  ASSERT_TRUE(w.Action("StandardPressureLimits")->isChecked());
+  options->popup(w.form->mapToGlobal(QPoint(0, 0)));
+  options->hide();
+  EXPECT_EQ(w.Action("StandardPressureLimits")->toolTip(), "Limits in force: hot 2.5 bar, cold 6.0 bar");
+  EXPECT_EQ(w.Action("CustomPressureLimits")->toolTip(), "Limits in force: hot 2.5 bar, cold 6.0 bar");
+}
+
 TEST_F(EditMenuTest, CopyWithTwoSelectionsLeavesTheOilText) {
   w.Edit("FilterMaterialEdit")->setText("Stainless fiber (A)  10 micron");
   w.Edit("OilEdit")->setText("ISO  46");

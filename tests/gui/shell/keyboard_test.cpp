@@ -11,7 +11,9 @@
 #include "returnline/rl_filter_options.h"
 #include "returnline/rl_indicator.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QStyleOption>
 #include <functional>
 
 namespace {
@@ -56,6 +58,60 @@ TEST_P(OptionDialogKeyboardTest, OpensOnTheFirstChoiceAndTabsInOrder) {
   QLineEdit field;
   GetParam().open(&field);
   EXPECT_EQ(walk, GetParam().expected);
+}
+
+// The focus frame shows from the moment the dialog opens, before any key is pressed: the style
+// reads whether a key has moved the focus from the option it is given.
+TEST_P(OptionDialogKeyboardTest, ShowsWhereTheFocusIsOnOpening) {
+  FakeDialogs fake;
+  bool answered = false;
+  fake.QueueAnswer([&answered](QDialog* dialog) {
+    answered = true;
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+    QWidget* const focused = dialog->focusWidget();
+    EXPECT_NE(focused, nullptr);
+    if (focused) {
+      QStyleOption option;
+      option.initFrom(focused);
+      EXPECT_TRUE(option.state & QStyle::State_HasFocus);
+      EXPECT_TRUE(option.state & QStyle::State_KeyboardFocusChange);
+    }
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  });
+  QLineEdit field;
+  GetParam().open(&field);
+  EXPECT_TRUE(answered);
+}
+
+// The access keys come from the item texts: "&10 micron" and "&100 micron" share 1, so Alt+1
+// moves between the two without checking either, and Space checks the one with the focus.
+TEST(SharedAccessKey, MovesBetweenTheItemsAndSpaceChecks) {
+  FakeDialogs fake;
+  QStringList focused;
+  QString checkedAfterSpace;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    for (int i = 0; i < 2; ++i) {
+      QTest::keyClick(dialog->focusWidget(), Qt::Key_1, Qt::AltModifier);
+      QTest::qWait(250);  // a press by access key ends after a short animation
+      auto* button = qobject_cast<QAbstractButton*>(dialog->focusWidget());
+      focused << (button ? button->text() + (button->isChecked() ? " checked" : "") : QStringLiteral("?"));
+    }
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+    for (QRadioButton* radio : dialog->findChildren<QRadioButton*>())
+      if (radio->isChecked() && radio->text().contains(QStringLiteral("micron")))
+        checkedAfterSpace = radio->text();
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  });
+  TRLFilter record;
+  QLineEdit field;
+  EditRLMedia(nullptr, record, &field);
+  EXPECT_EQ(focused, QStringList({"&10 micron", "&100 micron"}));
+  EXPECT_EQ(checkedAfterSpace, "&100 micron");
 }
 
 THPFilter hp;

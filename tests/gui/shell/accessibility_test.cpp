@@ -1,0 +1,387 @@
+// Every window and dialog of both series as a screen-reader and keyboard user meets it: each
+// control the user can reach has a name to be read out, no two push buttons of one window share a
+// name, and every push button is pressed by Enter when it has the focus. The walk presses every
+// button of a window; a dialog a button opens is walked in turn.
+
+#include "support/window_fixture.h"
+
+#include "engine/calculations_dialog.h"
+#include "orderform/order_form_window.h"
+#include "shell/main_form.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QSignalSpy>
+#include <QSet>
+
+#include <string>
+
+namespace {
+
+QString Describe(const QWidget* widget) {
+  return QStringLiteral("%1 \"%2\"")
+      .arg(QString::fromLatin1(widget->metaObject()->className()), widget->objectName());
+}
+
+QString AccessibleName(QWidget* widget) {
+  QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(widget);
+  return face ? face->text(QAccessible::Name) : QString();
+}
+
+// The controls a user can reach in the window: shown, and able to take the focus by Tab or click.
+QList<QWidget*> ReachableControls(QWidget* window) {
+  QList<QWidget*> controls;
+  for (QWidget* widget : window->findChildren<QWidget*>()) {
+    if (widget->window() != window || !widget->isVisibleTo(window)) continue;
+    if (widget->focusPolicy() == Qt::NoFocus || widget->focusProxy()) continue;
+    controls << widget;
+  }
+  return controls;
+}
+
+QList<QPushButton*> PushButtons(QWidget* window) {
+  QList<QPushButton*> buttons;
+  for (QPushButton* button : window->findChildren<QPushButton*>())
+    if (button->window() == window && button->isVisibleTo(window)) buttons << button;
+  return buttons;
+}
+
+void CheckNames(QWidget* window, const QString& where) {
+  SCOPED_TRACE(where.toStdString());
+  const QList<QWidget*> controls = ReachableControls(window);
+  EXPECT_FALSE(controls.isEmpty());
+  for (QWidget* control : controls)
+    EXPECT_FALSE(AccessibleName(control).trimmed().isEmpty()) << Describe(control).toStdString();
+  QSet<QString> seen;
+  for (QPushButton* button : PushButtons(window)) {
+    const QString name = AccessibleName(button);
+    EXPECT_FALSE(seen.contains(name)) << "two push buttons named \"" << name.toStdString() << "\"";
+    seen.insert(name);
+  }
+}
+
+// Gives the button the focus and presses Enter; true when the button was clicked.
+bool PressesOnEnter(QPushButton* button) {
+  QWidget* const window = button->window();
+  if (!window->isVisible()) window->show();
+  window->activateWindow();
+  button->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(window->focusWidget(), button) << Describe(button).toStdString();
+  QSignalSpy clicked(button, &QAbstractButton::clicked);
+  QTest::keyClick(button, Qt::Key_Return);
+  return clicked.count() == 1;
+}
+
+// Walks a dialog the window opened: names, then every enabled button pressed by Enter, the dialog
+// shown again after a button closed it. Returns `result`.
+FakeDialogs::Answer WalkDialog(QStringList& walked, int result = ResultCancel) {
+  return [&walked, result](QDialog* dialog) {
+    const QString where =
+        dialog->windowTitle() + QStringLiteral(" (") + dialog->objectName() + QLatin1Char(')');
+    walked << dialog->windowTitle();
+    CheckNames(dialog, where);
+    for (QPushButton* button : PushButtons(dialog)) {
+      if (!button->isEnabled()) continue;
+      EXPECT_TRUE(PressesOnEnter(button)) << where.toStdString() << ": " << Describe(button).toStdString();
+      if (!dialog->isVisible()) dialog->show();
+    }
+    dialog->done(result);
+    return result;
+  };
+}
+
+// Walks a window: names, then every enabled button pressed by Enter (a dialog it opens is walked
+// too; the next one it opens, if any, as well).
+void WalkWindow(QWidget* window, FakeDialogs& fake, QStringList& walked) {
+  CheckNames(window, window->windowTitle());
+  for (QPushButton* button : PushButtons(window)) {
+    if (!button->isEnabled()) continue;
+    fake.QueueAnswer(WalkDialog(walked));
+    fake.QueueAnswer(WalkDialog(walked));
+    EXPECT_TRUE(PressesOnEnter(button))
+        << window->windowTitle().toStdString() << ": " << Describe(button).toStdString();
+    (void)fake.TakeUnusedAnswers();
+    if (!window->isVisible()) window->show();
+  }
+}
+
+// The order details walked with a company name and confirmed, then the order form window walked;
+// its paint area reads out the page's text.
+void WalkOrderForm(QPushButton* orderButton, FakeDialogs& fake, QStringList& walked,
+                   const QString& partNumber) {
+  ASSERT_TRUE(orderButton->isEnabled());
+  fake.QueueAnswer([&walked](QDialog* dialog) {
+    dialog->findChild<QLineEdit*>(QStringLiteral("ECompanyName"))
+        ->setText(QStringLiteral("Fenmoor Hydraulics"));
+    return WalkDialog(walked, ResultOk)(dialog);
+  });
+  QString pageText;
+  fake.QueueAnswer([&walked, &pageText](QDialog* dialog) {
+    auto* page = dialog->findChild<QWidget*>(QStringLiteral("PaintBox1"));
+    EXPECT_NE(page, nullptr);
+    if (page) pageText = QAccessible::queryAccessibleInterface(page)->text(QAccessible::Description);
+    return WalkDialog(walked)(dialog);
+  });
+  orderButton->click();
+  EXPECT_TRUE(pageText.contains(QStringLiteral("Fenmoor Hydraulics"))) << pageText.toStdString();
+  EXPECT_TRUE(pageText.contains(partNumber.trimmed())) << pageText.toStdString();
+}
+
+std::string Joined(const QStringList& list) {
+  return list.join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST(Accessibility, StartWindow) {
+  FakeDialogs fake;
+  TMainForm form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  QStringList walked;
+  WalkWindow(&form, fake, walked);
+  EXPECT_TRUE(walked.isEmpty());
+}
+
+TEST(Accessibility, HighPressureWindowAndItsDialogs) {
+  HPWindow w(true);
+  QStringList walked;
+  // Oil mode first (its "Change..." opens the oil dialog), then the viscosities of a suggestion.
+  WalkWindow(w.form.get(), w.fake, walked);
+  w.record.MediaCode = 1;
+  w.record.MicronCode = 3;
+  w.UseViscosities("30", "300");
+  w.Spin("EFlowRate")->SetText("45");
+  w.Action("ViewCalculations1")->setChecked(true);
+  WalkWindow(w.form.get(), w.fake, walked);
+  w.fake.QueueAnswer(WalkDialog(walked));
+  w.Action("CustomPressureLimits")->trigger();
+
+  // The order form of a fresh suggestion.
+  w.Action("ViewCalculations1")->setChecked(false);
+  w.Suggest();
+  WalkOrderForm(w.Button("OrderBtn"), w.fake, walked, w.FilterText());
+  EXPECT_EQ(Joined(walked), Joined({"Select Oil", "Filter Options", "Indicator Options", "Filter Options",
+                                    "Indicator Options", "Calculations", "Create Order Form",
+                                    "Pressure Limits", "Create Order Form", "Order Form"}));
+}
+
+TEST(Accessibility, ReturnLineWindowAndItsDialogs) {
+  RLWindow w(true);
+  QStringList walked;
+  WalkWindow(w.form.get(), w.fake, walked);
+  // Stainless mesh 40 micron at 30 cSt and 150 l/min: size 3, whose connection size is asked.
+  w.record.MediaCode = 2;
+  w.record.MicronCode = 6;
+  w.UseViscosities("30", "30");
+  w.Spin("EFlowRate")->SetText("150");
+  w.Action("ViewCalculations1")->setChecked(true);
+  WalkWindow(w.form.get(), w.fake, walked);
+  w.fake.QueueAnswer(WalkDialog(walked));
+  w.Action("CustomPressureLimits")->trigger();
+
+  // SAE flange at 300 l/min: size 5, ready to order without a further question.
+  w.Action("ViewCalculations1")->setChecked(false);
+  TOptionCombo* connection = w.Combo("ConnectCombo");
+  connection->setFocus(Qt::TabFocusReason);
+  for (int i = 0; i < 3; ++i) QTest::keyClick(connection, Qt::Key_Down);
+  w.Spin("EFlowRate")->SetText("300");
+  w.Suggest();
+  WalkOrderForm(w.Button("OrderBtn"), w.fake, walked, w.FilterText());
+  EXPECT_EQ(Joined(walked),
+            Joined({"Select Oil", "Filter Options", "Contamination Indicator", "Additional Features",
+                    "Filter Options", "Contamination Indicator", "Calculations", "Choose Connection Size",
+                    "Additional Features", "Pressure Options", "Create Order Form", "Order Form"}));
+}
+
+// What a screen reader says of the selection window's controls beyond their captions.
+template <class Window>
+void CheckSelectionWindowNames(Window& w, const QStringList& changeButtons, const QStringList& changeNames) {
+  for (qsizetype i = 0; i < changeButtons.size(); ++i) {
+    QPushButton* button = w.Button(changeButtons[i]);
+    EXPECT_EQ(button->text(), "Change...");
+    EXPECT_EQ(AccessibleName(button), changeNames[i]);
+  }
+  const std::pair<const char*, const char*> spins[] = {{"HotTempEdit", "Hot temperature, \u00B0C"},
+                                                       {"ColdTempEdit", "Cold temperature, \u00B0C"},
+                                                       {"EHotViscosity", "Hot viscosity, cSt"},
+                                                       {"EColdViscosity", "Cold viscosity, cSt"},
+                                                       {"EFlowRate", "Flow rate, l/min"}};
+  for (const auto& [name, description] : spins) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.Spin(name)->Editor());
+    ASSERT_NE(face, nullptr) << name;
+    EXPECT_EQ(face->role(), QAccessible::SpinBox) << name;
+    EXPECT_EQ(face->text(QAccessible::Description), QString::fromUtf8(description)) << name;
+    QAccessibleValueInterface* value = face->valueInterface();
+    ASSERT_NE(value, nullptr) << name;
+    EXPECT_EQ(value->maximumValue().toInt(), w.Spin(name)->Maximum()) << name;
+  }
+  QAccessibleValueInterface* flow =
+      QAccessible::queryAccessibleInterface(w.Spin("EFlowRate")->Editor())->valueInterface();
+  flow->setCurrentValue(120);
+  EXPECT_EQ(w.Spin("EFlowRate")->Text(), "120");
+  EXPECT_EQ(flow->currentValue().toInt(), 120);
+  // The text and the caret read as in any text field.
+  QLineEdit* const editor = w.Spin("EFlowRate")->Editor();
+  QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(editor)->textInterface();
+  ASSERT_NE(text, nullptr);
+  EXPECT_EQ(text->characterCount(), 3);
+  EXPECT_EQ(text->text(0, 3), "120");
+  editor->setCursorPosition(1);
+  EXPECT_EQ(text->cursorPosition(), 1);
+  text->setSelection(0, 1, 3);
+  EXPECT_EQ(editor->selectedText(), "20");
+  int start = -1;
+  int end = -1;
+  text->selection(0, &start, &end);
+  EXPECT_EQ(std::make_pair(start, end), std::make_pair(1, 3));
+  // Both radio buttons are labelled by "Specify".
+  for (const char* radio : {"RadioButton1", "RadioButton2"}) {
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w.template Find<QRadioButton>(radio));
+    QStringList labels;
+    for (const auto& [other, relation] : face->relations(QAccessible::Label))
+      labels << other->text(QAccessible::Name);
+    EXPECT_EQ(labels, QStringList{"Specify"}) << radio;
+  }
+}
+
+TEST(Accessibility, ChangeButtonsSpinFieldsAndRadioButtonsSayWhatTheyAre) {
+  {
+    HPWindow w(true);
+    CheckSelectionWindowNames(w, {"SelectOilBtn", "FilterOptionBtn", "IndicatorOptionBtn"},
+                              {"Change oil type", "Change filter media", "Change indicator"});
+  }
+  RLWindow w(true);
+  CheckSelectionWindowNames(
+      w, {"SelectOilBtn", "FilterOptionBtn", "IndicatorOptionBtn", "FeatureOptionBtn"},
+      {"Change oil type", "Change filter media", "Change indicator", "Change additional features"});
+}
+
+// The keyboard route of the user documentation (docs/keyboard.md), key by key: from the start
+// window to a printed order form without the mouse. Keys go to whatever has the focus.
+QWidget* Focused() {
+  QWidget* const focused = QApplication::focusWidget();
+  EXPECT_NE(focused, nullptr);
+  return focused;
+}
+void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  if (QWidget* focused = Focused()) QTest::keyClick(focused, key, modifiers);
+  // An access key presses its button at the end of a short press animation.
+  if (modifiers & Qt::AltModifier) QTest::qWait(250);
+}
+void Type(const QString& text) {
+  if (QWidget* focused = Focused()) QTest::keyClicks(focused, text);
+}
+QString FocusName() {
+  QWidget* const focused = QApplication::focusWidget();
+  return focused ? focused->objectName() : QStringLiteral("(none)");
+}
+// Brings the window to the front as the window manager does when it opens. (A dialog counts as
+// active while its parent is, so the wait is for the application's active window.)
+void Activate(QWidget* window) {
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }))
+      << window->windowTitle().toStdString();
+}
+
+TEST(KeyboardRoute, FromTheStartWindowToAPrintedOrderForm) {
+  HPWindow w(true);
+  w.form->hide();
+  TMainForm start;
+  start.SetSeriesWindows(w.form.get(), nullptr);
+  start.show();
+  Activate(&start);
+
+  // Start window: the focus is on the high-pressure button; Enter opens its window.
+  EXPECT_EQ(FocusName(), "HighPressureBtn");
+  Press(Qt::Key_Return);
+  ASSERT_TRUE(w.form->isVisible());
+  Activate(w.form.get());
+
+  // "Oil" has the focus; Right checks "Viscosity"; Tab to the hot and cold viscosity and the flow.
+  EXPECT_EQ(FocusName(), "RadioButton1");
+  Press(Qt::Key_Right);
+  EXPECT_EQ(FocusName(), "RadioButton2");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focused()->parentWidget()->objectName(), "EHotViscosity");
+  Type("30");
+  Press(Qt::Key_Tab);
+  Type("300");
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(Focused()->parentWidget()->objectName(), "EFlowRate");
+  Press(Qt::Key_Backspace);
+  Type("45");
+
+  // Tab to the media's "Change...", Enter; in the dialog Space takes the media that has the focus,
+  // Alt+1 the 10 micron rating, Enter is OK.
+  Press(Qt::Key_Tab);
+  EXPECT_EQ(FocusName(), "FilterOptionBtn");
+  w.fake.QueueAnswer([](QDialog* dialog) {
+    Activate(dialog);
+    Press(Qt::Key_Space);
+    Press(Qt::Key_1, Qt::AltModifier);
+    dialog->setResult(-1);
+    Press(Qt::Key_Return);
+    return dialog->result();
+  });
+  Press(Qt::Key_Return);
+  Activate(w.form.get());
+  EXPECT_EQ(w.Edit("FilterMaterialEdit")->text(), "Stainless fiber (A)  10 micron");
+
+  // Shift+Tab back to the flow field; Enter there is "Suggest Filter".
+  Press(Qt::Key_Backtab);
+  EXPECT_EQ(Focused()->parentWidget()->objectName(), "EFlowRate");
+  Press(Qt::Key_Return);
+  EXPECT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
+
+  // "Create Order Form ..." follows "Suggest Filter", but Tab reaches it only through the combos,
+  // and leaving a combo clears the suggestion. Shift+Tab goes the other way round: from the flow
+  // field over the viscosities and "Viscosity" to the order button.
+  QStringList backwards;
+  for (int i = 0; i < 6 && FocusName() != "OrderBtn"; ++i) {
+    Press(Qt::Key_Backtab);
+    backwards << (qobject_cast<QLineEdit*>(Focused()) ? Focused()->parentWidget()->objectName()
+                                                      : FocusName());
+  }
+  EXPECT_EQ(backwards, QStringList({"EColdViscosity", "EHotViscosity", "RadioButton2", "OrderBtn"}));
+  EXPECT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
+
+  // Enter: the order details; type them, Tab between the fields, Enter is OK. Then the order form
+  // window: Ctrl+P prints, Enter in the print dialog confirms.
+  QTemporaryDir folder;
+  const QString pdf = folder.filePath("order.pdf");
+  w.fake.QueueAnswer([](QDialog* dialog) {
+    Activate(dialog);
+    Type("Fenmoor Hydraulics");
+    Press(Qt::Key_Tab);
+    Type("Press line 4");
+    Press(Qt::Key_Tab);
+    Type("PO-4711");
+    dialog->setResult(-1);
+    Press(Qt::Key_Return);
+    return dialog->result();
+  });
+  w.fake.QueueAnswer([&pdf, &w](QDialog* orderForm) {
+    Activate(orderForm);
+    EXPECT_EQ(FocusName(), "ScrollBar1");
+    w.fake.QueueAnswer([&pdf](QDialog* print) {
+      // The print dialog's own keys are Qt's; its printer is pointed at a file here.
+      auto* printDialog = qobject_cast<QPrintDialog*>(print);
+      EXPECT_NE(printDialog, nullptr);
+      if (!printDialog) return static_cast<int>(ResultCancel);
+      printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+      printDialog->printer()->setOutputFileName(pdf);
+      return static_cast<int>(ResultOk);
+    });
+    Press(Qt::Key_P, Qt::ControlModifier);
+    return static_cast<int>(ResultCancel);
+  });
+  Press(Qt::Key_Return);
+  EXPECT_EQ(w.fake.dialogTitles, QStringList({"Filter Options", "Create Order Form", "Order Form", "Print"}));
+  EXPECT_TRUE(QFile::exists(pdf));
+  EXPECT_GT(QFile(pdf).size(), 1000);
+}
+
+}  // namespace
