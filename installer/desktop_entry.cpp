@@ -45,8 +45,10 @@ QString DesktopExecValue(const QString& program) {
   }
   quoted += u'"';
   // GLib (GNOME, Xfce, gio) looks the program up before it expands "%%" and drops an entry whose
-  // program it cannot find; env, found on every system, receives the path once it is expanded.
-  if (program.contains(u'%')) quoted = QStringLiteral("env ") + quoted;
+  // program it cannot find. So a path with "%" is started by sh, found on every system, which
+  // receives it once expanded as its $0 and runs it: sh -c 'exec "$0"' PATH in the format's
+  // quoting. (Not env: env takes a path holding "=" for a variable to set.)
+  if (program.contains(u'%')) quoted = QStringLiteral(R"(sh -c "exec \"\$0\"" )") + quoted;
   return DesktopStringValue(quoted);
 }
 

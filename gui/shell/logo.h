@@ -1,7 +1,7 @@
 #pragma once
 // The maker's logo: a round filter symbol followed by the name "TRAVEK", drawn by code so that the
 // start window and the selection windows can show it at any size. The same symbol, alone, is the
-// program's icon (and packaging/brennmoor.svg draws it for the desktop).
+// program's icon (packaging/brennmoor.svg draws it; see shell/program_icon.h).
 
 #include <QIcon>
 #include <QPixmap>
@@ -17,8 +17,6 @@ void PaintMakerLogo(QPainter& painter, const QRectF& area);
 
 // The logo on a transparent picture of the given size.
 [[nodiscard]] QPixmap MakerLogo(QSize size);
-// The symbol as the program's window icon.
-[[nodiscard]] QIcon ProgramIcon();
 
 // A picture-only control showing the logo at a fixed size.
 class TMakerLogo : public QWidget {
