@@ -53,6 +53,8 @@ QString DesktopExecValue(const QString& program) {
 }
 
 QByteArray DesktopEntryText(const QString& name, const QString& program, const QString& workingFolder) {
+  // StartupWMClass: the program's window class (its application name), which ties its windows to
+  // this entry in docks and task bars, as the packaged entry does.
   const QString text =
       QStringLiteral(
           "[Desktop Entry]\n"
@@ -63,7 +65,8 @@ QByteArray DesktopEntryText(const QString& name, const QString& program, const Q
           "Path=%3\n"
           "Icon=brennmoor\n"
           "Terminal=false\n"
-          "Categories=Office;Engineering;\n")
+          "Categories=Office;Engineering;\n"
+          "StartupWMClass=Travek Brennmoor\n")
           .arg(DesktopStringValue(name), DesktopExecValue(program), DesktopStringValue(workingFolder));
   return text.toUtf8();
 }

@@ -18,6 +18,10 @@ if(NOT exec MATCHES "^[-A-Za-z0-9/._+,:@]+$")
   string(REPLACE "\\" "\\\\" exec "${exec}")
 endif()
 string(REPLACE "%" "%%" exec "${exec}")
+if(program MATCHES "%")
+  # GLib looks the program up before it expands %%: sh, found everywhere, starts it as its $0.
+  set(exec "sh -c \"exec \\\\\"\\\\\$0\\\\\"\" ${exec}")
+endif()
 configure_file("${DESKTOP_ENTRY_IN}" "${DESKTOP_ENTRY_OUT}" @ONLY)
 file(INSTALL "${DESKTOP_ENTRY_OUT}" DESTINATION "${CMAKE_INSTALL_PREFIX}/${DATA_RELATIVE}/applications"
      PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)

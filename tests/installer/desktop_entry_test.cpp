@@ -100,7 +100,8 @@ TEST(DesktopEntryShortcuts, WritesTheEntryIntoItsSubfolderAndReplacesAnOlderOne)
             "Path=/opt/Travek/Brennmoor/\n"
             "Icon=brennmoor\n"
             "Terminal=false\n"
-            "Categories=Office;Engineering;\n");
+            "Categories=Office;Engineering;\n"
+            "StartupWMClass=Travek Brennmoor\n");
 }
 
 struct ProcessResult {
