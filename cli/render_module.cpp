@@ -1,6 +1,7 @@
 #include "render_module.h"
 
 #include "drop_chart_file.h"
+#include "page_fonts.h"
 #include "report_pdf.h"
 
 #include <QGuiApplication>
@@ -50,6 +51,14 @@ extern "C" Q_DECL_EXPORT bool TarnwickWriteOrderFormPdf(std::size_t reportSize, 
   QString ignored;
   if (!error) error = &ignored;
   if (!SameSize(reportSize, sizeof(OrderReport), error) || !EnsureGuiApplication(error)) return false;
+  // Said once per process, on the first order form (a batch may write many).
+  static const bool toldOfFonts = [] {
+    const QStringList missing = MissingPageFonts();
+    if (!missing.isEmpty())
+      std::cerr << "tarnwick-size: " << MissingPageFontsText(missing).toStdString() << '\n';
+    return true;
+  }();
+  Q_UNUSED(toldOfFonts);
   return WriteReportPdf(report, path, error);
 }
 

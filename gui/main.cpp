@@ -2,7 +2,55 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstring>
+
+#ifndef TARNWICK_VERSION
+#define TARNWICK_VERSION "4.0"
+#endif
+
+namespace {
+
+// The text of --help, which is also the manual page (help2man at build time).
+const char* const HelpText =
+    R"(Usage: Tarnwick
+
+Sizes the high-pressure (HK) and return-line (LK) hydraulic filters of TRAVEK in a desktop
+window: from the oil and its temperatures (or the viscosities), the flow and the chosen options
+it computes the pressure drop of each filter size, suggests the smallest suitable size,
+composes the part numbers of the filter and its element and prints the order form.
+
+The unit system follows the regional setting (the locale, LANG): US customary
+units (psi, gal/min, deg F) when its country is the United States, metric otherwise.
+
+Options:
+  --help                  this text
+  --version               the version
+Qt's own options (-platform, -display, -style, ...) are accepted as well.
+
+Files:
+  Tarnwick.INI            the last company name, application and order number, kept beside
+                          the program when the user owns its folder (a build folder, a copy
+                          made by setup); for a program in a folder of the system or of another
+                          user (/usr/bin) in $XDG_CONFIG_HOME/Travek/Tarnwick.INI, by default
+                          ~/.config/Travek/Tarnwick.INI
+
+See also:
+  tarnwick-size(1)        the same sizing from the command line, with the order form as a PDF
+)";
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  // Answered before the windowing system is reached, so that they work without a display.
+  if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
+    std::fputs(HelpText, stdout);
+    return 0;
+  }
+  if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+    std::puts("Tarnwick " TARNWICK_VERSION);
+    return 0;
+  }
   QApplication app(argc, argv);
   TProgram program;
   return QApplication::exec();

@@ -45,12 +45,16 @@ QString DesktopExecValue(const QString& program) {
   }
   quoted += u'"';
   // GLib (GNOME, Xfce, gio) looks the program up before it expands "%%" and drops an entry whose
-  // program it cannot find; env, found on every system, receives the path once it is expanded.
-  if (program.contains(u'%')) quoted = QStringLiteral("env ") + quoted;
+  // program it cannot find. So a path with "%" is started by sh, found on every system, which
+  // receives it once expanded as its $0 and runs it: sh -c 'exec "$0"' PATH in the format's
+  // quoting. (Not env: env takes a path holding "=" for a variable to set.)
+  if (program.contains(u'%')) quoted = QStringLiteral(R"(sh -c "exec \"\$0\"" )") + quoted;
   return DesktopStringValue(quoted);
 }
 
 QByteArray DesktopEntryText(const QString& name, const QString& program, const QString& workingFolder) {
+  // StartupWMClass: the program's window class (its application name), which ties its windows to
+  // this entry in docks and task bars, as the packaged entry does.
   const QString text =
       QStringLiteral(
           "[Desktop Entry]\n"
@@ -61,7 +65,8 @@ QByteArray DesktopEntryText(const QString& name, const QString& program, const Q
           "Path=%3\n"
           "Icon=brennmoor\n"
           "Terminal=false\n"
-          "Categories=Office;Engineering;\n")
+          "Categories=Office;Engineering;\n"
+          "StartupWMClass=Travek Brennmoor\n")
           .arg(DesktopStringValue(name), DesktopExecValue(program), DesktopStringValue(workingFolder));
   return text.toUtf8();
 }

@@ -16,7 +16,7 @@
 
 // The Exec value that starts exactly `program` with no arguments: the path quoted, with the
 // characters that are special inside quotes and the percent sign escaped, then stored as a string.
-// A path with a "%" is started through env (see the .cpp).
+// A path with a "%" is started through sh (see the .cpp).
 [[nodiscard]] QString DesktopExecValue(const QString& program);
 
 // The whole desktop entry for `program` named `name`, started in `workingFolder`.

@@ -46,6 +46,13 @@ TFolderPicker::TFolderPicker(QWidget* parent, const QString& folder) : QFileDial
 }
 
 QString TFolderPicker::ChosenFolder() const {
+  // A typed name is taken as it stands: Qt's own reading of the name field takes quotes as a
+  // list of names ("a" "b") and would install into another folder than the one typed.
+  const auto* name = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+  const QString typed = name ? name->text() : QString();
+  if (!typed.isEmpty()) {
+    return QDir::cleanPath(QDir::isAbsolutePath(typed) ? typed : directory().absoluteFilePath(typed));
+  }
   const QStringList files = selectedFiles();
   return files.isEmpty() ? QString() : files.first();
 }
@@ -59,7 +66,8 @@ void TFolderPicker::accept() {
       return;
     }
   }
-  QFileDialog::accept();
+  // Not QFileDialog::accept(): it reads the name field again, quotes and all.
+  if (!folder.isEmpty()) QDialog::accept();
 }
 
 bool TFolderPicker::ConfirmCreate(const QString& folder) {

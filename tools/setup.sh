@@ -2,7 +2,8 @@
 # Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
 # dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
-# check the installer's desktop entries; fonts-dejavu-core is the sans-serif face Debian desktops
+# check the installer's desktop entries; lintian and appstream check the package and its metadata,
+# help2man makes the manual pages; fonts-dejavu-core is the sans-serif face Debian desktops
 # show windows in, which the window layout tests measure with: a root with Liberation alone would
 # lay them out in that; ccache keeps compiled files for the next build of either kind), then
 # configures and builds the project in build/ (release mode, Ninja).
@@ -26,7 +27,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   clang-format
-  dpkg-dev file desktop-file-utils python3 libglib2.0-bin
+  dpkg-dev file desktop-file-utils python3 libglib2.0-bin lintian appstream help2man
   poppler-utils
   xvfb xauth
   cups cups-ipp-utils printer-driver-cups-pdf libcups2-dev

@@ -304,8 +304,18 @@ bool CanReplaceFile(const QString& path) {
   return !file.exists() || file.isWritable();
 }
 
-TIniFile OrderInfoFile(const OrderInfoPlaces& places, const ReplaceCheck& canReplace) {
-  if (places.UserFile.isEmpty() || canReplace(places.BesideProgram)) return TIniFile(places.BesideProgram);
+bool InUsersOwnFolder(const QString& path) {
+  const QFileInfo folder(QFileInfo(path).absolutePath());
+  const QString real = folder.canonicalFilePath();
+  if (real.isEmpty() || !folder.isDir()) return false;
+  if (real == QLatin1String("/usr") || real.startsWith(QLatin1String("/usr/"))) return false;
+  return QFileInfo(real).ownerId() == ::geteuid();
+}
+
+TIniFile OrderInfoFile(const OrderInfoPlaces& places, const ReplaceCheck& canReplace,
+                       const OwnFolderCheck& ownFolder) {
+  if (places.UserFile.isEmpty() || (ownFolder(places.BesideProgram) && canReplace(places.BesideProgram)))
+    return TIniFile(places.BesideProgram);
   return TIniFile(places.UserFile, places.BesideProgram);
 }
 

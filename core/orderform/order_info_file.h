@@ -4,10 +4,10 @@
 // application and order number. Section and key names match case-insensitively, and a write keeps
 // every other section, key, comment and blank line of the file as it was.
 //
-// Where it lives: beside the program file when that place can be written. An installed copy
-// (/usr/bin, /opt) cannot write there, so it reads and writes the same file name in the user's
-// configuration folder ($XDG_CONFIG_HOME/Travek/, by default ~/.config/Travek/), starting from the
-// values of the file beside the program while the user has no file of their own.
+// Where it lives: beside the program file when that folder is the user's own and can be written. A
+// packaged or shared copy (/usr/bin, another user's /opt) reads and writes the same file name in
+// the user's configuration folder ($XDG_CONFIG_HOME/Travek/, by default ~/.config/Travek/), starting
+// from the values of the file beside the program while the user has no file of their own.
 //
 // A file is never rewritten in place: the new text goes to a temporary file in the same folder,
 // which then replaces the old one, so that a reader, a crash or a killed program finds the old or
@@ -99,10 +99,19 @@ using ReplaceCheck = std::function<bool(const QString& path)>;
 // for an immutable file or folder (chattr +i).
 [[nodiscard]] bool CanReplaceFile(const QString& path);
 
-// The order details file to read and write: the one beside the program when `canReplace` says it
-// can be replaced, otherwise the user's file, which starts from the one beside the program.
+// Tells whether the folder of a file is the running user's own.
+using OwnFolderCheck = std::function<bool(const QString& path)>;
+// True when the folder of the file (its real path) belongs to the process's effective user and
+// lies outside /usr. /usr belongs to the package manager even when root runs the program, and a
+// folder of another user is not ours to fill, however its permission bits read.
+[[nodiscard]] bool InUsersOwnFolder(const QString& path);
+
+// The order details file to read and write: the one beside the program when its folder is the
+// user's own (`ownFolder`: a build folder, a copy the user installed) and `canReplace` says it can
+// be replaced there; otherwise the user's file, which starts from the one beside the program.
 [[nodiscard]] TIniFile OrderInfoFile(const OrderInfoPlaces& places,
-                                     const ReplaceCheck& canReplace = CanReplaceFile);
+                                     const ReplaceCheck& canReplace = CanReplaceFile,
+                                     const OwnFolderCheck& ownFolder = InUsersOwnFolder);
 
 // The three texts; missing ones read as empty.
 [[nodiscard]] OrderInfo ReadOrderInfo(const TIniFile& file);

@@ -5,8 +5,8 @@
 #include "engine/calculations_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/logo.h"
 #include "shell/main_form.h"
+#include "shell/program_icon.h"
 #include "shell/program_style.h"
 #include "units.h"
 
@@ -15,7 +15,10 @@
 TProgram::TProgram() {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
-  QApplication::setApplicationName(QStringLiteral("Travek Brennmoor"));
+  // The application name is also the window class on X11 (the desktop entry's StartupWMClass);
+  // the desktop file name ties the windows to the entry on Wayland.
+  QApplication::setApplicationName(ProgramWindowClass);
+  QGuiApplication::setDesktopFileName(ProgramDesktopId);
   UseProgramStyle();
 
   // The start window decides the unit system; every window after it builds its unit labels

@@ -59,19 +59,6 @@ QPixmap MakerLogo(QSize size) {
   return picture;
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  for (int side : {16, 24, 32, 48, 64, 128, 256}) {
-    QPixmap picture(side, side);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
-    PaintMakerSymbol(painter, QRectF(0, 0, side, side));
-    painter.end();
-    icon.addPixmap(picture);
-  }
-  return icon;
-}
-
 TMakerLogo::TMakerLogo(QSize size, QWidget* parent) : QWidget(parent), logoSize(size) {
   setFixedSize(size);
   setAccessibleName(tr("TRAVEK logo"));

@@ -1,7 +1,7 @@
 #pragma once
 // The maker's logo: the maker's mark (packaging/brennmoor.svg, the one drawing of it) followed by
 // the name "TRAVEK", at any size for the start window and the selection windows. The mark alone is
-// the program's icon.
+// the program's icon (see shell/program_icon.h).
 
 #include <QIcon>
 #include <QPixmap>
@@ -17,8 +17,6 @@ void PaintMakerLogo(QPainter& painter, const QRectF& area);
 
 // The logo on a transparent picture of the given size.
 [[nodiscard]] QPixmap MakerLogo(QSize size);
-// The symbol as the program's window icon.
-[[nodiscard]] QIcon ProgramIcon();
 
 // A picture-only control showing the logo at a fixed size.
 class TMakerLogo : public QWidget {

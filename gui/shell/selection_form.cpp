@@ -10,6 +10,7 @@
 #include "shell/application.h"
 #include "shell/dialogs.h"
 #include "shell/named_control.h"
+#include "page_fonts.h"
 #include "shell/logo.h"
 #include "shell/option_combo.h"
 #include "shell/plain_text_field.h"
@@ -575,6 +576,14 @@ void TSelectionForm::OrderBtnClick() {
   record.OrderReference = orderEntry.OrderReference();
   // An input changed while the order details were asked for: there is no suggestion to order.
   if (clearCount != clears) return;
+  // The page is laid out for faces a hand-set system may lack: said once, before the first page.
+  // (The window keeps that it told as a property, beside its other state.)
+  static constexpr char toldOfPageFonts[] = "toldOfPageFonts";
+  if (!property(toldOfPageFonts).toBool()) {
+    setProperty(toldOfPageFonts, true);
+    if (const QStringList missing = MissingPageFonts(); !missing.isEmpty())
+      ShowWarning(this, MissingPageFontsText(missing));
+  }
   // The order form shows the page of the record as it now stands; it is gone once closed.
   const std::unique_ptr<QDialog> orderForm = MakeOrderForm();
   Dialogs().Exec(orderForm.get());

@@ -325,6 +325,43 @@ TEST_F(OrderForm, WithoutItsModuleTheProgramSaysSoAndWritesNothing) {
   EXPECT_FALSE(QFile::exists(pdf));
 }
 
+// On a system without the Liberation faces (here: a font configuration with DejaVu alone) the
+// tool still writes the pages and says once, on standard error, that their labels may be cut.
+TEST_F(OrderForm, MissingPageFontsAreToldOnceOnStandardError) {
+  const QString config = Path("fonts.conf");
+  QFile file(config);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(QStringLiteral("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n"
+                            "<fontconfig><dir>/usr/share/fonts/truetype/dejavu</dir>"
+                            "<cachedir>%1</cachedir></fontconfig>\n")
+                 .arg(Path("font-cache"))
+                 .toUtf8());
+  file.close();
+  const QByteArray csv = QStringLiteral(
+                             "series,flow,media,micron,order-form\n"
+                             "HK,45,A,10,%1\n"
+                             "LK,30,D,10,%2\n")
+                             .arg(Path("first.pdf"), Path("second.pdf"))
+                             .toUtf8();
+  const QString told = QStringLiteral(
+      "tarnwick-size: The order form is laid out for the fonts Liberation Sans and Liberation Serif, which "
+      "this system lacks (Debian package fonts-liberation2)");
+
+  qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
+  const ToolRun run = Size({QStringLiteral("--batch"), QStringLiteral("-")}, QStringLiteral("C"), csv);
+  qunsetenv("FONTCONFIG_FILE");
+  EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+  EXPECT_TRUE(run.Err.startsWith(told)) << run.Err.toStdString();
+  EXPECT_EQ(run.Err.count(QStringLiteral("lacks")), 1) << run.Err.toStdString();
+  EXPECT_EQ(PageCount(Path("first.pdf")), 1);
+  EXPECT_EQ(PageCount(Path("second.pdf")), 1);
+
+  // With the fonts in place nothing is said.
+  const ToolRun usual = Size({QStringLiteral("--batch"), QStringLiteral("-")}, QStringLiteral("C"), csv);
+  EXPECT_EQ(usual.Status, 0);
+  EXPECT_TRUE(usual.Err.isEmpty()) << usual.Err.toStdString();
+}
+
 TEST_F(OrderForm, BatchRowsNameTheirOrderForms) {
   const QByteArray csv =
       QStringLiteral(

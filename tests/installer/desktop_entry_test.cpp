@@ -52,7 +52,9 @@ TEST(DesktopExecValue, QuotesThePathAndEscapesWhatQuotesStorageAndFieldCodesNeed
       {"/home/ann/$HOME `id`/Tarnwick", R"("/home/ann/\\$HOME \\`id\\`/Tarnwick")"},
       {R"(/home/ann/back\slash/Tarnwick)", R"("/home/ann/back\\\\slash/Tarnwick")"},
       {"/home/ann/tab\there/Tarnwick", R"("/home/ann/tab\there/Tarnwick")"},
-      {"/home/ann/100% %f/Tarnwick", R"(env "/home/ann/100%% %%f/Tarnwick")"},
+      {"/home/ann/100% %f/Tarnwick", R"(sh -c "exec \\"\\$0\\"" "/home/ann/100%% %%f/Tarnwick")"},
+      {"/home/ann/a=b%c/Tarnwick", R"(sh -c "exec \\"\\$0\\"" "/home/ann/a=b%%c/Tarnwick")"},
+      {"/home/ann/a=b/Tarnwick", R"("/home/ann/a=b/Tarnwick")"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(DesktopExecValue(QString::fromUtf8(c.Program)), QString::fromUtf8(c.Expected)) << c.Program;
@@ -98,7 +100,8 @@ TEST(DesktopEntryShortcuts, WritesTheEntryIntoItsSubfolderAndReplacesAnOlderOne)
             "Path=/opt/Travek/Brennmoor/\n"
             "Icon=brennmoor\n"
             "Terminal=false\n"
-            "Categories=Office;Engineering;\n");
+            "Categories=Office;Engineering;\n"
+            "StartupWMClass=Travek Brennmoor\n");
 }
 
 struct ProcessResult {
@@ -142,9 +145,11 @@ TEST_P(AwkwardFolderTest, TheDesktopEntryIsValidAndStartsExactlyTheCopiedProgram
   QStringList argv;
   for (const QJsonValue& argument : entry.value(QStringLiteral("argv")).toArray())
     argv << argument.toString();
-  // A path with "%" goes through env; see DesktopExecValue.
+  // A path with "%" goes through sh; see DesktopExecValue.
   const QStringList expected =
-      program.contains(u'%') ? QStringList{QStringLiteral("env"), program} : QStringList{program};
+      program.contains(u'%')
+          ? QStringList{QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral(R"(exec "$0")"), program}
+          : QStringList{program};
   EXPECT_EQ(argv, expected);
   EXPECT_EQ(entry.value(QStringLiteral("path")).toString(), folder + u'/');
 
@@ -160,18 +165,24 @@ TEST_P(AwkwardFolderTest, TheDesktopEntryIsValidAndStartsExactlyTheCopiedProgram
       RunProcess(gio, {QStringLiteral("launch"), folders.DesktopEntry()}, environment);
   ASSERT_EQ(launch.ExitCode, 0) << launch.Output.toStdString();
   // gio returns once the program is started; the program writes its marker soon after.
+  // (A folder name may itself hold a line break: the marker is complete once it is as long as
+  // the expected text.)
+  const QByteArray expectedMarker = (program + u'\n' + folder + u'\n').toUtf8();
   const QDeadlineTimer deadline(10000);
   QByteArray launched;
   while (!deadline.hasExpired()) {
     launched = InstallFolders::ReadFile(marker);
-    if (launched.endsWith('\n') && launched.count('\n') == 2) break;
+    if (launched.size() >= expectedMarker.size() && launched.endsWith('\n')) break;
     QThread::msleep(20);
   }
-  EXPECT_EQ(QString::fromUtf8(launched), program + u'\n' + folder + u'\n');
+  EXPECT_EQ(QString::fromUtf8(launched), QString::fromUtf8(expectedMarker));
 }
 
 INSTANTIATE_TEST_SUITE_P(Folders, AwkwardFolderTest,
                          ::testing::Values(R"(blanks "double" 'single' $HOME `id` back\slash)",
-                                           R"(100% off %f $(id) \\ "q")", "plain/deeper folder"));
+                                           R"(100% off %f $(id) \\ "q")", "plain/deeper folder",
+                                           "  two  blanks ", R"("quoted")", "'single'", "$HOME $", "`id`",
+                                           ";&|<>~*?#()", R"(back\slash \\ \)", "100%", "%%", "%f %u %%f",
+                                           "key=value", "a=b%c", "line\nbreak", "=%"));
 
 }  // namespace

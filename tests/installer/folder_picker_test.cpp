@@ -81,6 +81,31 @@ TEST_F(FolderPickerTest, ATypedNewNameIsCreatedOnlyWhenConfirmed) {
   }
 }
 
+// Qt's own reading of the name field takes quotes as a list of names; the picker takes the
+// typed name literally, for a new folder and for an existing one.
+TEST_F(FolderPickerTest, ATypedNameIsTakenLiterallyQuotesIncluded) {
+  const QStringList names{QStringLiteral(R"("quoted")"), QStringLiteral(R"(a "b" c)"),
+                          QStringLiteral(R"(it's "half)"), QStringLiteral(R"(sub/"x" y)")};
+  for (const QString& name : names) {
+    SCOPED_TRACE(name.toStdString());
+    const QString typed = folders.Home() + u'/' + name;
+    for (const bool exists : {false, true}) {
+      if (exists) ASSERT_TRUE(QDir().mkpath(typed));
+      ScriptedPicker picker(folders.Home(), true);
+      picker.selectFile(name);
+      EXPECT_EQ(picker.ChosenFolder(), typed);
+      picker.accept();
+      EXPECT_EQ(picker.result(), QDialog::Accepted);
+      EXPECT_EQ(picker.ChosenFolder(), typed);
+      EXPECT_EQ(picker.Questions, exists ? QStringList() : QStringList{typed});
+      EXPECT_TRUE(QFileInfo(typed).isDir());
+    }
+  }
+  // Nothing was made from the names between the quotes.
+  EXPECT_FALSE(QFileInfo::exists(folders.Home() + QStringLiteral("/quoted")));
+  EXPECT_FALSE(QFileInfo::exists(folders.Home() + QStringLiteral("/b")));
+}
+
 TEST_F(FolderPickerTest, AFolderThatCannotBeMadeIsReportedAndThePickerStaysOpen) {
   InstallFolders::WriteFile(folders.Home() + QStringLiteral("/plain"), "a file, no folder");
   ScriptedPicker picker(folders.Home(), true);

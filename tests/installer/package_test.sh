@@ -2,11 +2,12 @@
 # Makes the Debian package from a build folder and checks it: the files it installs, its control
 # fields with the computed library dependencies, and the command-line program started from an
 # unpacked copy of it.
-# Usage: package_test.sh <cpack> <build folder> <version>
+# Usage: package_test.sh <cpack> <build folder> <package version: upstream-revision>
 set -euo pipefail
 cpack=$1
 build=$2
 version=$3
+upstream=${version%-*}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -28,14 +29,27 @@ if [ ! -f "$deb" ]; then
   exit 1
 fi
 
-# The files, exactly: the two programs with their run bits, the render module that tarnwick-size
-# loads for an order form PDF or a chart, the desktop entry and the icon.
+# The files, exactly: the two programs with their run bits and their manual pages, the render
+# module that tarnwick-size loads for an order form PDF or a chart (private, below the multiarch
+# library folder), the desktop entry with its AppStream metadata and icons, copyright and changelog.
+multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort -k2)
 expected="-rwxr-xr-x ./usr/bin/Tarnwick
 -rwxr-xr-x ./usr/bin/tarnwick-size
--rw-r--r-- ./usr/lib/brennmoor/tarnwick-size-render.so
--rw-r--r-- ./usr/share/applications/brennmoor.desktop
--rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/brennmoor.svg"
+-rw-r--r-- ./usr/lib/$multiarch/brennmoor/tarnwick-size-render.so
+-rw-r--r-- ./usr/share/applications/com.travek.brennmoor.desktop
+-rw-r--r-- ./usr/share/doc/brennmoor/changelog.Debian.gz
+-rw-r--r-- ./usr/share/doc/brennmoor/copyright"
+for side in 128 16 24 256 32 48 64; do
+  expected+="
+-rw-r--r-- ./usr/share/icons/hicolor/${side}x${side}/apps/brennmoor.png"
+done
+expected+="
+-rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/brennmoor.svg
+-rw-r--r-- ./usr/share/lintian/overrides/brennmoor
+-rw-r--r-- ./usr/share/man/man1/Tarnwick.1.gz
+-rw-r--r-- ./usr/share/man/man1/tarnwick-size.1.gz
+-rw-r--r-- ./usr/share/metainfo/com.travek.brennmoor.metainfo.xml"
 [ "$files" = "$expected" ] || fail "files in the package:
 $files
 expected:
@@ -52,13 +66,24 @@ description=$(field Description)
 [ "$(wc -l <<<"$description")" -gt 1 ] || fail "no long description"
 depends=$(field Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
-  grep -qxF "$library" <<<"$depends_names" || fail "Depends lacks $library: $depends"
+# The libraries, and the fonts the order form is laid out for and the windows are shown in.
+for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2 \
+  fonts-dejavu-core; do
+  grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
+[ "$(field Suggests)" = fonts-noto-cjk ] || fail "Suggests: $(field Suggests)"
+# The control file's description lines (a blank in front of each) within 80 characters.
+long=$(dpkg-deb -f "$deb" Description | awk 'length($0) > 79')
+[ -z "$long" ] || fail "description lines over 80 characters: $long"
+# No maintainer scripts or triggers: the module is private, so the loader's cache has nothing to
+# learn (no ldconfig).
+dpkg-deb -e "$deb" "$work/control"
+extra=$(cd "$work/control" && ls | grep -vxE 'control|md5sums' || true)
+[ -z "$extra" ] || fail "control files besides control and md5sums: $extra"
 
 dpkg -x "$deb" "$work/root"
 output=$("$work/root/usr/bin/tarnwick-size" --version 2>&1) || fail "tarnwick-size --version failed: $output"
-[ "$output" = "tarnwick-size $version" ] || fail "tarnwick-size --version printed: $output"
+[ "$output" = "tarnwick-size $upstream" ] || fail "tarnwick-size --version printed: $output"
 # The unpacked program finds its module in the package's layout and writes an order form and a
 # chart.
 "$work/root/usr/bin/tarnwick-size" --series HK --units metric --flow 45 --media A --micron 10 \
@@ -70,9 +95,47 @@ output=$("$work/root/usr/bin/tarnwick-size" --version 2>&1) || fail "tarnwick-si
   || fail "the unpacked tarnwick-size wrote no chart"
 [ "$(file -b --mime-type "$work/chart.png" 2>/dev/null)" = image/png ] \
   || fail "the unpacked tarnwick-size left no PNG chart"
+entry="$work/root/usr/share/applications/com.travek.brennmoor.desktop"
+grep -qxF 'Exec=/usr/bin/Tarnwick' "$entry" || fail "the entry does not start /usr/bin/Tarnwick: $(grep ^Exec "$entry")"
 if command -v desktop-file-validate >/dev/null; then
-  desktop-file-validate "$work/root/usr/share/applications/brennmoor.desktop" || fail "desktop entry not valid"
+  output=$(desktop-file-validate "$entry" 2>&1) && [ -z "$output" ] || fail "desktop entry not valid: $output"
+fi
+if command -v appstreamcli >/dev/null; then
+  output=$(appstreamcli validate --pedantic --no-net \
+    "$work/root/usr/share/metainfo/com.travek.brennmoor.metainfo.xml" 2>&1) \
+    || fail "AppStream metadata not valid: $output"
+  grep -qE '^[EWIP]: ' <<<"$output" && fail "AppStream metadata with remarks: $output"
+fi
+# The icons at their sizes.
+for side in 16 24 32 48 64 128 256; do
+  png="$work/root/usr/share/icons/hicolor/${side}x${side}/apps/brennmoor.png"
+  [[ "$(file -b "$png")" == "PNG image data, $side x $side, 8-bit/color RGBA"* ]] \
+    || fail "icon ${side}x${side}: $(file -b "$png")"
+done
+# Hardened and stripped as Debian's own packages are: relocations read-only and bound at start,
+# no symbol table and no .comment section.
+for binary in usr/bin/Tarnwick usr/bin/tarnwick-size "usr/lib/$multiarch/brennmoor/tarnwick-size-render.so"; do
+  headers=$(readelf -W -l -d -S "$work/root/$binary")
+  grep -q GNU_RELRO <<<"$headers" || fail "$binary: no RELRO"
+  grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$headers" || fail "$binary: not bound at start (-z now)"
+  grep -qE ' \.(comment|symtab) ' <<<"$headers" && fail "$binary: not stripped of .comment and .symtab"
+done
+# The manual pages: readable, and saying what the programs say.
+for program in Tarnwick tarnwick-size; do
+  page=$(zcat "$work/root/usr/share/man/man1/$program.1.gz")
+  grep -q '^\.SH NAME' <<<"$page" || fail "$program.1 has no NAME section"
+  grep -q 'version' <<<"$page" || fail "$program.1 lacks the options of --help"
+done
+# lintian, with the pedantic checks too: any error or warning fails.
+if command -v lintian >/dev/null; then
+  status=0
+  output=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) || status=$?
+  output=$(grep -v 'running with root privileges' <<<"$output" || true)
+  [ "$status" -eq 0 ] || fail "lintian: $output"
+  [ -z "$output" ] || echo "lintian notes: $output"
+else
+  echo "lintian not installed: the package was not checked with it"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "brennmoor_${version}_${arch}.deb: files, control fields, tarnwick-size --version, an order form and a chart as expected"
+echo "brennmoor_${version}_${arch}.deb: files, control fields, entry, metadata, icons, manual pages, hardening, lintian, tarnwick-size --version, an order form and a chart as expected"

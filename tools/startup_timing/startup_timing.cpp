@@ -19,7 +19,7 @@
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
 #include "shell/application.h"
-#include "shell/logo.h"
+#include "shell/program_icon.h"
 #include "shell/main_form.h"
 #include "shell/program_style.h"
 #include "shell/series_dialogs.h"

@@ -618,6 +618,65 @@ TEST_F(CanReplaceFileTest, AReadOnlyFileOrALinkIntoAReadOnlyFolderIsNotReplaced)
   EXPECT_FALSE(CanReplaceFile(link));
 }
 
+// Whose folder the program is in. Only the user's own folder outside /usr keeps the file beside the
+// program: /usr belongs to the package manager even for root, who may write there.
+TEST_F(OrderInfoPlaceTest, OnlyTheUsersOwnFolderOutsideUsrIsTheirs) {
+  EXPECT_TRUE(InUsersOwnFolder(places.BesideProgram));
+  EXPECT_FALSE(InUsersOwnFolder(QStringLiteral("/usr/bin/Tarnwick.INI")));
+  EXPECT_FALSE(InUsersOwnFolder(QStringLiteral("/usr/local/bin/Tarnwick.INI")));
+  EXPECT_FALSE(InUsersOwnFolder(dir.filePath(QStringLiteral("missing/Tarnwick.INI"))));
+  // The real folder counts: a link from the user's folder into /usr does not make it theirs, and a
+  // folder merely named usr elsewhere is not the system's.
+  ASSERT_TRUE(QFile::link(QStringLiteral("/usr/bin"), dir.filePath(QStringLiteral("linked"))));
+  EXPECT_FALSE(InUsersOwnFolder(dir.filePath(QStringLiteral("linked/Tarnwick.INI"))));
+  ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("usr/bin")));
+  EXPECT_TRUE(InUsersOwnFolder(dir.filePath(QStringLiteral("usr/bin/Tarnwick.INI"))));
+}
+
+TEST_F(OrderInfoPlaceTest, AnotherUsersFolderSendsTheWriteToTheUsersFileThoughWritable) {
+  if (::geteuid() != 0) {
+    EXPECT_FALSE(InUsersOwnFolder(QStringLiteral("/Tarnwick.INI")));  // root's
+    GTEST_SKIP() << "only root can give a folder to another user";
+  }
+  WriteAll(places.BesideProgram, "[Order Info]\nCompany Name=Travek Demo\n");
+  ASSERT_EQ(::chown(QFile::encodeName(programFolder).constData(), 65534, 65534), 0);
+  ASSERT_TRUE(CanReplaceFile(places.BesideProgram)) << "root may write there";
+  EXPECT_FALSE(InUsersOwnFolder(places.BesideProgram));
+  TIniFile file = OrderInfoFile(places);
+  EXPECT_EQ(file.FileName(), places.UserFile);
+  EXPECT_EQ(ReadOrderInfo(file).CompanyName, "Travek Demo");
+  ASSERT_TRUE(WriteOrderInfo(file, OrderInfo{"Acme", "Crane", "PO-1"}));
+  EXPECT_EQ(ReadOrderInfo(places.BesideProgram), (OrderInfo{"Travek Demo", "", ""}));
+}
+
+// A packaged program run by root: /usr/bin can be written, and is still left alone.
+TEST_F(OrderInfoPlaceTest, APackagedProgramRunByRootWritesNothingUnderUsr) {
+  const OrderInfoPlaces packaged =
+      OrderInfoPlacesFor(QStringLiteral("/usr/bin/Tarnwick"), dir.filePath("config"));
+  ASSERT_EQ(packaged.BesideProgram, "/usr/bin/Tarnwick.INI");
+  const bool existed = QFileInfo::exists(packaged.BesideProgram);
+  TIniFile file = OrderInfoFile(packaged);
+  EXPECT_EQ(file.FileName(), dir.filePath("config/Tarnwick.INI"));
+  ASSERT_TRUE(WriteOrderInfo(file, OrderInfo{"Acme", "Crane", "PO-1"}));
+  EXPECT_EQ(ReadOrderInfo(dir.filePath("config/Tarnwick.INI")), (OrderInfo{"Acme", "Crane", "PO-1"}));
+  if (!existed && QFileInfo::exists(packaged.BesideProgram)) {
+    QFile::remove(packaged.BesideProgram);
+    ADD_FAILURE() << "wrote " << packaged.BesideProgram.toStdString();
+  }
+}
+
+// The decision itself: both checks must agree for the file beside the program.
+TEST_F(OrderInfoPlaceTest, TheFileBesideTheProgramNeedsTheUsersOwnAndAReplaceableFolder) {
+  const auto yes = [](const QString&) { return true; };
+  const auto no = [](const QString&) { return false; };
+  EXPECT_EQ(OrderInfoFile(places, yes, yes).FileName(), places.BesideProgram);
+  EXPECT_EQ(OrderInfoFile(places, yes, no).FileName(), places.UserFile);
+  EXPECT_EQ(OrderInfoFile(places, no, yes).FileName(), places.UserFile);
+  // Without a configuration folder there is only the file beside the program.
+  EXPECT_EQ(OrderInfoFile(OrderInfoPlaces{places.BesideProgram, QString()}, no, no).FileName(),
+            places.BesideProgram);
+}
+
 struct UpperCase {
   const char* typed;
   const char* stored;

@@ -11,6 +11,7 @@
 #include "support/fake_dialogs.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPushButton>
 #include <QTimer>
 #include <QWindow>
@@ -83,6 +84,20 @@ TEST(Program, EveryWindowHasTheProgramsIcon) {
   Click(program.MainForm, "HighPressureBtn");
   ASSERT_NE(program.HighPressureForm->windowHandle(), nullptr);
   EXPECT_EQ(program.HighPressureForm->windowHandle()->icon().cacheKey(), icon.cacheKey());
+}
+
+// The desktop ties the windows to the menu entry by the entry's StartupWMClass (X11: the window
+// class, which Qt takes from the application name) and by the desktop file name (Wayland).
+TEST(Program, TheWindowsNameTheDesktopEntryThatStartsThem) {
+  FakeDialogs fake;
+  TProgram program;
+  const QString entryPath =
+      QStringLiteral(PACKAGING_DIR "/%1.desktop.in").arg(QGuiApplication::desktopFileName());
+  QFile entry(entryPath);
+  ASSERT_TRUE(entry.open(QIODevice::ReadOnly)) << entryPath.toStdString();
+  const QStringList lines = QString::fromUtf8(entry.readAll()).split(u'\n');
+  EXPECT_TRUE(lines.contains(QStringLiteral("StartupWMClass=") + QApplication::applicationName()))
+      << lines.join(u'\n').toStdString();
 }
 
 TEST(Program, SeriesButtonsShowTheSelectionWindows) {
