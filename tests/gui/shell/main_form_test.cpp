@@ -4,6 +4,7 @@
 #include "orderform/report.h"
 #include "report_canvas.h"
 #include "shell/logo.h"
+#include "shell/program_icon.h"
 #include "shell/main_form.h"
 #include "units.h"
 #include "support/fake_dialogs.h"
