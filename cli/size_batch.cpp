@@ -1,9 +1,11 @@
 #include "size_batch.h"
 
+#include "batch_order_forms.h"
 #include "command_output.h"
 #include "csv.h"
 #include "order_form.h"
 #include "output_text.h"
+#include "render_module_loader.h"
 #include "size_command.h"
 #include "size_request.h"
 #include "sizing_run.h"
@@ -48,6 +50,12 @@ const char* StatusName(Status status) {
       break;
   }
   return "rejected";
+}
+
+// A name from the input in a message: in quotes, cut after 40 characters.
+QString Quoted(const QString& text) {
+  constexpr qsizetype Longest = 40;
+  return u'\'' + (text.size() > Longest ? text.left(Longest) + QStringLiteral("...") : text) + u'\'';
 }
 
 void AppendJoined(std::string& cell, const QStringList& texts) {
@@ -109,10 +117,12 @@ constexpr OutputColumn OutputColumns[] = {
 // an output column is a row of OutputColumns.
 class Batch {
  public:
-  Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits)
+  // `forms` writes the rows' order forms; null for a batch without an order-form column.
+  Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits, BatchOrderForms* forms = nullptr)
       : columns_(std::move(columns)),
         names_(std::move(names)),
         defaultUnits_(defaultUnits),
+        forms_(forms),
         cells_(static_cast<std::size_t>(columns_.size())) {}
 
   // The output row of an input record.
@@ -122,7 +132,7 @@ class Batch {
     } else if (record.TextAfterQuote >= 0) {
       Reject(result_, QStringLiteral("%1: a quoted field has text after its closing quote")
                           .arg(record.TextAfterQuote < names_.size()
-                                   ? QStringLiteral("column '%1'").arg(names_[record.TextAfterQuote])
+                                   ? QStringLiteral("column %1").arg(Quoted(names_[record.TextAfterQuote]))
                                    : QStringLiteral("field %1").arg(record.TextAfterQuote + 1)));
     } else if (record.Fields.size() != static_cast<std::size_t>(columns_.size())) {
       Reject(result_, QStringLiteral("the row has %1 fields, the header %2")
@@ -177,8 +187,25 @@ class Batch {
       Reject(result_, *refusal);
     else {
       ::Size(request_, result_, SizeDetail::Row);
-      WriteRequestedOrderForm(texts_, request_, result_);
+      WriteOrderForm();
     }
+  }
+
+  // The row's order form, when it names one and may be ordered: the name is checked before the
+  // page is painted, and a refused or failed one makes the row rejected.
+  void WriteOrderForm() {
+    const QString* cell = texts_.Get(Option::OrderForm);
+    if (!forms_ || !cell || cell->isEmpty() || result_.State != Status::Ok) return;
+    const QString name = *cell;  // the cell's text lives in the row's buffer
+    QString problem = forms_->Claim(name);
+    if (problem.isEmpty()) {
+      QByteArray pdf;
+      MakeRequestedOrderForm(texts_, request_, result_, pdf);
+      if (pdf.isEmpty()) return;  // the result says why
+      problem = forms_->Write(name, pdf);
+    }
+    if (!problem.isEmpty())
+      Reject(result_, QStringLiteral("order-form %1: cannot write: %2").arg(Quoted(name), problem));
   }
 
   void WriteLine(long long number, std::string& line) {
@@ -195,6 +222,7 @@ class Batch {
   const QVector<Option> columns_;  // by input field
   const QStringList names_;        // the header's column names
   const UnitSystem defaultUnits_;
+  BatchOrderForms* const forms_;
   std::vector<QString> cells_;  // by input field (a QVector would check for sharing at every access)
   std::vector<std::vector<QChar>> rowText_;  // the last is in use
 
@@ -214,8 +242,8 @@ QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringLis
     names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
   for (int i = 0; i < names.size(); ++i) {
     const OptionInfo* option = FindOption(names[i]);
-    if (!option) return QStringLiteral("unknown column '%1'").arg(names[i]);
-    if (names.indexOf(names[i]) != i) return QStringLiteral("column '%1' appears twice").arg(names[i]);
+    if (!option) return QStringLiteral("unknown column %1").arg(Quoted(names[i]));
+    if (names.indexOf(names[i]) != i) return QStringLiteral("column %1 appears twice").arg(Quoted(names[i]));
     columns << option->Id;
   }
   if (!columns.contains(Option::Series)) return QStringLiteral("no series column");
@@ -392,10 +420,24 @@ class ParallelBatch {
   bool closing_ = false;
   std::vector<std::thread> workers_;  // joined by the destructor
 };
+// The files no row's order form may replace: the input, the output and the program's own files.
+std::vector<FileIdentity> KeptFiles(const QString& inputPath) {
+  std::vector<FileIdentity> kept;
+  FileIdentity identity;
+  if (inputPath == u"-" ? IdentityOf(0, "the input file", identity)
+                        : IdentityOf(inputPath, "the input file", identity))
+    kept.push_back(identity);
+  if (IdentityOf(1, "the output file", identity)) kept.push_back(identity);
+  for (const QString& own : ProgramFiles()) {
+    if (IdentityOf(own, "one of the program's own files", identity)) kept.push_back(identity);
+  }
+  return kept;
+}
+
 }  // namespace
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits, int jobs) {
+             UnitSystem defaultUnits, int jobs, const BatchFiles& files) {
   std::ifstream file;
   std::istream* in = &standardInput;
   if (path != u"-") {
@@ -444,7 +486,10 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     worst = threads->Worst();
     parallel = nullptr;
   } else {
-    Batch batch(columns, names, defaultUnits);
+    std::optional<BatchOrderForms> forms;
+    if (columns.contains(Option::OrderForm))
+      forms.emplace(files.OrderFormFolder, files.Overwrite, KeptFiles(path));
+    Batch batch(columns, names, defaultUnits, forms ? &*forms : nullptr);
     while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
       if (blank(record)) continue;
       batch.Process(++row, record, line);
