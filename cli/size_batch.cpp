@@ -127,7 +127,11 @@ class Batch {
 
   // The output row of an input record.
   void Process(long long number, const CsvRecord& record, std::string& line) {
-    if (record.Unterminated) {
+    if (record.TooLong) {
+      Reject(result_, QStringLiteral("the row is longer than %1 MiB").arg(MaxCsvRecordBytes >> 20));
+    } else if (record.TooManyFields) {
+      Reject(result_, QStringLiteral("the row has more than %1 fields").arg(MaxCsvFields));
+    } else if (record.Unterminated) {
       Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
     } else if (record.TextAfterQuote >= 0) {
       Reject(result_, QStringLiteral("%1: a quoted field has text after its closing quote")
@@ -232,8 +236,24 @@ class Batch {
   std::string scratch_;
 };
 
+// "UTF-16" or "UTF-32" when the header's bytes are of that encoding (by its byte order mark, or by
+// the NUL bytes that text of it holds); null otherwise.
+const char* WideEncodingOf(const CsvRecord& header) {
+  using namespace std::string_view_literals;
+  const std::string_view first = header.Fields.empty() ? std::string_view() : header.Fields.front();
+  if (first.starts_with("\xFF\xFE\0\0"sv) || first.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32";
+  if (first.starts_with("\xFF\xFE"sv) || first.starts_with("\xFE\xFF"sv)) return "UTF-16";
+  for (const std::string_view field : header.Fields) {
+    if (field.find("\0\0\0"sv) != std::string_view::npos) return "UTF-32";
+    if (field.find('\0') != std::string_view::npos) return "UTF-16";
+  }
+  return nullptr;
+}
+
 // The header's column names, lower case and trimmed, as options; the problem otherwise.
 QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
+  if (header.TooLong) return QStringLiteral("longer than %1 MiB").arg(MaxCsvRecordBytes >> 20);
+  if (header.TooManyFields) return QStringLiteral("more than %1 columns").arg(MaxCsvFields);
   if (header.Unterminated) return QStringLiteral("unterminated quoted column name");
   if (header.TextAfterQuote >= 0)
     return QStringLiteral("column %1: a quoted name has text after its closing quote")
@@ -258,6 +278,8 @@ struct Chunk {
     std::uint32_t Fields = 0;
     bool Unterminated = false;
     int TextAfterQuote = -1;
+    bool TooLong = false;
+    bool TooManyFields = false;
   };
 
   long long FirstRow = 0;
@@ -268,8 +290,12 @@ struct Chunk {
   int Worst = ExitSuitable;       // the highest exit status of the rows
   bool Done = false;
 
-  void Reset(long long firstRow) {
+  // `byteLimit`: the chunk's usual size, whose storage it keeps; what a longer row made it take is
+  // given back.
+  void Reset(long long firstRow, std::size_t byteLimit) {
     FirstRow = firstRow;
+    if (Bytes.capacity() > 2 * byteLimit) std::string().swap(Bytes);
+    if (Output.capacity() > 2 * byteLimit) std::string().swap(Output);
     Bytes.clear();
     Ends.clear();
     Records.clear();
@@ -283,8 +309,8 @@ struct Chunk {
       Bytes.append(field);
       Ends.push_back(Bytes.size());
     }
-    Records.push_back(
-        {static_cast<std::uint32_t>(record.Fields.size()), record.Unterminated, record.TextAfterQuote});
+    Records.push_back({static_cast<std::uint32_t>(record.Fields.size()), record.Unterminated,
+                       record.TextAfterQuote, record.TooLong, record.TooManyFields});
   }
 
   // Sizes every row with `batch`; `record` is storage the caller keeps for it.
@@ -299,6 +325,8 @@ struct Chunk {
       }
       record.Unterminated = Records[i].Unterminated;
       record.TextAfterQuote = Records[i].TextAfterQuote;
+      record.TooLong = Records[i].TooLong;
+      record.TooManyFields = Records[i].TooManyFields;
       batch.Process(FirstRow + static_cast<long long>(i), record, Output);
       Worst = std::max(Worst, ExitStatusOf(batch.Result().State));
     }
@@ -312,7 +340,8 @@ class ParallelBatch {
  public:
   ParallelBatch(int jobs, const QVector<Option>& columns, const QStringList& names, UnitSystem defaultUnits,
                 CommandOutput& output)
-      : output_(output) {
+      : output_(output),
+        chunkBytes_(std::max<std::size_t>(64 << 10, (16 << 20) / (3 * static_cast<std::size_t>(jobs)))) {
     for (int i = 0; i < 3 * jobs; ++i) {
       chunks_.push_back(std::make_unique<Chunk>());
       free_.push_back(chunks_.back().get());
@@ -345,10 +374,10 @@ class ParallelBatch {
     if (!current_) {
       current_ = Acquire();
       if (!current_) return false;
-      current_->Reset(number);
+      current_->Reset(number, chunkBytes_);
     }
     current_->Add(record);
-    if (current_->Records.size() == Chunk::Rows) Submit();
+    if (current_->Records.size() == Chunk::Rows || current_->Bytes.size() >= chunkBytes_) Submit();
     return !output_.Failed();
   }
 
@@ -407,6 +436,10 @@ class ParallelBatch {
   }
 
   CommandOutput& output_;
+  // A chunk is handed over at Chunk::Rows rows or at this many bytes of input, whichever comes
+  // first: at most 3 * jobs chunks are under way, so the input held stays near 16 MiB whatever
+  // the number of threads (and a row is at most MaxCsvRecordBytes).
+  const std::size_t chunkBytes_;
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<Chunk*> free_;   // chunks not in use
   std::vector<Chunk*> order_;  // chunks handed over and not yet written, in input order
@@ -457,7 +490,14 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   CsvReader::Outcome outcome = reader.Next(record);
   if (outcome != CsvReader::Outcome::Record) {
     err << "tarnwick-size: " << source << ": "
-        << (outcome == CsvReader::Outcome::ReadError ? "cannot be read" : "no header line") << '\n';
+        << (outcome == CsvReader::Outcome::ReadError ? "cannot be read"
+            : outcome == CsvReader::Outcome::Endless ? "the header line does not end"
+                                                     : "no header line")
+        << '\n';
+    return ExitRejected;
+  }
+  if (const char* encoding = WideEncodingOf(record)) {
+    err << "tarnwick-size: " << source << " is " << encoding << "; save it as UTF-8\n";
     return ExitRejected;
   }
   QVector<Option> columns;
@@ -500,6 +540,11 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   if (!output.Flush()) return ExitWriteFailed;
   if (outcome == CsvReader::Outcome::ReadError) {
     err << "tarnwick-size: " << source << ": read error after row " << row << '\n';
+    return ExitRejected;
+  }
+  if (outcome == CsvReader::Outcome::Endless) {
+    err << "tarnwick-size: " << source << ": row " << row + 1 << " does not end within "
+        << ((MaxCsvRecordBytes + MaxCsvSkippedBytes) >> 20) << " MiB; the batch stops there\n";
     return ExitRejected;
   }
   return worst;
