@@ -18,11 +18,14 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <istream>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -348,13 +351,20 @@ class ParallelBatch {
     }
     for (int i = 0; i < jobs; ++i)
       workers_.emplace_back([this, columns, names, defaultUnits] {
-        Batch batch(columns, names, defaultUnits);
-        CsvRecord record;
-        while (Chunk* chunk = Take()) {
-          chunk->Process(batch, record);
-          std::lock_guard lock(mutex_);
-          chunk->Done = true;
-          done_.notify_all();
+        // A thread cannot hand the failure to the command: out of memory, the tool ends here with
+        // the status of a failed command instead of aborting.
+        try {
+          Batch batch(columns, names, defaultUnits);
+          CsvRecord record;
+          while (Chunk* chunk = Take()) {
+            chunk->Process(batch, record);
+            std::lock_guard lock(mutex_);
+            chunk->Done = true;
+            done_.notify_all();
+          }
+        } catch (const std::bad_alloc&) {
+          std::fputs("tarnwick-size: out of memory\n", stderr);
+          std::_Exit(ExitRejected);
         }
       });
   }

@@ -137,10 +137,13 @@ Batch:
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
   through a symbolic link, the input or output file, the program's own files, a name an
-  earlier row used, and an existing file without --overwrite are refused for that row. A rejected row does not stop the batch. The exit status is 0 when every row is ok,
-  otherwise the highest status of its rows (1 for no-filter or refused, 2 for rejected); 2
-  without any output row when the file or its header cannot be read; 3 when the output cannot
-  be written.
+  earlier row used, and an existing file without --overwrite are refused for that row. A
+  row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
+  line end; a row that does not end within 65 MiB stops the batch with status 2. Input in
+  UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
+  the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
+  rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
+  its header cannot be read; 3 when the output cannot be written.
 
 Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
 the other control characters, \u009b for those from U+0080 to U+009F.
