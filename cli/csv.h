@@ -19,7 +19,7 @@ inline constexpr std::size_t MaxCsvRecordBytes = 1 << 20;
 inline constexpr std::size_t MaxCsvFields = 256;
 // A record whose line end does not come within this many bytes more is taken for input that never
 // ends (such as /dev/zero): the reader stops there.
-inline constexpr std::size_t MaxCsvSkippedBytes = 64 << 20;
+inline constexpr std::size_t MaxCsvSkippedBytes = std::size_t(1) << 30;
 
 struct CsvRecord {
   std::vector<std::string_view> Fields;  // valid until the reader's next call

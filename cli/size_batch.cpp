@@ -554,7 +554,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   }
   if (outcome == CsvReader::Outcome::Endless) {
     err << "tarnwick-size: " << source << ": row " << row + 1 << " does not end within "
-        << ((MaxCsvRecordBytes + MaxCsvSkippedBytes) >> 20) << " MiB; the batch stops there\n";
+        << (MaxCsvSkippedBytes >> 30) << " GiB; the batch stops there\n";
     return ExitRejected;
   }
   return worst;

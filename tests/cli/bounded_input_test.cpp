@@ -91,15 +91,29 @@ void Repeat(int fd, const std::string& bytes, long times) {
   }
 }
 
+// A record of 100 MB is refused, skipped without being held, and the rows behind it are sized.
 TEST(BoundedInput, AHundredMegabyteRecordIsRefusedAndTheRestGoesOn) {
+  QTemporaryDir dir;
+  const std::string output = QFile::encodeName(dir.filePath(QStringLiteral("out.csv"))).toStdString();
   const std::string commas(1 << 20, ',');
-  const Finished run = RunSize({"--batch", "-"}, [&commas](int fd) {
-    Repeat(fd, "series,flow,media,micron\nHK,45,A,10\n", 1);
-    Repeat(fd, commas, 100);
-    Repeat(fd, "\nHK,45,A,10\n", 1);
-  });
+  const Finished run = RunSize(
+      {"--batch", "-"},
+      [&commas](int fd) {
+        Repeat(fd, "series,flow,media,micron\nHK,45,A,10\n", 1);
+        Repeat(fd, commas, 100);
+        Repeat(fd, "\nHK,45,A,10\n", 1);
+      },
+      output);
   EXPECT_EQ(run.Status, 2) << run.Err;
   EXPECT_LT(run.PeakKiB, PeakLimitKiB);
+  QFile file(QString::fromStdString(output));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> rows = file.readAll().trimmed().split('\n');
+  ASSERT_EQ(rows.size(), 4);
+  EXPECT_TRUE(rows[1].startsWith("1,ok,")) << rows[1].toStdString();
+  EXPECT_TRUE(rows[2].startsWith("2,rejected,")) << rows[2].left(200).toStdString();
+  EXPECT_TRUE(rows[2].contains("the row is longer than 1 MiB")) << rows[2].left(200).toStdString();
+  EXPECT_TRUE(rows[3].startsWith("3,ok,")) << rows[3].toStdString();
 }
 
 TEST(BoundedInput, InputThatNeverEndsStopsTheBatchWithAMessage) {
@@ -111,7 +125,8 @@ TEST(BoundedInput, InputThatNeverEndsStopsTheBatchWithAMessage) {
       Repeat(fd, zeros, 1 << 20);  // until the tool stops reading
     });
     EXPECT_EQ(run.Status, 2) << run.Err;
-    EXPECT_NE(run.Err.find(header ? "row 1 does not end" : "the header line does not end"), std::string::npos)
+    EXPECT_NE(run.Err.find(header ? "row 1 does not end within 1 GiB" : "the header line does not end"),
+              std::string::npos)
         << run.Err;
     EXPECT_LT(run.PeakKiB, PeakLimitKiB);
   }
