@@ -30,6 +30,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -349,24 +350,36 @@ class ParallelBatch {
       chunks_.push_back(std::make_unique<Chunk>());
       free_.push_back(chunks_.back().get());
     }
-    for (int i = 0; i < jobs; ++i)
-      workers_.emplace_back([this, columns, names, defaultUnits] {
-        // A thread cannot hand the failure to the command: out of memory, the tool ends here with
-        // the status of a failed command instead of aborting.
-        try {
-          Batch batch(columns, names, defaultUnits);
-          CsvRecord record;
-          while (Chunk* chunk = Take()) {
-            chunk->Process(batch, record);
-            std::lock_guard lock(mutex_);
-            chunk->Done = true;
-            done_.notify_all();
-          }
-        } catch (const std::bad_alloc&) {
-          std::fputs("tarnwick-size: out of memory\n", stderr);
-          std::_Exit(ExitRejected);
+    for (int i = 0; i < jobs; ++i) {
+      // Where the system gives fewer threads (a memory limit, a process limit), the batch runs on
+      // those it gave: the output is the same with any number. None at all fails the command.
+      try {
+        StartWorker(columns, names, defaultUnits);
+      } catch (const std::exception&) {  // std::system_error, or std::bad_alloc for its storage
+        if (workers_.empty()) throw;
+        break;
+      }
+    }
+  }
+
+  void StartWorker(const QVector<Option>& columns, const QStringList& names, UnitSystem defaultUnits) {
+    workers_.emplace_back([this, columns, names, defaultUnits] {
+      // A thread cannot hand the failure to the command: out of memory, the tool ends here with
+      // the status of a failed command instead of aborting.
+      try {
+        Batch batch(columns, names, defaultUnits);
+        CsvRecord record;
+        while (Chunk* chunk = Take()) {
+          chunk->Process(batch, record);
+          std::lock_guard lock(mutex_);
+          chunk->Done = true;
+          done_.notify_all();
         }
-      });
+      } catch (const std::bad_alloc&) {
+        std::fputs("tarnwick-size: out of memory\n", stderr);
+        std::_Exit(ExitRejected);
+      }
+    });
   }
 
   ~ParallelBatch() {

@@ -15,6 +15,7 @@
 #include <QStringList>
 
 #include <new>
+#include <system_error>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -305,6 +306,10 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
   } catch (const std::bad_alloc&) {
     output.Buffer().clear();
     err << "tarnwick-size: out of memory\n";
+    return ExitRejected;
+  } catch (const std::system_error& error) {  // no thread could be started
+    output.Buffer().clear();
+    err << "tarnwick-size: " << error.what() << '\n';
     return ExitRejected;
   }
   // The last write, and any that failed before it, decide over the outcome: the files asked for

@@ -204,3 +204,57 @@ TEST(BatchMessages, NameAWideEncodingAndQuoteColumnNamesShort) {
 }
 
 }  // namespace
+
+namespace {
+
+// Under a limit of the address space, starting 64 threads or allocating fails somewhere: the tool
+// then runs on the threads it got, or ends with status 2 and says why, and never aborts. Limits
+// too small to load the program at all are left out (the loader's own failure, status 127).
+TEST(BoundedInput, AMemoryLimitEndsWithStatusTwoNotAnAbort) {
+  int seen = 0;
+  for (const int kibibytes : {60000, 80000, 100000, 150000, 200000, 300000}) {
+    SCOPED_TRACE(kibibytes);
+    const std::string script = "ulimit -v " + std::to_string(kibibytes) + "; exec \"$0\" --batch - --jobs 64";
+    std::vector<std::string> texts{"/bin/sh", "-c", script, TARNWICK_SIZE};
+    std::vector<char*> argv;
+    for (std::string& text : texts) argv.push_back(text.data());
+    argv.push_back(nullptr);
+    int input[2], errors[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    ASSERT_EQ(::pipe2(errors, O_CLOEXEC), 0);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(input[0]);
+    ::close(errors[1]);
+    const auto previous = std::signal(SIGPIPE, SIG_IGN);
+    Repeat(input[1], "series,flow,media,micron\n", 1);
+    Repeat(input[1], "HK,45,A,10\n", 5000);
+    ::close(input[1]);
+    std::string err;
+    char buffer[4096];
+    for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) > 0;)
+      err.append(buffer, std::size_t(got));
+    ::close(errors[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    std::signal(SIGPIPE, previous);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << err;
+    const int code = WEXITSTATUS(status);
+    if (code == 127) continue;  // the limit kept the program from loading
+    ++seen;
+    EXPECT_TRUE(code == 0 || code == 2) << code << ": " << err;
+    if (code == 2) {
+      EXPECT_EQ(err.rfind("tarnwick-size: ", 0), 0u) << err;
+    }
+    EXPECT_EQ(err.find("terminate called"), std::string::npos) << err;
+  }
+  EXPECT_GT(seen, 0) << "every limit was too small to load the program";
+}
+
+}  // namespace
