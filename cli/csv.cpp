@@ -58,6 +58,8 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   record.Fields.clear();
   record.Unterminated = false;
   record.TextAfterQuote = -1;
+  record.TooLong = false;
+  record.TooManyFields = false;
 
   if (first_) {
     first_ = false;
@@ -79,7 +81,9 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   std::size_t next = 0;    // where the next record starts
   bool quoted = false;
   bool fieldStart = true;
+  std::size_t commas = 0;
   for (;;) {
+    if (pos > MaxCsvRecordBytes) return SkipLongRecord(record, pos);
     if (pos == Buffered()) {
       if (More()) continue;
       if (readError_) return Outcome::ReadError;
@@ -111,8 +115,20 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
     } else {
       if (c == '"' && fieldStart) quoted = true;
       fieldStart = c == ',';
+      commas += fieldStart;
       ++pos;
     }
+  }
+  if (length > MaxCsvRecordBytes) {
+    record.TooLong = true;
+    record.Unterminated = false;
+    begin_ += next;
+    return Outcome::Record;
+  }
+  if (commas >= MaxCsvFields) {
+    record.TooManyFields = true;
+    begin_ += next;
+    return Outcome::Record;
   }
 
   // Then its fields, unquoted in place: a quoted field's text is never longer than the field.
@@ -149,6 +165,32 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   return Outcome::Record;
 }
 
+CsvReader::Outcome CsvReader::SkipLongRecord(CsvRecord& record, std::size_t scanned) {
+  record.Fields.clear();
+  record.Unterminated = false;
+  record.TextAfterQuote = -1;
+  record.TooLong = true;
+  // What was scanned is dropped; then whole blocks, up to the next line end.
+  begin_ += scanned;
+  std::size_t skipped = 0;
+  for (;;) {
+    const char* const data = Data();
+    const char* const end = data + Buffered();
+    const char* lineEnd = std::find_if(data, end, [](char c) { return c == '\n' || c == '\r'; });
+    if (lineEnd != end) {
+      // CR LF is one line end, even when the LF is not read yet.
+      const bool carriageReturn = *lineEnd == '\r';
+      begin_ += static_cast<std::size_t>(lineEnd - data) + 1;
+      if (carriageReturn && (Buffered() > 0 || More()) && Data()[0] == '\n') ++begin_;
+      return Outcome::Record;
+    }
+    skipped += Buffered();
+    begin_ = end_;
+    if (skipped > MaxCsvSkippedBytes) return Outcome::Endless;
+    if (!More()) return readError_ ? Outcome::ReadError : Outcome::Record;
+  }
+}
+
 CsvReader::Outcome CsvReader::NextPlain(CsvRecord& record) {
   // Most records are a buffered line without quotes: its fields are split where they are.
   const char* const data = Data();
@@ -158,6 +200,12 @@ CsvReader::Outcome CsvReader::NextPlain(CsvRecord& record) {
   if (stop > data && stop[-1] == '\r') --stop;
   const auto length = static_cast<std::size_t>(stop - data);
   if (std::memchr(data, '"', length) || std::memchr(data, '\r', length)) return Outcome::End;
+  if (length > MaxCsvRecordBytes ||
+      std::count(data, stop, ',') >= static_cast<std::ptrdiff_t>(MaxCsvFields)) {
+    (length > MaxCsvRecordBytes ? record.TooLong : record.TooManyFields) = true;
+    begin_ += static_cast<std::size_t>(newline + 1 - data);
+    return Outcome::Record;
+  }
   const char* start = data;
   for (const char* p = data; p < stop; ++p)
     if (*p == ',') {

@@ -12,10 +12,21 @@
 #include <string_view>
 #include <vector>
 
+// The longest record and the most fields a record may have. A longer record is skipped to its
+// line end, and one with more fields is not split; either is handed out without fields, marked,
+// so that a batch refuses its row and goes on. The memory a reader needs stays bounded.
+inline constexpr std::size_t MaxCsvRecordBytes = 1 << 20;
+inline constexpr std::size_t MaxCsvFields = 256;
+// A record whose line end does not come within this many bytes more is taken for input that never
+// ends (such as /dev/zero): the reader stops there.
+inline constexpr std::size_t MaxCsvSkippedBytes = std::size_t(1) << 30;
+
 struct CsvRecord {
   std::vector<std::string_view> Fields;  // valid until the reader's next call
   bool Unterminated = false;             // a quoted field ran to the end of the input
   int TextAfterQuote = -1;               // the first field with text after its closing quote, or -1
+  bool TooLong = false;                  // longer than MaxCsvRecordBytes: no fields
+  bool TooManyFields = false;            // more than MaxCsvFields fields: no fields
 };
 
 class CsvReader {
@@ -25,12 +36,15 @@ class CsvReader {
   // when it returns false the reader stops as at the end of the input.
   explicit CsvReader(std::istream& in, std::function<bool()> beforeWait = {});
 
-  enum class Outcome { Record, End, ReadError };
+  // Endless: a record ran on for MaxCsvSkippedBytes past its limit without a line end.
+  enum class Outcome { Record, End, ReadError, Endless };
   Outcome Next(CsvRecord& record);
 
  private:
   // A record that is a whole buffered line without quotes; End when the record is another kind.
   Outcome NextPlain(CsvRecord& record);
+  // Skips the rest of a record that is too long, to its line end.
+  Outcome SkipLongRecord(CsvRecord& record, std::size_t scanned);
   // Reads more input behind what the buffer holds; false at the end, on a read error or a stop.
   bool More();
   [[nodiscard]] std::size_t Buffered() const { return end_ - begin_; }

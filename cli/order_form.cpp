@@ -23,12 +23,13 @@ OrderReport ReportOf(Record& record, const OptionTexts& options, UnitSystem unit
 
 }  // namespace
 
-void WriteRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result) {
-  const QString path = TextOf(options, Option::OrderForm);
-  if (path.isEmpty() || result.State != Status::Ok) return;
+void MakeRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result,
+                            QByteArray& pdf) {
+  pdf.clear();
+  if (TextOf(options, Option::OrderForm).isEmpty() || result.State != Status::Ok) return;
   QString error;
-  const auto write = LoadRenderEntry<OrderFormEntry>(OrderFormEntryName, &error);
-  if (!write) {
+  const auto make = LoadRenderEntry<OrderFormEntry>(OrderFormEntryName, &error);
+  if (!make) {
     Reject(result,
            QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error));
     return;
@@ -36,6 +37,8 @@ void WriteRequestedOrderForm(const OptionTexts& options, Request& request, SizeR
   const OrderReport report = request.TheSeries == Series::HighPressure
                                  ? ReportOf(request.HP, options, request.Units)
                                  : ReportOf(request.RL, options, request.Units);
-  if (!write(sizeof(OrderReport), report, path, &error))
-    Reject(result, QStringLiteral("--order-form '%1': cannot write: %2").arg(path, error));
+  if (!make(sizeof(OrderReport), report, &pdf, &error)) {
+    pdf.clear();
+    Reject(result, QStringLiteral("--order-form: cannot make the PDF: %1").arg(error));
+  }
 }

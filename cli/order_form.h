@@ -5,9 +5,12 @@
 #include "size_request.h"
 #include "sizing_run.h"
 
-// Writes the order form that `options` name (an empty name asks for none) when the application may
-// be ordered; a refused application or one without a suitable size gets none. The page is that of
-// the order form window: the regional decimal separator, today's date in the regional short
-// format, the order reference in capitals. When the file cannot be written, `result` becomes a
-// rejection that says so.
-void WriteRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result);
+#include <QByteArray>
+
+// Makes, in memory, the order form that `options` name (an empty name asks for none) when the
+// application may be ordered; a refused application or one without a suitable size gets none, and
+// `pdf` stays empty. The page is that of the order form window: the regional decimal separator,
+// today's date in the regional short format, the order reference in capitals. When it cannot be
+// made, `result` becomes a rejection that says so. The caller writes the file.
+void MakeRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result,
+                            QByteArray& pdf);

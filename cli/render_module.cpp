@@ -45,9 +45,9 @@ bool SameSize(std::size_t callerSize, std::size_t moduleSize, QString* error) {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT bool TarnwickWriteOrderFormPdf(std::size_t reportSize, const OrderReport& report,
-                                                        const QString& path, QString* error) {
-  static_assert(std::is_same_v<decltype(&TarnwickWriteOrderFormPdf), OrderFormEntry>);
+extern "C" Q_DECL_EXPORT bool TarnwickMakeOrderFormPdf(std::size_t reportSize, const OrderReport& report,
+                                                       QByteArray* pdf, QString* error) {
+  static_assert(std::is_same_v<decltype(&TarnwickMakeOrderFormPdf), OrderFormEntry>);
   QString ignored;
   if (!error) error = &ignored;
   if (!SameSize(reportSize, sizeof(OrderReport), error) || !EnsureGuiApplication(error)) return false;
@@ -59,15 +59,17 @@ extern "C" Q_DECL_EXPORT bool TarnwickWriteOrderFormPdf(std::size_t reportSize, 
     return true;
   }();
   Q_UNUSED(toldOfFonts);
-  return WriteReportPdf(report, path, error);
+  return ReportPdfBytes(report, *pdf, error);
 }
 
-extern "C" Q_DECL_EXPORT bool TarnwickWriteDropChart(std::size_t chartSize, const DropChart& chart,
-                                                     const QString& path, QString* error) {
-  static_assert(std::is_same_v<decltype(&TarnwickWriteDropChart), DropChartEntry>);
+extern "C" Q_DECL_EXPORT bool TarnwickMakeDropChart(std::size_t chartSize, const DropChart& chart,
+                                                    ChartFileFormat format, QByteArray* bytes,
+                                                    QString* error) {
+  static_assert(std::is_same_v<decltype(&TarnwickMakeDropChart), DropChartEntry>);
   QString ignored;
   if (!error) error = &ignored;
   if (!SameSize(chartSize, sizeof(DropChart), error) || !EnsureGuiApplication(error)) return false;
-  *error = WriteDropChartFile(chart, path);
-  return error->isEmpty();
+  *bytes = DropChartFileBytes(chart, format);
+  if (bytes->isEmpty()) *error = QStringLiteral("the chart could not be drawn");
+  return !bytes->isEmpty();
 }

@@ -1,6 +1,7 @@
 #pragma once
-// The entries of tarnwick-size's render module (tarnwick-size-render): the writers of render/, the
-// order form PDF and the pressure-drop chart file, with the QGuiApplication they need.
+// The entries of tarnwick-size's render module (tarnwick-size-render): the painting of render/, the
+// order form PDF and the pressure-drop chart file made in memory, with the QGuiApplication they
+// need. The program writes the files itself, once everything it was asked for has been made.
 // tarnwick-size loads the module only for --order-form or --chart, so that plain sizing does not
 // load QtGui and its many libraries at every start.
 //
@@ -10,21 +11,21 @@
 #include "engine/drop_chart.h"
 #include "orderform/report.h"
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstddef>
 
 inline constexpr char RenderModuleName[] = "tarnwick-size-render";
-inline constexpr char OrderFormEntryName[] = "TarnwickWriteOrderFormPdf";
-inline constexpr char DropChartEntryName[] = "TarnwickWriteDropChart";
+inline constexpr char OrderFormEntryName[] = "TarnwickMakeOrderFormPdf";
+inline constexpr char DropChartEntryName[] = "TarnwickMakeDropChart";
 
-// Writes `report` to `path` as a one-page PDF. `reportSize` is sizeof(OrderReport) of the caller,
-// which must match the module's. False, with the reason in `error`, when the file is not written.
-using OrderFormEntry = bool (*)(std::size_t reportSize, const OrderReport& report, const QString& path,
+// Makes `report` a one-page PDF in `pdf`. `reportSize` is sizeof(OrderReport) of the caller, which
+// must match the module's. False, with the reason in `error`, when it cannot be made.
+using OrderFormEntry = bool (*)(std::size_t reportSize, const OrderReport& report, QByteArray* pdf,
                                 QString* error);
 
-// Writes `chart` to `path`, SVG or PNG after the name's extension (ChartFileFormatOf). `chartSize`
-// is sizeof(DropChart) of the caller, which must match the module's. False, with the reason in
-// `error`, when the file is not written; a failed write leaves no file.
-using DropChartEntry = bool (*)(std::size_t chartSize, const DropChart& chart, const QString& path,
-                                QString* error);
+// Makes the file of `chart` in `format` in `bytes`. `chartSize` is sizeof(DropChart) of the caller,
+// which must match the module's. False, with the reason in `error`, when it cannot be made.
+using DropChartEntry = bool (*)(std::size_t chartSize, const DropChart& chart, ChartFileFormat format,
+                                QByteArray* bytes, QString* error);

@@ -12,6 +12,15 @@
 
 namespace {
 
+// The folders the module is looked for in, the program's own first; empty when the program's
+// file is unknown.
+QStringList ModuleFolders(QString& program) {
+  program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  if (program.isEmpty()) return {};
+  const QDir programDir = QFileInfo(program).dir();
+  return {programDir.path(), programDir.filePath(QStringLiteral(TARNWICK_MODULE_DIR))};
+}
+
 // The loaded module, or null with the reason in `error`. Tried once per process.
 QLibrary* RenderModule(QString* error) {
   static QLibrary* module = nullptr;
@@ -19,10 +28,8 @@ QLibrary* RenderModule(QString* error) {
   static bool tried = false;
   if (!tried) {
     tried = true;
-    const QString program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-    const QDir programDir = QFileInfo(program).dir();
-    const QStringList folders = {programDir.path(), programDir.filePath(QStringLiteral(TARNWICK_MODULE_DIR))};
-    for (const QString& folder : program.isEmpty() ? QStringList() : folders) {
+    QString program;
+    for (const QString& folder : ModuleFolders(program)) {
       auto* candidate = new QLibrary(QDir(folder).filePath(QLatin1String(RenderModuleName)));
       if (candidate->load()) {
         module = candidate;
@@ -44,4 +51,13 @@ QFunctionPointer ResolveRenderEntry(const char* name, QString* error) {
   const QFunctionPointer entry = module->resolve(name);
   if (!entry && error) *error = module->errorString();
   return entry;
+}
+
+QStringList ProgramFiles() {
+  QString program;
+  QStringList files;
+  for (const QString& folder : ModuleFolders(program))
+    files << QDir(folder).filePath(QLatin1String(RenderModuleName) + QStringLiteral(".so"));
+  if (!program.isEmpty()) files.prepend(program);
+  return files;
 }

@@ -2,6 +2,7 @@
 // Loads tarnwick-size's render module (render_module.h) on first use and finds its entries.
 
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 
 // The entry `name` of the render module, loaded from the program's own folder (the build tree) or
@@ -15,3 +16,6 @@ template <class Entry>
 [[nodiscard]] Entry LoadRenderEntry(const char* name, QString* error) {
   return reinterpret_cast<Entry>(ResolveRenderEntry(name, error));
 }
+
+// The program file and the places the render module is loaded from: files no output may replace.
+[[nodiscard]] QStringList ProgramFiles();

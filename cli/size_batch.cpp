@@ -1,9 +1,11 @@
 #include "size_batch.h"
 
+#include "batch_order_forms.h"
 #include "command_output.h"
 #include "csv.h"
 #include "order_form.h"
 #include "output_text.h"
+#include "render_module_loader.h"
 #include "size_command.h"
 #include "size_request.h"
 #include "sizing_run.h"
@@ -16,15 +18,19 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <istream>
 #include <memory>
 #include <mutex>
+#include <new>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -48,6 +54,12 @@ const char* StatusName(Status status) {
       break;
   }
   return "rejected";
+}
+
+// A name from the input in a message: in quotes, cut after 40 characters.
+QString Quoted(const QString& text) {
+  constexpr qsizetype Longest = 40;
+  return u'\'' + (text.size() > Longest ? text.left(Longest) + QStringLiteral("...") : text) + u'\'';
 }
 
 void AppendJoined(std::string& cell, const QStringList& texts) {
@@ -109,20 +121,26 @@ constexpr OutputColumn OutputColumns[] = {
 // an output column is a row of OutputColumns.
 class Batch {
  public:
-  Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits)
+  // `forms` writes the rows' order forms; null for a batch without an order-form column.
+  Batch(QVector<Option> columns, QStringList names, UnitSystem defaultUnits, BatchOrderForms* forms = nullptr)
       : columns_(std::move(columns)),
         names_(std::move(names)),
         defaultUnits_(defaultUnits),
+        forms_(forms),
         cells_(static_cast<std::size_t>(columns_.size())) {}
 
   // The output row of an input record.
   void Process(long long number, const CsvRecord& record, std::string& line) {
-    if (record.Unterminated) {
+    if (record.TooLong) {
+      Reject(result_, QStringLiteral("the row is longer than %1 MiB").arg(MaxCsvRecordBytes >> 20));
+    } else if (record.TooManyFields) {
+      Reject(result_, QStringLiteral("the row has more than %1 fields").arg(MaxCsvFields));
+    } else if (record.Unterminated) {
       Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
     } else if (record.TextAfterQuote >= 0) {
       Reject(result_, QStringLiteral("%1: a quoted field has text after its closing quote")
                           .arg(record.TextAfterQuote < names_.size()
-                                   ? QStringLiteral("column '%1'").arg(names_[record.TextAfterQuote])
+                                   ? QStringLiteral("column %1").arg(Quoted(names_[record.TextAfterQuote]))
                                    : QStringLiteral("field %1").arg(record.TextAfterQuote + 1)));
     } else if (record.Fields.size() != static_cast<std::size_t>(columns_.size())) {
       Reject(result_, QStringLiteral("the row has %1 fields, the header %2")
@@ -177,8 +195,25 @@ class Batch {
       Reject(result_, *refusal);
     else {
       ::Size(request_, result_, SizeDetail::Row);
-      WriteRequestedOrderForm(texts_, request_, result_);
+      WriteOrderForm();
     }
+  }
+
+  // The row's order form, when it names one and may be ordered: the name is checked before the
+  // page is painted, and a refused or failed one makes the row rejected.
+  void WriteOrderForm() {
+    const QString* cell = texts_.Get(Option::OrderForm);
+    if (!forms_ || !cell || cell->isEmpty() || result_.State != Status::Ok) return;
+    const QString name = *cell;  // the cell's text lives in the row's buffer
+    QString problem = forms_->Claim(name);
+    if (problem.isEmpty()) {
+      QByteArray pdf;
+      MakeRequestedOrderForm(texts_, request_, result_, pdf);
+      if (pdf.isEmpty()) return;  // the result says why
+      problem = forms_->Write(name, pdf);
+    }
+    if (!problem.isEmpty())
+      Reject(result_, QStringLiteral("order-form %1: cannot write: %2").arg(Quoted(name), problem));
   }
 
   void WriteLine(long long number, std::string& line) {
@@ -195,6 +230,7 @@ class Batch {
   const QVector<Option> columns_;  // by input field
   const QStringList names_;        // the header's column names
   const UnitSystem defaultUnits_;
+  BatchOrderForms* const forms_;
   std::vector<QString> cells_;  // by input field (a QVector would check for sharing at every access)
   std::vector<std::vector<QChar>> rowText_;  // the last is in use
 
@@ -204,8 +240,24 @@ class Batch {
   std::string scratch_;
 };
 
+// "UTF-16" or "UTF-32" when the header's bytes are of that encoding (by its byte order mark, or by
+// the NUL bytes that text of it holds); null otherwise.
+const char* WideEncodingOf(const CsvRecord& header) {
+  using namespace std::string_view_literals;
+  const std::string_view first = header.Fields.empty() ? std::string_view() : header.Fields.front();
+  if (first.starts_with("\xFF\xFE\0\0"sv) || first.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32";
+  if (first.starts_with("\xFF\xFE"sv) || first.starts_with("\xFE\xFF"sv)) return "UTF-16";
+  for (const std::string_view field : header.Fields) {
+    if (field.find("\0\0\0"sv) != std::string_view::npos) return "UTF-32";
+    if (field.find('\0') != std::string_view::npos) return "UTF-16";
+  }
+  return nullptr;
+}
+
 // The header's column names, lower case and trimmed, as options; the problem otherwise.
 QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
+  if (header.TooLong) return QStringLiteral("longer than %1 MiB").arg(MaxCsvRecordBytes >> 20);
+  if (header.TooManyFields) return QStringLiteral("more than %1 columns").arg(MaxCsvFields);
   if (header.Unterminated) return QStringLiteral("unterminated quoted column name");
   if (header.TextAfterQuote >= 0)
     return QStringLiteral("column %1: a quoted name has text after its closing quote")
@@ -214,8 +266,8 @@ QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringLis
     names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
   for (int i = 0; i < names.size(); ++i) {
     const OptionInfo* option = FindOption(names[i]);
-    if (!option) return QStringLiteral("unknown column '%1'").arg(names[i]);
-    if (names.indexOf(names[i]) != i) return QStringLiteral("column '%1' appears twice").arg(names[i]);
+    if (!option) return QStringLiteral("unknown column %1").arg(Quoted(names[i]));
+    if (names.indexOf(names[i]) != i) return QStringLiteral("column %1 appears twice").arg(Quoted(names[i]));
     columns << option->Id;
   }
   if (!columns.contains(Option::Series)) return QStringLiteral("no series column");
@@ -230,6 +282,8 @@ struct Chunk {
     std::uint32_t Fields = 0;
     bool Unterminated = false;
     int TextAfterQuote = -1;
+    bool TooLong = false;
+    bool TooManyFields = false;
   };
 
   long long FirstRow = 0;
@@ -240,8 +294,12 @@ struct Chunk {
   int Worst = ExitSuitable;       // the highest exit status of the rows
   bool Done = false;
 
-  void Reset(long long firstRow) {
+  // `byteLimit`: the chunk's usual size, whose storage it keeps; what a longer row made it take is
+  // given back.
+  void Reset(long long firstRow, std::size_t byteLimit) {
     FirstRow = firstRow;
+    if (Bytes.capacity() > 2 * byteLimit) std::string().swap(Bytes);
+    if (Output.capacity() > 2 * byteLimit) std::string().swap(Output);
     Bytes.clear();
     Ends.clear();
     Records.clear();
@@ -255,8 +313,8 @@ struct Chunk {
       Bytes.append(field);
       Ends.push_back(Bytes.size());
     }
-    Records.push_back(
-        {static_cast<std::uint32_t>(record.Fields.size()), record.Unterminated, record.TextAfterQuote});
+    Records.push_back({static_cast<std::uint32_t>(record.Fields.size()), record.Unterminated,
+                       record.TextAfterQuote, record.TooLong, record.TooManyFields});
   }
 
   // Sizes every row with `batch`; `record` is storage the caller keeps for it.
@@ -271,6 +329,8 @@ struct Chunk {
       }
       record.Unterminated = Records[i].Unterminated;
       record.TextAfterQuote = Records[i].TextAfterQuote;
+      record.TooLong = Records[i].TooLong;
+      record.TooManyFields = Records[i].TooManyFields;
       batch.Process(FirstRow + static_cast<long long>(i), record, Output);
       Worst = std::max(Worst, ExitStatusOf(batch.Result().State));
     }
@@ -284,13 +344,29 @@ class ParallelBatch {
  public:
   ParallelBatch(int jobs, const QVector<Option>& columns, const QStringList& names, UnitSystem defaultUnits,
                 CommandOutput& output)
-      : output_(output) {
+      : output_(output),
+        chunkBytes_(std::max<std::size_t>(64 << 10, (16 << 20) / (3 * static_cast<std::size_t>(jobs)))) {
     for (int i = 0; i < 3 * jobs; ++i) {
       chunks_.push_back(std::make_unique<Chunk>());
       free_.push_back(chunks_.back().get());
     }
-    for (int i = 0; i < jobs; ++i)
-      workers_.emplace_back([this, columns, names, defaultUnits] {
+    for (int i = 0; i < jobs; ++i) {
+      // Where the system gives fewer threads (a memory limit, a process limit), the batch runs on
+      // those it gave: the output is the same with any number. None at all fails the command.
+      try {
+        StartWorker(columns, names, defaultUnits);
+      } catch (const std::exception&) {  // std::system_error, or std::bad_alloc for its storage
+        if (workers_.empty()) throw;
+        break;
+      }
+    }
+  }
+
+  void StartWorker(const QVector<Option>& columns, const QStringList& names, UnitSystem defaultUnits) {
+    workers_.emplace_back([this, columns, names, defaultUnits] {
+      // A thread cannot hand the failure to the command: out of memory, the tool ends here with
+      // the status of a failed command instead of aborting.
+      try {
         Batch batch(columns, names, defaultUnits);
         CsvRecord record;
         while (Chunk* chunk = Take()) {
@@ -299,7 +375,11 @@ class ParallelBatch {
           chunk->Done = true;
           done_.notify_all();
         }
-      });
+      } catch (const std::bad_alloc&) {
+        std::fputs("tarnwick-size: out of memory\n", stderr);
+        std::_Exit(ExitRejected);
+      }
+    });
   }
 
   ~ParallelBatch() {
@@ -317,10 +397,10 @@ class ParallelBatch {
     if (!current_) {
       current_ = Acquire();
       if (!current_) return false;
-      current_->Reset(number);
+      current_->Reset(number, chunkBytes_);
     }
     current_->Add(record);
-    if (current_->Records.size() == Chunk::Rows) Submit();
+    if (current_->Records.size() == Chunk::Rows || current_->Bytes.size() >= chunkBytes_) Submit();
     return !output_.Failed();
   }
 
@@ -379,6 +459,10 @@ class ParallelBatch {
   }
 
   CommandOutput& output_;
+  // A chunk is handed over at Chunk::Rows rows or at this many bytes of input, whichever comes
+  // first: at most 3 * jobs chunks are under way, so the input held stays near 16 MiB whatever
+  // the number of threads (and a row is at most MaxCsvRecordBytes).
+  const std::size_t chunkBytes_;
   std::vector<std::unique_ptr<Chunk>> chunks_;
   std::vector<Chunk*> free_;   // chunks not in use
   std::vector<Chunk*> order_;  // chunks handed over and not yet written, in input order
@@ -392,10 +476,24 @@ class ParallelBatch {
   bool closing_ = false;
   std::vector<std::thread> workers_;  // joined by the destructor
 };
+// The files no row's order form may replace: the input, the output and the program's own files.
+std::vector<FileIdentity> KeptFiles(const QString& inputPath) {
+  std::vector<FileIdentity> kept;
+  FileIdentity identity;
+  if (inputPath == u"-" ? IdentityOf(0, "the input file", identity)
+                        : IdentityOf(inputPath, "the input file", identity))
+    kept.push_back(identity);
+  if (IdentityOf(1, "the output file", identity)) kept.push_back(identity);
+  for (const QString& own : ProgramFiles()) {
+    if (IdentityOf(own, "one of the program's own files", identity)) kept.push_back(identity);
+  }
+  return kept;
+}
+
 }  // namespace
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits, int jobs) {
+             UnitSystem defaultUnits, int jobs, const BatchFiles& files) {
   std::ifstream file;
   std::istream* in = &standardInput;
   if (path != u"-") {
@@ -415,7 +513,14 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   CsvReader::Outcome outcome = reader.Next(record);
   if (outcome != CsvReader::Outcome::Record) {
     err << "tarnwick-size: " << source << ": "
-        << (outcome == CsvReader::Outcome::ReadError ? "cannot be read" : "no header line") << '\n';
+        << (outcome == CsvReader::Outcome::ReadError ? "cannot be read"
+            : outcome == CsvReader::Outcome::Endless ? "the header line does not end"
+                                                     : "no header line")
+        << '\n';
+    return ExitRejected;
+  }
+  if (const char* encoding = WideEncodingOf(record)) {
+    err << "tarnwick-size: " << source << " is " << encoding << "; save it as UTF-8\n";
     return ExitRejected;
   }
   QVector<Option> columns;
@@ -444,7 +549,10 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     worst = threads->Worst();
     parallel = nullptr;
   } else {
-    Batch batch(columns, names, defaultUnits);
+    std::optional<BatchOrderForms> forms;
+    if (columns.contains(Option::OrderForm))
+      forms.emplace(files.OrderFormFolder, files.Overwrite, KeptFiles(path));
+    Batch batch(columns, names, defaultUnits, forms ? &*forms : nullptr);
     while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
       if (blank(record)) continue;
       batch.Process(++row, record, line);
@@ -455,6 +563,11 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   if (!output.Flush()) return ExitWriteFailed;
   if (outcome == CsvReader::Outcome::ReadError) {
     err << "tarnwick-size: " << source << ": read error after row " << row << '\n';
+    return ExitRejected;
+  }
+  if (outcome == CsvReader::Outcome::Endless) {
+    err << "tarnwick-size: " << source << ": row " << row + 1 << " does not end within "
+        << (MaxCsvSkippedBytes >> 30) << " GiB; the batch stops there\n";
     return ExitRejected;
   }
   return worst;

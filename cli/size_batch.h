@@ -16,10 +16,17 @@
 
 class CommandOutput;
 
+// Where a batch's order forms go: names relative to the folder (the current one when empty); an
+// existing file is replaced only with Overwrite.
+struct BatchFiles {
+  QString OrderFormFolder;
+  bool Overwrite = false;
+};
+
 // Reads FILE, or `standardInput` for "-", and writes into `output`. The exit status: the highest
 // of the rows' statuses, ExitRejected when the input or its header cannot be read, and
 // ExitWriteFailed when the output cannot be written (the batch stops at the first failed write;
 // the caller reports it). With `jobs` above 1 the rows are sized by that many threads and written
 // in input order, byte for byte as by one; a batch with an order-form column runs on one thread.
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits, int jobs = 1);
+             UnitSystem defaultUnits, int jobs = 1, const BatchFiles& files = {});

@@ -1,6 +1,7 @@
 #include "size_command.h"
 
 #include "command_output.h"
+#include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
 #include "size_batch.h"
@@ -13,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <new>
+#include <system_error>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,7 +33,7 @@ std::string ForTerminal(const QString& text) {
 
 const char* const HelpText =
     R"(Usage: tarnwick-size --series HK|LK [options]
-       tarnwick-size --batch FILE|- [--jobs N]
+       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as "Suggest Filter" in Tarnwick.
@@ -72,7 +75,8 @@ Options:
   --order-form FILE       also write the order form of the application as a one-page PDF
                           (A4; Letter in US customary units), as Tarnwick prints it; only when
                           the exit status is 0. Its numbers and date follow the regional
-                          settings, as in Tarnwick
+                          settings, as in Tarnwick. Only a regular file (or a new name) is
+                          replaced, through a symbolic link where FILE is one
   --company TEXT          customer name on the order form
   --application TEXT      filter application on the order form
   --order-ref TEXT        order reference on the order form (written in capitals)
@@ -83,6 +87,9 @@ Options:
   --batch FILE|-          size one application per CSV row of FILE (- for standard input)
   --jobs N                with --batch: size the rows in N threads (1 to 64; default 1); the
                           output is the same, in the same order
+  --order-form-dir DIR    with --batch: the folder the order-form column's names are in
+                          (default: the current folder)
+  --overwrite             with --batch: an order form replaces an existing file of its name
   --help                  this text
   --version               the version
 
@@ -106,10 +113,15 @@ Output:
 Exit status:
   0  a suitable size was found and may be ordered
   1  no size is suitable, or the SAE-flange rule refuses the order (LK sizes 1 to 4)
-  2  the input was rejected (the window's messages), the command line is wrong, or the order
-     form or the chart file cannot be written (no report then)
+  2  the input was rejected (the window's messages), the command line is wrong, the tool ran
+     out of memory, or the order form or the chart file cannot be written (no report then)
   3  the output could not be written (a full disk, a closed standard output, a reader gone
      away); standard error says why, and a batch stops at the first failed write
+
+  The order form and the chart are made and written aside first, and put in place (each
+  replacing its file whole) only after the report has gone out: when either cannot be made or
+  written, or the status is 3, neither file is changed. Should the last step, putting a file
+  in place, fail after the report, standard error says so and the status is 2.
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -124,10 +136,15 @@ Batch:
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
-  says. A rejected row does not stop the batch. The exit status is 0 when every row is ok,
-  otherwise the highest status of its rows (1 for no-filter or refused, 2 for rejected); 2
-  without any output row when the file or its header cannot be read; 3 when the output cannot
-  be written.
+  says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
+  through a symbolic link, the input or output file, the program's own files, a name an
+  earlier row used, and an existing file without --overwrite are refused for that row. A
+  row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
+  line end; a row that does not end within 1 GiB stops the batch with status 2. Input in
+  UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
+  the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
+  rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
+  its header cannot be read; 3 when the output cannot be written.
 
 Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
 the other control characters, \u009b for those from U+0080 to U+009F.
@@ -141,7 +158,24 @@ void ReportUsageError(const QString& text, bool json, std::string& out, std::ost
   }
 }
 
-int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err) {
+// The files one application asks for, made and written aside while the command runs, put in place
+// only once the report has gone out.
+struct CommandFiles {
+  struct File {
+    const char* Option;
+    QString Path;
+    PreparedFile Prepared;
+  };
+  File OrderForm{"--order-form", {}, {}};
+  File Chart{"--chart", {}, {}};
+};
+
+QString CannotWrite(const char* option, const QString& path, const QString& reason) {
+  return QStringLiteral("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
+}
+
+int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err,
+               CommandFiles& files) {
   std::string& out = output.Buffer();
   const bool json = arguments.contains(QLatin1String("--json"));
   CommandLine line;
@@ -173,7 +207,15 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
     }
-    return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1));
+    return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
+                    BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
+  }
+  if (line.OrderFormDir || line.Overwrite) {
+    ReportUsageError(
+        QStringLiteral("--%1: only for a batch's order-form column")
+            .arg(line.OrderFormDir ? QStringLiteral("order-form-dir") : QStringLiteral("overwrite")),
+        json, out, err);
+    return ExitRejected;
   }
   if (line.Jobs) {
     ReportUsageError(QStringLiteral("--jobs: only a batch is sized by several threads"), json, out, err);
@@ -198,7 +240,8 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   SizeResult result;
   Size(request, result);
-  WriteRequestedOrderForm(options, request, result);
+  QByteArray pdf;
+  MakeRequestedOrderForm(options, request, result, pdf);
   if (result.State == Status::Rejected) {
     if (json)
       out += ErrorsJson(result.Errors).toStdString();
@@ -206,14 +249,33 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       for (const QString& text : result.Errors) err << ForTerminal(text) << '\n';
     return ExitRejected;
   }
+  const auto fail = [&](const QString& problem) {
+    if (json)
+      out += ErrorsJson({problem}).toStdString();
+    else
+      err << "tarnwick-size: " << ForTerminal(problem) << '\n';
+    return ExitRejected;
+  };
+  QByteArray chart;
   if (line.ChartPath) {
-    const QString problem = WriteSizingChart(request, result.Chosen, *line.ChartPath);
-    if (!problem.isEmpty()) {
-      if (json)
-        out += ErrorsJson({problem}).toStdString();
-      else
-        err << "tarnwick-size: " << ForTerminal(problem) << '\n';
-      return ExitRejected;
+    if (const QString problem = MakeSizingChart(request, result.Chosen, *line.ChartPath, chart);
+        !problem.isEmpty())
+      return fail(problem);
+  }
+  // Both files are made; now both are written aside, and neither is put in place unless both are.
+  // A name the user typed may be a link to the file meant.
+  FileWriter writer;
+  if (!pdf.isEmpty()) {
+    files.OrderForm.Path = *options.Get(Option::OrderForm);  // a form was made, so it was named
+    const FileWriteResult written = writer.Prepare(files.OrderForm.Path, pdf, {}, files.OrderForm.Prepared);
+    if (!written.Ok()) return fail(CannotWrite(files.OrderForm.Option, files.OrderForm.Path, written.Reason));
+  }
+  if (line.ChartPath) {
+    files.Chart.Path = *line.ChartPath;
+    const FileWriteResult written = writer.Prepare(files.Chart.Path, chart, {}, files.Chart.Prepared);
+    if (!written.Ok()) {
+      files.OrderForm.Prepared.Discard();
+      return fail(CannotWrite(files.Chart.Option, files.Chart.Path, written.Reason));
     }
   }
   out += json ? ResultJson(result).toStdString() : TextReport(result).toStdString();
@@ -237,11 +299,31 @@ int ExitStatusOf(Status status) {
 
 int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream& out, std::ostream& err) {
   CommandOutput output(out);
-  const int status = RunCommand(arguments, in, output, err);
-  // The last write, and any that failed before it, decide over the outcome.
+  CommandFiles files;
+  int status = ExitRejected;
+  try {
+    status = RunCommand(arguments, in, output, err, files);
+  } catch (const std::bad_alloc&) {
+    output.Buffer().clear();
+    err << "tarnwick-size: out of memory\n";
+    return ExitRejected;
+  } catch (const std::system_error& error) {  // no thread could be started
+    output.Buffer().clear();
+    err << "tarnwick-size: " << error.what() << '\n';
+    return ExitRejected;
+  }
+  // The last write, and any that failed before it, decide over the outcome: the files asked for
+  // are put in place only after the report has gone out.
   if (!output.Flush()) {
     err << "tarnwick-size: " << output.FailureText() << '\n';
     return ExitWriteFailed;
+  }
+  for (CommandFiles::File* file : {&files.OrderForm, &files.Chart}) {
+    if (!file->Prepared.Pending()) continue;
+    if (const FileWriteResult written = file->Prepared.Commit(); !written.Ok()) {
+      err << "tarnwick-size: " << ForTerminal(CannotWrite(file->Option, file->Path, written.Reason)) << '\n';
+      status = ExitRejected;
+    }
   }
   return status;
 }

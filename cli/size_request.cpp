@@ -185,16 +185,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       attached = name.mid(equals + 1);
       name.truncate(equals);
     }
-    if (name == u"json" || name == u"help" || name == u"version") {
+    if (name == u"json" || name == u"help" || name == u"version" || name == u"overwrite") {
       if (attached) Refuse(QStringLiteral("%1 takes no value").arg(Dashed(name)));
-      (name == u"json" ? line.Json : name == u"help" ? line.Help : line.Version) = true;
+      (name == u"json"      ? line.Json
+       : name == u"help"    ? line.Help
+       : name == u"version" ? line.Version
+                            : line.Overwrite) = true;
       continue;
     }
     const OptionInfo* known = FindOption(name);
-    if (!known && name != u"batch" && name != u"chart" && name != u"jobs")
+    if (!known && name != u"batch" && name != u"chart" && name != u"jobs" && name != u"order-form-dir")
       Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
     if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
-        (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs))
+        (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs) ||
+        (name == u"order-form-dir" && line.OrderFormDir))
       Refuse(QStringLiteral("%1 is given twice").arg(Dashed(name)));
     QString value;
     if (attached) {
@@ -209,6 +213,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       line.BatchPath = value;
     else if (name == u"chart")
       line.ChartPath = value;
+    else if (name == u"order-form-dir")
+      line.OrderFormDir = value;
     else if (name == u"jobs") {
       line.Jobs = ParseWholeNumber(value, 1, MaxJobs);
       if (!line.Jobs)

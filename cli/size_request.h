@@ -92,7 +92,9 @@ struct CommandLine {
   bool Version = false;
   std::optional<QString> BatchPath;
   std::optional<QString> ChartPath;
-  std::optional<int> Jobs;  // --jobs N: threads that size a batch's rows
+  std::optional<int> Jobs;              // --jobs N: threads that size a batch's rows
+  std::optional<QString> OrderFormDir;  // --order-form-dir: where a batch's order forms go
+  bool Overwrite = false;               // --overwrite: a batch's order forms replace existing files
 };
 
 // The most threads --jobs may ask for.

@@ -5,13 +5,16 @@
 
 #include "size_request.h"
 
+#include <QByteArray>
 #include <QString>
 
 // Whether the file name names a format the chart can be written in (".svg" or ".png").
 [[nodiscard]] bool ChartFileNameAccepted(const QString& path);
 
-// Writes the chart of the request's record after the sizing run, with `shownSize` emphasised (0 for
-// none), through the render module (render_module.h), loaded on the first call; the module starts
-// the QGuiApplication that text needs, on the offscreen platform unless QT_QPA_PLATFORM names
-// another. Returns an error text; empty on success.
-[[nodiscard]] QString WriteSizingChart(const Request& request, int shownSize, const QString& path);
+// Makes, in memory, the chart file of the request's record after the sizing run, with `shownSize`
+// emphasised (0 for none), in the format the name `path` asks for, through the render module
+// (render_module.h), loaded on the first call; the module starts the QGuiApplication that text
+// needs, on the offscreen platform unless QT_QPA_PLATFORM names another. Returns an error text;
+// empty on success. The caller writes the file.
+[[nodiscard]] QString MakeSizingChart(const Request& request, int shownSize, const QString& path,
+                                      QByteArray& bytes);

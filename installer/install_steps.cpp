@@ -10,6 +10,8 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,10 +53,44 @@ bool WriteAll(int fd, const char* data, ssize_t size) {
       if (errno == EINTR) continue;
       return false;
     }
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
     data += written;
     size -= written;
   }
   return true;
+}
+
+// Temporary copies older than this are a killed installer's leftovers.
+constexpr time_t StaleCopyAge = 60;
+
+// Whether `name` is one of our temporary copies of `fileName`: "." + the name + "-" + the six
+// letters or digits mkostemp puts in place of "XXXXXX".
+bool IsTemporaryCopyName(const QByteArray& name, const QByteArray& fileName) {
+  const QByteArray stem = '.' + fileName + '-';
+  if (name.size() != stem.size() + 6 || !name.startsWith(stem)) return false;
+  for (const char c : name.mid(stem.size())) {
+    if (!(c >= 'A' && c <= 'Z') && !(c >= 'a' && c <= 'z') && !(c >= '0' && c <= '9')) return false;
+  }
+  return true;
+}
+
+// Removes the leftovers of killed copies to the same target: our own regular files of that
+// pattern, older than a minute; nothing else.
+void RemoveStaleCopies(const QByteArray& folder, const QByteArray& fileName) {
+  DIR* const listing = ::opendir(folder.isEmpty() ? "." : folder.constData());
+  if (!listing) return;
+  const time_t now = ::time(nullptr);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryCopyName(QByteArray(entry->d_name), fileName)) continue;
+    struct stat status {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (S_ISREG(status.st_mode) && status.st_uid == ::geteuid() && now - status.st_mtime >= StaleCopyAge)
+      ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  }
+  ::closedir(listing);
 }
 
 CopyResult CopyData(int from, int to, const std::function<void()>& progress) {
@@ -100,6 +136,7 @@ CopyResult CopyProgramFile(const QString& source, const QString& target,
 
   // The temporary file lives beside the target, so that the final rename stays on one file system.
   const QString targetFolder = target.left(target.lastIndexOf(u'/') + 1);
+  RemoveStaleCopies(QFile::encodeName(targetFolder), QFile::encodeName(QFileInfo(target).fileName()));
   QByteArray temporaryName =
       QFile::encodeName(targetFolder + u'.' + QFileInfo(target).fileName()) + "-XXXXXX";
   FileDescriptor to(::mkostemp(temporaryName.data(), O_CLOEXEC));
@@ -112,7 +149,15 @@ CopyResult CopyProgramFile(const QString& source, const QString& target,
   if (to.Close() != 0 && result.Succeeded()) result = Failed(CopyFailure::InputOutput);
   if (result.Succeeded() && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0)
     result = Failed(CopyFailure::Refused);
-  if (!result.Succeeded()) ::unlink(temporaryName.constData());
+  if (!result.Succeeded()) {
+    ::unlink(temporaryName.constData());
+    return result;
+  }
+  // The rename is on the disk only once the folder is.
+  FileDescriptor folder(::open(targetFolder.isEmpty() ? "." : QFile::encodeName(targetFolder).constData(),
+                               O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (folder.IsOpen() && ::fsync(folder.Get()) != 0 && errno != EINVAL && errno != EROFS)
+    return Failed(CopyFailure::InputOutput);
   return result;
 }
 

@@ -48,6 +48,8 @@ struct CopyResult {
 // in the target's folder that takes the source's permission bits (so the run bit survives) and is
 // renamed over the target only once it is complete and flushed: a failed copy leaves any earlier
 // program untouched and no partial file behind, and copying a file onto itself keeps it whole.
+// Every write, the file's sync and the folder's sync after the rename are checked. Temporary copies
+// of the same name older than a minute (left by a killed installer) are removed first.
 // `progress` runs after every block, so a window can repaint during a long copy.
 [[nodiscard]] CopyResult CopyProgramFile(const QString& source, const QString& target,
                                          const std::function<void()>& progress = {});

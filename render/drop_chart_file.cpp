@@ -1,12 +1,12 @@
 #include "drop_chart_file.h"
 
 #include "drop_chart_painter.h"
+#include "file_writer.h"
 
 #include <QBuffer>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSvgGenerator>
 
 namespace {
@@ -52,14 +52,17 @@ QByteArray PngBytes(const DropChart& chart) {
 
 }  // namespace
 
+QByteArray DropChartFileBytes(const DropChart& chart, ChartFileFormat format) {
+  return format == ChartFileFormat::Svg ? SvgBytes(chart) : PngBytes(chart);
+}
+
 QString WriteDropChartFile(const DropChart& chart, const QString& path) {
   const std::optional<ChartFileFormat> format = ChartFileFormatOf(path);
   if (!format) return QStringLiteral("%1: the name must end in .svg or .png").arg(path);
-  const QByteArray bytes = *format == ChartFileFormat::Svg ? SvgBytes(chart) : PngBytes(chart);
+  const QByteArray bytes = DropChartFileBytes(chart, *format);
   if (bytes.isEmpty()) return QStringLiteral("%1: the chart could not be drawn").arg(path);
-  // Written aside and renamed at the end, so that a failed write leaves no half file behind.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    return QStringLiteral("cannot write %1: %2").arg(path, file.errorString());
+  // Written aside, synced and renamed at the end, so that a failed write leaves no half file.
+  const FileWriteResult written = WriteFileWhole(path, bytes);
+  if (!written.Ok()) return QStringLiteral("cannot write %1: %2").arg(path, written.Reason);
   return {};
 }

@@ -1,12 +1,13 @@
 #include "report_pdf.h"
 
+#include "file_writer.h"
 #include "report_canvas.h"
 
 #include <QMarginsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace {
 
@@ -40,21 +41,18 @@ bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error
   return true;
 }
 
+bool ReportPdfBytes(const OrderReport& report, QByteArray& pdf, QString* error) {
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  return WriteReportPdf(report, static_cast<QIODevice&>(buffer), error);
+}
+
 bool WriteReportPdf(const OrderReport& report, const QString& path, QString* error) {
-  // Written beside the target and renamed at the end: a failure leaves no half-written file and
-  // keeps an older file of that name as it was.
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  if (!WriteReportPdf(report, static_cast<QIODevice&>(file), error)) {
-    file.cancelWriting();
-    return false;
-  }
-  if (!file.commit()) {
-    if (error) *error = file.errorString();
-    return false;
-  }
-  return true;
+  // Made in memory, then written beside the target, synced and renamed into place: a failure
+  // leaves no half-written file and keeps an older file of that name as it was.
+  QByteArray pdf;
+  if (!ReportPdfBytes(report, pdf, error)) return false;
+  const FileWriteResult written = WriteFileWhole(path, pdf);
+  if (!written.Ok() && error) *error = written.Reason;
+  return written.Ok();
 }

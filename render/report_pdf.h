@@ -16,8 +16,11 @@ inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
 // sheet's top left corner (no margins).
 [[nodiscard]] QPageSize::PageSizeId ReportPaperSize(UnitSystem units);
 
-// Writes the page to `path`; needs a QGuiApplication (fonts). False, with the reason in `error`
-// when given, when the file cannot be written.
+// Writes the page to `path` (made in memory, then written whole or not at all by the core's
+// FileWriter); needs a QGuiApplication (fonts). False, with the reason in `error` when given (the
+// system's text for a failed write), when the file cannot be written.
 [[nodiscard]] bool WriteReportPdf(const OrderReport& report, const QString& path, QString* error = nullptr);
+// The same into memory.
+[[nodiscard]] bool ReportPdfBytes(const OrderReport& report, QByteArray& pdf, QString* error = nullptr);
 // The same onto an open device.
 [[nodiscard]] bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error = nullptr);

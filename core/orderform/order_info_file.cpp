@@ -1,13 +1,15 @@
 #include "orderform/order_info_file.h"
 
+#include "file_writer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cerrno>
+#include <chrono>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,6 +25,9 @@ struct IniText {
 };
 
 enum class LoadResult { Loaded, Missing, Unreadable };
+
+// How long a write waits for another program's write of the same file.
+constexpr std::chrono::milliseconds LockWait{10000};
 
 // Closes a file descriptor when it goes out of scope.
 class FileDescriptor {
@@ -84,8 +89,9 @@ QString FromWindows1252(const QByteArray& bytes) {
 // The text of the file: UTF-16 when it starts with a UTF-16 byte order mark (little or big
 // endian), UTF-8 when the bytes are valid UTF-8, and otherwise an older file in the 8-bit Windows
 // code page. False for a UTF-16 file that does not decode (an odd byte or a broken surrogate
-// pair): such a file is not understood and must not be overwritten. The byte order mark itself is
-// removed here, and a second one is text, so the decoders are told to keep it.
+// pair), and for any text with a NUL in it (UTF-16 without a byte order mark, UTF-32 with or
+// without one): such a file is not understood and must not be overwritten. The byte order mark
+// itself is removed here, and a second one is text, so the decoders are told to keep it.
 bool Decode(const QByteArray& bytes, QString& text, bool& utf8ByteOrderMark) {
   const auto flags = QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom;
   const bool littleEndian = bytes.startsWith("\xFF\xFE");
@@ -96,8 +102,9 @@ bool Decode(const QByteArray& bytes, QString& text, bool& utf8ByteOrderMark) {
     // Text that starts with a byte order mark of its own is written back in UTF-8 behind one more,
     // or the next reading would take its mark for the file's and drop it.
     utf8ByteOrderMark = text.startsWith(QChar(0xFEFF));
-    return !utf16.hasError() && text.isValidUtf16();
+    return !utf16.hasError() && text.isValidUtf16() && !text.contains(QChar(0));
   }
+  if (bytes.contains('\0')) return false;
   utf8ByteOrderMark = bytes.startsWith("\xEF\xBB\xBF");
   QStringDecoder utf8(QStringDecoder::Utf8, flags);
   text = utf8(QByteArrayView(bytes).sliced(utf8ByteOrderMark ? 3 : 0));
@@ -154,20 +161,10 @@ bool Save(const QString& path, const IniText& ini) {
   const QByteArray bytes = text.toUtf8();
   if (bytes.size() > MaxIniFileSize) return false;  // it could not be read back
 
-  const QString folder = QFileInfo(path).absolutePath();
-  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return false;
-
-  // Written to a temporary file in the same folder and renamed over the old file, so the file is
-  // always either the old or the new text. Never rewritten in place: where the folder cannot be
-  // written, the write fails (the order details then go to the user's own file).
-  QSaveFile file(path);
-  file.setDirectWriteFallback(false);
-  if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
-    file.cancelWriting();
-    return false;
-  }
-  return file.commit();
+  // Written to a temporary file in the same folder, synced and renamed over the old file, so the
+  // file is always either the old or the new text. Never rewritten in place: where the folder
+  // cannot be written, the write fails (the order details then go to the user's own file).
+  return WriteFileWhole(path, bytes).Ok();
 }
 
 bool IsComment(const QString& trimmed) {
@@ -237,6 +234,15 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
 }
 
 bool TIniFile::WriteStrings(const QString& section, const QList<IniEntry>& entries) {
+  const QString folder = QFileInfo(path).absolutePath();
+  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return false;
+  // Reading, changing and writing the file is one step for every program that writes it: two
+  // programs at once would each write their own change over the old text, and one change would be
+  // lost. The system's lock ends with a killed writer (a QLockFile left empty by a writer killed
+  // while making it would hold the others off for half a minute).
+  const FileLock lock(path, LockWait);
+  if (!lock.Locked()) return false;
+
   IniText ini;
   if (Load(*this, ini) == LoadResult::Unreadable) return false;
 
@@ -297,8 +303,13 @@ OrderInfoPlaces RunningOrderInfoPlaces() {
 
 bool CanReplaceFile(const QString& path) {
   QFileInfo file(path);
-  // The replacement goes where a symbolic link points, as QSaveFile writes the link's target.
-  if (file.exists()) file.setFile(file.canonicalFilePath());
+  // The replacement goes where a symbolic link points. A link to nothing, a folder, a device or a
+  // pipe in the file's place cannot be replaced: the writer refuses them.
+  if (file.isSymLink()) {
+    if (!file.exists()) return false;
+    file.setFile(file.canonicalFilePath());
+  }
+  if (file.exists() && !file.isFile()) return false;
   const QFileInfo folder(file.absolutePath());
   if (!folder.isDir() || !folder.isWritable()) return false;
   return !file.exists() || file.isWritable();

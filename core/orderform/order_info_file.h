@@ -11,7 +11,9 @@
 //
 // A file is never rewritten in place: the new text goes to a temporary file in the same folder,
 // which then replaces the old one, so that a reader, a crash or a killed program finds the old or
-// the new text and never a mix of both or an empty file.
+// the new text and never a mix of both or an empty file. A lock file beside it ("Tarnwick.INI.lock")
+// makes the reading, changing and writing of one program a single step for the others, so that two
+// programs writing at once both keep their change.
 
 #include <QList>
 #include <QString>
@@ -93,7 +95,8 @@ struct OrderInfoPlaces {
 // Tells whether the file at a path can be replaced there.
 using ReplaceCheck = std::function<bool(const QString& path)>;
 // True when the folder of the file (of its target, for a symbolic link) is a folder this process
-// may write, and the file, when it exists, may be written too. A read-only folder with a writable
+// may write, and the file, when it exists, is a regular file that may be written too (a folder, a
+// device, a pipe or a link to nothing in its place is not replaceable). A read-only folder with a writable
 // file in it is false: the file could only be rewritten in place. The permission check is the
 // system's access(2) for the process, so for root it is false only on a read-only file system or
 // for an immutable file or folder (chattr +i).

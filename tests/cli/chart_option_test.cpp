@@ -236,8 +236,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Refusal{"OtherExtension", WorkedExample + QStringList{"--chart", "@/chart.pdf"},
                 "--chart '@/chart.pdf': the file name must end in .svg or .png"},
-        Refusal{"UnwritableFolder", WorkedExample + QStringList{"--chart", "@/missing/chart.svg"},
-                "tarnwick-size: cannot write @/missing/chart.svg"},
+        Refusal{
+            "UnwritableFolder", WorkedExample + QStringList{"--chart", "@/missing/chart.svg"},
+            "tarnwick-size: --chart '@/missing/chart.svg': cannot write: cannot create a file in its folder: "
+            "No such file or directory"},
         Refusal{"GivenTwice", WorkedExample + QStringList{"--chart", "@/a.svg", "--chart", "@/b.svg"},
                 "--chart is given twice"},
         Refusal{"WithABatch", {"--batch", "-", "--chart", "@/chart.svg"}, "--chart: a batch writes no chart"},

@@ -363,17 +363,19 @@ TEST_F(OrderForm, MissingPageFontsAreToldOnceOnStandardError) {
 }
 
 TEST_F(OrderForm, BatchRowsNameTheirOrderForms) {
-  const QByteArray csv =
-      QStringLiteral(
-          "series,flow,media,micron,company,order-ref,order-form\n"
-          "HK,45,A,10,First Ltd,r-1,%1\n"
-          "LK,30,D,10,Second Ltd,r-2,%2\n"
-          "HK,45,A,10,No Form Ltd,r-3,\n"
-          "HK,,A,10,Rejected Ltd,r-4,%3\n"
-          "HK,45,A,10,Unwritable Ltd,r-5,%4\n")
-          .arg(Path("first.pdf"), Path("second.pdf"), Path("rejected.pdf"), Path("missing-folder/fifth.pdf"))
-          .toUtf8();
-  const ToolRun run = Size({QStringLiteral("--batch"), QStringLiteral("-")}, QStringLiteral("C"), csv);
+  const QByteArray csv = QStringLiteral(
+                             "series,flow,media,micron,company,order-ref,order-form\n"
+                             "HK,45,A,10,First Ltd,r-1,%1\n"
+                             "LK,30,D,10,Second Ltd,r-2,%2\n"
+                             "HK,45,A,10,No Form Ltd,r-3,\n"
+                             "HK,,A,10,Rejected Ltd,r-4,%3\n"
+                             "HK,45,A,10,Unwritable Ltd,r-5,%4\n")
+                             .arg(QStringLiteral("first.pdf"), QStringLiteral("second.pdf"),
+                                  QStringLiteral("rejected.pdf"), QStringLiteral("missing-folder/fifth.pdf"))
+                             .toUtf8();
+  const ToolRun run =
+      Size({QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--order-form-dir"), dir.path()},
+           QStringLiteral("C"), csv);
   EXPECT_EQ(run.Status, 2);
   const QStringList rows = run.Out.trimmed().split(u'\n');
   ASSERT_EQ(rows.size(), 6) << run.Out.toStdString();
@@ -400,11 +402,11 @@ TEST_F(OrderForm, BatchInThreadsStillWritesTheOrderForms) {
                              "series,flow,media,micron,order-ref,order-form\n"
                              "HK,45,A,10,t-1,%1\n"
                              "LK,30,D,10,t-2,%2\n")
-                             .arg(Path("t1.pdf"), Path("t2.pdf"))
+                             .arg(QStringLiteral("t1.pdf"), QStringLiteral("t2.pdf"))
                              .toUtf8();
-  const ToolRun run =
-      Size({QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--jobs"), QStringLiteral("2")},
-           QStringLiteral("C"), csv);
+  const ToolRun run = Size({QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--jobs"),
+                            QStringLiteral("2"), QStringLiteral("--order-form-dir"), dir.path()},
+                           QStringLiteral("C"), csv);
   EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
   EXPECT_EQ(PageCount(Path("t1.pdf")), 1);
   EXPECT_EQ(PageCount(Path("t2.pdf")), 1);

@@ -50,7 +50,10 @@ QString Shown(const std::vector<ReferenceRecord>& records) {
   for (const ReferenceRecord& record : records) {
     text += QStringLiteral("[");
     for (const std::string& field : record.Fields) text += Shown(QString::fromStdString(field)) + u' ';
-    text += QStringLiteral("] open %1, after quote %2\n").arg(record.Unterminated).arg(record.TextAfterQuote);
+    text += QStringLiteral("] open %1, after quote %2, too many fields %3\n")
+                .arg(record.Unterminated)
+                .arg(record.TextAfterQuote)
+                .arg(record.TooManyFields);
   }
   return text;
 }
@@ -74,7 +77,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   CsvReader::Outcome outcome;
   while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record)
     read.push_back({std::vector<std::string>(record.Fields.begin(), record.Fields.end()), record.Unterminated,
-                    record.TextAfterQuote});
+                    record.TextAfterQuote, record.TooManyFields});
   Require(outcome == CsvReader::Outcome::End, "the reader ends at the end of the input");
   Require(reader.Next(record) == CsvReader::Outcome::End, "and stays at the end");
 

@@ -4,7 +4,9 @@
 // a doubled quote stands for one and a single one closes it; any text behind the closing quote up
 // to the next comma belongs to the field as written. Records end at CR LF, LF or a lone CR outside
 // quotes; a quoted field still open at the end of the input ends the last record. A UTF-8 byte
-// order mark at the start is skipped, and so are its first two bytes alone.
+// order mark at the start is skipped, and so are its first two bytes alone. A record of more than
+// 256 fields has none (the reader does not split it); the fuzz inputs stay far below the reader's
+// longest record.
 
 #include <cstddef>
 #include <string>
@@ -13,7 +15,8 @@
 struct ReferenceRecord {
   std::vector<std::string> Fields;
   bool Unterminated = false;
-  int TextAfterQuote = -1;  // the first field with text behind its closing quote
+  int TextAfterQuote = -1;     // the first field with text behind its closing quote
+  bool TooManyFields = false;  // more than 256 fields: handed out without them
 
   bool operator==(const ReferenceRecord&) const = default;
 };
@@ -64,6 +67,11 @@ inline std::vector<ReferenceRecord> ReferenceRecords(const std::string& bytes) {
           record.TextAfterQuote = static_cast<int>(record.Fields.size());
         field += c;
       }
+    }
+    if (record.Fields.size() > 256) {
+      record.Fields.clear();
+      record.TextAfterQuote = -1;
+      record.TooManyFields = true;
     }
     records.push_back(record);
   }

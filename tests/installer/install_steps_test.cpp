@@ -5,6 +5,8 @@
 #include "start_menu_shortcut.h"
 #include "install_fixture.h"
 
+#include "../support/small_file_system.h"
+
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
@@ -12,6 +14,9 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utime.h>
+
+#include <ctime>
 
 namespace {
 
@@ -149,6 +154,50 @@ TEST_F(CopyProgramFileTest, AReadErrorIsAnInputOutputFailureThatKeepsTheOlderPro
   EXPECT_EQ(result.Error, EIO);
   EXPECT_EQ(InstallFolders::ReadFile(target), "the older program");
   EXPECT_EQ(InstallFolders::Entries(targetFolder), QStringList{QStringLiteral("Tarnwick")});
+}
+
+// A killed installer leaves its hidden partial copy; the next copy to that folder removes copies of
+// that pattern once they are a minute old, and nothing else.
+TEST_F(CopyProgramFileTest, RemovesOldPartialCopiesOfKilledInstallsAndNothingElse) {
+  const auto make = [this](const QString& name, time_t age) {
+    InstallFolders::WriteFile(targetFolder + name, "partial", 0600);
+    const QByteArray native = QFile::encodeName(targetFolder + name);
+    const utimbuf times{::time(nullptr) - age, ::time(nullptr) - age};
+    ASSERT_EQ(::utime(native.constData(), &times), 0);
+  };
+  make(QStringLiteral(".Tarnwick-aB3dE9"), 120);  // a killed copy: removed
+  make(QStringLiteral(".Tarnwick-Fresh1"), 5);    // maybe another installer's copy under way
+  make(QStringLiteral(".Tarnwick-toolong"), 120);
+  make(QStringLiteral("Tarnwick-aB3dE9"), 120);
+  make(QStringLiteral(".Other-aB3dE9"), 120);
+  const CopyResult result = CopyProgramFile(source, target);
+  EXPECT_TRUE(result.Succeeded()) << result.Error;
+  EXPECT_EQ(InstallFolders::Entries(targetFolder),
+            (QStringList{QStringLiteral(".Other-aB3dE9"), QStringLiteral(".Tarnwick-Fresh1"),
+                         QStringLiteral(".Tarnwick-toolong"), QStringLiteral("Tarnwick"),
+                         QStringLiteral("Tarnwick-aB3dE9")}));
+}
+
+// A full disk fails the copy as an input/output failure with ENOSPC and keeps the older program.
+TEST_F(CopyProgramFileTest, AFullDiskKeepsTheOlderProgram) {
+  const SmallFileSystem disk(32);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  const QString onDisk = disk.FilePath(QStringLiteral("Tarnwick"));
+  InstallFolders::WriteFile(onDisk, "the older program", 0755);
+  for (const int size : {24 * 1024, 28 * 1024 - 1, 28 * 1024 + 1, 40 * 1024}) {
+    SCOPED_TRACE(size);
+    InstallFolders::WriteFile(source, QByteArray(size, 'p'), 0755);
+    const CopyResult result = CopyProgramFile(source, onDisk);
+    if (size <= 28 * 1024) {
+      EXPECT_TRUE(result.Succeeded()) << result.Error;
+      InstallFolders::WriteFile(onDisk, "the older program", 0755);
+    } else {
+      EXPECT_EQ(result.Failure, CopyFailure::InputOutput);
+      EXPECT_EQ(result.Error, ENOSPC);
+      EXPECT_EQ(InstallFolders::ReadFile(onDisk), "the older program");
+    }
+    EXPECT_EQ(InstallFolders::Entries(disk.Path() + u'/'), QStringList{QStringLiteral("Tarnwick")});
+  }
 }
 
 class InstallProgramTest : public ::testing::Test {

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <limits>
 #include <chrono>
 #include <random>
@@ -25,6 +26,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 extern char** environ;
 
@@ -204,6 +206,19 @@ TEST_P(KilledWriterTest, LeavesTheOldOrTheNewTextNeverAMixOrACut) {
   // Both texts were found, so the kills fell among completed writes and therefore within writes.
   EXPECT_GT(foundFirst, 0);
   EXPECT_GT(foundSecond, 0);
+
+  // What killed writers left behind (a temporary file, a lock) does not survive the next write
+  // once it is old enough to be taken for a leftover.
+  const QString folder = QFileInfo(written).absolutePath();
+  const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+  for (const QString& name : QDir(folder).entryList(all)) {
+    const QByteArray native = QFile::encodeName(QDir(folder).filePath(name));
+    const utimbuf old{std::time(nullptr) - 120, std::time(nullptr) - 120};
+    ASSERT_EQ(::utime(native.constData(), &old), 0);
+  }
+  TIniFile file(written);
+  ASSERT_TRUE(WriteOrderInfo(file, WriterFirst));
+  EXPECT_EQ(QDir(folder).entryList(all), QStringList{QStringLiteral("Tarnwick.INI")});
   std::cout << "[          ] " << Kills << " kills: first text " << foundFirst << ", second text "
             << foundSecond << ", before the first write " << Kills - foundFirst - foundSecond
             << "; a timed write took " << writeMicroseconds << " us, writers lived up to " << longestLife

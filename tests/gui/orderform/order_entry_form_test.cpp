@@ -4,6 +4,7 @@
 #include "orderform/order_entry_form.h"
 #include "orderform/order_info_file.h"
 #include "support/fake_dialogs.h"
+#include "support/small_file_system.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -144,6 +145,24 @@ TEST_F(OrderEntryFormTest, UnwritableFileIsReportedAndTheDialogStillAccepts) {
   EXPECT_EQ(fake.messages[0].Text, "Unable to write to " + unwritable);
   EXPECT_EQ(passedOn.company, "Acme");
   EXPECT_EQ(passedOn.order, "PO-1");
+}
+
+// A full disk: the write fails, the dialog says so and still accepts, and the file with its other
+// sections stays byte for byte as it was.
+TEST_F(OrderEntryFormTest, AFullDiskIsReportedAndTheFileKept) {
+  const SmallFileSystem disk(16);
+  if (!disk.Mounted()) GTEST_SKIP() << disk.Why();
+  const QString full = disk.FilePath(QStringLiteral("Tarnwick.INI"));
+  QByteArray old = "[Printer]\n";
+  while (old.size() < 9000)
+    old += "Line=kept by every write\n";  // three pages; the new text needs three more
+  WriteAll(full, old);
+  ASSERT_EQ(Run("OKBtn", "Acme", "Crane", "po-1", OrderInfoPlaces{full, QString()}), ResultOk);
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_EQ(fake.messages[0].Text, "Unable to write to " + full);
+  EXPECT_EQ(ReadAll(full), old);
+  EXPECT_EQ(passedOn.company, "Acme");
 }
 
 // An installed program's folder cannot be written: the dialog starts from the installed file and

@@ -1,0 +1,320 @@
+#include "file_writer.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <thread>
+#include <utility>
+
+namespace {
+
+constexpr QByteArrayView TemporaryMark = ".writing-";
+constexpr int TemporaryNameLimit = 200;  // bytes of the target's name kept in a temporary name
+constexpr int RandomLength = 6;
+constexpr char RandomCharacters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+QString SystemText(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
+}
+
+FileWriteResult Failure(int error, const QString& before = QString()) {
+  return FileWriteResult{before.isEmpty() ? SystemText(error) : before + SystemText(error), error};
+}
+
+FileWriteResult Refusal(const QString& reason) {
+  return FileWriteResult{reason, 0};
+}
+
+QString KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return QStringLiteral("it is a folder");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("it is a device");
+  if (S_ISFIFO(mode)) return QStringLiteral("it is a FIFO");
+  if (S_ISSOCK(mode)) return QStringLiteral("it is a socket");
+  return QStringLiteral("it is not a regular file");
+}
+
+// Closes a descriptor on every way out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd >= 0) ::close(fd);
+  }
+  [[nodiscard]] int Get() const { return fd; }
+  // Closes now, with the result checked (a network file system reports late write errors here).
+  int Close() {
+    const int result = ::close(fd);
+    fd = -1;
+    return result;
+  }
+
+ private:
+  int fd;
+};
+
+// The folder and the name of a path in system bytes; the folder is "." for a bare name.
+void SplitPath(const QByteArray& path, QByteArray& folder, QByteArray& name) {
+  const qsizetype slash = path.lastIndexOf('/');
+  if (slash < 0) {
+    folder = ".";
+    name = path;
+  } else {
+    folder = slash == 0 ? QByteArray("/") : path.left(slash);
+    name = path.mid(slash + 1);
+  }
+}
+
+// Removes our temporary files older than StaleTemporaryAge from the folder: regular files of our
+// pattern owned by this user, nothing else.
+void RemoveStaleTemporaries(const QByteArray& folder) {
+  DIR* const listing = ::opendir(folder.constData());
+  if (!listing) return;
+  const time_t now = std::time(nullptr);
+  while (const dirent* entry = ::readdir(listing)) {
+    if (!IsTemporaryFileName(entry->d_name)) continue;
+    struct stat status {};
+    if (::fstatat(::dirfd(listing), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+    if (!S_ISREG(status.st_mode) || status.st_uid != ::geteuid()) continue;
+    if (now - status.st_mtime < StaleTemporaryAge.count()) continue;
+    ::unlinkat(::dirfd(listing), entry->d_name, 0);
+  }
+  ::closedir(listing);
+}
+
+// A new temporary file in the folder, opened for writing; its path in `temporary`.
+int CreateTemporary(const QByteArray& folder, const QByteArray& name, QByteArray& temporary) {
+  const QByteArray stem = folder + '/' + '.' + name.left(TemporaryNameLimit) + TemporaryMark.toByteArray();
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    temporary = stem;
+    for (int i = 0; i < RandomLength; ++i)
+      temporary += RandomCharacters[QRandomGenerator::global()->bounded(int(sizeof RandomCharacters) - 1)];
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+bool WriteAll(int fd, QByteArrayView bytes) {
+  const char* data = bytes.data();
+  qsizetype left = bytes.size();
+  while (left > 0) {
+    const ssize_t written = ::write(fd, data, std::size_t(left));
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
+    data += written;
+    left -= written;
+  }
+  return true;
+}
+
+// Renames without replacing: the check for an existing name and the rename are one step.
+int RenameNoReplace(const char* from, const char* to) {
+#ifdef RENAME_NOREPLACE
+  if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0) return 0;
+  if (errno != EINVAL && errno != ENOSYS) return -1;
+#endif
+  // A file system without renameat2's flag: a hard link fails on an existing name too.
+  if (::link(from, to) != 0) return -1;
+  ::unlink(from);
+  return 0;
+}
+
+}  // namespace
+
+bool IsTemporaryFileName(QByteArrayView name) {
+  const qsizetype mark = name.size() - RandomLength - TemporaryMark.size();
+  if (mark < 2 || name[0] != '.' || name.sliced(mark, TemporaryMark.size()) != TemporaryMark) return false;
+  if (mark - 1 > TemporaryNameLimit) return false;
+  for (const char c : name.sliced(mark + TemporaryMark.size())) {
+    if (!std::strchr(RandomCharacters, c) || c == '\0') return false;
+  }
+  return true;
+}
+
+bool FileNameRoundTrips(const QString& path) {
+  return QFile::decodeName(QFile::encodeName(path)) == path;
+}
+
+QString FileNameFromBytes(QByteArrayView bytes) {
+  QString name;
+  name.reserve(bytes.size());
+  qsizetype i = 0;
+  while (i < bytes.size()) {
+    const auto lead = static_cast<unsigned char>(bytes[i]);
+    int length = 0;
+    char32_t code = 0, least = 0;
+    if (lead < 0x80) {
+      length = 1, code = lead;
+    } else if (lead >= 0xC2 && lead < 0xE0) {
+      length = 2, code = lead & 0x1F, least = 0x80;
+    } else if (lead >= 0xE0 && lead < 0xF0) {
+      length = 3, code = lead & 0x0F, least = 0x800;
+    } else if (lead >= 0xF0 && lead < 0xF5) {
+      length = 4, code = lead & 0x07, least = 0x10000;
+    }
+    bool valid = length > 0 && i + length <= bytes.size();
+    for (int k = 1; valid && k < length; ++k) {
+      const auto next = static_cast<unsigned char>(bytes[i + k]);
+      valid = (next & 0xC0) == 0x80;
+      code = (code << 6) | (next & 0x3F);
+    }
+    valid = valid && code >= least && code <= 0x10FFFF && !(code >= 0xD800 && code < 0xE000);
+    if (!valid) {
+      name += QChar(char16_t(0xDC00 + lead));
+      ++i;
+      continue;
+    }
+    name += QString::fromUcs4(&code, 1);
+    i += length;
+  }
+  return name;
+}
+
+PreparedFile& PreparedFile::operator=(PreparedFile&& other) noexcept {
+  if (this == &other) return *this;
+  Discard();
+  temporary = std::exchange(other.temporary, QByteArray());
+  target = std::move(other.target);
+  folder = std::move(other.folder);
+  replaceExisting = other.replaceExisting;
+  return *this;
+}
+
+void PreparedFile::Discard() {
+  if (temporary.isEmpty()) return;
+  ::unlink(temporary.constData());
+  temporary.clear();
+}
+
+FileWriteResult PreparedFile::Commit() {
+  if (temporary.isEmpty()) return Refusal(QStringLiteral("nothing to write"));
+  const int renamed = replaceExisting ? ::rename(temporary.constData(), target.constData())
+                                      : RenameNoReplace(temporary.constData(), target.constData());
+  if (renamed != 0) {
+    const int error = errno;
+    Discard();
+    return error == EEXIST ? Refusal(QStringLiteral("the file exists")) : Failure(error);
+  }
+  temporary.clear();
+
+  // The rename itself is on the disk only once the folder is.
+  const Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.Get() >= 0 && ::fsync(directory.Get()) != 0 && errno != EINVAL && errno != EROFS)
+    return Failure(errno, QStringLiteral("written, but its folder could not be synced: "));
+  return {};
+}
+
+FileWriteResult FileWriter::Write(const QString& path, QByteArrayView bytes, FileWriteRules rules) {
+  PreparedFile prepared;
+  const FileWriteResult result = Prepare(path, bytes, rules, prepared);
+  return result.Ok() ? prepared.Commit() : result;
+}
+
+FileWriteResult FileWriter::Prepare(const QString& path, QByteArrayView bytes, FileWriteRules rules,
+                                    PreparedFile& prepared) {
+  prepared.Discard();
+  if (path.isEmpty()) return Refusal(QStringLiteral("the file name is empty"));
+  if (!FileNameRoundTrips(path) || path.contains(QChar(0)))
+    return Refusal(QStringLiteral("the file name is not valid UTF-8"));
+  QByteArray target = QFile::encodeName(path);
+
+  // What is there now decides whether it may be replaced, and where the new file goes.
+  struct stat status {};
+  const bool exists = ::lstat(target.constData(), &status) == 0;
+  if (!exists && errno != ENOENT) return Failure(errno);
+  if (exists && S_ISLNK(status.st_mode)) {
+    if (!rules.FollowLink) return Refusal(QStringLiteral("it is a symbolic link"));
+    char* const resolved = ::realpath(target.constData(), nullptr);
+    if (!resolved) {
+      return errno == ENOENT ? Refusal(QStringLiteral("it is a symbolic link to nothing")) : Failure(errno);
+    }
+    target = resolved;
+    std::free(resolved);
+    if (::lstat(target.constData(), &status) != 0) return Failure(errno);
+  }
+  if (exists && !S_ISREG(status.st_mode)) return Refusal(KindOf(status.st_mode));
+  if (exists && !rules.ReplaceExisting) return Refusal(QStringLiteral("the file exists"));
+
+  QByteArray folder, name;
+  SplitPath(target, folder, name);
+  if (name.isEmpty() || name == "." || name == "..") return Refusal(QStringLiteral("it names a folder"));
+  if (!cleanedFolders.contains(folder)) {
+    RemoveStaleTemporaries(folder);
+    cleanedFolders.insert(folder);
+  }
+
+  QByteArray temporary;
+  Descriptor file(CreateTemporary(folder, name, temporary));
+  if (file.Get() < 0) return Failure(errno, QStringLiteral("cannot create a file in its folder: "));
+  const auto fail = [&temporary](int error) {
+    ::unlink(temporary.constData());
+    return Failure(error);
+  };
+  if (exists && ::fchmod(file.Get(), status.st_mode & 07777) != 0) return fail(errno);
+  if (!WriteAll(file.Get(), bytes)) return fail(errno);
+  if (::fsync(file.Get()) != 0) return fail(errno);
+  if (file.Close() != 0) return fail(errno);
+
+  prepared.temporary = temporary;
+  prepared.target = target;
+  prepared.folder = folder;
+  prepared.replaceExisting = rules.ReplaceExisting;
+  return {};
+}
+
+FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes, FileWriteRules rules) {
+  FileWriter writer;
+  return writer.Write(path, bytes, rules);
+}
+
+FileLock::FileLock(const QString& path, std::chrono::milliseconds timeout)
+    : lockPath(QFile::encodeName(path) + ".lock") {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  for (;;) {
+    const int candidate = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (candidate < 0) return;
+    if (::flock(candidate, LOCK_EX | LOCK_NB) == 0) {
+      // The holder before may have removed the file while this one waited for it: the lock counts
+      // only on the file that is still there under the name.
+      struct stat held {
+      }, named{};
+      if (::fstat(candidate, &held) == 0 && ::stat(lockPath.constData(), &named) == 0 &&
+          held.st_dev == named.st_dev && held.st_ino == named.st_ino) {
+        fd = candidate;
+        return;
+      }
+    } else if (errno != EWOULDBLOCK && errno != EINTR) {
+      ::close(candidate);
+      return;
+    }
+    ::close(candidate);
+    if (std::chrono::steady_clock::now() >= deadline) return;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+}
+
+FileLock::~FileLock() {
+  if (fd < 0) return;
+  ::unlink(lockPath.constData());  // before the release, so that no one takes a removed file
+  ::close(fd);
+}

@@ -1,0 +1,112 @@
+#pragma once
+// Writing a file a user keeps: whole or not at all, and never a failure reported as success.
+//
+// The content is made in memory first; then it goes to a new temporary file in the target's folder
+// (its name hidden and of our own pattern), every write and the final fsync checked, the temporary
+// file renamed over the target and the folder synced. On any failure the temporary file is
+// removed, an older file of that name stays byte for byte as it was, and the reason is the
+// system's own text (strerror). Only a regular file, or a name not in use, is replaced: a folder,
+// a device, a FIFO or a socket is refused, and a symbolic link is followed only where the caller
+// allows it. Temporary files of our pattern older than a minute, left by a killed writer, are
+// removed from the folder before the next write there.
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QSet>
+#include <QString>
+
+#include <chrono>
+
+// How a write treats the name it is given.
+struct FileWriteRules {
+  // Write through a symbolic link to the file it points to (a name the user typed for this very
+  // file); otherwise a link is refused. A link to nothing is refused either way.
+  bool FollowLink = true;
+  // Replace an existing regular file; otherwise an existing name is refused, and the check and the
+  // rename are one step (no file that appears meanwhile is replaced).
+  bool ReplaceExisting = true;
+};
+
+// The outcome of a write: empty Reason on success.
+struct FileWriteResult {
+  QString Reason;  // why the file was not written, for "cannot write 'name': <Reason>"
+  int Error = 0;   // the errno behind Reason, 0 when it is a refusal of ours
+
+  [[nodiscard]] bool Ok() const { return Reason.isEmpty(); }
+};
+
+// Temporary files older than this are taken for a killed writer's leftovers.
+inline constexpr std::chrono::seconds StaleTemporaryAge{60};
+
+// A file written and synced under its temporary name, not yet renamed into place: several files
+// are made ready first and put in place only once every one of them could be written. Removed
+// when dropped without Commit().
+class PreparedFile {
+ public:
+  PreparedFile() = default;
+  PreparedFile(PreparedFile&& other) noexcept { *this = std::move(other); }
+  PreparedFile& operator=(PreparedFile&& other) noexcept;
+  ~PreparedFile() { Discard(); }
+
+  [[nodiscard]] bool Pending() const { return !temporary.isEmpty(); }
+  // Renames the file into place and syncs its folder.
+  [[nodiscard]] FileWriteResult Commit();
+  // Removes the temporary file; the target stays as it was.
+  void Discard();
+
+ private:
+  friend class FileWriter;
+  QByteArray temporary;  // empty once committed or discarded
+  QByteArray target;
+  QByteArray folder;
+  bool replaceExisting = true;
+};
+
+class FileWriter {
+ public:
+  // Writes `bytes` as the whole content of the file `path` (see the top of this file). The new
+  // file gets the permission bits of the file it replaces, or 0666 less the umask.
+  [[nodiscard]] FileWriteResult Write(const QString& path, QByteArrayView bytes, FileWriteRules rules = {});
+  // The first half of Write: the checks and the temporary file, written and synced, in `prepared`.
+  [[nodiscard]] FileWriteResult Prepare(const QString& path, QByteArrayView bytes, FileWriteRules rules,
+                                        PreparedFile& prepared);
+
+ private:
+  QSet<QByteArray> cleanedFolders;  // stale temporary files are looked for once per folder
+};
+
+// One write with a writer of its own.
+[[nodiscard]] FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes,
+                                             FileWriteRules rules = {});
+
+// Whether a name within a folder has the pattern of our temporary files: "." + the target's name
+// (at most 200 bytes of it) + ".writing-" + six letters or digits.
+[[nodiscard]] bool IsTemporaryFileName(QByteArrayView name);
+
+// A file name from the bytes the system gave it (a command-line argument): UTF-8 decoded, and each
+// byte that is not part of valid UTF-8 kept as the lone surrogate U+DC80 to U+DCFF, so that the
+// name cannot be written to a file of another name: the writer refuses a name that does not
+// survive QFile::encodeName and decodeName unchanged.
+[[nodiscard]] QString FileNameFromBytes(QByteArrayView bytes);
+
+// Whether a name survives the round trip to the system's bytes and back.
+[[nodiscard]] bool FileNameRoundTrips(const QString& path);
+
+// An exclusive lock beside a file ("name.lock") around a read, change and write of it, so that two
+// programs never write over each other's change. The lock is the system's (flock), so that a
+// killed holder releases it at once; the lock file is removed when the lock is released, and one
+// left by a killed holder is taken over and removed by the next.
+class FileLock {
+ public:
+  // Waits up to `timeout` for the lock on `path` + ".lock".
+  FileLock(const QString& path, std::chrono::milliseconds timeout);
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+  ~FileLock();
+
+  [[nodiscard]] bool Locked() const { return fd >= 0; }
+
+ private:
+  QByteArray lockPath;
+  int fd = -1;
+};
