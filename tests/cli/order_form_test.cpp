@@ -341,14 +341,16 @@ TEST_F(OrderForm, MissingPageFontsAreToldOnceOnStandardError) {
                              "series,flow,media,micron,order-form\n"
                              "HK,45,A,10,%1\n"
                              "LK,30,D,10,%2\n")
-                             .arg(Path("first.pdf"), Path("second.pdf"))
+                             .arg(QStringLiteral("first.pdf"), QStringLiteral("second.pdf"))
                              .toUtf8();
+  const QStringList batch = {QStringLiteral("--batch"), QStringLiteral("-"),
+                             QStringLiteral("--order-form-dir"), dir.path()};
   const QString told = QStringLiteral(
       "tarnwick-size: The order form is laid out for the fonts Liberation Sans and Liberation Serif, which "
       "this system lacks (Debian package fonts-liberation2)");
 
   qputenv("FONTCONFIG_FILE", QFile::encodeName(config));
-  const ToolRun run = Size({QStringLiteral("--batch"), QStringLiteral("-")}, QStringLiteral("C"), csv);
+  const ToolRun run = Size(batch, QStringLiteral("C"), csv);
   qunsetenv("FONTCONFIG_FILE");
   EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
   EXPECT_TRUE(run.Err.startsWith(told)) << run.Err.toStdString();
@@ -357,7 +359,7 @@ TEST_F(OrderForm, MissingPageFontsAreToldOnceOnStandardError) {
   EXPECT_EQ(PageCount(Path("second.pdf")), 1);
 
   // With the fonts in place nothing is said.
-  const ToolRun usual = Size({QStringLiteral("--batch"), QStringLiteral("-")}, QStringLiteral("C"), csv);
+  const ToolRun usual = Size(batch + QStringList{QStringLiteral("--overwrite")}, QStringLiteral("C"), csv);
   EXPECT_EQ(usual.Status, 0);
   EXPECT_TRUE(usual.Err.isEmpty()) << usual.Err.toStdString();
 }
