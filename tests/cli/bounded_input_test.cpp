@@ -27,6 +27,20 @@ namespace {
 
 constexpr long PeakLimitKiB = 64 * 1024;
 
+// AddressSanitizer reserves its shadow memory up front (which no `ulimit -v` leaves room for) and
+// holds freed blocks in quarantine, so the memory bounds are those of the plain build.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool UnderAddressSanitizer = true;
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
 struct Finished {
   int Status = -1;   // the exit status, -1 when it did not exit
   long PeakKiB = 0;  // the peak resident size
@@ -143,6 +157,7 @@ TEST(BoundedInput, ManyThreadsOnLongRowsStayWithinTheBound) {
   });
   EXPECT_LE(run.Status, 2) << run.Err;
   EXPECT_GE(run.Status, 0) << run.Err;
+  if (UnderAddressSanitizer) GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
   EXPECT_LT(run.PeakKiB, PeakLimitKiB);
 }
 
@@ -211,6 +226,7 @@ namespace {
 // then runs on the threads it got, or ends with status 2 and says why, and never aborts. Limits
 // too small to load the program at all are left out (the loader's own failure, status 127).
 TEST(BoundedInput, AMemoryLimitEndsWithStatusTwoNotAnAbort) {
+  if (UnderAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
   int seen = 0;
   for (const int kibibytes : {60000, 80000, 100000, 150000, 200000, 300000}) {
     SCOPED_TRACE(kibibytes);

@@ -33,9 +33,9 @@ QByteArray FileBytes(const QString& path) {
 }
 
 // The text of a file in the encodings the reader takes: UTF-16 after its byte order mark, else
-// UTF-8 after an optional byte order mark (a further mark is text). Unknown for a UTF-16 file
-// that does not decode, which the reader refuses, and for an 8-bit file, whose text is not
-// compared line by line.
+// UTF-8 after an optional byte order mark (a further mark is text). Broken for a UTF-16 file that
+// does not decode and for any file with a NUL in its text, which the reader refuses; 8-bit for a
+// file whose text is not compared line by line.
 enum class FileKind { Utf, Broken, EightBit };
 
 FileKind TextOf(const QByteArray& bytes, QString& text) {
@@ -45,8 +45,11 @@ FileKind TextOf(const QByteArray& bytes, QString& text) {
     if (bytes.size() % 2 != 0) return FileKind::Broken;
     QStringDecoder utf16(littleEndian ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE, flags);
     text = utf16(QByteArrayView(bytes).sliced(2));
-    return !utf16.hasError() && text.isValidUtf16() ? FileKind::Utf : FileKind::Broken;
+    return !utf16.hasError() && text.isValidUtf16() && !text.contains(QChar(0)) ? FileKind::Utf
+                                                                                : FileKind::Broken;
   }
+  // A NUL in any other file means UTF-16 without its mark or UTF-32: not understood.
+  if (bytes.contains('\0')) return FileKind::Broken;
   QStringDecoder utf8(QStringDecoder::Utf8, flags);
   text = utf8(QByteArrayView(bytes).sliced(bytes.startsWith("\xEF\xBB\xBF") ? 3 : 0));
   return utf8.hasError() ? FileKind::EightBit : FileKind::Utf;

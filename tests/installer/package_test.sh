@@ -2,11 +2,14 @@
 # Makes the Debian package from a build folder and checks it: the files it installs, its control
 # fields with the computed library dependencies, and the command-line program started from an
 # unpacked copy of it.
-# Usage: package_test.sh <cpack> <build folder> <package version: upstream-revision>
+# Usage: package_test.sh <cpack> <build folder> <package version: upstream-revision> [checked]
+# "checked": the build is the sanitizers' (its link keeps their own checks instead of Debian's
+# hardening), so the hardening of the binaries is not looked for; everything else is.
 set -euo pipefail
 cpack=$1
 build=$2
 version=$3
+checked=${4:-}
 upstream=${version%-*}
 
 work=$(mktemp -d)
@@ -116,8 +119,10 @@ done
 # no symbol table and no .comment section.
 for binary in usr/bin/Tarnwick usr/bin/tarnwick-size "usr/lib/$multiarch/brennmoor/tarnwick-size-render.so"; do
   headers=$(readelf -W -l -d -S "$work/root/$binary")
-  grep -q GNU_RELRO <<<"$headers" || fail "$binary: no RELRO"
-  grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$headers" || fail "$binary: not bound at start (-z now)"
+  if [ "$checked" != checked ]; then
+    grep -q GNU_RELRO <<<"$headers" || fail "$binary: no RELRO"
+    grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$headers" || fail "$binary: not bound at start (-z now)"
+  fi
   grep -qE ' \.(comment|symtab) ' <<<"$headers" && fail "$binary: not stripped of .comment and .symtab"
 done
 # The manual pages: readable, and saying what the programs say.
