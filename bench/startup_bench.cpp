@@ -67,18 +67,21 @@ void BM_Create(benchmark::State& state) {
   THPFilter hp;
   TRLFilter rl;
   SeriesDialogs dialogs;
+  const UnitSystem units = UnitSystemOfLocale();
   for (auto _ : state) {
     std::unique_ptr<QWidget> window;
     if constexpr (std::is_same_v<Window, THighPressureForm>)
-      window = std::make_unique<Window>(hp, dialogs, nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(hp, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
     else if constexpr (std::is_same_v<Window, TReturnLineForm>)
-      window = std::make_unique<Window>(rl, dialogs, nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(rl, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
     else if constexpr (std::is_same_v<Window, Tviewcalc>)
-      window = std::make_unique<Window>(hp, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(hp, units, nullptr, WidgetBuild::OnFirstShow);
     else if constexpr (std::is_same_v<Window, TRLViewCalc>)
-      window = std::make_unique<Window>(rl, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(rl, units, nullptr, WidgetBuild::OnFirstShow);
     else if constexpr (std::is_same_v<Window, TMainForm>)
-      window = std::make_unique<Window>();
+      window = std::make_unique<Window>(units);
+    else if constexpr (std::is_same_v<Window, TPressureOptions> || std::is_same_v<Window, TRLPressureOptions>)
+      window = std::make_unique<Window>(units, nullptr, WidgetBuild::OnFirstShow);
     else
       window = std::make_unique<Window>(nullptr, WidgetBuild::OnFirstShow);
     benchmark::DoNotOptimize(window.get());
@@ -93,8 +96,9 @@ template <typename Window, typename Record>
 void BM_FirstShow(benchmark::State& state) {
   Record record;
   SeriesDialogs dialogs;
+  const UnitSystem units = UnitSystemOfLocale();
   for (auto _ : state) {
-    auto window = std::make_unique<Window>(record, dialogs, nullptr, WidgetBuild::OnFirstShow);
+    auto window = std::make_unique<Window>(record, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
     window->show();
     ProcessUntilExposed(window.get());
     state.PauseTiming();

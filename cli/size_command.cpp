@@ -193,7 +193,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     out += "tarnwick-size " TARNWICK_VERSION "\n";
     return ExitSuitable;
   }
-  const UnitSystem defaultUnits = UnitSystemForCountry(SystemCountryName());
+  const UnitSystem defaultUnits = UnitSystemOfLocale();
   if (line.BatchPath) {
     QString problem;
     if (line.Json)

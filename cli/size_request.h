@@ -22,7 +22,7 @@ struct UsageError {
 };
 
 // Options of one application: the same names on the command line (with dashes) and as CSV
-// columns. A new option takes a value here and a row in the option table (size_request.cpp);
+// columns. A new option takes a value here and a row in the option table (command_line.cpp);
 // the batch then accepts it as a column as well.
 enum class Option {
   Series,

@@ -5,8 +5,6 @@
 #include <QLocale>
 #include <cmath>
 
-bool IsMetric = false;
-
 UnitSystem UnitSystemForCountry(const QString& countryName) {
   return countryName == QLatin1String("United States") ? UnitSystem::UsCustomary : UnitSystem::Metric;
 }
@@ -17,12 +15,8 @@ QString SystemCountryName() {
   return QLocale::territoryToString(territory);
 }
 
-void DecideUnitSystem() {
-  IsMetric = UnitSystemForCountry(SystemCountryName()) == UnitSystem::Metric;
-}
-
-UnitSystem CurrentUnitSystem() {
-  return IsMetric ? UnitSystem::Metric : UnitSystem::UsCustomary;
+UnitSystem UnitSystemOfLocale() {
+  return UnitSystemForCountry(SystemCountryName());
 }
 
 int ToCelsius(int t, UnitSystem units) {

@@ -11,18 +11,13 @@ inline constexpr double LitresPerUsGallon = 3.7854;
 inline constexpr double MillimetresPerInch = 25.4;
 inline constexpr double PsiPerBar = 14.503683;
 
-// The program's unit system: false until DecideUnitSystem() has run (the start window does that
-// before any other window is created). Windows read it and hand the unit system to the core.
-extern bool IsMetric;
-
-// Sets IsMetric from the desktop's regional country name.
-void DecideUnitSystem();
 // The rule itself: only the exact, case-sensitive name "United States" selects US customary units.
 [[nodiscard]] UnitSystem UnitSystemForCountry(const QString& countryName);
 // The country name of the desktop's regional settings (empty when unknown).
 [[nodiscard]] QString SystemCountryName();
-// IsMetric as a unit system.
-[[nodiscard]] UnitSystem CurrentUnitSystem();
+// The unit system of the desktop's regional settings: the rule above applied to its country. Each
+// program asks once, where it starts, and hands the answer to what it creates.
+[[nodiscard]] UnitSystem UnitSystemOfLocale();
 
 // Whole degrees in the user's unit to whole degrees Celsius (rounded to nearest).
 [[nodiscard]] int ToCelsius(int t, UnitSystem units);

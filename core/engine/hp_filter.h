@@ -1,7 +1,7 @@
 #pragma once
 // The high-pressure selection record (series HK) and its part numbers.
 
-#include "engine/selection_record.h"
+#include "engine/series_codes.h"
 
 struct THPFilter : TSelectionRecord {
   QChar ConnectionCode = u'B';  // B BSP, N NPT, U SAE O-ring thread, F/G SAE flange 3000/6000 psi
@@ -11,10 +11,13 @@ struct THPFilter : TSelectionRecord {
   ShortText<3> VoltageCode = "  ";  // "024", "110", "220" or three blanks; two blanks at start
   ShortText<20> ValveText;
 
-  // Code tables; an index outside a table gives an empty text.
-  [[nodiscard]] static QString SizeText(int index);     // "   ", "014" .. "160"
-  [[nodiscard]] static QString MicronText(int index);   // "  ", "03" .. "60"
-  [[nodiscard]] static QString MediaLetter(int index);  // " ", "A" .. "H"
+  // The series' code tables and number prefixes ("HK ", "HN "): sizes "   ", "014" .. "160", microns "  ",
+  // "03" .. "60", media " ", "A" .. "H".
+  static const SeriesCodes Codes;
+  // A code of the tables; an index outside a table gives an empty text.
+  [[nodiscard]] static QString SizeText(int index) { return Codes.SizeText(index); }
+  [[nodiscard]] static QString MicronText(int index) { return Codes.MicronText(index); }
+  [[nodiscard]] static QString MediaLetter(int index) { return Codes.MediaLetter(index); }
 
   // "HK 030 A10 B-TB/OPT024": read ChosenSize, never TestSize.
   [[nodiscard]] QString PartNumber() const;
@@ -25,7 +28,4 @@ struct THPFilter : TSelectionRecord {
   void ComposeElementNumber(CodeText& text) const;
 
   friend bool operator==(const THPFilter&, const THPFilter&) = default;
-
- private:
-  void ComposeNumberHead(CodeText& text) const;
 };

@@ -1,7 +1,7 @@
 #pragma once
 // The return-line selection record (series LK) and its part numbers.
 
-#include "engine/selection_record.h"
+#include "engine/series_codes.h"
 
 struct TRLFilter : TSelectionRecord {
   // Connection letter (B, N, U, F, blank) followed by the connection size character (blank, 1, 2);
@@ -14,9 +14,13 @@ struct TRLFilter : TSelectionRecord {
   QChar ThreadedOutlet = u' ';       // 'G' or blank
   ShortText<60> FeatureText;
 
-  [[nodiscard]] static QString SizeText(int index);     // "   ", "014" .. "130"
-  [[nodiscard]] static QString MicronText(int index);   // "  ", "03" .. "100"
-  [[nodiscard]] static QString MediaLetter(int index);  // " ", "A", "B", "D", "E", "G", "N", "S"
+  // The series' code tables and number prefixes ("LK ", "LN "): sizes "   ", "014" .. "130", microns "  ",
+  // "03" .. "100", media " ", "A", "B", "D", "E", "G", "N", "S".
+  static const SeriesCodes Codes;
+  // A code of the tables; an index outside a table gives an empty text.
+  [[nodiscard]] static QString SizeText(int index) { return Codes.SizeText(index); }
+  [[nodiscard]] static QString MicronText(int index) { return Codes.MicronText(index); }
+  [[nodiscard]] static QString MediaLetter(int index) { return Codes.MediaLetter(index); }
 
   [[nodiscard]] QChar ConnectionLetter() const;
   [[nodiscard]] QChar ConnectionSize() const;
@@ -31,7 +35,4 @@ struct TRLFilter : TSelectionRecord {
   void ComposeElementNumber(CodeText& text) const;
 
   friend bool operator==(const TRLFilter&, const TRLFilter&) = default;
-
- private:
-  void ComposeNumberHead(CodeText& text) const;
 };

@@ -46,12 +46,9 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& obje
 
 }  // namespace
 
-TPressureLimitsDialog::TPressureLimitsDialog(Series series, QWidget* parent, WidgetBuild build)
-    : QDialog(parent),
-      series_(series),
-      units_(CurrentUnitSystem()),
-      limits_(StandardLimits(series)),
-      saved_(limits_) {
+TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QWidget* parent,
+                                             WidgetBuild build)
+    : QDialog(parent), series_(series), units_(units), limits_(StandardLimits(series)), saved_(limits_) {
   setWindowTitle(LookOf(series).Caption);
   if (build == WidgetBuild::AtCreation) EnsureBuilt();
 }
@@ -243,8 +240,8 @@ void TPressureLimitsDialog::done(int result) {
   QDialog::done(result);
 }
 
-TPressureOptions::TPressureOptions(QWidget* parent, WidgetBuild build)
-    : TPressureLimitsDialog(Series::HighPressure, parent, build) {}
+TPressureOptions::TPressureOptions(UnitSystem units, QWidget* parent, WidgetBuild build)
+    : TPressureLimitsDialog(Series::HighPressure, units, parent, build) {}
 
-TRLPressureOptions::TRLPressureOptions(QWidget* parent, WidgetBuild build)
-    : TPressureLimitsDialog(Series::ReturnLine, parent, build) {}
+TRLPressureOptions::TRLPressureOptions(UnitSystem units, QWidget* parent, WidgetBuild build)
+    : TPressureLimitsDialog(Series::ReturnLine, units, parent, build) {}

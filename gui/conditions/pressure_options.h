@@ -6,6 +6,7 @@
 
 #include "conditions/pressure_limits.h"
 #include "shell/widget_build.h"
+#include "units.h"
 
 #include <QDialog>
 
@@ -33,7 +34,7 @@ class TPressureLimitsDialog : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
-  TPressureLimitsDialog(Series series, QWidget* parent, WidgetBuild build);
+  TPressureLimitsDialog(Series series, UnitSystem units, QWidget* parent, WidgetBuild build);
   void showEvent(QShowEvent* event) override;  // FormActivate
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -72,11 +73,13 @@ class TPressureLimitsDialog : public QDialog {
 class TPressureOptions : public TPressureLimitsDialog {  // high pressure, "Pressure Limits"
   Q_OBJECT
  public:
-  explicit TPressureOptions(QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
+  explicit TPressureOptions(UnitSystem units, QWidget* parent = nullptr,
+                            WidgetBuild build = WidgetBuild::AtCreation);
 };
 
 class TRLPressureOptions : public TPressureLimitsDialog {  // return line, "Pressure Options"
   Q_OBJECT
  public:
-  explicit TRLPressureOptions(QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
+  explicit TRLPressureOptions(UnitSystem units, QWidget* parent = nullptr,
+                              WidgetBuild build = WidgetBuild::AtCreation);
 };

@@ -26,9 +26,9 @@ SelectionFormSetup HighPressureSetup() {
 
 }  // namespace
 
-THighPressureForm::THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent,
-                                     WidgetBuild build)
-    : TSelectionForm(HighPressureSetup(), record, dialogs, parent), hpRecord(record) {
+THighPressureForm::THighPressureForm(THPFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
+                                     QWidget* parent, WidgetBuild build)
+    : TSelectionForm(HighPressureSetup(), record, units, dialogs, parent), hpRecord(record) {
   setObjectName(QStringLiteral("HighPressureForm"));
   if (build == WidgetBuild::AtCreation) EnsureBuilt();
 }
@@ -92,5 +92,5 @@ void THighPressureForm::IndicatorOptionBtnClick() {
 }
 
 std::unique_ptr<QDialog> THighPressureForm::MakeOrderForm() {
-  return std::make_unique<THPCalc>(hpRecord, this);
+  return std::make_unique<THPCalc>(hpRecord, Units(), this);
 }

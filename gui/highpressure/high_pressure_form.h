@@ -8,8 +8,8 @@
 class THighPressureForm : public TSelectionForm {
   Q_OBJECT
  public:
-  THighPressureForm(THPFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr,
-                    WidgetBuild build = WidgetBuild::AtCreation);
+  THighPressureForm(THPFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
+                    QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
   void ReadSeriesInputs(SuggestInputs& inputs) const override;

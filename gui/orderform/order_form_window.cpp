@@ -319,20 +319,20 @@ void TOrderFormWindow::Close1Click() {
   close();
 }
 
-THPCalc::THPCalc(const THPFilter& record, QWidget* parent)
-    : TOrderFormWindow(record, 482, parent), record(record) {
+THPCalc::THPCalc(const THPFilter& record, UnitSystem units, QWidget* parent)
+    : TOrderFormWindow(record, 482, parent), record(record), units(units) {
   setObjectName(QStringLiteral("HPCalc"));
 }
 
 OrderReport THPCalc::BuildPage() const {
-  return BuildReport(record, CurrentUnitSystem(), SystemDecimalSeparator(), ReportDateToday());
+  return BuildReport(record, units, SystemDecimalSeparator(), ReportDateToday());
 }
 
-TRLCalc::TRLCalc(const TRLFilter& record, QWidget* parent)
-    : TOrderFormWindow(record, 477, parent), record(record) {
+TRLCalc::TRLCalc(const TRLFilter& record, UnitSystem units, QWidget* parent)
+    : TOrderFormWindow(record, 477, parent), record(record), units(units) {
   setObjectName(QStringLiteral("RLCalc"));
 }
 
 OrderReport TRLCalc::BuildPage() const {
-  return BuildReport(record, CurrentUnitSystem(), SystemDecimalSeparator(), ReportDateToday());
+  return BuildReport(record, units, SystemDecimalSeparator(), ReportDateToday());
 }

@@ -5,6 +5,7 @@
 // THPCalc and TRLCalc differ only in their record, its page builder and their first height.
 
 #include "orderform/report.h"
+#include "units.h"
 
 #include <QDialog>
 
@@ -82,24 +83,26 @@ class TOrderFormWindow : public QDialog {
 class THPCalc : public TOrderFormWindow {
   Q_OBJECT
  public:
-  explicit THPCalc(const THPFilter& record, QWidget* parent = nullptr);
+  THPCalc(const THPFilter& record, UnitSystem units, QWidget* parent = nullptr);
 
  protected:
   [[nodiscard]] OrderReport BuildPage() const override;
 
  private:
   const THPFilter& record;
+  const UnitSystem units;
 };
 
 // The return-line order form.
 class TRLCalc : public TOrderFormWindow {
   Q_OBJECT
  public:
-  explicit TRLCalc(const TRLFilter& record, QWidget* parent = nullptr);
+  TRLCalc(const TRLFilter& record, UnitSystem units, QWidget* parent = nullptr);
 
  protected:
   [[nodiscard]] OrderReport BuildPage() const override;
 
  private:
   const TRLFilter& record;
+  const UnitSystem units;
 };

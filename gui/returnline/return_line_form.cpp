@@ -31,9 +31,9 @@ const QChar StandardConnectionSize = u' ';
 
 }  // namespace
 
-TReturnLineForm::TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent,
-                                 WidgetBuild build)
-    : TSelectionForm(ReturnLineSetup(), record, dialogs, parent), rlRecord(record) {
+TReturnLineForm::TReturnLineForm(TRLFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
+                                 QWidget* parent, WidgetBuild build)
+    : TSelectionForm(ReturnLineSetup(), record, units, dialogs, parent), rlRecord(record) {
   setObjectName(QStringLiteral("ReturnLineForm"));
   if (build == WidgetBuild::AtCreation) EnsureBuilt();
 }
@@ -129,5 +129,5 @@ void TReturnLineForm::FeatureOptionBtnClick() {
 }
 
 std::unique_ptr<QDialog> TReturnLineForm::MakeOrderForm() {
-  return std::make_unique<TRLCalc>(rlRecord, this);
+  return std::make_unique<TRLCalc>(rlRecord, Units(), this);
 }

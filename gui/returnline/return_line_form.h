@@ -9,8 +9,8 @@
 class TReturnLineForm : public TSelectionForm {
   Q_OBJECT
  public:
-  TReturnLineForm(TRLFilter& record, const SeriesDialogs& dialogs, QWidget* parent = nullptr,
-                  WidgetBuild build = WidgetBuild::AtCreation);
+  TReturnLineForm(TRLFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
+                  QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
   void ReadSeriesInputs(SuggestInputs& inputs) const override;

@@ -12,7 +12,7 @@
 
 #include <QApplication>
 
-TProgram::TProgram() {
+TProgram::TProgram() : Units(UnitSystemOfLocale()) {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
   // The application name is also the window class on X11 (the desktop entry's StartupWMClass);
@@ -21,17 +21,15 @@ TProgram::TProgram() {
   QGuiApplication::setDesktopFileName(ProgramDesktopId);
   UseProgramStyle();
 
-  // The start window decides the unit system; every window after it builds its unit labels
-  // from that decision.
-  MainForm = new TMainForm();
+  MainForm = new TMainForm(Units);
   // The windows after the start window build their controls when first shown: the start window
   // comes up sooner.
-  HighPressureForm = new THighPressureForm(HPFilter, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
-  ReturnLineForm = new TReturnLineForm(RLFilter, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
-  PressureOptions = new TPressureOptions(nullptr, WidgetBuild::OnFirstShow);
-  RLPressureOptions = new TRLPressureOptions(nullptr, WidgetBuild::OnFirstShow);
-  ViewCalc = new Tviewcalc(HPFilter, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
-  RLViewCalc = new TRLViewCalc(RLFilter, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow);
+  HighPressureForm = new THighPressureForm(HPFilter, Units, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
+  ReturnLineForm = new TReturnLineForm(RLFilter, Units, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
+  PressureOptions = new TPressureOptions(Units, nullptr, WidgetBuild::OnFirstShow);
+  RLPressureOptions = new TRLPressureOptions(Units, nullptr, WidgetBuild::OnFirstShow);
+  ViewCalc = new Tviewcalc(HPFilter, Units, nullptr, WidgetBuild::OnFirstShow);
+  RLViewCalc = new TRLViewCalc(RLFilter, Units, nullptr, WidgetBuild::OnFirstShow);
   SelectOil = new TSelectOil(nullptr, WidgetBuild::OnFirstShow);
 
   HPDialogs = SeriesDialogs{PressureOptions, ViewCalc, SelectOil};

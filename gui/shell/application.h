@@ -5,6 +5,7 @@
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 #include "shell/series_dialogs.h"
+#include "units.h"
 
 class TMainForm;
 class THighPressureForm;
@@ -17,14 +18,17 @@ class TSelectOil;
 
 class TProgram {
  public:
-  // Sets the application title and creates the windows in order: start window (which decides
-  // the unit system), high-pressure window, return-line window, the two pressure-limit dialogs,
-  // the two calculations dialogs, the oil dialog. Only the start window is shown.
+  // Sets the application title, decides the unit system from the regional settings and creates
+  // the windows in order, each in that unit system: start window, high-pressure window, return-line window,
+  // the two pressure-limit dialogs, the two calculations dialogs, the oil dialog. Only the start window is
+  // shown.
   TProgram();
   ~TProgram();
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;
 
+  // Decided once, before any window is made.
+  const UnitSystem Units;
   THPFilter HPFilter;
   TRLFilter RLFilter;
   SeriesDialogs HPDialogs;

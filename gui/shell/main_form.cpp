@@ -25,7 +25,7 @@ QPointer<TMainForm> startWindow;
 
 }  // namespace
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(UnitSystem units, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ProgramIcon(MakeNamed<QLabel>(QStringLiteral("ProgramIcon"), QString(), this)),
@@ -100,17 +100,16 @@ TMainForm::TMainForm(QWidget* parent)
 
   qApp->installEventFilter(this);
   startWindow = this;
-  FormCreate();
+  FormCreate(units);
 }
 
 void EndProgram() {
   if (startWindow) startWindow->close();
 }
 
-void TMainForm::FormCreate() {
+void TMainForm::FormCreate(UnitSystem units) {
   Version->setText(QStringLiteral("Version 4.0"));
-  DecideUnitSystem();
-  if (IsMetric) {
+  if (units == UnitSystem::Metric) {
     HighPressureBtn->setText(QStringLiteral("High Pressure Filters - up to 420 bar"));
     ReturnLineBtn->setText(QStringLiteral("Return Line Filters - up to 16 bar"));
   } else {

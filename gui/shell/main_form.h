@@ -1,9 +1,11 @@
 #pragma once
-// The start window: created first, it decides the unit system before any other window is built,
-// shows the product and offers one button per filter series. Closing it ends the program.
+// The start window: created first, it shows the product, with the pressure ranges in the program's
+// unit system, and offers one button per filter series. Closing it ends the program.
 
 #include <QMainWindow>
 #include <QPointer>
+
+#include "units.h"
 
 class QAction;
 class QLabel;
@@ -13,7 +15,7 @@ class QPushButton;
 class TMainForm : public QMainWindow {
   Q_OBJECT
  public:
-  explicit TMainForm(QWidget* parent = nullptr);
+  explicit TMainForm(UnitSystem units, QWidget* parent = nullptr);
 
   // The two selection windows the series buttons show (the program creates them after this one).
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
@@ -30,7 +32,7 @@ class TMainForm : public QMainWindow {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void FormCreate();
+  void FormCreate(UnitSystem units);
   void FormKeyPress(QChar key);
   void HighPressureBtnClick();
   void ReturnLineBtnClick();

@@ -144,7 +144,7 @@ QGridLayout* MakePanelGrid(QWidget* panel) {
 
 }  // namespace
 
-TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record,
+TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, UnitSystem units,
                                const SeriesDialogs& dialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
@@ -152,7 +152,7 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       readOnlyTabStops(setup.ReadOnlyFieldsTabStops),
       record(record),
       dialogs(dialogs),
-      units(CurrentUnitSystem()),
+      units(units),
       setup(setup) {
   setWindowTitle(setup.Caption);
 }

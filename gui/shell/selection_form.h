@@ -44,6 +44,8 @@ struct SelectionFormSetup {
 class TSelectionForm : public QWidget {
   Q_OBJECT
  public:
+  // The unit system the window was made in: its labels, and the numbers typed into it.
+  [[nodiscard]] UnitSystem Units() const { return units; }
   ~TSelectionForm() override;
 
   // Builds the controls first when the window is shown the first time.
@@ -56,8 +58,8 @@ class TSelectionForm : public QWidget {
 
  protected:
   // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
-  TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, const SeriesDialogs& dialogs,
-                 QWidget* parent);
+  TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, UnitSystem units,
+                 const SeriesDialogs& dialogs, QWidget* parent);
   // Makes the controls, once: the shared ones, then the series' own (BuildSeriesRows).
   void EnsureBuilt();
   virtual void BuildSeriesRows() {}
@@ -98,7 +100,6 @@ class TSelectionForm : public QWidget {
   virtual void FilterOptionBtnClick() = 0;
   virtual void IndicatorOptionBtnClick() = 0;
 
-  [[nodiscard]] UnitSystem Units() const { return units; }
   // How often the suggestion has been cleared. The window stays live while a modal dialog of the
   // suggest action is open (a held spin arrow goes on stepping its field), so the action compares
   // this before and after each dialog and goes no further once the suggestion is gone.

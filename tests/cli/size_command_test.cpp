@@ -779,6 +779,39 @@ TEST(SizeCommand, BatchInSeveralThreadsWritesWhatOneThreadWrites) {
   EXPECT_EQ(ok.OutBytes.count('\n'), 5001);
 }
 
+// The exit status is the worst of all rows, not of the last row or the last run of rows: one
+// refused (or rejected) row among thousands of good ones, far from either end and inside a run,
+// decides it with one thread or several.
+TEST(SizeCommand, OneBadRowAmongThousandsDecidesTheBatchStatus) {
+  struct BadRow {
+    const char* Name;
+    QByteArray Row;
+    const char* State;
+    int Status;
+  };
+  const BadRow cases[] = {
+      {"refused", "LK,50,D,10,F", "refused", 1},
+      {"rejected", "LK,50,Z,10,", "rejected", 2},
+  };
+  constexpr int Rows = 5000;
+  constexpr int Bad = 1500;  // in the middle of the second run of rows a thread takes
+  for (const BadRow& c : cases) {
+    QByteArray csv = "series,flow,media,micron,connection\n";
+    for (int i = 1; i <= Rows; ++i)
+      csv += i == Bad ? c.Row + '\n' : "LK," + QByteArray::number(10 + i % 100) + ",D,10,\n";
+    for (const char* jobs : {"1", "2"}) {
+      const ToolRun run = RunTool({"--batch", "-", "--jobs", jobs}, csv);
+      EXPECT_EQ(run.Status, c.Status) << c.Name << ", jobs " << jobs << ": " << run.Err.toStdString();
+      const QList<QStringList> rows = ParseCsv(run.Out);
+      ASSERT_EQ(rows.size(), Rows + 1) << c.Name << ", jobs " << jobs;
+      EXPECT_EQ(rows[Bad][0], QString::number(Bad)) << c.Name;
+      EXPECT_EQ(rows[Bad][1], c.State) << c.Name << ", jobs " << jobs;
+      EXPECT_EQ(rows[Bad - 1][1], "ok") << c.Name;
+      EXPECT_EQ(rows[Rows][1], "ok") << c.Name;
+    }
+  }
+}
+
 struct QuoteCase {
   const char* Name;
   QByteArray Row;

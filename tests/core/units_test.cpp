@@ -12,16 +12,13 @@ TEST(UnitSystemTest, OnlyTheExactCountryNameSelectsUsCustomaryUnits) {
 
 // The program runs once under a British and once under an American locale; EXPECTED_UNITS names
 // the unit system that locale must give.
-TEST(UnitSystemTest, DecideUnitSystemFollowsTheCountryOfTheProcessLocale) {
+TEST(UnitSystemTest, TheUnitSystemOfTheLocaleFollowsItsCountry) {
   const QByteArray expected = qgetenv("EXPECTED_UNITS");
   if (expected.isEmpty()) GTEST_SKIP() << "EXPECTED_UNITS is not set for this run";
   ASSERT_TRUE(expected == "Metric" || expected == "UsCustomary") << expected.constData();
   const bool metric = expected == "Metric";
 
-  IsMetric = !metric;
-  DecideUnitSystem();
-  EXPECT_EQ(IsMetric, metric);
-  EXPECT_EQ(CurrentUnitSystem(), metric ? UnitSystem::Metric : UnitSystem::UsCustomary);
+  EXPECT_EQ(UnitSystemOfLocale(), metric ? UnitSystem::Metric : UnitSystem::UsCustomary);
 }
 
 TEST(ConversionTest, FahrenheitToCelsiusRoundsToNearest) {

@@ -22,16 +22,21 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+// The unit system of a test that runs in metric or in US units by a flag.
+[[nodiscard]] inline UnitSystem UnitsOf(bool metric) {
+  return metric ? UnitSystem::Metric : UnitSystem::UsCustomary;
+}
+
+// The window and its dialogs are made in `units`.
 template <class Form, class Record, class Limits, class Calc>
 class SelectionWindow {
  public:
-  explicit SelectionWindow(bool metric) {
-    IsMetric = metric;
-    limits = std::make_unique<Limits>();
-    calc = std::make_unique<Calc>(record, CurrentUnitSystem());
+  explicit SelectionWindow(UnitSystem units) {
+    limits = std::make_unique<Limits>(units);
+    calc = std::make_unique<Calc>(record, units);
     oil = std::make_unique<TSelectOil>();
     dialogs = SeriesDialogs{limits.get(), calc.get(), oil.get()};
-    form = std::make_unique<Form>(record, dialogs);
+    form = std::make_unique<Form>(record, units, dialogs);
     form->show();
     form->activateWindow();
     EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));

@@ -144,17 +144,17 @@ int RunBreakdown(int argc, char** argv, long long startNs) {
   const QIcon icon = ProgramIcon();
   UseProgramStyle();
   report("program icon, style");
-  timed("TMainForm", [] { return new TMainForm(); });
+  const UnitSystem units = UnitSystemOfLocale();
+  timed("TMainForm", [&] { return new TMainForm(units); });
   timed("THighPressureForm",
-        [&] { return new THighPressureForm(hp, hpDialogs, nullptr, WidgetBuild::OnFirstShow); });
+        [&] { return new THighPressureForm(hp, units, hpDialogs, nullptr, WidgetBuild::OnFirstShow); });
   timed("TReturnLineForm",
-        [&] { return new TReturnLineForm(rl, rlDialogs, nullptr, WidgetBuild::OnFirstShow); });
-  timed("TPressureOptions", [] { return new TPressureOptions(nullptr, WidgetBuild::OnFirstShow); });
-  timed("TRLPressureOptions", [] { return new TRLPressureOptions(nullptr, WidgetBuild::OnFirstShow); });
-  timed("Tviewcalc",
-        [&] { return new Tviewcalc(hp, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow); });
-  timed("TRLViewCalc",
-        [&] { return new TRLViewCalc(rl, CurrentUnitSystem(), nullptr, WidgetBuild::OnFirstShow); });
+        [&] { return new TReturnLineForm(rl, units, rlDialogs, nullptr, WidgetBuild::OnFirstShow); });
+  timed("TPressureOptions", [&] { return new TPressureOptions(units, nullptr, WidgetBuild::OnFirstShow); });
+  timed("TRLPressureOptions",
+        [&] { return new TRLPressureOptions(units, nullptr, WidgetBuild::OnFirstShow); });
+  timed("Tviewcalc", [&] { return new Tviewcalc(hp, units, nullptr, WidgetBuild::OnFirstShow); });
+  timed("TRLViewCalc", [&] { return new TRLViewCalc(rl, units, nullptr, WidgetBuild::OnFirstShow); });
   timed("TSelectOil", [] { return new TSelectOil(nullptr, WidgetBuild::OnFirstShow); });
   QWidget* const start = windows.front().get();
   start->setWindowIcon(icon);

@@ -27,15 +27,13 @@ constexpr int StillOpen = -100;
 // One pressure-limit dialog of either series, made in either unit system, shown through the seam.
 class LimitsDialogTest : public ::testing::Test {
  protected:
-  void TearDown() override { IsMetric = wasMetric_; }
-
   void Make(Series series, bool metric) {
-    IsMetric = metric;
+    const UnitSystem units = metric ? UnitSystem::Metric : UnitSystem::UsCustomary;
     series_ = series;
     if (series == Series::HighPressure)
-      dialog_ = std::make_unique<TPressureOptions>();
+      dialog_ = std::make_unique<TPressureOptions>(units);
     else
-      dialog_ = std::make_unique<TRLPressureOptions>();
+      dialog_ = std::make_unique<TRLPressureOptions>(units);
   }
 
   int Show(const std::function<int()>& drive) {
@@ -77,7 +75,6 @@ class LimitsDialogTest : public ::testing::Test {
   FakeDialogs fake;
 
  private:
-  bool wasMetric_ = IsMetric;
   Series series_ = Series::HighPressure;
   std::unique_ptr<TPressureLimitsDialog> dialog_;
 };

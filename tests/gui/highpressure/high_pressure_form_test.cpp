@@ -14,7 +14,7 @@ namespace {
 
 class HighPressureFormTest : public ::testing::Test {
  protected:
-  HPWindow w{true};
+  HPWindow w{UnitSystem::Metric};
 
   // Media "Stainless fiber (A)" with 10 micron, chosen in the media dialog.
   void ChooseStainlessFiber10() {
@@ -132,7 +132,7 @@ void PrintTo(const UnitCase& c, std::ostream* os) {
 class HighPressureUnitsTest : public ::testing::TestWithParam<UnitCase> {};
 
 TEST_P(HighPressureUnitsTest, UnitLabelsAndFlowStepFollowTheUnitSystem) {
-  HPWindow w(GetParam().metric);
+  HPWindow w(UnitsOf(GetParam().metric));
   EXPECT_EQ(w.template Find<QLabel>("TemperatureLabel")->text(),
             QString::fromUtf8(GetParam().temperatureUnit));
   EXPECT_EQ(w.template Find<QLabel>("FlowRateLabel")->text(), GetParam().flowUnit);
@@ -162,7 +162,7 @@ void PrintTo(const TypedCombo& c, std::ostream* os) {
 class HighPressureComboTest : public ::testing::TestWithParam<TypedCombo> {};
 
 TEST_P(HighPressureComboTest, TypedTextTakesEffectWhenLeavingTheBox) {
-  HPWindow w(true);
+  HPWindow w(UnitSystem::Metric);
   const TypedCombo& c = GetParam();
   TOptionCombo* combo = w.Combo(c.combo);
   combo->setFocus(Qt::TabFocusReason);
@@ -237,7 +237,7 @@ TEST_F(HighPressureFormTest, LongOptionTextsShowTheirBeginningAndTheWholeTextAsT
 class HighPressureEnterTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HighPressureEnterTest, EnterPressesSuggestFilterAndKeepsTheFocus) {
-  HPWindow w(true);
+  HPWindow w(UnitSystem::Metric);
   w.fake.QueueAnswer(ChooseMedia(0, 3));
   w.Button("FilterOptionBtn")->click();
   w.UseViscosities("30", "300");
@@ -375,7 +375,7 @@ class HighPressureMessagesTest : public ::testing::TestWithParam<MessageCase> {}
 
 TEST_P(HighPressureMessagesTest, ShowsTheChecksMessagesInOrder) {
   const MessageCase& c = GetParam();
-  HPWindow w(c.metric);
+  HPWindow w(UnitsOf(c.metric));
   if (c.media) {
     w.record.MediaCode = 1;
     w.record.MicronCode = 3;
@@ -508,7 +508,7 @@ class HighPressureNegativeFlowTest : public ::testing::TestWithParam<NegativeFlo
 // The field's range is applied only when it loses the focus: Enter reads the negative flow as it
 // stands, and the flow check refuses it by name.
 TEST_P(HighPressureNegativeFlowTest, IsRefusedByTheFlowCheck) {
-  HPWindow w(GetParam().metric);
+  HPWindow w(UnitsOf(GetParam().metric));
   w.record.MediaCode = 1;
   w.record.MicronCode = 3;
   w.UseViscosities("30", "300");
@@ -613,7 +613,7 @@ void PrintTo(const ClearCase& c, std::ostream* os) {
 class HighPressureClearingTest : public ::testing::TestWithParam<ClearCase> {};
 
 TEST_P(HighPressureClearingTest, ClearsTheSuggestionExactlyWhenTheInputsChange) {
-  HPWindow w(true);
+  HPWindow w(UnitSystem::Metric);
   w.fake.QueueAnswer(ChooseMedia(0, 3));
   w.Button("FilterOptionBtn")->click();
   w.UseViscosities("30", "300");
@@ -756,7 +756,7 @@ void PrintTo(const LimitsCase& c, std::ostream* os) {
 class HighPressureCustomLimitsTest : public ::testing::TestWithParam<LimitsCase> {};
 
 TEST_P(HighPressureCustomLimitsTest, CustomIsCheckedOnlyOnOk) {
-  HPWindow w(true);
+  HPWindow w(UnitSystem::Metric);
   w.record.ChosenSize = 3;
   w.record.TestSize = 3;
   w.fake.QueueAnswer(AnswerWith(GetParam().result));

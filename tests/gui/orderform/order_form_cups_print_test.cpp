@@ -130,7 +130,7 @@ TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnA
   FillSampleApplication(record);
   record.ValveText = "No Valve";
   FakeDialogs fake;
-  THPCalc window(record);
+  THPCalc window(record, UnitSystem::UsCustomary);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
@@ -195,7 +195,7 @@ TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
   FillSampleApplication(record);
   record.ValveText = "No Valve";
   FakeDialogs fake;
-  THPCalc window(record);
+  THPCalc window(record, UnitSystem::UsCustomary);
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 

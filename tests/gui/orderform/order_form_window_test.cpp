@@ -42,11 +42,14 @@ void PrintTo(const Twin& twin, std::ostream* os) {
   *os << twin.name;
 }
 
-const Twin HighPressure{"HighPressure",
-                        [](THPFilter& hp, TRLFilter&) { return std::make_unique<THPCalc>(hp); }, 436,
-                        "High Pressure Filters  HK-Series"};
-const Twin ReturnLine{"ReturnLine", [](THPFilter&, TRLFilter& rl) { return std::make_unique<TRLCalc>(rl); },
-                      431, "Return Line Filters  LK-Series"};
+const Twin HighPressure{
+    "HighPressure",
+    [](THPFilter& hp, TRLFilter&) { return std::make_unique<THPCalc>(hp, UnitSystem::UsCustomary); }, 436,
+    "High Pressure Filters  HK-Series"};
+const Twin ReturnLine{
+    "ReturnLine",
+    [](THPFilter&, TRLFilter& rl) { return std::make_unique<TRLCalc>(rl, UnitSystem::UsCustomary); }, 431,
+    "Return Line Filters  LK-Series"};
 
 class OrderFormWindowTest : public ::testing::TestWithParam<Twin> {
  protected:
@@ -345,7 +348,7 @@ class SuggestedPdfNameTest : public ::testing::TestWithParam<PdfNameCase> {};
 TEST_P(SuggestedPdfNameTest, FollowsTheOrderReference) {
   THPFilter record;
   record.OrderReference = GetParam().reference;
-  const THPCalc window(record);
+  const THPCalc window(record, UnitSystem::UsCustomary);
   EXPECT_EQ(window.SuggestedPdfName(), GetParam().suggested);
 }
 

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(PageFontsNotice, ToldOnceBeforeTheFirstOrderFormWhenTheFontsAreMissing) {
-  HPWindow w{true};
+  HPWindow w{UnitSystem::Metric};
   w.fake.QueueAnswer(ChooseMedia(0, 3));
   w.Button("FilterOptionBtn")->click();
   w.UseViscosities("30", "300");

@@ -11,7 +11,7 @@ constexpr char FlangeMessage[] = "SAE-Flange Connection is only available for LK
 
 class ReturnLineFormTest : public ::testing::Test {
  protected:
-  RLWindow w{true};
+  RLWindow w{UnitSystem::Metric};
 
   // Stainless mesh (B) 40 micron at 30 cSt: 150 l/min gives size 3 (045), 300 l/min size 5 (090).
   void PrepareMesh40(const QString& flow) {
@@ -80,7 +80,7 @@ TEST_F(ReturnLineFormTest, TabVisitsTheControlsInOrder) {
 class ReturnLineTemperatureTest : public ::testing::TestWithParam<bool> {};
 
 TEST_P(ReturnLineTemperatureTest, TemperatureIsPulledIntoRangeOnLeaving) {
-  RLWindow w(GetParam());
+  RLWindow w(UnitsOf(GetParam()));
   for (const char* name : {"HotTempEdit", "ColdTempEdit"}) {
     w.TypeInto(name, "250");
     EXPECT_EQ(w.Spin(name)->Text(), "250");
@@ -219,7 +219,7 @@ class ReturnLineNegativeFlowTest : public ::testing::TestWithParam<std::pair<boo
 // its range, and the flow check refuses it; no connection size is asked.
 TEST_P(ReturnLineNegativeFlowTest, IsRefusedByTheFlowCheck) {
   const auto [metric, paste] = GetParam();
-  RLWindow w(metric);
+  RLWindow w(UnitsOf(metric));
   w.record.MediaCode = 2;
   w.record.MicronCode = 6;
   w.UseViscosities("30", "30");
@@ -273,7 +273,7 @@ void PrintTo(const RLClearCase& c, std::ostream* os) {
 class ReturnLineClearingTest : public ::testing::TestWithParam<RLClearCase> {};
 
 TEST_P(ReturnLineClearingTest, ClearsTheSuggestionAndTheConnectionSize) {
-  RLWindow w(true);
+  RLWindow w(UnitSystem::Metric);
   w.record.MediaCode = 2;
   w.record.MicronCode = 6;
   w.UseViscosities("30", "30");

@@ -68,8 +68,8 @@ TEST(AccessKeys, NoMenuOfTheProgramGivesAKeyToTwoItems) {
 
   THPFilter hp;
   TRLFilter rl;
-  THPCalc hpOrderForm(hp);
-  TRLCalc rlOrderForm(rl);
+  THPCalc hpOrderForm(hp, UnitSystem::UsCustomary);
+  TRLCalc rlOrderForm(rl, UnitSystem::UsCustomary);
   EXPECT_EQ(ExpectOneItemPerAccessKey(&hpOrderForm), 2);
   EXPECT_EQ(ExpectOneItemPerAccessKey(&rlOrderForm), 2);
 }

@@ -137,7 +137,7 @@ std::string Joined(const QStringList& list) {
 
 TEST(Accessibility, StartWindow) {
   FakeDialogs fake;
-  TMainForm form;
+  TMainForm form(UnitSystem::Metric);
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
   QStringList walked;
@@ -146,7 +146,7 @@ TEST(Accessibility, StartWindow) {
 }
 
 TEST(Accessibility, HighPressureWindowAndItsDialogs) {
-  HPWindow w(true);
+  HPWindow w(UnitSystem::Metric);
   QStringList walked;
   // Oil mode first (its "Change..." opens the oil dialog), then the viscosities of a suggestion.
   WalkWindow(w.form.get(), w.fake, walked);
@@ -169,7 +169,7 @@ TEST(Accessibility, HighPressureWindowAndItsDialogs) {
 }
 
 TEST(Accessibility, ReturnLineWindowAndItsDialogs) {
-  RLWindow w(true);
+  RLWindow w(UnitSystem::Metric);
   QStringList walked;
   WalkWindow(w.form.get(), w.fake, walked);
   // Stainless mesh 40 micron at 30 cSt and 150 l/min: size 3, whose connection size is asked.
@@ -249,11 +249,11 @@ void CheckSelectionWindowNames(Window& w, const QStringList& changeButtons, cons
 
 TEST(Accessibility, ChangeButtonsSpinFieldsAndRadioButtonsSayWhatTheyAre) {
   {
-    HPWindow w(true);
+    HPWindow w(UnitSystem::Metric);
     CheckSelectionWindowNames(w, {"SelectOilBtn", "FilterOptionBtn", "IndicatorOptionBtn"},
                               {"Change oil type", "Change filter media", "Change indicator"});
   }
-  RLWindow w(true);
+  RLWindow w(UnitSystem::Metric);
   CheckSelectionWindowNames(
       w, {"SelectOilBtn", "FilterOptionBtn", "IndicatorOptionBtn", "FeatureOptionBtn"},
       {"Change oil type", "Change filter media", "Change indicator", "Change additional features"});
@@ -287,9 +287,9 @@ void Activate(QWidget* window) {
 }
 
 TEST(KeyboardRoute, FromTheStartWindowToAPrintedOrderForm) {
-  HPWindow w(true);
+  HPWindow w(UnitSystem::Metric);
   w.form->hide();
-  TMainForm start;
+  TMainForm start(UnitSystem::Metric);
   start.SetSeriesWindows(w.form.get(), nullptr);
   start.show();
   Activate(&start);

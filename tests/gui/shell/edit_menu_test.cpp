@@ -32,7 +32,7 @@ class EditMenuTest : public ::testing::Test {
     ASSERT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
   }
 
-  HPWindow w{true};
+  HPWindow w{UnitSystem::Metric};
   QStringList clipboardTexts;
 };
 
@@ -188,7 +188,7 @@ TEST_F(EditMenuTest, PasteDoesNothingOnAButtonOrAReadOnlyField) {
 }
 
 TEST(ReturnLineEditMenu, CopyTakesTheFeatureText) {
-  RLWindow w(true);
+  RLWindow w(UnitSystem::Metric);
   QGuiApplication::clipboard()->clear();
   w.Edit("FeatureEdit")->selectAll();
   w.Action("Copy1")->trigger();

@@ -49,11 +49,11 @@ TEST(FirstShowBuild, TheProgramsSelectionWindowsBuildWhenFirstShown) {
 
 template <typename Form, typename Record>
 void ExpectSameAsBuiltAtCreation() {
-  IsMetric = true;
+  const UnitSystem units = UnitSystem::Metric;
   Record record;
   SeriesDialogs dialogs;
-  Form atCreation(record, dialogs);
-  Form onFirstShow(record, dialogs, nullptr, WidgetBuild::OnFirstShow);
+  Form atCreation(record, units, dialogs);
+  Form onFirstShow(record, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
   atCreation.show();
   onFirstShow.show();
   EXPECT_EQ(ControlNames(&onFirstShow), ControlNames(&atCreation));
@@ -86,13 +86,12 @@ TEST(FirstShowBuild, TheProgramsDialogsBuildWhenFirstShown) {
 // What a dialog holds before it is built is shown once it is: the limits "Standard" set, the
 // size a calculation asked for.
 TEST(FirstShowBuild, WhatWasSetBeforeTheFirstShowingIsShown) {
-  IsMetric = true;
   FakeDialogs fake;
-  TPressureOptions limits(nullptr, WidgetBuild::OnFirstShow);
+  TPressureOptions limits(UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
   limits.TravekDefaultClick();
   EXPECT_EQ(fake.messages.size(), 1);
   limits.show();
-  TPressureOptions builtAtCreation;
+  TPressureOptions builtAtCreation(UnitSystem::Metric);
   EXPECT_EQ(limits.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"))->text(),
             builtAtCreation.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"))->text());
   EXPECT_FALSE(limits.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"))->text().isEmpty());
@@ -122,13 +121,12 @@ void ExpectDialogSameAsBuiltAtCreation(Args&... args) {
 }
 
 TEST(FirstShowBuild, ADialogBuiltWhenFirstShownIsTheDialogBuiltAtCreation) {
-  IsMetric = true;
   FakeDialogs fake;
   THPFilter hp;
   TRLFilter rl;
   UnitSystem units = UnitSystem::Metric;
-  ExpectDialogSameAsBuiltAtCreation<TPressureOptions>();
-  ExpectDialogSameAsBuiltAtCreation<TRLPressureOptions>();
+  ExpectDialogSameAsBuiltAtCreation<TPressureOptions>(units);
+  ExpectDialogSameAsBuiltAtCreation<TRLPressureOptions>(units);
   ExpectDialogSameAsBuiltAtCreation<Tviewcalc>(hp, units);
   ExpectDialogSameAsBuiltAtCreation<TRLViewCalc>(rl, units);
   ExpectDialogSameAsBuiltAtCreation<TSelectOil>();

@@ -53,7 +53,8 @@ class MainFormTest : public ::testing::Test {
   FakeDialogs fake;
   QWidget highPressure;
   QWidget returnLine;
-  TMainForm form;
+  // The program decides the unit system from the locale where it starts, as here.
+  TMainForm form{UnitSystemOfLocale()};
 };
 
 TEST_F(MainFormTest, ButtonCaptionsFollowTheRegionalCountry) {
@@ -64,12 +65,31 @@ TEST_F(MainFormTest, ButtonCaptionsFollowTheRegionalCountry) {
     EXPECT_EQ(unitedStates, expected == QLatin1String("UsCustomary"));
   }
 
-  EXPECT_EQ(IsMetric, !unitedStates);
+  EXPECT_EQ(UnitSystemOfLocale(), unitedStates ? UnitSystem::UsCustomary : UnitSystem::Metric);
   EXPECT_EQ(Child<QPushButton>("HighPressureBtn")->text(), unitedStates
                                                                ? "High Pressure Filters - up to 6100 psi"
                                                                : "High Pressure Filters - up to 420 bar");
   EXPECT_EQ(Child<QPushButton>("ReturnLineBtn")->text(),
             unitedStates ? "Return Line Filters - up to 235 psi" : "Return Line Filters - up to 16 bar");
+}
+
+// The captions follow the unit system the window is given, whatever the locale.
+TEST(MainFormUnits, ButtonCaptionsFollowTheGivenUnitSystem) {
+  struct Case {
+    UnitSystem Units;
+    const char* HighPressure;
+    const char* ReturnLine;
+  };
+  const Case cases[] = {
+      {UnitSystem::Metric, "High Pressure Filters - up to 420 bar", "Return Line Filters - up to 16 bar"},
+      {UnitSystem::UsCustomary, "High Pressure Filters - up to 6100 psi",
+       "Return Line Filters - up to 235 psi"},
+  };
+  for (const Case& c : cases) {
+    const TMainForm form(c.Units);
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))->text(), c.HighPressure);
+    EXPECT_EQ(form.findChild<QPushButton*>(QStringLiteral("ReturnLineBtn"))->text(), c.ReturnLine);
+  }
 }
 
 TEST_F(MainFormTest, ShowsTheProductTexts) {

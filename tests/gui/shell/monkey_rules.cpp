@@ -107,7 +107,11 @@ QString SuggestionProblem(const Record& record, QWidget* window) {
   if (!filter->text().isEmpty())
     if (QString stale = StaleInput(record, window); !stale.isEmpty())
       return QStringLiteral("a suggestion outlived a change of its inputs: ") + stale;
-  if (order->isEnabled()) return BrokenOrderRule(record);
+  if (order->isEnabled()) {
+    auto* form = qobject_cast<TSelectionForm*>(window);
+    if (!form) return QStringLiteral("not a selection window");
+    return BrokenOrderRule(record, form->Units());
+  }
   return {};
 }
 
@@ -227,10 +231,10 @@ QString RLIndicatorText(const TRLFilter& r) {
 }
 
 template <typename Record>
-QString DropsProblem(const Record& record) {
+QString DropsProblem(const Record& record, UnitSystem units) {
   Record copy = record;
   copy.TestSize = copy.ChosenSize;
-  const DropResult result = ComputeDrops(copy, CurrentUnitSystem());
+  const DropResult result = ComputeDrops(copy, units);
   if (copy.StartUpDrop != record.StartUpDrop || copy.OperatingDrop != record.OperatingDrop)
     return QStringLiteral("the drops %1 and %2 are not those of size %3 (%4 and %5)")
         .arg(record.StartUpDrop)
@@ -243,13 +247,13 @@ QString DropsProblem(const Record& record) {
 }
 
 template <typename Record>
-QString OrderProblem(const Record& record) {
+QString OrderProblem(const Record& record, UnitSystem units) {
   if (record.ChosenSize == 0) return QStringLiteral("an order can be made without a suggestion");
   if (record.TestSize != record.ChosenSize)
     return QStringLiteral("an order can be made with TestSize %1 and ChosenSize %2")
         .arg(record.TestSize)
         .arg(record.ChosenSize);
-  return DropsProblem(record);
+  return DropsProblem(record, units);
 }
 
 QString Prefixed(const char* series, const QString& problem) {
@@ -314,10 +318,10 @@ QString BrokenRule(TProgram& program) {
   return problem;
 }
 
-QString BrokenOrderRule(const THPFilter& record) {
-  return OrderProblem(record);
+QString BrokenOrderRule(const THPFilter& record, UnitSystem units) {
+  return OrderProblem(record, units);
 }
 
-QString BrokenOrderRule(const TRLFilter& record) {
-  return OrderProblem(record);
+QString BrokenOrderRule(const TRLFilter& record, UnitSystem units) {
+  return OrderProblem(record, units);
 }

@@ -5,6 +5,7 @@
 
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
+#include "units.h"
 
 #include <QString>
 
@@ -18,5 +19,5 @@ class TProgram;
 
 // The rules of a record an order form is made from: the chosen size suggested, the size under
 // test and the drops belonging to it. Empty when they hold.
-[[nodiscard]] QString BrokenOrderRule(const THPFilter& record);
-[[nodiscard]] QString BrokenOrderRule(const TRLFilter& record);
+[[nodiscard]] QString BrokenOrderRule(const THPFilter& record, UnitSystem units);
+[[nodiscard]] QString BrokenOrderRule(const TRLFilter& record, UnitSystem units);

@@ -32,15 +32,15 @@ struct HPCase {
 class HPRules : public ::testing::TestWithParam<HPCase> {};
 
 TEST(MonkeyRules, HoldOnAFreshWindowAndAfterASuggestion) {
-  HPWindow hp{true};
+  HPWindow hp{UnitSystem::Metric};
   EXPECT_EQ(BrokenRule(hp.record, hp.form.get()), QString());
   Suggest(hp);
   ASSERT_EQ(hp.FilterText(), "HK 014 A10 B-TB/O");
   ASSERT_TRUE(hp.OrderEnabled());
   EXPECT_EQ(BrokenRule(hp.record, hp.form.get()), QString());
-  EXPECT_EQ(BrokenOrderRule(hp.record), QString());
+  EXPECT_EQ(BrokenOrderRule(hp.record, UnitSystem::Metric), QString());
 
-  RLWindow rl{true};
+  RLWindow rl{UnitSystem::Metric};
   EXPECT_EQ(BrokenRule(rl.record, rl.form.get()), QString());
   Suggest(rl, ChooseConnectionSizeItem(1));
   ASSERT_TRUE(rl.OrderEnabled());
@@ -48,7 +48,7 @@ TEST(MonkeyRules, HoldOnAFreshWindowAndAfterASuggestion) {
 }
 
 TEST_P(HPRules, NameWhatIsBroken) {
-  HPWindow w{true};
+  HPWindow w{UnitSystem::Metric};
   Suggest(w);
   ASSERT_TRUE(w.OrderEnabled());
   GetParam().Break(w);
@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<HPCase>& info) { return std::string(info.param.Name); });
 
 TEST(MonkeyRules, ReturnLineConnectionSizeOnlyOneTheDialogOffers) {
-  RLWindow w{true};
+  RLWindow w{UnitSystem::Metric};
   Suggest(w, ChooseConnectionSizeItem(1));
   ASSERT_EQ(w.record.ChosenSize, 3);
   ASSERT_EQ(w.record.ConnectionCode.text(), QStringLiteral("B1"));
@@ -120,7 +120,7 @@ TEST(MonkeyRules, ReturnLineConnectionSizeOnlyOneTheDialogOffers) {
 }
 
 TEST(MonkeyRules, ReturnLineFieldsShowTheRecordsCodes) {
-  RLWindow w{true};
+  RLWindow w{UnitSystem::Metric};
   w.record.LeakagePos = u'2';
   EXPECT_TRUE(BrokenRule(w.record, w.form.get()).contains("leakage-oil position"));
   w.record.LeakageOil = u'L';

@@ -221,10 +221,10 @@ QString RandomText(Random& random) {
 }
 
 // Plausible contents of the spin fields, so that suggestions are found often.
-QString PlausibleNumber(Random& random, const QString& field) {
+QString PlausibleNumber(Random& random, const QString& field, UnitSystem units) {
   if (field == QStringLiteral("EFlowRate")) {
     // Gallons per minute are about a quarter of the litres.
-    const int tens = IsMetric ? 25 : 7;
+    const int tens = units == UnitSystem::Metric ? 25 : 7;
     return QString::number(random.Percent(80) ? random.Between(1, tens) * 10 : random.Between(1, 600));
   }
   if (field == QStringLiteral("HotTempEdit")) return QString::number(random.Between(2, 9) * 10);
@@ -591,7 +591,7 @@ void Monkey::TypePlausibleNumber(QWidget* window) {
     if (field->isVisible()) fields << field;
   if (fields.isEmpty()) return;
   TSpinField* const field = random.Pick(fields);
-  const QString number = PlausibleNumber(random, field->objectName());
+  const QString number = PlausibleNumber(random, field->objectName(), program->Units);
   Log(QStringLiteral("enter %1 into %2").arg(number, Describe(field)));
   QTest::mouseClick(field->Editor(), Qt::LeftButton, {}, field->Editor()->rect().center());
   QTest::keyClick(field->Editor(), Qt::Key_A, Qt::ControlModifier);
@@ -695,7 +695,7 @@ void Monkey::PrepareSuggestion(QWidget* window) {
   }
   for (TSpinField* field : window->findChildren<TSpinField*>()) {
     if (!field->isVisible() || !random.Percent(80)) continue;
-    const QString number = PlausibleNumber(random, field->objectName());
+    const QString number = PlausibleNumber(random, field->objectName(), program->Units);
     Log(QStringLiteral("enter %1 into %2").arg(number, Describe(field)));
     QTest::mouseClick(field->Editor(), Qt::LeftButton, {}, field->Editor()->rect().center());
     QTest::keyClick(field->Editor(), Qt::Key_A, Qt::ControlModifier);
@@ -745,8 +745,10 @@ int Monkey::AnswerDialog(QDialog* dialog) {
   QCoreApplication::processEvents();
   // An order form shows the record as it stands: the rules of an order hold whenever one opens.
   if (qobject_cast<TOrderFormWindow*>(dialog) && orderFailure.isEmpty()) {
-    const QString hp = qobject_cast<THPCalc*>(dialog) ? BrokenOrderRule(program->HPFilter) : QString();
-    const QString rl = qobject_cast<TRLCalc*>(dialog) ? BrokenOrderRule(program->RLFilter) : QString();
+    const QString hp =
+        qobject_cast<THPCalc*>(dialog) ? BrokenOrderRule(program->HPFilter, program->Units) : QString();
+    const QString rl =
+        qobject_cast<TRLCalc*>(dialog) ? BrokenOrderRule(program->RLFilter, program->Units) : QString();
     if (!hp.isEmpty()) orderFailure = QStringLiteral("order form opened: ") + hp;
     if (!rl.isEmpty()) orderFailure = QStringLiteral("order form opened: ") + rl;
   }

@@ -222,7 +222,7 @@ void ExpectRowsInLine(Window& w, const QStringList& optionFields) {
 
 class HighPressureFieldsTest : public ::testing::TestWithParam<bool> {
  protected:
-  HPWindow w{GetParam()};
+  HPWindow w{UnitsOf(GetParam())};
 };
 
 TEST_P(HighPressureFieldsTest, EveryTextTheDialogsWriteIsShownInFull) {
@@ -251,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(BothSystems, HighPressureFieldsTest, ::testing::Values(
 
 class ReturnLineFieldsTest : public ::testing::TestWithParam<bool> {
  protected:
-  RLWindow w{GetParam()};
+  RLWindow w{UnitsOf(GetParam())};
 };
 
 TEST_P(ReturnLineFieldsTest, EveryTextTheDialogsWriteIsShownInFull) {
@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(BothSystems, ReturnLineFieldsTest, ::testing::Values(tr
 // A typed oil name longer than any in the lists is scrolled while it is typed; once the user
 // moves on, the field shows its beginning again.
 TEST(OilFieldTest, ALongTypedNameShowsItsBeginningWhenLeft) {
-  HPWindow w(true);
+  HPWindow w(UnitSystem::Metric);
   QLineEdit* oil = w.Edit("OilEdit");
   const QString name = QStringLiteral("Castrol Hyspin AWH-M 46 hydraulic oil of extended service life");
   oil->setFocus(Qt::TabFocusReason);

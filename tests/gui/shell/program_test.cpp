@@ -66,6 +66,23 @@ TEST(Program, CreatesTheLongLivedWindowsAndShowsOnlyTheStartWindow) {
   EXPECT_TRUE(fake.messages.isEmpty());
 }
 
+// The program decides the unit system once from the locale it starts under (a British and an
+// American one, EXPECTED_UNIT_SYSTEM) and every window it makes works in it.
+TEST(Program, HandsTheUnitSystemOfItsLocaleToEveryWindow) {
+  const QString expected = qEnvironmentVariable("EXPECTED_UNIT_SYSTEM");
+  ASSERT_TRUE(expected == QLatin1String("Metric") || expected == QLatin1String("UsCustomary"))
+      << expected.toStdString();
+  const UnitSystem units = expected == QLatin1String("Metric") ? UnitSystem::Metric : UnitSystem::UsCustomary;
+  FakeDialogs fake;
+  TProgram program;
+  EXPECT_EQ(program.Units, units);
+  EXPECT_EQ(program.HighPressureForm->Units(), units);
+  EXPECT_EQ(program.ReturnLineForm->Units(), units);
+  EXPECT_TRUE(program.MainForm->findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))
+                  ->text()
+                  .endsWith(units == UnitSystem::Metric ? QLatin1String(" bar") : QLatin1String(" psi")));
+}
+
 // The start window carries the icon itself (the application gets it once that window is shown);
 // every window, shown or not yet, has the same icon in all its sizes.
 TEST(Program, EveryWindowHasTheProgramsIcon) {

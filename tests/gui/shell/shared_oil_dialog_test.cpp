@@ -5,10 +5,6 @@
 
 namespace {
 
-struct MetricUnits {
-  MetricUnits() { IsMetric = true; }
-};
-
 class SharedOilDialogTest : public ::testing::Test {
  protected:
   SharedOilDialogTest() {
@@ -22,19 +18,19 @@ class SharedOilDialogTest : public ::testing::Test {
     return child;
   }
 
-  MetricUnits units;
+  const UnitSystem units = UnitSystem::Metric;
   FakeDialogs fake;
   TSelectOil oil;
   THPFilter hpRecord;
   TRLFilter rlRecord;
-  TPressureOptions hpLimits;
-  TRLPressureOptions rlLimits;
-  Tviewcalc hpCalc{hpRecord, CurrentUnitSystem()};
-  TRLViewCalc rlCalc{rlRecord, CurrentUnitSystem()};
+  TPressureOptions hpLimits{units};
+  TRLPressureOptions rlLimits{units};
+  Tviewcalc hpCalc{hpRecord, units};
+  TRLViewCalc rlCalc{rlRecord, units};
   SeriesDialogs hpDialogs{&hpLimits, &hpCalc, &oil};
   SeriesDialogs rlDialogs{&rlLimits, &rlCalc, &oil};
-  THighPressureForm hp{hpRecord, hpDialogs};
-  TReturnLineForm rl{rlRecord, rlDialogs};
+  THighPressureForm hp{hpRecord, units, hpDialogs};
+  TReturnLineForm rl{rlRecord, units, rlDialogs};
 };
 
 TEST_F(SharedOilDialogTest, EachWindowHandsTheDialogItsOwnOilAndGrade) {

@@ -36,7 +36,7 @@ void ExpectNoSuggestion(const Window& w) {
 }
 
 TEST(SuggestionGuard, ConnectionSizeChosenAfterTheFlowChangedGivesNoPartNumber) {
-  RLWindow w{true};
+  RLWindow w{UnitSystem::Metric};
   PrepareSuggestion(w);
   w.fake.QueueAnswer(FlowStepsThen(w, ChooseConnectionSizeItem(1)));
   w.Suggest();
@@ -46,7 +46,7 @@ TEST(SuggestionGuard, ConnectionSizeChosenAfterTheFlowChangedGivesNoPartNumber) 
 }
 
 TEST(SuggestionGuard, OverrideAfterTheFlowChangedGivesNoPartNumber) {
-  HPWindow w{true};
+  HPWindow w{UnitSystem::Metric};
   PrepareSuggestion(w);
   w.Action("ViewCalculations1")->trigger();
   // Size 2 is suitable too, so "Override" is enabled on its tab.
@@ -56,7 +56,7 @@ TEST(SuggestionGuard, OverrideAfterTheFlowChangedGivesNoPartNumber) {
 }
 
 TEST(SuggestionGuard, ReturnLineAsksNoConnectionSizeAfterTheCalculationsSawTheFlowChange) {
-  RLWindow w{true};
+  RLWindow w{UnitSystem::Metric};
   PrepareSuggestion(w);
   w.Action("ViewCalculations1")->trigger();
   w.fake.QueueAnswer(FlowStepsThen(w, ViewTabThenClick(2, "BitBtn1")));
@@ -67,7 +67,7 @@ TEST(SuggestionGuard, ReturnLineAsksNoConnectionSizeAfterTheCalculationsSawTheFl
 }
 
 TEST(SuggestionGuard, OrderDetailsConfirmedAfterTheFlowChangedMakeNoOrderForm) {
-  HPWindow w{true};
+  HPWindow w{UnitSystem::Metric};
   PrepareSuggestion(w);
   w.Suggest();
   ASSERT_TRUE(w.OrderEnabled());
@@ -80,7 +80,7 @@ TEST(SuggestionGuard, OrderDetailsConfirmedAfterTheFlowChangedMakeNoOrderForm) {
 }
 
 TEST(SuggestionGuard, WithoutAChangeTheDialogsAnswersStand) {
-  RLWindow w{true};
+  RLWindow w{UnitSystem::Metric};
   PrepareSuggestion(w);
   w.Action("ViewCalculations1")->trigger();
   w.fake.QueueAnswer(ViewTabThenClick(3, "OverrideBtn"));

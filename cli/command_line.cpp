@@ -1,0 +1,117 @@
+// The command line's options: the table of an application's options by name, and the parsing of
+// the arguments into them.
+
+#include "option_text.h"
+#include "size_request.h"
+
+namespace {
+
+// By Option.
+constexpr OptionInfo OptionTable[] = {
+    {Option::Series, "series", false},
+    {Option::Units, "units", false},
+    {Option::Oil, "oil", false},
+    {Option::Grade, "grade", false},
+    {Option::HotTemp, "hot-temp", false},
+    {Option::ColdTemp, "cold-temp", false},
+    {Option::HotViscosity, "hot-viscosity", false},
+    {Option::ColdViscosity, "cold-viscosity", false},
+    {Option::Flow, "flow", false},
+    {Option::Media, "media", false},
+    {Option::Micron, "micron", false},
+    {Option::Seal, "seal", false},
+    {Option::Connection, "connection", false},
+    {Option::Valve, "valve", false},
+    {Option::Indicator, "indicator", false},
+    {Option::Voltage, "voltage", false},
+    {Option::Thermostop, "thermostop", true},
+    {Option::IndicatorPos, "indicator-pos", false},
+    {Option::Leakage, "leakage", false},
+    {Option::ThreadedOutlet, "threaded-outlet", true},
+    {Option::ConnectionSize, "connection-size", false},
+    {Option::HotLimit, "hot-limit", false},
+    {Option::ColdLimit, "cold-limit", false},
+    {Option::Size, "size", false},
+    {Option::OrderForm, "order-form", false},
+    {Option::Company, "company", false},
+    {Option::Application, "application", false},
+    {Option::OrderRef, "order-ref", false},
+};
+static_assert(std::size(OptionTable) == OptionCount);
+
+[[noreturn]] void Refuse(const QString& text) {
+  throw UsageError{text};
+}
+
+}  // namespace
+
+const OptionInfo& InfoOf(Option option) {
+  return OptionTable[static_cast<std::size_t>(option)];
+}
+
+const OptionInfo* FindOption(QStringView name) {
+  for (const OptionInfo& option : OptionTable)
+    if (name == QLatin1String(option.Name)) return &option;
+  return nullptr;
+}
+
+CommandLine ParseCommandLine(const QStringList& arguments) {
+  CommandLine line;
+  for (int i = 0; i < arguments.size(); ++i) {
+    const QString& argument = arguments[i];
+    if (!argument.startsWith(QLatin1String("--")) || argument.size() == 2)
+      Refuse(QStringLiteral("unexpected argument '%1'").arg(argument));
+    QString name = argument.mid(2);
+    std::optional<QString> attached;
+    if (const int equals = name.indexOf(u'='); equals >= 0) {
+      attached = name.mid(equals + 1);
+      name.truncate(equals);
+    }
+    if (name == u"json" || name == u"help" || name == u"version" || name == u"overwrite") {
+      if (attached) Refuse(QStringLiteral("%1 takes no value").arg(Dashed(name)));
+      (name == u"json"      ? line.Json
+       : name == u"help"    ? line.Help
+       : name == u"version" ? line.Version
+                            : line.Overwrite) = true;
+      continue;
+    }
+    const OptionInfo* known = FindOption(name);
+    if (!known && name != u"batch" && name != u"chart" && name != u"jobs" && name != u"order-form-dir")
+      Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
+    if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
+        (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs) ||
+        (name == u"order-form-dir" && line.OrderFormDir))
+      Refuse(QStringLiteral("%1 is given twice").arg(Dashed(name)));
+    QString value;
+    if (attached) {
+      value = *attached;
+    } else if (known && known->Flag) {
+      value = QStringLiteral("1");
+    } else {
+      if (i + 1 >= arguments.size()) Refuse(QStringLiteral("%1 needs a value").arg(Dashed(name)));
+      value = arguments[++i];
+    }
+    if (name == u"batch")
+      line.BatchPath = value;
+    else if (name == u"chart")
+      line.ChartPath = value;
+    else if (name == u"order-form-dir")
+      line.OrderFormDir = value;
+    else if (name == u"jobs") {
+      line.Jobs = ParseWholeNumber(value, 1, MaxJobs);
+      if (!line.Jobs)
+        Refuse(QStringLiteral("%1 '%2': a whole number from 1 to %3 is expected")
+                   .arg(Dashed(name), value)
+                   .arg(MaxJobs));
+    } else
+      line.Values.insert(name, value);
+  }
+  return line;
+}
+
+OptionTexts TextsOf(const OptionValues& values) {
+  OptionTexts texts;
+  for (auto it = values.cbegin(); it != values.cend(); ++it)
+    if (const OptionInfo* option = FindOption(it.key())) texts.Set(option->Id, &it.value());
+  return texts;
+}
