@@ -10,9 +10,9 @@ import tempfile
 import unittest
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
-spec = importlib.util.spec_from_file_location("make_drawings", os.path.join(ROOT, "tools", "make_drawings.py"))
-md = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(md)
+source = importlib.util.spec_from_file_location("make_drawings", os.path.join(ROOT, "tools", "make_drawings.py"))
+md = importlib.util.module_from_spec(source)
+source.loader.exec_module(md)
 
 
 class LayoutCheck(unittest.TestCase):

@@ -3,6 +3,7 @@
 
 #include "orderform/order_info_file.h"
 
+#include "../../support/file_bytes.h"
 #include "../../support/small_file_system.h"
 
 #include <QDir>
@@ -21,17 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 // A settings file of about `bytes` bytes whose other sections a write must keep.
 QByteArray OtherSections(qsizetype bytes) {
