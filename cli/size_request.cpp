@@ -7,8 +7,11 @@
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 #include "number_format.h"
+#include "orderform/order_info_file.h"
 
 #include <algorithm>
+#include <type_traits>
+#include <variant>
 
 // The builder of a request from one application's options. A batch builds a request for every
 // row: the look-ups compare texts in place and take their display texts from tables made once
@@ -45,8 +48,14 @@ class RequestBuilder {
   bool PickComboItem(const QVector<ComboItem>& items, const FoldedTable& folded, Option option,
                      ComboPick& pick);
   bool PositionIndex(Option option, const QString& text, int& index);
-  bool BuildHighPressure();
-  bool BuildReturnLine();
+  // The steps, in the order the windows would refuse the options.
+  bool BuildCommon(UnitSystem defaultUnits);
+  bool BuildConditions();
+  bool BuildMedia();
+  bool BuildHighPressure(THPFilter& record);
+  bool BuildReturnLine(TRLFilter& record);
+  bool BuildLimits();
+  void BuildOrderDetails();
 
   const OptionTexts& options_;
   Request& request_;
@@ -71,7 +80,7 @@ bool RequestBuilder::WholeNumber(Option option, const QString& text, int lowest,
 }
 
 bool RequestBuilder::MediaCode(const QString& text, int& code) {
-  const Series series = request_.TheSeries;
+  const Series series = request_.TheSeries();
   const MediaTable& table = MediaTableOf(series);
   const QStringView trimmed = QStringView(text).trimmed();
   if (trimmed.size() == 1 && trimmed[0].unicode() < 0x80) {  // a letter, as typed mostly
@@ -87,7 +96,7 @@ bool RequestBuilder::MediaCode(const QString& text, int& code) {
 }
 
 bool RequestBuilder::MicronCode(const QString& text, int& code) {
-  const Series series = request_.TheSeries;
+  const Series series = request_.TheSeries();
   const MediaTable& table = MediaTableOf(series);
   const std::optional<int> rating = ParseInteger(text.trimmed());
   code = rating ? static_cast<int>(table.Ratings.indexOf(*rating)) + 1 : 0;
@@ -127,9 +136,9 @@ bool RequestBuilder::PositionIndex(Option option, const QString& text, int& inde
   return Refuse(QStringLiteral("%1 '%2': use 1, cover or 2").arg(Dashed(option), text));
 }
 
-bool RequestBuilder::BuildHighPressure() {
-  THPFilter& record = request_.HP;
-  SuggestInputs& inputs = request_.Inputs;
+// The high-pressure combos and the indicator dialog.
+bool RequestBuilder::BuildHighPressure(THPFilter& record) {
+  SuggestInputs& inputs = request_.Application.Fields;
   const FoldedTables& folds = Folds();
   ComboPick seal, connection, valve;
   if (!PickComboItem(SealItems(), folds.Seals, Option::Seal, seal) ||
@@ -186,9 +195,9 @@ bool RequestBuilder::BuildHighPressure() {
   return true;
 }
 
-bool RequestBuilder::BuildReturnLine() {
-  TRLFilter& record = request_.RL;
-  SuggestInputs& inputs = request_.Inputs;
+// The return-line combos, the indicator and additional-features dialogs and the connection size.
+bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
+  SuggestInputs& inputs = request_.Application.Fields;
   const QVector<ComboItem>& connections = ConnectionItems(Series::ReturnLine);
   const FoldedTables& folds = Folds();
   ComboPick seal, connection;
@@ -262,26 +271,26 @@ bool RequestBuilder::BuildReturnLine() {
   return true;
 }
 
-bool RequestBuilder::Build(UnitSystem defaultUnits) {
+// The series, the units, and no option of the other series.
+bool RequestBuilder::BuildCommon(UnitSystem defaultUnits) {
   Request& request = request_;
   ResetInputs(request);
   const QString* series = Get(Option::Series);
   if (!series) return Refuse(QStringLiteral("--series is required (HK or LK)"));
   if (TrimmedUpperIs(*series, u"HK"))
-    request.TheSeries = Series::HighPressure;
+    ResetRecord(request, Series::HighPressure);
   else if (TrimmedUpperIs(*series, u"LK"))
-    request.TheSeries = Series::ReturnLine;
+    ResetRecord(request, Series::ReturnLine);
   else
     return Refuse(QStringLiteral("--series '%1': use HK or LK").arg(*series));
-  const bool highPressure = request.TheSeries == Series::HighPressure;
-  ResetRecord(request);
+  const bool highPressure = request.TheSeries() == Series::HighPressure;
 
-  request.Units = defaultUnits;
+  request.Application.Units = defaultUnits;
   if (const QString* units = Get(Option::Units)) {
     if (TrimmedLowerIs(*units, u"metric"))
-      request.Units = UnitSystem::Metric;
+      request.Application.Units = UnitSystem::Metric;
     else if (TrimmedLowerIs(*units, u"us"))
-      request.Units = UnitSystem::UsCustomary;
+      request.Application.Units = UnitSystem::UsCustomary;
     else
       return Refuse(QStringLiteral("--units '%1': use metric or us").arg(*units));
   }
@@ -307,8 +316,12 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
     if (option.Given)
       return Refuse(QStringLiteral("%1 is for the %2 series only")
                         .arg(Dashed(option.Id), QLatin1String(option.Series)));
+  return true;
+}
 
-  SuggestInputs& inputs = request.Inputs;
+// The oil dialog or the viscosities, the temperatures and the flow.
+bool RequestBuilder::BuildConditions() {
+  SuggestInputs& inputs = request_.Application.Fields;
   const QString* oil = Get(Option::Oil);
   const QString* grade = Get(Option::Grade);
   if (oil && grade) return Refuse(QStringLiteral("--oil and --grade: give one of them, not both"));
@@ -329,6 +342,7 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
     if (!WholeNumber(Option::Grade, *grade, 1, GradeLineTable.back().Grade, oilGrade)) return false;
     inputs.OilText = Composites().IsoGrades[oilGrade];
   }
+  request_.Application.Common().OilGrade = oilGrade;
   if (inputs.OilMode) {
     for (const Option option : {Option::HotViscosity, Option::ColdViscosity})
       if (Get(option))
@@ -345,7 +359,11 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
   }
   // Without --flow the field is empty, which the checks report as the window does.
   if (const QString* flow = Get(Option::Flow)) inputs.FlowText = *flow;
+  return true;
+}
 
+// The media dialog: media and micron together, or neither.
+bool RequestBuilder::BuildMedia() {
   int mediaCode = 0;
   int micronCode = 0;
   const QString* media = Get(Option::Media);
@@ -354,29 +372,53 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
     if (!media) return Refuse(QStringLiteral("--micron needs --media"));
     if (!micron) return Refuse(QStringLiteral("--media needs --micron"));
     if (!MediaCode(*media, mediaCode) || !MicronCode(*micron, micronCode)) return false;
-    const MediaTable& table = MediaTableOf(request.TheSeries);
-    if (!MicronAvailable(request.TheSeries, mediaCode, micronCode))
+    const Series series = request_.TheSeries();
+    const MediaTable& table = MediaTableOf(series);
+    if (!MicronAvailable(series, mediaCode, micronCode))
       return Refuse(QStringLiteral("--micron %1: not offered with --media %2, which takes %3 micron")
                         .arg(table.Ratings[micronCode - 1])
-                        .arg(table.Letters[mediaCode - 1], RatingsText(table, request.TheSeries, mediaCode)));
-    inputs.MediaText = table.Display[(mediaCode - 1) * table.Ratings.size() + micronCode - 1];
+                        .arg(table.Letters[mediaCode - 1], RatingsText(table, series, mediaCode)));
+    request_.Application.Fields.MediaText =
+        table.Display[(mediaCode - 1) * table.Ratings.size() + micronCode - 1];
   }
+  TSelectionRecord& record = request_.Application.Common();
+  record.MediaCode = static_cast<quint8>(mediaCode);
+  record.MicronCode = static_cast<quint8>(micronCode);
+  return true;
+}
 
-  if (highPressure) {
-    if (!BuildHighPressure()) return false;
-    request.HP.MediaCode = static_cast<quint8>(mediaCode);
-    request.HP.MicronCode = static_cast<quint8>(micronCode);
-    request.HP.OilGrade = oilGrade;
-  } else {
-    if (!BuildReturnLine()) return false;
-    request.RL.MediaCode = static_cast<quint8>(mediaCode);
-    request.RL.MicronCode = static_cast<quint8>(micronCode);
-    request.RL.OilGrade = oilGrade;
-  }
-  if (const QString* hotLimit = Get(Option::HotLimit)) request.HotLimitText = *hotLimit;
-  if (const QString* coldLimit = Get(Option::ColdLimit)) request.ColdLimitText = *coldLimit;
+// The pressure-limit dialog's fields and the calculations dialog's size.
+bool RequestBuilder::BuildLimits() {
+  if (const QString* hotLimit = Get(Option::HotLimit)) request_.HotLimitText = *hotLimit;
+  if (const QString* coldLimit = Get(Option::ColdLimit)) request_.ColdLimitText = *coldLimit;
   if (const QString* size = Get(Option::Size))
-    return WholeNumber(Option::Size, *size, 1, SizeCount, request.OverrideSize);
+    return WholeNumber(Option::Size, *size, 1, SizeCount, request_.OverrideSize);
+  return true;
+}
+
+// The order details dialog's fields, as it keeps them (the reference in capitals).
+void RequestBuilder::BuildOrderDetails() {
+  TSelectionRecord& record = request_.Application.Common();
+  const QString* company = Get(Option::Company);
+  const QString* application = Get(Option::Application);
+  const QString* reference = Get(Option::OrderRef);
+  if (company) record.CompanyName = *company;
+  if (application) record.ApplicationDesc = *application;
+  if (reference) record.OrderReference = AsciiUpperCase(*reference);
+}
+
+bool RequestBuilder::Build(UnitSystem defaultUnits) {
+  if (!BuildCommon(defaultUnits) || !BuildConditions() || !BuildMedia()) return false;
+  const bool options = std::visit(
+      [this](auto& record) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, THPFilter>)
+          return BuildHighPressure(record);
+        else
+          return BuildReturnLine(record);
+      },
+      request_.Application.Choices);
+  if (!options || !BuildLimits()) return false;
+  BuildOrderDetails();
   return true;
 }
 
