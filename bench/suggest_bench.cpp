@@ -1,7 +1,7 @@
 // One "Suggest Filter" action of each series as the windows run it: the input checks (oil, two
 // viscosities from the oil and temperatures, flow, media, options), the copy of the inputs into
-// the record and the search for the smallest suitable size. The baseline is the size search
-// alone on the same record: what the checks and the viscosities add to the pressure-drop model.
+// the record, the search for the smallest suitable size and the connection size. The baseline is the size
+// search alone on the same record: what the checks and the viscosities add to the pressure-drop model.
 
 #include "conditions/pressure_limits.h"
 #include "engine/suggest.h"
@@ -39,21 +39,18 @@ Request SuggestRequest(const char* series) {
     options.Set(option, &texts.back());
   }
   Request request;
-  if (BuildRequest(options, UnitSystem::Metric, request)) return {};  // refused: the checks fail
-  request.Inputs.Limits = StandardLimits(request.TheSeries);          // as the limit dialog holds them
+  if (BuildRequest(options, UnitSystem::Metric, request)) return {};        // refused: the checks fail
+  request.Application.Fields.Limits = StandardLimits(request.TheSeries());  // as the limit dialog holds them
   return request;
 }
 
-template <typename Record>
-Record& RecordOf(Request& request);
-template <>
-THPFilter& RecordOf<THPFilter>(Request& request) {
-  return request.HP;
-}
-template <>
-TRLFilter& RecordOf<TRLFilter>(Request& request) {
-  return request.RL;
-}
+// The dialogs' answers: no override, the standard connection size.
+class StandardAnswers : public SuggestDialogue {
+ public:
+  std::optional<int> ChooseConnectionSize(const SuggestOutcome&, const ConnectionSizeChoice&) override {
+    return 0;
+  }
+};
 
 template <typename Record>
 constexpr const char* SeriesOf() {
@@ -62,20 +59,18 @@ constexpr const char* SeriesOf() {
 
 template <typename Record>
 void BM_SuggestAction(benchmark::State& state) {
-  Request request = SuggestRequest(SeriesOf<Record>());
-  const Record start = RecordOf<Record>(request);
+  const Request request = SuggestRequest(SeriesOf<Record>());
+  StandardAnswers answers;
   int size = 0;
   for (auto _ : state) {
-    Record record = start;
-    const SuggestCheck check = CheckSuggestInputs(request.Inputs, record, UnitSystem::Metric);
-    if (!check.Passed) {
+    const SuggestOutcome outcome = Suggest(request.Application, answers);
+    if (!outcome.Check.Passed) {
       state.SkipWithError("the checks refused the application");
       break;
     }
-    CopySuggestInputs(request.Inputs, check, record);
-    size = SearchSize(record, UnitSystem::Metric);
+    size = outcome.Record().ChosenSize;
     benchmark::DoNotOptimize(size);
-    benchmark::DoNotOptimize(record);
+    benchmark::DoNotOptimize(outcome);
   }
   if (size == 0) state.SkipWithError("no suitable size: the search did not stop early as meant");
   state.counters["size"] = size;
@@ -84,10 +79,10 @@ void BM_SuggestAction(benchmark::State& state) {
 // The same record after the checks, searched alone.
 template <typename Record>
 void BM_SearchAfterChecks(benchmark::State& state) {
-  Request request = SuggestRequest(SeriesOf<Record>());
-  Record checked = RecordOf<Record>(request);
-  const SuggestCheck check = CheckSuggestInputs(request.Inputs, checked, UnitSystem::Metric);
-  CopySuggestInputs(request.Inputs, check, checked);
+  const Request request = SuggestRequest(SeriesOf<Record>());
+  Record checked = std::get<Record>(request.Application.Choices);
+  const SuggestCheck check = CheckSuggestInputs(request.Application.Fields, checked, UnitSystem::Metric);
+  CopySuggestInputs(request.Application.Fields, check, checked);
   int size = 0;
   for (auto _ : state) {
     Record record = checked;

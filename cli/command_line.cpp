@@ -39,10 +39,6 @@ constexpr OptionInfo OptionTable[] = {
 };
 static_assert(std::size(OptionTable) == OptionCount);
 
-[[noreturn]] void Refuse(const QString& text) {
-  throw UsageError{text};
-}
-
 }  // namespace
 
 const OptionInfo& InfoOf(Option option) {
@@ -55,12 +51,12 @@ const OptionInfo* FindOption(QStringView name) {
   return nullptr;
 }
 
-CommandLine ParseCommandLine(const QStringList& arguments) {
-  CommandLine line;
+std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLine& line) {
+  line = CommandLine();
   for (int i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (!argument.startsWith(QLatin1String("--")) || argument.size() == 2)
-      Refuse(QStringLiteral("unexpected argument '%1'").arg(argument));
+      return QStringLiteral("unexpected argument '%1'").arg(argument);
     QString name = argument.mid(2);
     std::optional<QString> attached;
     if (const int equals = name.indexOf(u'='); equals >= 0) {
@@ -68,7 +64,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
       name.truncate(equals);
     }
     if (name == u"json" || name == u"help" || name == u"version" || name == u"overwrite") {
-      if (attached) Refuse(QStringLiteral("%1 takes no value").arg(Dashed(name)));
+      if (attached) return QStringLiteral("%1 takes no value").arg(Dashed(name));
       (name == u"json"      ? line.Json
        : name == u"help"    ? line.Help
        : name == u"version" ? line.Version
@@ -77,18 +73,18 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     const OptionInfo* known = FindOption(name);
     if (!known && name != u"batch" && name != u"chart" && name != u"jobs" && name != u"order-form-dir")
-      Refuse(QStringLiteral("unknown option %1").arg(Dashed(name)));
+      return QStringLiteral("unknown option %1").arg(Dashed(name));
     if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
         (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs) ||
         (name == u"order-form-dir" && line.OrderFormDir))
-      Refuse(QStringLiteral("%1 is given twice").arg(Dashed(name)));
+      return QStringLiteral("%1 is given twice").arg(Dashed(name));
     QString value;
     if (attached) {
       value = *attached;
     } else if (known && known->Flag) {
       value = QStringLiteral("1");
     } else {
-      if (i + 1 >= arguments.size()) Refuse(QStringLiteral("%1 needs a value").arg(Dashed(name)));
+      if (i + 1 >= arguments.size()) return QStringLiteral("%1 needs a value").arg(Dashed(name));
       value = arguments[++i];
     }
     if (name == u"batch")
@@ -100,13 +96,13 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     else if (name == u"jobs") {
       line.Jobs = ParseWholeNumber(value, 1, MaxJobs);
       if (!line.Jobs)
-        Refuse(QStringLiteral("%1 '%2': a whole number from 1 to %3 is expected")
-                   .arg(Dashed(name), value)
-                   .arg(MaxJobs));
+        return QStringLiteral("%1 '%2': a whole number from 1 to %3 is expected")
+            .arg(Dashed(name), value)
+            .arg(MaxJobs);
     } else
       line.Values.insert(name, value);
   }
-  return line;
+  return std::nullopt;
 }
 
 OptionTexts TextsOf(const OptionValues& values) {

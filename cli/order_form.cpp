@@ -13,14 +13,6 @@ QString TextOf(const OptionTexts& options, Option option) {
   return text ? *text : QString();
 }
 
-template <class Record>
-OrderReport ReportOf(Record& record, const OptionTexts& options, UnitSystem units) {
-  record.CompanyName = TextOf(options, Option::Company);
-  record.ApplicationDesc = TextOf(options, Option::Application);
-  record.OrderReference = AsciiUpperCase(TextOf(options, Option::OrderRef));
-  return BuildReport(record, units, SystemDecimalSeparator(), ReportDateToday());
-}
-
 }  // namespace
 
 void MakeRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result,
@@ -34,9 +26,12 @@ void MakeRequestedOrderForm(const OptionTexts& options, Request& request, SizeRe
            QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error));
     return;
   }
-  const OrderReport report = request.TheSeries == Series::HighPressure
-                                 ? ReportOf(request.HP, options, request.Units)
-                                 : ReportOf(request.RL, options, request.Units);
+  // The order details came with the application (the builder's last step).
+  const OrderReport report = std::visit(
+      [&](const auto& record) {
+        return BuildReport(record, request.Application.Units, SystemDecimalSeparator(), ReportDateToday());
+      },
+      result.Sized);
   if (!make(sizeof(OrderReport), report, &pdf, &error)) {
     pdf.clear();
     Reject(result, QStringLiteral("--order-form: cannot make the PDF: %1").arg(error));

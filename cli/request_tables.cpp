@@ -122,14 +122,14 @@ const CompositeTexts& Composites() {
 // (A fresh value is moved in: Qt copies text members out of line, but moves them in place.)
 void ResetInputs(Request& request) {
   SuggestInputs fresh;  // default-initialized: value-initializing would first fill it with zeros
-  request.Inputs = std::move(fresh);
+  request.Application.Fields = std::move(fresh);
   request.HotLimitText.reset();
   request.ColdLimitText.reset();
   request.OverrideSize = 0;
   request.ConnectionSizeItem = 0;
 }
 
-void ResetRecord(Request& request) {
+void ResetRecord(Request& request, Series series) {
   static const THPFilter freshHP = [] {
     THPFilter record;
     record.VoltageCode = Kept(record.VoltageCode);
@@ -141,8 +141,8 @@ void ResetRecord(Request& request) {
     record.IndicatorCode = Kept(record.IndicatorCode);
     return record;
   }();
-  if (request.TheSeries == Series::HighPressure)
-    request.HP = THPFilter(freshHP);
+  if (series == Series::HighPressure)
+    request.Application.Choices = freshHP;
   else
-    request.RL = TRLFilter(freshRL);
+    request.Application.Choices = freshRL;
 }

@@ -59,4 +59,4 @@ struct CompositeTexts {
 // unset keeps no value of an earlier application, and the texts let go of an earlier batch row's
 // cells, so that their storage can be written again.
 void ResetInputs(Request& request);
-void ResetRecord(Request& request);
+void ResetRecord(Request& request, Series series);

@@ -179,10 +179,8 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   std::string& out = output.Buffer();
   const bool json = arguments.contains(QLatin1String("--json"));
   CommandLine line;
-  try {
-    line = ParseCommandLine(arguments);
-  } catch (const UsageError& error) {
-    ReportUsageError(error.Text, json, out, err);
+  if (const std::optional<QString> refusal = ParseCommandLine(arguments, line)) {
+    ReportUsageError(*refusal, json, out, err);
     return ExitRejected;
   }
   if (line.Help) {
@@ -258,7 +256,8 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   };
   QByteArray chart;
   if (line.ChartPath) {
-    if (const QString problem = MakeSizingChart(request, result.Chosen, *line.ChartPath, chart);
+    if (const QString problem =
+            MakeSizingChart(result.Sized, result.Units, result.Chosen, *line.ChartPath, chart);
         !problem.isEmpty())
       return fail(problem);
   }

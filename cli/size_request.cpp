@@ -1,287 +1,36 @@
-#include "size_request.h"
+// The builder's common steps (series and units, conditions, media, limits, order details) and
+// their order.
 
-#include "option_text.h"
-#include "request_tables.h"
+#include "request_builder.h"
 
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 #include "number_format.h"
+#include "orderform/order_info_file.h"
 
-#include <algorithm>
+#include <type_traits>
+#include <variant>
 
-// The builder of a request from one application's options. A batch builds a request for every
-// row: the look-ups compare texts in place and take their display texts from tables made once
-// (request_tables.h), so that an accepted application allocates nothing.
-// Messages are built only when an option is refused.
-
-namespace {
-
-struct ComboPick {
-  QChar Code;
-  QString Text;  // the combo's text
-};
-
-// One application's options into the request, in the order the windows would refuse them. Each
-// step returns false once an option is refused; Refusal() then holds the message. (A batch meets
-// refused rows often enough that they must cost no more than accepted ones: no exceptions.)
-class RequestBuilder {
- public:
-  RequestBuilder(const OptionTexts& options, Request& request) : options_(options), request_(request) {}
-
-  bool Build(UnitSystem defaultUnits);
-  [[nodiscard]] const QString& Refusal() const { return refusal_; }
-
- private:
-  bool Refuse(QString text) {
-    refusal_ = std::move(text);
-    return false;
-  }
-  [[nodiscard]] const QString* Get(Option option) const { return options_.Get(option); }
-  bool Flag(Option option, bool& value);
-  bool WholeNumber(Option option, const QString& text, int lowest, int highest, int& value);
-  bool MediaCode(const QString& text, int& code);
-  bool MicronCode(const QString& text, int& code);
-  bool PickComboItem(const QVector<ComboItem>& items, const FoldedTable& folded, Option option,
-                     ComboPick& pick);
-  bool PositionIndex(Option option, const QString& text, int& index);
-  bool BuildHighPressure();
-  bool BuildReturnLine();
-
-  const OptionTexts& options_;
-  Request& request_;
-  QString refusal_;
-};
-
-bool RequestBuilder::Flag(Option option, bool& value) {
-  value = false;
-  const QString* text = Get(option);
-  if (!text) return true;
-  const std::optional<bool> parsed = ParseBoolean(*text);
-  if (!parsed) return Refuse(BooleanRefusal(option, *text));
-  value = *parsed;
-  return true;
-}
-
-bool RequestBuilder::WholeNumber(Option option, const QString& text, int lowest, int highest, int& value) {
-  const std::optional<int> parsed = ParseWholeNumber(text, lowest, highest);
-  if (!parsed) return Refuse(WholeNumberRefusal(option, text, lowest, highest));
-  value = *parsed;
-  return true;
-}
-
-bool RequestBuilder::MediaCode(const QString& text, int& code) {
-  const Series series = request_.TheSeries;
-  const MediaTable& table = MediaTableOf(series);
-  const QStringView trimmed = QStringView(text).trimmed();
-  if (trimmed.size() == 1 && trimmed[0].unicode() < 0x80) {  // a letter, as typed mostly
-    const QChar letter(AsciiUpper(trimmed[0].unicode()));
-    for (code = 1; code <= table.Letters.size(); ++code)
-      if (table.Letters[code - 1] == letter) return true;
-  } else {
-    for (code = 1; code <= table.Letters.size(); ++code)
-      if (TrimmedUpperIs(text, table.Letters[code - 1])) return true;
-  }
-  return Refuse(QStringLiteral("--media '%1': the %2 series offers the media %3")
-                    .arg(text, SeriesPrefix(series), table.Letters.join(u' ')));
-}
-
-bool RequestBuilder::MicronCode(const QString& text, int& code) {
-  const Series series = request_.TheSeries;
-  const MediaTable& table = MediaTableOf(series);
-  const std::optional<int> rating = ParseInteger(text.trimmed());
-  code = rating ? static_cast<int>(table.Ratings.indexOf(*rating)) + 1 : 0;
-  if (code > 0) return true;
-  return Refuse(QStringLiteral("--micron '%1': the %2 series offers %3 micron")
-                    .arg(text, SeriesPrefix(series), RatingsText(table, series, 0)));
-}
-
-// A combo of the selection window: an item by its code or its text; an empty value leaves the
-// combo's text matching no item, that is the code blank, as the window does.
-bool RequestBuilder::PickComboItem(const QVector<ComboItem>& items, const FoldedTable& folded, Option option,
-                                   ComboPick& pick) {
-  const QString* given = Get(option);
-  if (!given) {
-    pick = {items.first().Code, items.first().Text};
-    return true;
-  }
-  const FoldedText text(*given);
-  if (text.View().isEmpty()) {
-    pick = {u' ', QString()};
-    return true;
-  }
-  if (const int index = folded.IndexOf(text); index >= 0) {
-    pick = {items[index].Code, items[index].Text};
-    return true;
-  }
-  QStringList offered;
-  for (const ComboItem& item : items) offered << QStringLiteral("%1 (%2)").arg(item.Code).arg(item.Text);
-  return Refuse(
-      QStringLiteral("%1 '%2': use %3").arg(Dashed(option), *given, offered.join(QLatin1String(", "))));
-}
-
-// "1", "cover" or "2" (or the dialog's item texts) to an entry of RLPositions().
-bool RequestBuilder::PositionIndex(Option option, const QString& text, int& index) {
-  index = Folds().Positions.IndexOf(FoldedText(text));
-  if (index >= 0) return true;
-  return Refuse(QStringLiteral("%1 '%2': use 1, cover or 2").arg(Dashed(option), text));
-}
-
-bool RequestBuilder::BuildHighPressure() {
-  THPFilter& record = request_.HP;
-  SuggestInputs& inputs = request_.Inputs;
-  const FoldedTables& folds = Folds();
-  ComboPick seal, connection, valve;
-  if (!PickComboItem(SealItems(), folds.Seals, Option::Seal, seal) ||
-      !PickComboItem(ConnectionItems(Series::HighPressure), folds.HPConnections, Option::Connection,
-                     connection) ||
-      !PickComboItem(ValveItems(), folds.Valves, Option::Valve, valve))
-    return false;
-  record.SealCode = seal.Code;
-  record.ConnectionCode = connection.Code;
-  record.ValveCode = valve.Code;
-  inputs.SealText = seal.Text;
-  inputs.ConnectionText = connection.Text;
-  inputs.ValveText = valve.Text;
-
-  const QVector<HPIndicatorType>& types = HPIndicatorTypes();
-  int type = 0;
-  const QString* indicator = Get(Option::Indicator);
-  if (indicator) {
-    type = folds.HPIndicators.IndexOf(FoldedText(*indicator));
-    if (type < 0)
-      return Refuse(QStringLiteral("--indicator '%1': the HK series offers V, A, E or P").arg(*indicator));
-  }
-  const QChar typeCode = types[type].Code;
-  const bool fitted = typeCode != u' ';
-  bool thermostop = false;
-  if (!Flag(Option::Thermostop, thermostop)) return false;
-  if (thermostop && !fitted)
-    return Refuse(QStringLiteral("--thermostop needs an indicator (--indicator V, A, E or P)"));
-
-  int voltage = 0;  // 0 none, else 1 + index into HPVoltages()
-  const QString* voltageText = Get(Option::Voltage);
-  if (typeCode == u'P') {
-    if (!voltageText)
-      return Refuse(QStringLiteral("--voltage is required with --indicator P (024, 110 or 220)"));
-    const std::optional<int> number = ParseInteger(*voltageText);
-    const FoldedText folded(*voltageText);
-    const QVector<HPVoltage>& voltages = HPVoltages();
-    for (int i = 0; i < voltages.size(); ++i)
-      if (folded == folds.Voltages.Codes[i] || folded == folds.Voltages.Texts[i] ||
-          (number && *number == voltages[i].Code.toInt()))
-        voltage = i + 1;
-    if (voltage == 0) return Refuse(QStringLiteral("--voltage '%1': use 024, 110 or 220").arg(*voltageText));
-  } else if (voltageText) {
-    return Refuse(QStringLiteral("--voltage is only for --indicator P"));
-  }
-
-  inputs.IndicatorText = types[type].Text;
-  if (indicator) {
-    inputs.IndicatorText = Composites().HPIndicator[CompositeTexts::HPIndex(type, voltage, thermostop)];
-    record.IndicatorCode = typeCode;
-    record.HasThermostop = thermostop;
-    record.VoltageCode = voltage > 0 ? HPVoltages()[voltage - 1].Code : QStringLiteral("   ");
-  }
-  return true;
-}
-
-bool RequestBuilder::BuildReturnLine() {
-  TRLFilter& record = request_.RL;
-  SuggestInputs& inputs = request_.Inputs;
-  const QVector<ComboItem>& connections = ConnectionItems(Series::ReturnLine);
-  const FoldedTables& folds = Folds();
-  ComboPick seal, connection;
-  if (!PickComboItem(SealItems(), folds.Seals, Option::Seal, seal) ||
-      !PickComboItem(connections, folds.RLConnections, Option::Connection, connection))
-    return false;
-  record.SealCode = seal.Code;
-  const CompositeTexts& composites = Composites();
-  const auto connectionItem =
-      std::find_if(connections.begin(), connections.end(),
-                   [&](const ComboItem& item) { return item.Code == connection.Code; });
-  record.ConnectionCode = connectionItem == connections.end()
-                              ? composites.NoRLConnectionCode
-                              : composites.RLConnectionCodes[connectionItem - connections.begin()];
-  inputs.SealText = seal.Text;
-  inputs.ConnectionText = connection.Text;
-
-  const QVector<RLIndicatorType>& types = RLIndicatorTypes();
-  int type = 0;
-  const QString* indicator = Get(Option::Indicator);
-  if (indicator) {
-    type = folds.RLIndicators.IndexOf(FoldedText(*indicator));
-    if (type < 0)
-      return Refuse(
-          QStringLiteral("--indicator '%1': the LK series offers M, \"G 42\", \"G 110\" or \"G 220\"")
-              .arg(*indicator));
-  }
-  const bool fitted = types[type].Code != u" ";
-  const QString* position = Get(Option::IndicatorPos);
-  if (fitted && !position)
-    return Refuse(QStringLiteral("--indicator-pos is required with an indicator (1, cover or 2)"));
-  if (!fitted && position)
-    return Refuse(QStringLiteral(
-        "--indicator-pos needs an indicator (--indicator M, \"G 42\", \"G 110\" or \"G 220\")"));
-
-  inputs.IndicatorText = types[type].Text;
-  if (indicator) {
-    QChar positionCode = u' ';
-    int positionItem = 0;  // 0 none, else 1 + index into RLPositions()
-    if (fitted) {
-      int index = 0;
-      if (!PositionIndex(Option::IndicatorPos, *position, index)) return false;
-      positionCode = RLPositions()[index].Code;
-      positionItem = index + 1;
-    }
-    inputs.IndicatorText = composites.RLIndicator[CompositeTexts::RLIndex(type, positionItem)];
-    record.IndicatorCode = types[type].Code;
-    record.IndicatorPos = positionCode;
-  }
-
-  // The additional-features dialog: leakage item 0 "Not Required", 1 to 3 the positions.
-  int leakageItem = 0;
-  if (const QString* leakage = Get(Option::Leakage); leakage && !(FoldedText(*leakage) == u"NONE")) {
-    if (!PositionIndex(Option::Leakage, *leakage, leakageItem)) return false;
-    ++leakageItem;
-  }
-  bool threaded = false;
-  if (!Flag(Option::ThreadedOutlet, threaded)) return false;
-  record.ThreadedOutlet = threaded ? u'G' : u' ';
-  record.LeakageOil = leakageItem == 0 ? u' ' : u'L';
-  record.LeakagePos = leakageItem == 0 ? u' ' : RLPositions()[leakageItem - 1].Code;
-  inputs.FeatureText = composites.Features[leakageItem * 2 + (threaded ? 1 : 0)];
-
-  if (const QString* size = Get(Option::ConnectionSize)) {
-    if (connection.Code == u'F')
-      return Refuse(QStringLiteral("--connection-size: the SAE flange takes no connection size"));
-    if (connection.Code == u' ')
-      return Refuse(QStringLiteral("--connection-size needs a connection (B, N or U)"));
-    if (!WholeNumber(Option::ConnectionSize, *size, 0, 2, request_.ConnectionSizeItem)) return false;
-  }
-  return true;
-}
-
-bool RequestBuilder::Build(UnitSystem defaultUnits) {
+bool RequestBuilder::BuildCommon(UnitSystem defaultUnits) {
   Request& request = request_;
   ResetInputs(request);
   const QString* series = Get(Option::Series);
   if (!series) return Refuse(QStringLiteral("--series is required (HK or LK)"));
   if (TrimmedUpperIs(*series, u"HK"))
-    request.TheSeries = Series::HighPressure;
+    ResetRecord(request, Series::HighPressure);
   else if (TrimmedUpperIs(*series, u"LK"))
-    request.TheSeries = Series::ReturnLine;
+    ResetRecord(request, Series::ReturnLine);
   else
     return Refuse(QStringLiteral("--series '%1': use HK or LK").arg(*series));
-  const bool highPressure = request.TheSeries == Series::HighPressure;
-  ResetRecord(request);
+  const bool highPressure = request.TheSeries() == Series::HighPressure;
 
-  request.Units = defaultUnits;
+  request.Application.Units = defaultUnits;
   if (const QString* units = Get(Option::Units)) {
     if (TrimmedLowerIs(*units, u"metric"))
-      request.Units = UnitSystem::Metric;
+      request.Application.Units = UnitSystem::Metric;
     else if (TrimmedLowerIs(*units, u"us"))
-      request.Units = UnitSystem::UsCustomary;
+      request.Application.Units = UnitSystem::UsCustomary;
     else
       return Refuse(QStringLiteral("--units '%1': use metric or us").arg(*units));
   }
@@ -307,8 +56,12 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
     if (option.Given)
       return Refuse(QStringLiteral("%1 is for the %2 series only")
                         .arg(Dashed(option.Id), QLatin1String(option.Series)));
+  return true;
+}
 
-  SuggestInputs& inputs = request.Inputs;
+// The oil dialog or the viscosities, the temperatures and the flow.
+bool RequestBuilder::BuildConditions() {
+  SuggestInputs& inputs = request_.Application.Fields;
   const QString* oil = Get(Option::Oil);
   const QString* grade = Get(Option::Grade);
   if (oil && grade) return Refuse(QStringLiteral("--oil and --grade: give one of them, not both"));
@@ -329,6 +82,7 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
     if (!WholeNumber(Option::Grade, *grade, 1, GradeLineTable.back().Grade, oilGrade)) return false;
     inputs.OilText = Composites().IsoGrades[oilGrade];
   }
+  request_.Application.Common().OilGrade = oilGrade;
   if (inputs.OilMode) {
     for (const Option option : {Option::HotViscosity, Option::ColdViscosity})
       if (Get(option))
@@ -345,7 +99,11 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
   }
   // Without --flow the field is empty, which the checks report as the window does.
   if (const QString* flow = Get(Option::Flow)) inputs.FlowText = *flow;
+  return true;
+}
 
+// The media dialog: media and micron together, or neither.
+bool RequestBuilder::BuildMedia() {
   int mediaCode = 0;
   int micronCode = 0;
   const QString* media = Get(Option::Media);
@@ -354,33 +112,55 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
     if (!media) return Refuse(QStringLiteral("--micron needs --media"));
     if (!micron) return Refuse(QStringLiteral("--media needs --micron"));
     if (!MediaCode(*media, mediaCode) || !MicronCode(*micron, micronCode)) return false;
-    const MediaTable& table = MediaTableOf(request.TheSeries);
-    if (!MicronAvailable(request.TheSeries, mediaCode, micronCode))
+    const Series series = request_.TheSeries();
+    const MediaTable& table = MediaTableOf(series);
+    if (!MicronAvailable(series, mediaCode, micronCode))
       return Refuse(QStringLiteral("--micron %1: not offered with --media %2, which takes %3 micron")
                         .arg(table.Ratings[micronCode - 1])
-                        .arg(table.Letters[mediaCode - 1], RatingsText(table, request.TheSeries, mediaCode)));
-    inputs.MediaText = table.Display[(mediaCode - 1) * table.Ratings.size() + micronCode - 1];
+                        .arg(table.Letters[mediaCode - 1], RatingsText(table, series, mediaCode)));
+    request_.Application.Fields.MediaText =
+        table.Display[(mediaCode - 1) * table.Ratings.size() + micronCode - 1];
   }
-
-  if (highPressure) {
-    if (!BuildHighPressure()) return false;
-    request.HP.MediaCode = static_cast<quint8>(mediaCode);
-    request.HP.MicronCode = static_cast<quint8>(micronCode);
-    request.HP.OilGrade = oilGrade;
-  } else {
-    if (!BuildReturnLine()) return false;
-    request.RL.MediaCode = static_cast<quint8>(mediaCode);
-    request.RL.MicronCode = static_cast<quint8>(micronCode);
-    request.RL.OilGrade = oilGrade;
-  }
-  if (const QString* hotLimit = Get(Option::HotLimit)) request.HotLimitText = *hotLimit;
-  if (const QString* coldLimit = Get(Option::ColdLimit)) request.ColdLimitText = *coldLimit;
-  if (const QString* size = Get(Option::Size))
-    return WholeNumber(Option::Size, *size, 1, SizeCount, request.OverrideSize);
+  TSelectionRecord& record = request_.Application.Common();
+  record.MediaCode = static_cast<quint8>(mediaCode);
+  record.MicronCode = static_cast<quint8>(micronCode);
   return true;
 }
 
-}  // namespace
+// The pressure-limit dialog's fields and the calculations dialog's size.
+bool RequestBuilder::BuildLimits() {
+  if (const QString* hotLimit = Get(Option::HotLimit)) request_.HotLimitText = *hotLimit;
+  if (const QString* coldLimit = Get(Option::ColdLimit)) request_.ColdLimitText = *coldLimit;
+  if (const QString* size = Get(Option::Size))
+    return WholeNumber(Option::Size, *size, 1, SizeCount, request_.OverrideSize);
+  return true;
+}
+
+// The order details dialog's fields, as it keeps them (the reference in capitals).
+void RequestBuilder::BuildOrderDetails() {
+  TSelectionRecord& record = request_.Application.Common();
+  const QString* company = Get(Option::Company);
+  const QString* application = Get(Option::Application);
+  const QString* reference = Get(Option::OrderRef);
+  if (company) record.CompanyName = *company;
+  if (application) record.ApplicationDesc = *application;
+  if (reference) record.OrderReference = AsciiUpperCase(*reference);
+}
+
+bool RequestBuilder::Build(UnitSystem defaultUnits) {
+  if (!BuildCommon(defaultUnits) || !BuildConditions() || !BuildMedia()) return false;
+  const bool options = std::visit(
+      [this](auto& record) {
+        if constexpr (std::is_same_v<std::decay_t<decltype(record)>, THPFilter>)
+          return BuildHighPressure(record);
+        else
+          return BuildReturnLine(record);
+      },
+      request_.Application.Choices);
+  if (!options || !BuildLimits()) return false;
+  BuildOrderDetails();
+  return true;
+}
 
 std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits, Request& request) {
   RequestBuilder builder(options, request);

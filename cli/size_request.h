@@ -2,9 +2,7 @@
 // Options of one application, from the command line or one CSV row, become the window inputs and
 // the selection record, as the windows and dialogs set them.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "engine/selection_record.h"
+#include "engine/application.h"
 #include "engine/suggest.h"
 #include "units.h"
 
@@ -15,11 +13,6 @@
 
 #include <array>
 #include <optional>
-
-// A wrong argument, option or value; Text is the message for the user.
-struct UsageError {
-  QString Text;
-};
 
 // Options of one application: the same names on the command line (with dashes) and as CSV
 // columns. A new option takes a value here and a row in the option table (command_line.cpp);
@@ -100,21 +93,22 @@ struct CommandLine {
 // The most threads --jobs may ask for.
 inline constexpr int MaxJobs = 64;
 
-// Throws UsageError.
-CommandLine ParseCommandLine(const QStringList& arguments);
+// Reads the arguments into `line`. Returns the message for a wrong argument, option or value (the
+// builder below refuses in the same way).
+[[nodiscard]] std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLine& line);
 
 // The option texts of the command line's values; they point into `values`.
 [[nodiscard]] OptionTexts TextsOf(const OptionValues& values);
 
+// One application from the options, and the answers the options give to the questions of the
+// windows' dialogs.
 struct Request {
-  Series TheSeries = Series::HighPressure;
-  UnitSystem Units = UnitSystem::Metric;
-  SuggestInputs Inputs;
-  THPFilter HP;
-  TRLFilter RL;
+  FilterApplication Application;  // its limits: the standard ones; see the limit texts
+  // The pressure-limit dialog's fields, when given; the dialog's checks decide the limits.
   std::optional<QString> HotLimitText, ColdLimitText;
-  int OverrideSize = 0;  // 0: keep the recommended size
-  int ConnectionSizeItem = 0;
+  int OverrideSize = 0;        // the calculations dialog's "Override" on this size; 0: none
+  int ConnectionSizeItem = 0;  // the connection-size dialog's item
+  [[nodiscard]] Series TheSeries() const { return Application.TheSeries(); }
 };
 
 // "HK" or "LK", and the code of a size in that series ("014").

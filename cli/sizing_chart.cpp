@@ -9,15 +9,15 @@ bool ChartFileNameAccepted(const QString& path) {
   return ChartFileFormatOf(path).has_value();
 }
 
-QString MakeSizingChart(const Request& request, int shownSize, const QString& path, QByteArray& bytes) {
+QString MakeSizingChart(const SeriesRecord& sized, UnitSystem units, int shownSize, const QString& path,
+                        QByteArray& bytes) {
   const std::optional<ChartFileFormat> format = ChartFileFormatOf(path);
   if (!format) return QStringLiteral("--chart '%1': the file name must end in .svg or .png").arg(path);
   QString error;
   const auto make = LoadRenderEntry<DropChartEntry>(DropChartEntryName, &error);
   if (!make) return QStringLiteral("--chart: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error);
-  const DropChart chart = request.TheSeries == Series::HighPressure
-                              ? BuildDropChart(request.HP, shownSize, request.Units, Separator)
-                              : BuildDropChart(request.RL, shownSize, request.Units, Separator);
+  const DropChart chart = std::visit(
+      [&](const auto& record) { return BuildDropChart(record, shownSize, units, Separator); }, sized);
   if (!make(sizeof(DropChart), chart, *format, &bytes, &error))
     return QStringLiteral("--chart: cannot make the chart: %1").arg(error);
   return {};

@@ -18,39 +18,40 @@ QStringList TextsOf(const QVector<Message>& messages) {
   return texts;
 }
 
-// Settling the order after a search: the high-pressure order is allowed as soon as a size is
-// chosen.
-std::optional<QString> SettleOrder(THPFilter&, const Request&, SizeResult& result) {
-  result.OrderAllowed = true;
-  return std::nullopt;
-}
-
-// Settling the return-line order: the connection-size dialog's choice, or the SAE-flange rule.
-// Returns an error text when the requested connection size is not offered.
-std::optional<QString> SettleOrder(TRLFilter& record, const Request& request, SizeResult& result) {
-  if (NeedsConnectionSize(record)) {
-    const std::optional<ConnectionSizeChoice> choice =
-        ConnectionSizes(record.ChosenSize, record.ConnectionLetter());
-    if (!choice || request.ConnectionSizeItem >= choice->Items.size()) {
-      QStringList offered;
-      if (choice)
-        for (int i = 0; i < choice->Items.size(); ++i)
-          offered << QStringLiteral("%1 %2").arg(i).arg(choice->Items[i]);
-      return QStringLiteral("--connection-size %1: LK %2 with %3 offers %4")
-          .arg(request.ConnectionSizeItem)
-          .arg(TRLFilter::SizeText(record.ChosenSize), choice ? choice->Caption : QString(),
-               offered.join(QLatin1String(", ")));
-    }
-    record.SetConnectionSize(ConnectionSizeCharacter(request.ConnectionSizeItem));
-    result.ConnectionSizeText = choice->Items[request.ConnectionSizeItem];
-    result.OrderAllowed = true;
-  } else if (const std::optional<Message> refusal = FlangeRuleMessage(record)) {
-    result.Messages << refusal->Text;
-    result.OrderAllowed = false;
-  } else {
-    result.OrderAllowed = true;
+// The options' answers to the questions a suggestion asks.
+class OptionAnswers : public SuggestDialogue {
+ public:
+  explicit OptionAnswers(const Request& request) : request_(request) {}
+  std::optional<int> ChooseSize(const SuggestOutcome&) override {
+    if (request_.OverrideSize == 0) return std::nullopt;
+    return request_.OverrideSize;
   }
-  return std::nullopt;
+  std::optional<int> ChooseConnectionSize(const SuggestOutcome&, const ConnectionSizeChoice&) override {
+    return request_.ConnectionSizeItem;
+  }
+
+ private:
+  const Request& request_;
+};
+
+// The pressure-limit dialog's OK with the given texts; a text not given stands as the dialog
+// shows the limit in force. The limits in force, or nullopt when the dialog stays open.
+std::optional<PressureLimits> LimitsOf(const Request& request, SizeResult& result) {
+  const Series series = request.TheSeries();
+  const UnitSystem units = request.Application.Units;
+  const PressureLimits standard = StandardLimits(series);
+  if (!request.HotLimitText && !request.ColdLimitText) return standard;
+  const QString hot =
+      request.HotLimitText ? *request.HotLimitText : LimitFieldText(standard.HotLimit, units, Separator);
+  const QString cold =
+      request.ColdLimitText ? *request.ColdLimitText : LimitFieldText(standard.ColdLimit, units, Separator);
+  const LimitsCheck check = CheckLimits(series, hot, cold, standard, units, Separator);
+  if (check.Outcome == LimitsOutcome::StayOpen) {
+    Reject(result, TextsOf(check.Messages));
+    return std::nullopt;
+  }
+  result.Messages << TextsOf(check.Messages);
+  return check.Limits;
 }
 
 void CopySeriesTexts(const THPFilter& record, SizeResult& result) {
@@ -60,58 +61,10 @@ void CopySeriesTexts(const TRLFilter& record, SizeResult& result) {
   result.FeatureText = record.FeatureText;
 }
 
+// What the reports show of a suggestion of the series' record.
 template <class Record>
-void RunSizing(Request& request, Record& record, SizeResult& result, SizeDetail detail) {
-  const Series series = request.TheSeries;
-  const UnitSystem units = request.Units;
-
-  // The pressure-limit dialog's OK with the given texts; a text not given stands as the dialog
-  // shows the limit in force.
-  PressureLimits limits = StandardLimits(series);
-  if (request.HotLimitText || request.ColdLimitText) {
-    const QString hot =
-        request.HotLimitText ? *request.HotLimitText : LimitFieldText(limits.HotLimit, units, Separator);
-    const QString cold =
-        request.ColdLimitText ? *request.ColdLimitText : LimitFieldText(limits.ColdLimit, units, Separator);
-    const LimitsCheck check = CheckLimits(series, hot, cold, limits, units, Separator);
-    if (check.Outcome == LimitsOutcome::StayOpen) return Reject(result, TextsOf(check.Messages));
-    result.Messages << TextsOf(check.Messages);
-    limits = check.Limits;
-  }
-  request.Inputs.Limits = limits;
-
-  const SuggestCheck check = CheckSuggestInputs(request.Inputs, record, units, FieldRewrites::Skipped);
-  if (!check.Passed) return Reject(result, TextsOf(check.Messages));
-  CopySuggestInputs(request.Inputs, check, record);
-  SearchSize(record, units);
-
-  if (request.OverrideSize != 0 && request.OverrideSize != record.ChosenSize) {
-    // The calculations dialog on the tab of that size; "Override" only where it is enabled,
-    // which is never the case when no size is suitable.
-    const SizeSnapshot before = TakeSizeSnapshot(record);
-    record.TestSize = static_cast<quint8>(request.OverrideSize);
-    const DropResult shown = ComputeDrops(record, units);
-    const CalcView view = BuildCalcView(series, shown, record, units, Separator);
-    if (!view.OverrideEnabled) {
-      RestoreSizeSnapshot(record, before);
-      return Reject(result, QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
-                                .arg(request.OverrideSize)
-                                .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
-                                     view.MemoLines.join(QLatin1String(": "))));
-    }
-    AcceptOverride(record, units);
-  }
-  if (record.ChosenSize == 0) {
-    result.Messages << NoFilterMessage();
-    result.State = Status::NoFilter;
-  } else {
-    if (const std::optional<QString> error = SettleOrder(record, request, result))
-      return Reject(result, *error);
-    result.State = result.OrderAllowed ? Status::Ok : Status::Refused;
-  }
-
-  result.TheSeries = series;
-  result.Units = units;
+void Report(const Record& record, const SuggestOutcome& outcome, UnitSystem units, SizeResult& result,
+            SizeDetail detail) {
   result.OilMode = record.OilMode;
   result.Grade = record.OilGrade;
   result.HotTemp = record.HotTemp;
@@ -123,12 +76,15 @@ void RunSizing(Request& request, Record& record, SizeResult& result, SizeDetail 
   result.ColdLimit = record.ColdLimit;
   result.Recommended = record.RecommendedSize;
   result.Chosen = record.ChosenSize;
+  result.OrderAllowed = outcome.OrderAllowed;
   if (record.ChosenSize != 0) {
     record.ComposePartNumber(result.PartNumber);
     record.ComposeElementNumber(result.ElementNumber);
     result.OperatingDrop = record.OperatingDrop;
     result.StartUpDrop = record.StartUpDrop;
   }
+  if (outcome.ConnectionSizesOffered && outcome.End == SuggestEnd::Settled)
+    result.ConnectionSizeText = outcome.ConnectionSizesOffered->Items[outcome.ConnectionSizeItem];
   if (detail == SizeDetail::Row) return;
 
   result.Oil = record.OilName;
@@ -142,6 +98,30 @@ void RunSizing(Request& request, Record& record, SizeResult& result, SizeDetail 
   result.ConnectionText = record.ConnectionText;
   result.IndicatorText = record.IndicatorText;
   CopySeriesTexts(record, result);
+}
+
+// The refusal of a --size the calculations dialog would not take.
+QString OverrideRefusal(const Request& request, const SuggestOutcome& outcome) {
+  const Series series = request.TheSeries();
+  const CalcView view =
+      BuildCalcView(series, outcome.AskedDrops, outcome.Record(), request.Application.Units, Separator);
+  return QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
+      .arg(request.OverrideSize)
+      .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
+           view.MemoLines.join(QLatin1String(": ")));
+}
+
+// The refusal of a --connection-size the connection-size dialog does not offer.
+QString ConnectionSizeRefusal(const Request& request, const SuggestOutcome& outcome) {
+  const std::optional<ConnectionSizeChoice>& choice = outcome.ConnectionSizesOffered;
+  QStringList offered;
+  if (choice)
+    for (int i = 0; i < choice->Items.size(); ++i)
+      offered << QStringLiteral("%1 %2").arg(i).arg(choice->Items[i]);
+  return QStringLiteral("--connection-size %1: LK %2 with %3 offers %4")
+      .arg(request.ConnectionSizeItem)
+      .arg(TRLFilter::SizeText(outcome.Record().ChosenSize), choice ? choice->Caption : QString(),
+           offered.join(QLatin1String(", ")));
 }
 
 }  // namespace
@@ -178,10 +158,38 @@ void Reject(SizeResult& result, const QString& error) {
   result.Errors << error;
 }
 
-void Size(Request& request, SizeResult& result, SizeDetail detail) {
+void Size(const Request& request, SizeResult& result, SizeDetail detail) {
   Clear(result);
-  if (request.TheSeries == Series::HighPressure)
-    RunSizing(request, request.HP, result, detail);
-  else
-    RunSizing(request, request.RL, result, detail);
+  const std::optional<PressureLimits> limits = LimitsOf(request, result);
+  if (!limits) return;
+  FilterApplication application = request.Application;
+  application.Fields.Limits = *limits;
+
+  OptionAnswers answers(request);
+  const SuggestOutcome outcome = Suggest(application, answers, FieldRewrites::Skipped);
+  switch (outcome.End) {
+    case SuggestEnd::ChecksFailed:
+      return Reject(result, TextsOf(outcome.Check.Messages));
+    case SuggestEnd::OverrideRefused:
+      return Reject(result, OverrideRefusal(request, outcome));
+    case SuggestEnd::NoConnectionSizes:
+    case SuggestEnd::ConnectionSizeRefused:
+      return Reject(result, ConnectionSizeRefusal(request, outcome));
+    case SuggestEnd::NoFilter:
+      result.Messages << NoFilterMessage();
+      result.State = Status::NoFilter;
+      break;
+    case SuggestEnd::Settled:
+      if (outcome.Refusal) result.Messages << outcome.Refusal->Text;
+      result.State = outcome.OrderAllowed ? Status::Ok : Status::Refused;
+      break;
+    case SuggestEnd::Unsettled:
+    case SuggestEnd::Abandoned:  // the options answer every question and never change
+      return Reject(result, QStringLiteral("the application was not settled"));
+  }
+  result.TheSeries = request.TheSeries();
+  result.Units = application.Units;
+  result.Sized = outcome.Sized;
+  std::visit([&](const auto& record) { Report(record, outcome, application.Units, result, detail); },
+             outcome.Sized);
 }

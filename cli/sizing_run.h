@@ -1,6 +1,7 @@
 #pragma once
-// Running the steps of "Suggest Filter" on a request: the checks, the size search, the override
-// and the return-line connection rules, with everything the reports show of the outcome.
+// "Suggest Filter" on a request: the pressure-limit dialog's checks on the given limits, then the
+// suggestion with the options answering its questions, and everything the reports show of the
+// outcome.
 
 #include "size_request.h"
 #include "engine/pressure_drop.h"
@@ -34,6 +35,8 @@ struct SizeResult {
   double OperatingDrop = 0, StartUpDrop = 0;  // bar
   bool OrderAllowed = false;
   QString MediaText, SealText, ConnectionText, ValveText, FeatureText, IndicatorText, ConnectionSizeText;
+  // The application's record as the suggestion left it: the order form and the chart show it.
+  SeriesRecord Sized;
 };
 
 SizeResult Rejection(const QStringList& errors);
@@ -48,4 +51,4 @@ enum class SizeDetail { Report, Row };
 
 // Runs the request into `result`, which a batch passes again for every row, so that its lists
 // keep their storage.
-void Size(Request& request, SizeResult& result, SizeDetail detail = SizeDetail::Report);
+void Size(const Request& request, SizeResult& result, SizeDetail detail = SizeDetail::Report);

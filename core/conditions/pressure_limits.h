@@ -13,6 +13,7 @@
 struct PressureLimits {
   double HotLimit = 0;   // bar
   double ColdLimit = 0;  // bar
+  friend bool operator==(const PressureLimits&, const PressureLimits&) = default;
 };
 
 // 1.0/4.0 bar for high pressure, 0.5/1.0 bar for return line.

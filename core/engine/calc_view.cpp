@@ -59,6 +59,10 @@ QString PressureUnitsLine(UnitSystem units) {
   return QStringLiteral("Pressure shown in ") + PressureUnit(units);
 }
 
+bool OverrideOffered(const DropResult& result, const TSelectionRecord& record) {
+  return result.Suitable() && record.TestSize != record.RecommendedSize;
+}
+
 CalcView BuildCalcView(Series series, const DropResult& result, const TSelectionRecord& record,
                        UnitSystem units, QChar decimalSeparator) {
   CalcView view;
@@ -89,7 +93,7 @@ CalcView BuildCalcView(Series series, const DropResult& result, const TSelection
     view.OverrideEnabled = false;
     view.MemoLines << SeriesPrefix(series) + SeriesSizeText(series, record.TestSize) + recommendedLine;
   } else {
-    view.OverrideEnabled = true;
+    view.OverrideEnabled = OverrideOffered(result, record);
     view.MemoLines << QStringLiteral("This filter size is suitable, however, ") + SeriesPrefix(series) +
                           SeriesSizeText(series, record.RecommendedSize) + recommendedLine;
   }

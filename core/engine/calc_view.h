@@ -29,6 +29,10 @@ struct CalcView {
 // "Pressure shown in bar" / "Pressure shown in psi".
 [[nodiscard]] QString PressureUnitsLine(UnitSystem units);
 
+// Whether "Override" is offered for the record's TestSize after ComputeDrops gave `result`: a
+// suitable size other than the recommended one.
+[[nodiscard]] bool OverrideOffered(const DropResult& result, const TSelectionRecord& record);
+
 // The view of the record's TestSize after ComputeDrops gave `result`.
 [[nodiscard]] CalcView BuildCalcView(Series series, const DropResult& result, const TSelectionRecord& record,
                                      UnitSystem units, QChar decimalSeparator);

@@ -1,9 +1,11 @@
 // The suggest action without its window: the checks stop at the first failing step, the search
-// tries the sizes from the smallest, and the caller shows the messages and runs the dialogs.
+// tries the sizes from the smallest, and the caller's dialogue shows the messages and answers the
+// questions between the steps.
 
 #include "engine/suggest.h"
 
 #include "conditions/oil.h"
+#include "engine/calc_view.h"
 #include "number_format.h"
 
 namespace {
@@ -103,15 +105,13 @@ class Checker {
     return true;
   }
 
-  // The record's FlowRate takes the flow as soon as it has been read.
-  bool CheckFlow(qint32& recordFlowRate) {
+  bool CheckFlow() {
     if (inputs_.FlowText.isEmpty()) {
       Warn(FlowNotEnteredText());
       return false;
     }
     const std::optional<qint32> flow = ReadInteger(inputs_.FlowText);
     if (!flow) return false;
-    recordFlowRate = *flow;
     check_.FlowRate = *flow;
     if (*flow == 0) {
       Warn(FlowNotEnteredText());
@@ -144,10 +144,9 @@ class Checker {
   }
 
   // The checks common to both series; the options check follows in the caller.
-  template <typename Record>
-  bool CheckConditionsFlowAndMedia(Record& record) {
+  bool CheckConditionsFlowAndMedia(const TSelectionRecord& record) {
     const bool conditions = inputs_.OilMode ? CheckOil(record.OilGrade) : CheckViscosities();
-    return conditions && CheckFlow(record.FlowRate) && CheckMedia(record.MediaCode);
+    return conditions && CheckFlow() && CheckMedia(record.MediaCode);
   }
 
  private:
@@ -265,7 +264,7 @@ int Search(Record& record, UnitSystem units) {
 
 }  // namespace
 
-SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, UnitSystem units,
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const THPFilter& record, UnitSystem units,
                                 FieldRewrites rewrites) {
   Checker checker(inputs, HPRules, units, rewrites);
   if (checker.CheckConditionsFlowAndMedia(record)) {
@@ -277,7 +276,7 @@ SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record, 
   return checker.Result();
 }
 
-SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record, UnitSystem units,
+SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const TRLFilter& record, UnitSystem units,
                                 FieldRewrites rewrites) {
   Checker checker(inputs, RLRules, units, rewrites);
   if (checker.CheckConditionsFlowAndMedia(record)) {
@@ -317,26 +316,6 @@ QString NoFilterMessage() {
   return QStringLiteral("No filter is suitable to these conditions.");
 }
 
-void AcceptOverride(THPFilter& record, UnitSystem units) {
-  record.ChosenSize = record.TestSize;
-  ComputeDrops(record, units);
-}
-
-void AcceptOverride(TRLFilter& record, UnitSystem units) {
-  record.ChosenSize = record.TestSize;
-  ComputeDrops(record, units);
-}
-
-SizeSnapshot TakeSizeSnapshot(const TSelectionRecord& record) {
-  return SizeSnapshot{record.TestSize, record.StartUpDrop, record.OperatingDrop};
-}
-
-void RestoreSizeSnapshot(TSelectionRecord& record, const SizeSnapshot& snapshot) {
-  record.TestSize = snapshot.TestSize;
-  record.StartUpDrop = snapshot.StartUpDrop;
-  record.OperatingDrop = snapshot.OperatingDrop;
-}
-
 bool NeedsConnectionSize(const TRLFilter& record) {
   return record.ConnectionCode.text() != QStringLiteral("F ");
 }
@@ -344,4 +323,125 @@ bool NeedsConnectionSize(const TRLFilter& record) {
 std::optional<Message> FlangeRuleMessage(const TRLFilter& record) {
   if (NeedsConnectionSize(record) || record.ChosenSize == 5 || record.ChosenSize == 6) return std::nullopt;
   return Warning(QStringLiteral("SAE-Flange Connection is only available for LK 090 and LK 130 filters"));
+}
+
+QString SuggestOutcome::PartNumber() const {
+  if (Record().ChosenSize == 0) return QString();
+  return std::visit([](const auto& record) { return record.PartNumber(); }, Sized);
+}
+
+namespace {
+
+// What differs between the series after the size search.
+// A high-pressure order is allowed as soon as a size is chosen.
+void PrepareSearch(THPFilter&) {}
+// A connection size chosen for an earlier search belongs to that search's filter size.
+void PrepareSearch(TRLFilter& record) {
+  record.SetConnectionSize(u' ');
+}
+
+bool OrderableOnceFound(const THPFilter&) {
+  return true;
+}
+bool OrderableOnceFound(const TRLFilter&) {
+  return false;
+}
+
+void Settle(THPFilter&, SuggestOutcome& outcome, SuggestDialogue&) {
+  outcome.OrderAllowed = true;
+  outcome.End = SuggestEnd::Settled;
+}
+
+// The connection size the caller chooses, or the SAE-flange rule.
+void Settle(TRLFilter& record, SuggestOutcome& outcome, SuggestDialogue& dialogue) {
+  outcome.OrderAllowed = false;
+  if (NeedsConnectionSize(record)) {
+    outcome.ConnectionSizesOffered = ConnectionSizes(record.ChosenSize, record.ConnectionLetter());
+    if (!outcome.ConnectionSizesOffered) {
+      outcome.End = SuggestEnd::NoConnectionSizes;
+      return;
+    }
+    const std::optional<int> item = dialogue.ChooseConnectionSize(outcome, *outcome.ConnectionSizesOffered);
+    if (!dialogue.StillCurrent()) {
+      outcome.End = SuggestEnd::Abandoned;
+      return;
+    }
+    if (!item) {
+      outcome.End = SuggestEnd::Unsettled;
+      return;
+    }
+    outcome.ConnectionSizeItem = *item;
+    if (*item < 0 || *item >= outcome.ConnectionSizesOffered->Items.size()) {
+      outcome.End = SuggestEnd::ConnectionSizeRefused;
+      return;
+    }
+    record.SetConnectionSize(ConnectionSizeCharacter(*item));
+    outcome.OrderAllowed = true;
+  } else if ((outcome.Refusal = FlangeRuleMessage(record))) {
+    outcome.OrderAllowed = false;
+  } else {
+    outcome.OrderAllowed = true;
+  }
+  outcome.End = SuggestEnd::Settled;
+}
+
+template <typename Record>
+SuggestOutcome Run(const FilterApplication& application, const Record& choices, SuggestDialogue& dialogue,
+                   FieldRewrites rewrites) {
+  const UnitSystem units = application.Units;
+  SuggestOutcome outcome;
+  outcome.Check = CheckSuggestInputs(application.Fields, choices, units, rewrites);
+  dialogue.Checked(outcome.Check);
+  if (!outcome.Check.Passed) {
+    outcome.Sized = choices;
+    return outcome;
+  }
+
+  Record record = choices;
+  CopySuggestInputs(application.Fields, outcome.Check, record);
+  PrepareSearch(record);
+  SearchSize(record, units);
+  outcome.OrderAllowed = record.ChosenSize != 0 && OrderableOnceFound(record);
+  outcome.End = record.ChosenSize != 0 ? SuggestEnd::Settled : SuggestEnd::NoFilter;
+  outcome.Sized = record;
+  dialogue.Searched(outcome);
+
+  const std::optional<int> asked = dialogue.ChooseSize(outcome);
+  if (!dialogue.StillCurrent()) {
+    outcome.End = SuggestEnd::Abandoned;
+    return outcome;
+  }
+  if (asked && *asked != record.ChosenSize) {
+    // "Override": offered only for a suitable size other than the recommended one.
+    Record probe = record;
+    probe.TestSize = static_cast<quint8>(*asked);
+    outcome.AskedDrops = ComputeDrops(probe, units);
+    if (*asked < 1 || *asked > SizeCount || !OverrideOffered(outcome.AskedDrops, probe)) {
+      outcome.End = SuggestEnd::OverrideRefused;
+      outcome.OrderAllowed = false;
+      outcome.Sized = probe;
+      return outcome;
+    }
+    probe.ChosenSize = probe.TestSize;
+    record = probe;
+    outcome.Sized = record;
+    dialogue.Overridden(outcome);
+  }
+  if (record.ChosenSize == 0) {
+    outcome.End = SuggestEnd::NoFilter;
+    return outcome;
+  }
+
+  Settle(record, outcome, dialogue);
+  outcome.Sized = record;
+  if (outcome.End == SuggestEnd::Settled) dialogue.Settled(outcome);
+  return outcome;
+}
+
+}  // namespace
+
+SuggestOutcome Suggest(const FilterApplication& application, SuggestDialogue& dialogue,
+                       FieldRewrites rewrites) {
+  return std::visit([&](const auto& choices) { return Run(application, choices, dialogue, rewrites); },
+                    application.Choices);
 }

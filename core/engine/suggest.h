@@ -1,34 +1,20 @@
 #pragma once
 // "Suggest Filter": the input checks in their fixed order, the copy of the inputs into the
 // record, the search for the smallest suitable size, and what follows from it (override,
-// return-line connection size and SAE-flange rule). Plain values in, messages and results out;
-// the windows and the command-line tool show the messages and run the dialogs between the steps.
+// return-line connection size and SAE-flange rule), run by Suggest() over an application. The
+// points where a user is asked are steps of a SuggestDialogue: the selection windows answer them
+// with their dialogs, the command-line tool with its options.
 
-#include "conditions/pressure_limits.h"
+#include "engine/application.h"
 #include "engine/hp_filter.h"
 #include "engine/message.h"
+#include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 #include "engine/rl_filter.h"
 #include "units.h"
 
 #include <QVector>
 #include <optional>
-
-// The window's fields as they stand when "Suggest Filter" is pressed.
-struct SuggestInputs {
-  bool OilMode = true;  // "Oil" checked; else the viscosities are entered
-  QString OilText;
-  QString HotTempText, ColdTempText;
-  QString HotViscosityText, ColdViscosityText;
-  QString FlowText;
-  QString MediaText;
-  QString SealText;
-  QString ConnectionText;
-  QString ValveText;    // high pressure
-  QString FeatureText;  // return line
-  QString IndicatorText;
-  PressureLimits Limits;  // of the series' pressure-limit dialog, bar
-};
 
 // The fields whose texts the checks rewrite.
 enum class SuggestField { HotTemp, ColdTemp, HotViscosity, ColdViscosity };
@@ -50,7 +36,7 @@ struct SuggestCheck {
   QVector<FieldWrite> Writes;
   // The last text written into each field; nullopt leaves a field as it is.
   std::optional<QString> HotTempText, ColdTempText, HotViscosityText, ColdViscosityText;
-  // Values read by the checks (complete when Passed).
+  // Values read by the checks (complete when Passed; the flow as soon as it has been read).
   qint32 HotTemp = 0, ColdTemp = 0, HotViscosity = 0, ColdViscosity = 0, FlowRate = 0;
 };
 
@@ -59,12 +45,11 @@ struct SuggestCheck {
 enum class FieldRewrites { Listed, Skipped };
 
 // The input checks in their fixed order: oil or viscosities, flow, media, the series' options.
-// Reads the option codes of the record; stores FlowRate as soon as the flow has
-// been read (as the window does) and writes nothing else.
-[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, THPFilter& record,
+// Reads the option codes and the oil grade of the record.
+[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const THPFilter& record,
                                               UnitSystem units,
                                               FieldRewrites rewrites = FieldRewrites::Listed);
-[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, TRLFilter& record,
+[[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const TRLFilter& record,
                                               UnitSystem units,
                                               FieldRewrites rewrites = FieldRewrites::Listed);
 
@@ -80,22 +65,73 @@ int SearchSize(TRLFilter& record, UnitSystem units);
 // "No filter is suitable to these conditions."
 [[nodiscard]] QString NoFilterMessage();
 
-// "Override" in the calculations dialog: the size on display becomes the chosen size and the
-// record's drops are computed again for it.
-void AcceptOverride(THPFilter& record, UnitSystem units);
-void AcceptOverride(TRLFilter& record, UnitSystem units);
-
-// "Close" in the calculations dialog: TestSize and the drops return to what they were before
-// the dialog was shown, so that they belong to the chosen size again.
-struct SizeSnapshot {
-  quint8 TestSize = 0;
-  double StartUpDrop = 0;
-  double OperatingDrop = 0;
-};
-[[nodiscard]] SizeSnapshot TakeSizeSnapshot(const TSelectionRecord& record);
-void RestoreSizeSnapshot(TSelectionRecord& record, const SizeSnapshot& snapshot);
-
 // Settling a return-line order: the connection-size dialog is asked unless the connection is "F ".
 [[nodiscard]] bool NeedsConnectionSize(const TRLFilter& record);
 // SAE flange: the order is allowed on sizes 5 and 6 only; the refusal message otherwise.
 [[nodiscard]] std::optional<Message> FlangeRuleMessage(const TRLFilter& record);
+
+// How a suggestion ended.
+enum class SuggestEnd {
+  ChecksFailed,           // a check refused the inputs: Check.Messages say why
+  NoFilter,               // no size is suitable
+  OverrideRefused,        // the size the caller chose instead cannot be taken
+  NoConnectionSizes,      // the connection offers no sizes for the chosen filter size
+  ConnectionSizeRefused,  // the connection size the caller chose is not offered
+  Unsettled,              // the caller chose no connection size
+  Abandoned,              // the application changed while the caller was asked
+  Settled,                // a size is chosen; OrderAllowed says whether it may be ordered
+};
+
+// A suggestion as it stands after each step, and at its end.
+struct SuggestOutcome {
+  SuggestEnd End = SuggestEnd::ChecksFailed;
+  SuggestCheck Check;
+  // The application's record with the conditions copied in, sized: TestSize, ChosenSize and
+  // RecommendedSize set, the drops those of the chosen size (of the size asked for, when
+  // OverrideRefused). Before the checks pass, the application's record as it was.
+  SeriesRecord Sized;
+  bool OrderAllowed = false;
+  std::optional<Message> Refusal;  // the SAE-flange rule's message
+  // OverrideRefused: the model's result for the size asked for.
+  DropResult AskedDrops;
+  // ConnectionSizeRefused or Settled with a connection size: the sizes offered, and the one chosen.
+  std::optional<ConnectionSizeChoice> ConnectionSizesOffered;
+  int ConnectionSizeItem = -1;
+
+  [[nodiscard]] const TSelectionRecord& Record() const {
+    return std::visit([](const auto& record) -> const TSelectionRecord& { return record; }, Sized);
+  }
+  // The part number of the chosen size; empty when no size is chosen.
+  [[nodiscard]] QString PartNumber() const;
+};
+
+// The steps of a suggestion where its caller is told what happened or asked, in the order the
+// selection window shows them.
+class SuggestDialogue {
+ public:
+  virtual ~SuggestDialogue() = default;
+  // The checks' messages and field rewrites, whether they passed or not.
+  virtual void Checked(const SuggestCheck& check) { Q_UNUSED(check) }
+  // The size search is done; OrderAllowed says whether the size found may be ordered as it is.
+  virtual void Searched(const SuggestOutcome& outcome) { Q_UNUSED(outcome) }
+  // The calculations dialog: a size to take instead of the one chosen, or nullopt to keep it.
+  virtual std::optional<int> ChooseSize(const SuggestOutcome& outcome) {
+    Q_UNUSED(outcome)
+    return std::nullopt;
+  }
+  // The size chosen in ChooseSize was taken.
+  virtual void Overridden(const SuggestOutcome& outcome) { Q_UNUSED(outcome) }
+  // The return-line connection size: an index into `offered.Items`, or nullopt for none.
+  virtual std::optional<int> ChooseConnectionSize(const SuggestOutcome& outcome,
+                                                  const ConnectionSizeChoice& offered) = 0;
+  // A size is chosen and settled (End is Settled).
+  virtual void Settled(const SuggestOutcome& outcome) { Q_UNUSED(outcome) }
+  // Whether the application is still the one being suggested for: a window whose inputs change
+  // while a dialog of the suggestion is open says no, and the suggestion goes no further.
+  [[nodiscard]] virtual bool StillCurrent() const { return true; }
+};
+
+// "Suggest Filter" for an application: the checks, the copy, the search, the caller's override,
+// and for the return line the connection size or the SAE-flange rule.
+SuggestOutcome Suggest(const FilterApplication& application, SuggestDialogue& dialogue,
+                       FieldRewrites rewrites = FieldRewrites::Listed);

@@ -113,11 +113,27 @@ QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidg
 
 }  // namespace
 
-TViewCalcDialog::TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent,
+TViewCalcDialog::TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent,
                                  WidgetBuild build)
-    : QDialog(parent), series_(series), record_(record), units_(units) {
+    : QDialog(parent),
+      series_(std::holds_alternative<THPFilter>(record) ? Series::HighPressure : Series::ReturnLine),
+      record_(record),
+      units_(units) {
   setWindowTitle(tr("Calculations"));
   if (build == WidgetBuild::AtCreation) EnsureBuilt();
+}
+
+void TViewCalcDialog::SetRecord(const SeriesRecord& record) {
+  Q_ASSERT(record.index() == record_.index());
+  if (record.index() == record_.index()) record_ = record;
+}
+
+const TSelectionRecord& TViewCalcDialog::ShownRecord() const {
+  return std::visit([](const auto& record) -> const TSelectionRecord& { return record; }, record_);
+}
+
+DropResult TViewCalcDialog::RunModel() {
+  return std::visit([this](auto& record) { return ComputeDrops(record, units_); }, record_);
 }
 
 void TViewCalcDialog::setVisible(bool visible) {
@@ -227,10 +243,13 @@ void TViewCalcDialog::keyPressEvent(QKeyEvent* event) {
 void TViewCalcDialog::TabSet1Click() {
   // Selecting the first tab runs this handler for it; this run then goes on with that tab too.
   if (tabIndex_ < 0) SetTabIndex(0);
-  record_.TestSize = static_cast<quint8>(tabIndex_ + 1);
+  const int size = tabIndex_ + 1;
+  std::visit([size](auto& record) { record.TestSize = static_cast<quint8>(size); }, record_);
   const DropResult result = RunModel();
-  ShowView(BuildCalcView(series_, result, record_, units_, SystemDecimalSeparator()));
-  chart_->SetChart(BuildChart(record_.TestSize));
+  ShowView(BuildCalcView(series_, result, ShownRecord(), units_, SystemDecimalSeparator()));
+  chart_->SetChart(std::visit(
+      [&](const auto& record) { return BuildDropChart(record, size, units_, SystemDecimalSeparator()); },
+      record_));
 }
 
 void TViewCalcDialog::ShowView(const CalcView& view) {
@@ -251,28 +270,12 @@ void TViewCalcDialog::ShowView(const CalcView& view) {
   }
 }
 
-Tviewcalc::Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TViewCalcDialog(Series::HighPressure, record, units, parent, build), filter_(record) {
+Tviewcalc::Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
+    : TViewCalcDialog(record, units, parent, build) {
   setObjectName(QStringLiteral("viewcalc"));
 }
 
-DropResult Tviewcalc::RunModel() {
-  return ComputeDrops(filter_, Units());
-}
-
-DropChart Tviewcalc::BuildChart(int shownSize) const {
-  return BuildDropChart(filter_, shownSize, Units(), SystemDecimalSeparator());
-}
-
-TRLViewCalc::TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TViewCalcDialog(Series::ReturnLine, record, units, parent, build), filter_(record) {
+TRLViewCalc::TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
+    : TViewCalcDialog(record, units, parent, build) {
   setObjectName(QStringLiteral("RLViewCalc"));
-}
-
-DropResult TRLViewCalc::RunModel() {
-  return ComputeDrops(filter_, Units());
-}
-
-DropChart TRLViewCalc::BuildChart(int shownSize) const {
-  return BuildDropChart(filter_, shownSize, Units(), SystemDecimalSeparator());
 }

@@ -5,9 +5,8 @@
 // runs the model on it; the chart is then built afresh for that size from a copy of the record.
 // Result: ResultOk for "Override", ResultCancel for "Close" or the title bar.
 
-#include "engine/hp_filter.h"
+#include "engine/application.h"
 #include "engine/pressure_drop.h"
-#include "engine/rl_filter.h"
 #include "shell/widget_build.h"
 #include "units.h"
 
@@ -26,6 +25,13 @@ class TDropChartView;
 class TViewCalcDialog : public QDialog {
   Q_OBJECT
  public:
+  // The record to show, of the dialog's series; the tab index is kept until SetTabIndex.
+  void SetRecord(const SeriesRecord& record);
+  // The dialog's copy: its TestSize is the size on display.
+  [[nodiscard]] const SeriesRecord& Record() const { return record_; }
+  [[nodiscard]] const TSelectionRecord& ShownRecord() const;
+  [[nodiscard]] int ShownSize() const { return ShownRecord().TestSize; }
+
   // -1 selects no tab; the handler then selects the first.
   void SetTabIndex(int index);
   [[nodiscard]] int TabIndex() const;
@@ -34,12 +40,7 @@ class TViewCalcDialog : public QDialog {
   void setVisible(bool visible) override;
 
  protected:
-  TViewCalcDialog(Series series, TSelectionRecord& record, UnitSystem units, QWidget* parent,
-                  WidgetBuild build);
-  // The series' model on the series' record.
-  [[nodiscard]] virtual DropResult RunModel() = 0;
-  // The series' chart for its record, with `shownSize` emphasised; the record stays as it is.
-  [[nodiscard]] virtual DropChart BuildChart(int shownSize) const = 0;
+  TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent, WidgetBuild build);
   [[nodiscard]] UnitSystem Units() const { return units_; }
 
   void showEvent(QShowEvent* event) override;
@@ -53,8 +54,11 @@ class TViewCalcDialog : public QDialog {
   void TabSet1Click();
   void ShowView(const CalcView& view);
 
+  // The model on the copy's TestSize.
+  [[nodiscard]] DropResult RunModel();
+
   const Series series_;
-  TSelectionRecord& record_;
+  SeriesRecord record_;
   const UnitSystem units_;
   int tabIndex_ = -1;  // -1: no tab selected
 
@@ -72,27 +76,13 @@ class TViewCalcDialog : public QDialog {
 class Tviewcalc : public TViewCalcDialog {  // high pressure
   Q_OBJECT
  public:
-  Tviewcalc(THPFilter& record, UnitSystem units, QWidget* parent = nullptr,
-            WidgetBuild build = WidgetBuild::AtCreation);
-
- protected:
-  [[nodiscard]] DropResult RunModel() override;
-  [[nodiscard]] DropChart BuildChart(int shownSize) const override;
-
- private:
-  THPFilter& filter_;
+  explicit Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent = nullptr,
+                     WidgetBuild build = WidgetBuild::AtCreation);
 };
 
 class TRLViewCalc : public TViewCalcDialog {  // return line
   Q_OBJECT
  public:
-  TRLViewCalc(TRLFilter& record, UnitSystem units, QWidget* parent = nullptr,
-              WidgetBuild build = WidgetBuild::AtCreation);
-
- protected:
-  [[nodiscard]] DropResult RunModel() override;
-  [[nodiscard]] DropChart BuildChart(int shownSize) const override;
-
- private:
-  TRLFilter& filter_;
+  explicit TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent = nullptr,
+                       WidgetBuild build = WidgetBuild::AtCreation);
 };

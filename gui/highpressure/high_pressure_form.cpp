@@ -43,32 +43,16 @@ void THighPressureForm::BuildSeriesRows() {
   connect(ValveCombo, &TOptionCombo::Changed, this, &THighPressureForm::ValveComboChange);
 }
 
+SeriesRecord THighPressureForm::RecordValue() const {
+  return hpRecord;
+}
+
+void THighPressureForm::TakeRecord(const SeriesRecord& sized) {
+  hpRecord = std::get<THPFilter>(sized);
+}
+
 void THighPressureForm::ReadSeriesInputs(SuggestInputs& inputs) const {
   inputs.ValveText = ValveCombo->Text();
-}
-
-SuggestCheck THighPressureForm::CheckInputs(const SuggestInputs& inputs) {
-  return CheckSuggestInputs(inputs, hpRecord, Units());
-}
-
-void THighPressureForm::CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) {
-  CopySuggestInputs(inputs, check, hpRecord);
-}
-
-int THighPressureForm::SearchSizes() {
-  return SearchSize(hpRecord, Units());
-}
-
-void THighPressureForm::AcceptOverriddenSize() {
-  AcceptOverride(hpRecord, Units());
-}
-
-QString THighPressureForm::PartNumber() const {
-  return hpRecord.PartNumber();
-}
-
-void THighPressureForm::SizeFound() {
-  OrderBtn->setEnabled(true);
 }
 
 void THighPressureForm::ConnectComboChange() {

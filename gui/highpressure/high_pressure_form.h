@@ -12,14 +12,10 @@ class THighPressureForm : public TSelectionForm {
                     QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
+  [[nodiscard]] SeriesRecord RecordValue() const override;
+  void TakeRecord(const SeriesRecord& sized) override;
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
-  [[nodiscard]] SuggestCheck CheckInputs(const SuggestInputs& inputs) override;
-  void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) override;
-  int SearchSizes() override;
-  void AcceptOverriddenSize() override;
-  [[nodiscard]] QString PartNumber() const override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
-  void SizeFound() override;
 
   void BuildSeriesRows() override;
   void ConnectComboChange() override;

@@ -49,58 +49,21 @@ void TReturnLineForm::BuildSeriesRows() {
   connect(FeatureOptionBtn, &QPushButton::clicked, this, &TReturnLineForm::FeatureOptionBtnClick);
 }
 
+SeriesRecord TReturnLineForm::RecordValue() const {
+  return rlRecord;
+}
+
+void TReturnLineForm::TakeRecord(const SeriesRecord& sized) {
+  rlRecord = std::get<TRLFilter>(sized);
+}
+
 void TReturnLineForm::ReadSeriesInputs(SuggestInputs& inputs) const {
   inputs.FeatureText = FeatureEdit->text();
 }
 
-SuggestCheck TReturnLineForm::CheckInputs(const SuggestInputs& inputs) {
-  return CheckSuggestInputs(inputs, rlRecord, Units());
-}
-
-void TReturnLineForm::CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) {
-  CopySuggestInputs(inputs, check, rlRecord);
-}
-
-void TReturnLineForm::PrepareSearch() {
-  // A connection size chosen for an earlier search belongs to that search's filter size.
-  rlRecord.SetConnectionSize(StandardConnectionSize);
-}
-
-int TReturnLineForm::SearchSizes() {
-  return SearchSize(rlRecord, Units());
-}
-
-void TReturnLineForm::AcceptOverriddenSize() {
-  AcceptOverride(rlRecord, Units());
-}
-
-QString TReturnLineForm::PartNumber() const {
-  return rlRecord.PartNumber();
-}
-
-void TReturnLineForm::SizeFound() {
-  // The connection size or the flange rule decides whether an order can be made.
-  OrderBtn->setEnabled(false);
-}
-
-void TReturnLineForm::FinishSuggestion() {
-  if (NeedsConnectionSize(rlRecord)) {
-    const int clears = ClearCount();
-    const std::optional<int> choice =
-        ChooseConnectionSize(this, rlRecord.ChosenSize, rlRecord.ConnectionCode);
-    // An input changed while the dialog was open: the size it was asked for is no suggestion now.
-    if (!choice || ClearCount() != clears) return;
-    if (*choice >= 0 && *choice <= 2) rlRecord.SetConnectionSize(ConnectionSizeCharacter(*choice));
-    Filter->setText(PartNumber());
-    OrderBtn->setEnabled(true);
-    return;
-  }
-  if (const std::optional<Message> refusal = FlangeRuleMessage(rlRecord)) {
-    Dialogs().ShowMessage(this, *refusal);
-    OrderBtn->setEnabled(false);
-  } else {
-    OrderBtn->setEnabled(true);
-  }
+std::optional<int> TReturnLineForm::AskConnectionSize(const SuggestOutcome& outcome) {
+  const auto& sized = std::get<TRLFilter>(outcome.Sized);
+  return ChooseConnectionSize(this, sized.ChosenSize, sized.ConnectionCode);
 }
 
 void TReturnLineForm::ClearSeriesSuggestion() {

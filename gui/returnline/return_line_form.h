@@ -13,16 +13,11 @@ class TReturnLineForm : public TSelectionForm {
                   QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
 
  protected:
+  [[nodiscard]] SeriesRecord RecordValue() const override;
+  void TakeRecord(const SeriesRecord& sized) override;
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
-  [[nodiscard]] SuggestCheck CheckInputs(const SuggestInputs& inputs) override;
-  void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) override;
-  void PrepareSearch() override;
-  int SearchSizes() override;
-  void AcceptOverriddenSize() override;
-  [[nodiscard]] QString PartNumber() const override;
+  [[nodiscard]] std::optional<int> AskConnectionSize(const SuggestOutcome& outcome) override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
-  void SizeFound() override;
-  void FinishSuggestion() override;
   void ClearSeriesSuggestion() override;
 
   void BuildSeriesRows() override;

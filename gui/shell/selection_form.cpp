@@ -643,45 +643,73 @@ void TSelectionForm::ShowChecks(const SuggestCheck& check) {
   showUpTo(static_cast<int>(check.Messages.size()));
 }
 
-void TSelectionForm::TarnwickBtnClick() {
-  EnsureBuilt();
-  const SuggestInputs inputs = ReadInputs();
-  const SuggestCheck check = CheckInputs(inputs);
-  ShowChecks(check);
-  if (!check.Passed) return;
+// The window's answers to the steps of a suggestion: messages through the dialog seam, the
+// calculations and connection-size dialogs, and the part number and order button as they follow.
+class TSelectionForm::Dialogue : public SuggestDialogue {
+ public:
+  explicit Dialogue(TSelectionForm& form) : form_(form) {}
 
-  Filter->clear();
-  CopyInputs(inputs, check);
-  PrepareSearch();
-  if (SearchSizes() != 0) {
-    Filter->setText(PartNumber());
-    SizeFound();
-  } else {
-    OrderBtn->setEnabled(false);
-    if (!ViewCalculations1->isChecked()) ShowInformation(this, NoFilterMessage());
+  void Checked(const SuggestCheck& check) override { form_.ShowChecks(check); }
+
+  void Searched(const SuggestOutcome& outcome) override {
+    Show(outcome);
+    if (outcome.End == SuggestEnd::NoFilter && !form_.ViewCalculations1->isChecked())
+      ShowInformation(&form_, NoFilterMessage());
+    clears_ = form_.clearCount;
   }
-  const int clears = clearCount;
-  if (ViewCalculations1->isChecked()) ShowCalculations();
-  if (record.ChosenSize != 0 && clearCount == clears) FinishSuggestion();
+
+  std::optional<int> ChooseSize(const SuggestOutcome& outcome) override {
+    if (!form_.ViewCalculations1->isChecked()) return std::nullopt;
+    return form_.ShowCalculations(outcome);
+  }
+
+  void Overridden(const SuggestOutcome& outcome) override { Show(outcome); }
+
+  std::optional<int> ChooseConnectionSize(const SuggestOutcome& outcome,
+                                          const ConnectionSizeChoice&) override {
+    return form_.AskConnectionSize(outcome);
+  }
+
+  void Settled(const SuggestOutcome& outcome) override {
+    form_.TakeRecord(outcome.Sized);
+    form_.Filter->setText(outcome.PartNumber());
+    if (outcome.Refusal) Dialogs().ShowMessage(&form_, *outcome.Refusal);
+    form_.OrderBtn->setEnabled(outcome.OrderAllowed);
+  }
+
+  // The suggestion was cleared while one of its dialogs was open: it goes no further.
+  [[nodiscard]] bool StillCurrent() const override { return form_.clearCount == clears_; }
+
+ private:
+  void Show(const SuggestOutcome& outcome) {
+    form_.TakeRecord(outcome.Sized);
+    form_.Filter->setText(outcome.PartNumber());
+    form_.OrderBtn->setEnabled(outcome.OrderAllowed);
+  }
+
+  TSelectionForm& form_;
+  int clears_ = 0;
+};
+
+FilterApplication TSelectionForm::ReadApplication() const {
+  return FilterApplication{units, ReadInputs(), RecordValue()};
 }
 
-void TSelectionForm::ShowCalculations() {
+void TSelectionForm::TarnwickBtnClick() {
+  EnsureBuilt();
+  Dialogue dialogue(*this);
+  Suggest(ReadApplication(), dialogue);
+}
+
+std::optional<int> TSelectionForm::ShowCalculations(const SuggestOutcome& outcome) {
   TViewCalcDialog* const calc = dialogs.Calc;
-  if (!calc) return;
-  const SizeSnapshot snapshot = TakeSizeSnapshot(record);
+  if (!calc) return std::nullopt;
+  const int chosen = outcome.Record().ChosenSize;
+  calc->SetRecord(outcome.Sized);
   calc->SetTabIndex(-1);
-  calc->SetTabIndex(record.ChosenSize == 0 ? 5 : record.ChosenSize - 1);
-  const int clears = clearCount;
-  const int result = Dialogs().Exec(calc);
-  // The suggestion was cleared while the dialog was open: "Override" has nothing to override.
-  if (clearCount != clears) return;
-  if (result == ResultOk && record.RecommendedSize != 0) {
-    AcceptOverriddenSize();
-    Filter->setText(PartNumber());
-  } else {
-    // "Close": the record's TestSize and drops belong to the chosen size again.
-    RestoreSizeSnapshot(record, snapshot);
-  }
+  calc->SetTabIndex(chosen == 0 ? 5 : chosen - 1);
+  if (Dialogs().Exec(calc) != ResultOk) return std::nullopt;
+  return calc->ShownSize();
 }
 
 void TSelectionForm::keyPressEvent(QKeyEvent* event) {

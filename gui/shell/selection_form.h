@@ -55,6 +55,8 @@ class TSelectionForm : public QWidget {
   void FilterMaterialEditChange();
   // "Suggest Filter".
   void TarnwickBtnClick();
+  // The application as the controls hold it.
+  [[nodiscard]] FilterApplication ReadApplication() const;
 
  protected:
   // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
@@ -78,21 +80,19 @@ class TSelectionForm : public QWidget {
   // The plain text fields of the Edit menu, in the order Cut and Copy examine them.
   void SetPlainTextFields(const QList<QLineEdit*>& fields);
 
-  // Series steps of the suggest action.
+  // The series' record as a value (option codes, order details, the last suggestion), and taking
+  // back the record a suggestion sized.
+  [[nodiscard]] virtual SeriesRecord RecordValue() const = 0;
+  virtual void TakeRecord(const SeriesRecord& sized) = 0;
+  // The series' own field texts of the application.
   virtual void ReadSeriesInputs(SuggestInputs& inputs) const = 0;
-  [[nodiscard]] virtual SuggestCheck CheckInputs(const SuggestInputs& inputs) = 0;
-  virtual void CopyInputs(const SuggestInputs& inputs, const SuggestCheck& check) = 0;
-  // Just before the size search.
-  virtual void PrepareSearch() {}
-  virtual int SearchSizes() = 0;
-  virtual void AcceptOverriddenSize() = 0;
-  [[nodiscard]] virtual QString PartNumber() const = 0;
+  // The connection-size dialog of a suggestion that needs one: an item of its sizes, or nullopt.
+  [[nodiscard]] virtual std::optional<int> AskConnectionSize(const SuggestOutcome& outcome) {
+    Q_UNUSED(outcome)
+    return std::nullopt;
+  }
   // A new order form window of the series, for the record as it stands.
   [[nodiscard]] virtual std::unique_ptr<QDialog> MakeOrderForm() = 0;
-  // A size was found (before the calculations dialog).
-  virtual void SizeFound() = 0;
-  // After the calculations dialog, when a size is chosen.
-  virtual void FinishSuggestion() {}
   // Series part of clearing the suggestion, between resetting the sizes and disabling the button.
   virtual void ClearSeriesSuggestion() {}
 
@@ -180,10 +180,12 @@ class TSelectionForm : public QWidget {
   void Close1Click();
   void Exit1Click();
 
+  class Dialogue;
   [[nodiscard]] SuggestInputs ReadInputs() const;
   // Shows the checks' messages and writes their field texts, in the order the checks made them.
   void ShowChecks(const SuggestCheck& check);
-  void ShowCalculations();
+  // The calculations dialog on the suggestion: the size to take instead ("Override"), or nullopt.
+  [[nodiscard]] std::optional<int> ShowCalculations(const SuggestOutcome& outcome);
   void RememberFocus(QWidget* now);
   // The control that had the focus in this window last (a menu command does not move it).
   [[nodiscard]] QWidget* FocusedControl() const;

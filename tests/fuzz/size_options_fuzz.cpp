@@ -22,14 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const QString text = InputText(data, size);
   const QStringList arguments = text.isEmpty() ? QStringList() : text.split(u'\n');
 
-  bool usageError = false;
   CommandLine line;
-  try {
-    line = ParseCommandLine(arguments);
-  } catch (const UsageError& error) {
-    usageError = true;
-    Require(!error.Text.isEmpty(), "a refused command line says why", text);
-  }
+  const std::optional<QString> refusal = ParseCommandLine(arguments, line);
+  const bool usageError = refusal.has_value();
+  if (usageError) Require(!refusal->isEmpty(), "a refused command line says why", text);
   if (!usageError) {
     for (auto it = line.Values.cbegin(); it != line.Values.cend(); ++it)
       Require(FindOption(it.key()) != nullptr, "the parser keeps only known options", it.key());

@@ -416,7 +416,7 @@ TEST_P(MalformedNumberTest, StopsWithOneErrorMessage) {
   const QVector<Message> expected{
       Message{MessageKind::Error, InvalidIntegerMessage(QString::fromLatin1(c.BadText))}};
   EXPECT_EQ(check.Messages, expected);
-  EXPECT_EQ(record.FlowRate, 0);
+  EXPECT_EQ(check.FlowRate, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -504,28 +504,29 @@ TEST(SuggestCheckTest, OilModeConvertsFahrenheit) {
   EXPECT_EQ(check.ColdViscosity, Viscosity(46, 0, UnitSystem::Metric));
 }
 
-TEST(SuggestCheckTest, FlowRateIsStoredAsSoonAsRead) {
+TEST(SuggestCheckTest, FlowRateIsTakenAsSoonAsReadAndTheRecordIsLeftAlone) {
   auto record = WithMedia<THPFilter>();
   record.ValveCode = u' ';
+  const THPFilter before = record;
   SuggestInputs inputs = ViscosityInputs();
   inputs.FlowText = QStringLiteral("601");
-  EXPECT_FALSE(CheckSuggestInputs(inputs, record, UnitSystem::Metric).Passed);
-  EXPECT_EQ(record.FlowRate, 601);
+  SuggestCheck check = CheckSuggestInputs(inputs, record, UnitSystem::Metric);
+  EXPECT_FALSE(check.Passed);
+  EXPECT_EQ(check.FlowRate, 601);
 
   inputs.FlowText = QStringLiteral("120");
-  EXPECT_FALSE(CheckSuggestInputs(inputs, record, UnitSystem::Metric).Passed);
-  EXPECT_EQ(record.FlowRate, 120);
+  check = CheckSuggestInputs(inputs, record, UnitSystem::Metric);
+  EXPECT_FALSE(check.Passed);
+  EXPECT_EQ(check.FlowRate, 120);
 
-  inputs.FlowText = QStringLiteral("0");
-  EXPECT_FALSE(CheckSuggestInputs(inputs, record, UnitSystem::Metric).Passed);
-  EXPECT_EQ(record.FlowRate, 0);
-
-  // A failure before the flow check leaves the record alone.
+  // A failure before the flow check reads no flow.
   inputs.FlowText = QStringLiteral("50");
   inputs.HotViscosityText = QStringLiteral("5000");
-  EXPECT_FALSE(CheckSuggestInputs(inputs, record, UnitSystem::Metric).Passed);
-  EXPECT_EQ(record.FlowRate, 0);
-  EXPECT_EQ(record.HotViscosity, 0);
+  check = CheckSuggestInputs(inputs, record, UnitSystem::Metric);
+  EXPECT_FALSE(check.Passed);
+  EXPECT_EQ(check.FlowRate, 0);
+  EXPECT_EQ(check.HotViscosity, 0);
+  EXPECT_EQ(record, before);
 }
 
 TEST(SuggestCheckTest, ViscosityModeReadsTemperaturesAsSpinFields) {
@@ -719,42 +720,6 @@ TEST(SuggestSearchTest, NoSuitableSizeLeavesSizeSixDrops) {
   EXPECT_EQ(NoFilterMessage(), QStringLiteral("No filter is suitable to these conditions."));
 }
 
-TEST(SuggestSearchTest, OverrideTakesTheSizeOnDisplayAndKeepsTheRecommendation) {
-  auto record = WithMedia<THPFilter>();
-  const SuggestInputs inputs = WorkedExampleInputs();
-  CopySuggestInputs(inputs, CheckSuggestInputs(inputs, record, UnitSystem::Metric), record);
-  ASSERT_EQ(SearchSize(record, UnitSystem::Metric), 1);
-
-  record.TestSize = 3;  // the calculations dialog's tab
-  AcceptOverride(record, UnitSystem::Metric);
-  EXPECT_EQ(record.ChosenSize, 3);
-  EXPECT_EQ(record.RecommendedSize, 1);
-  EXPECT_EQ(record.TestSize, 3);
-  EXPECT_EQ(record.PartNumber(), QStringLiteral("HK 045 A10 B-TB/O"));
-  const double h = (0.045 / 0.16) * 0.266666667 * (0.045 / 0.16);
-  EXPECT_DOUBLE_EQ(record.OperatingDrop, h + 0.045 * 1.3889);
-  EXPECT_DOUBLE_EQ(record.StartUpDrop, h + 10 * 0.045 * 1.3889);
-}
-
-TEST(SuggestSearchTest, SnapshotBringsTestSizeAndDropsBack) {
-  auto record = WithMedia<TRLFilter>();
-  const SuggestInputs inputs = WorkedExampleInputs();
-  CopySuggestInputs(inputs, CheckSuggestInputs(inputs, record, UnitSystem::Metric), record);
-  SearchSize(record, UnitSystem::Metric);
-  const SizeSnapshot snapshot = TakeSizeSnapshot(record);
-  const double operating = record.OperatingDrop;
-  const double startUp = record.StartUpDrop;
-  const quint8 testSize = record.TestSize;
-
-  record.TestSize = 6;
-  ComputeDrops(record, UnitSystem::Metric);
-  ASSERT_NE(record.OperatingDrop, operating);
-  RestoreSizeSnapshot(record, snapshot);
-  EXPECT_EQ(record.TestSize, testSize);
-  EXPECT_EQ(record.OperatingDrop, operating);
-  EXPECT_EQ(record.StartUpDrop, startUp);
-}
-
 struct ConnectionCase {
   const char* Name;
   const char* Connection;
@@ -823,6 +788,5 @@ TEST(SuggestCheckTest, SkippedRewritesChangeNeitherMessagesNorValues) {
               std::tuple(listed.HotTemp, listed.ColdTemp, listed.HotViscosity, listed.ColdViscosity,
                          listed.FlowRate))
         << name;
-    EXPECT_EQ(skippedRecord.FlowRate, listedRecord.FlowRate) << name;
   }
 }

@@ -106,10 +106,11 @@ TEST_F(ViewCalcTest, NoTabSelectsTheFirstAndShowsItsCalculation) {
 
   EXPECT_EQ(dialog.TabIndex(), 0);
   EXPECT_EQ(Tabs(dialog)->currentIndex(), 0);
-  EXPECT_EQ(record.TestSize, 1);
-  EXPECT_EQ(record.ChosenSize, 1);
-  EXPECT_DOUBLE_EQ(record.OperatingDrop, 0.5146875);
-  EXPECT_DOUBLE_EQ(record.StartUpDrop, 3.7546875);
+  EXPECT_EQ(dialog.ShownRecord().TestSize, 1);
+  EXPECT_EQ(dialog.ShownRecord().ChosenSize, 1);
+  EXPECT_DOUBLE_EQ(dialog.ShownRecord().OperatingDrop, 0.5146875);
+  EXPECT_DOUBLE_EQ(dialog.ShownRecord().StartUpDrop, 3.7546875);
+  EXPECT_EQ(record.TestSize, 0) << "the dialog works on its own copy";
 
   const QString expected[5][3] = {{"30", "30", "300"},
                                   {"1.0000", "1.0000", "10.0000"},
@@ -128,12 +129,13 @@ TEST_F(ViewCalcTest, NoTabAgainRunsTheFirstTabAfresh) {
   Tviewcalc dialog(record, UnitSystem::Metric);
   dialog.SetTabIndex(-1);
   dialog.SetTabIndex(0);
-  // The record is changed behind the dialog's back; showing tab 0 again must recompute it.
+  // A new record is handed over; showing tab 0 again must recompute it.
   record.FlowRate = 300;
   record.TestSize = 4;
+  dialog.SetRecord(record);
   dialog.SetTabIndex(-1);
   dialog.SetTabIndex(0);
-  EXPECT_EQ(record.TestSize, 1);
+  EXPECT_EQ(dialog.ShownRecord().TestSize, 1);
   EXPECT_EQ(Memo(dialog), "This Filter Size is UNSUITABLE\nRequired flow exceeds nominal flow of filter");
 }
 
@@ -142,13 +144,13 @@ TEST_F(ViewCalcTest, SwitchingTabsEvaluatesThatSize) {
   Tviewcalc dialog(record, UnitSystem::Metric);
   dialog.SetTabIndex(-1);
   dialog.SetTabIndex(2);
-  EXPECT_EQ(record.TestSize, 3);
+  EXPECT_EQ(dialog.ShownRecord().TestSize, 3);
   EXPECT_EQ(Tabs(dialog)->currentIndex(), 2);
 
   // Size 3 (045), A 10 micron: e0 = 0.045 x 1.3889 = 0.0625005; h = (0.045 / 0.16) x 0.266666667 x
   // (0.045 / 0.16) = 0.0791015625 x 0.266666667 = 0.02109375003; multipliers 1 and 10.
-  EXPECT_NEAR(record.OperatingDrop, 0.08359425003, 1e-10);
-  EXPECT_NEAR(record.StartUpDrop, 0.64609875003, 1e-10);
+  EXPECT_NEAR(dialog.ShownRecord().OperatingDrop, 0.08359425003, 1e-10);
+  EXPECT_NEAR(dialog.ShownRecord().StartUpDrop, 0.64609875003, 1e-10);
   const QString expected[5][3] = {{"30", "30", "300"},
                                   {"1.0000", "1.0000", "10.0000"},
                                   {"0.0625", "0.0625", "0.6250"},
@@ -157,7 +159,7 @@ TEST_F(ViewCalcTest, SwitchingTabsEvaluatesThatSize) {
   for (int row = 1; row <= 5; ++row)
     for (int column = 1; column <= 3; ++column)
       EXPECT_EQ(Cell(dialog, row, column), expected[row - 1][column - 1]) << row << "," << column;
-  EXPECT_EQ(record.ChosenSize, 1) << "the chosen size stays with the part number";
+  EXPECT_EQ(dialog.ShownRecord().ChosenSize, 1) << "the chosen size stays with the part number";
 }
 
 TEST_F(ViewCalcTest, ClickingATabEvaluatesThatSize) {
@@ -169,7 +171,7 @@ TEST_F(ViewCalcTest, ClickingATabEvaluatesThatSize) {
   QTabBar* tabs = Tabs(dialog);
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(4).center());
   EXPECT_EQ(dialog.TabIndex(), 4);
-  EXPECT_EQ(record.TestSize, 5);
+  EXPECT_EQ(dialog.ShownRecord().TestSize, 5);
   EXPECT_EQ(Memo(dialog),
             "This filter size is suitable, however, HK014 is the recommended filter size for the specified "
             "conditions");
@@ -191,7 +193,7 @@ TEST_F(ViewCalcTest, ClickingBesideTheTabsChangesNothing) {
   else
     emit tabs->tabBarClicked(-1);
   EXPECT_EQ(dialog.TabIndex(), 2);
-  EXPECT_EQ(record.TestSize, 3);
+  EXPECT_EQ(dialog.ShownRecord().TestSize, 3);
 }
 
 TEST_F(ViewCalcTest, OverrideIsOfferedOnlyForAnotherSuitableSize) {
@@ -353,7 +355,7 @@ TEST_F(ViewCalcTest, ReturnLineDialogUsesItsSeries) {
 
   dialog.SetTabIndex(-1);
   dialog.SetTabIndex(5);
-  EXPECT_EQ(record.TestSize, 6);
+  EXPECT_EQ(dialog.ShownRecord().TestSize, 6);
   EXPECT_EQ(Memo(dialog), "LK130 is the recommended filter size for the specified conditions");
   dialog.SetTabIndex(0);
   EXPECT_EQ(Cell(dialog, 3, 1), "0.2025");  // element: 0.045 x 4.5

@@ -66,8 +66,8 @@ TEST_F(DropChartInDialogTest, FollowsTheTabShown) {
     ASSERT_TRUE(chart->HasChart());
     EXPECT_EQ(chart->Chart().ShownSize, tab + 1);
     // Its points are the drops the grid shows for that tab.
-    EXPECT_DOUBLE_EQ(chart->Chart().OperatingPoint.Drop, record.OperatingDrop);
-    EXPECT_DOUBLE_EQ(chart->Chart().StartUpPoint.Drop, record.StartUpDrop);
+    EXPECT_DOUBLE_EQ(chart->Chart().OperatingPoint.Drop, dialog.ShownRecord().OperatingDrop);
+    EXPECT_DOUBLE_EQ(chart->Chart().StartUpPoint.Drop, dialog.ShownRecord().StartUpDrop);
   }
 }
 
@@ -79,16 +79,18 @@ TEST_F(DropChartInDialogTest, FollowsTheRecordWhenATabIsShownAgain) {
   // The next search runs with other conditions; the suggest action then shows a tab again.
   record.FlowRate = 200;
   record.ColdLimit = 5.0;
+  dialog.SetRecord(record);
   dialog.SetTabIndex(-1);
   dialog.SetTabIndex(3);
   const DropChart& chart = ChartOf(dialog)->Chart();
   EXPECT_EQ(chart.Flow, 200);
   EXPECT_DOUBLE_EQ(chart.ColdLimit, 5.0);
-  EXPECT_DOUBLE_EQ(chart.OperatingPoint.Drop, record.OperatingDrop);
+  EXPECT_DOUBLE_EQ(chart.OperatingPoint.Drop, dialog.ShownRecord().OperatingDrop);
 }
 
-// Showing the chart, painting it and going through the tabs leave the record as the tab changes
-// alone leave it: TestSize of the tab on display and that size's drops, everything else untouched.
+// Showing the chart, painting it and going through the tabs leave the dialog's record as the tab
+// changes alone leave it: TestSize of the tab on display and that size's drops, everything else
+// untouched; the record handed to the dialog is not touched at all.
 TEST_F(DropChartInDialogTest, ShowingTheChartAndSwitchingTabsLeavesTheRecordUnchanged) {
   const THPFilter before = SizedRecord();
   THPFilter record = before;
@@ -104,11 +106,13 @@ TEST_F(DropChartInDialogTest, ShowingTheChartAndSwitchingTabsLeavesTheRecordUnch
     THPFilter expected = before;
     expected.TestSize = static_cast<quint8>(tab + 1);
     (void)ComputeDrops(expected, UnitSystem::Metric);
-    EXPECT_TRUE(record == expected) << "tab " << tab << ": TestSize " << int(record.TestSize) << ", drops "
-                                    << record.OperatingDrop << " / " << record.StartUpDrop;
+    const auto& shown = std::get<THPFilter>(dialog.Record());
+    EXPECT_TRUE(shown == expected) << "tab " << tab << ": TestSize " << int(shown.TestSize) << ", drops "
+                                   << shown.OperatingDrop << " / " << shown.StartUpDrop;
   }
-  EXPECT_EQ(record.ChosenSize, 3);
-  EXPECT_EQ(record.RecommendedSize, 3);
+  EXPECT_EQ(dialog.ShownRecord().ChosenSize, 3);
+  EXPECT_EQ(dialog.ShownRecord().RecommendedSize, 3);
+  EXPECT_TRUE(record == before);
 }
 
 TEST_F(DropChartInDialogTest, CurvesAreTheModelsDropsInTheUsersUnit) {
@@ -142,7 +146,7 @@ TEST_F(DropChartInDialogTest, CurvesAreTheModelsDropsInTheUsersUnit) {
                        result.Table[OperatingRow][AssemblyColumn] * PsiPerBar);
     }
   }
-  EXPECT_EQ(record.TestSize, 5);
+  EXPECT_EQ(dialog.ShownRecord().TestSize, 5);
 }
 
 TEST_F(DropChartInDialogTest, PaintsTheTabsSizeInFullColour) {

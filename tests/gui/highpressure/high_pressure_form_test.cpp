@@ -517,7 +517,7 @@ TEST_P(HighPressureNegativeFlowTest, IsRefusedByTheFlowCheck) {
             QVector<Message>({{MessageKind::Warning, "Flow Rate must be greater than zero."}}));
   EXPECT_EQ(w.Spin("EFlowRate")->Text(), "-45");
   EXPECT_EQ(QApplication::focusWidget(), w.Spin("EFlowRate")->Editor());
-  EXPECT_EQ(w.record.FlowRate, -45);
+  EXPECT_EQ(w.record.FlowRate, 0) << "a refused application leaves the record as it was";
   EXPECT_EQ(w.record.ChosenSize, 0);
   EXPECT_EQ(w.FilterText(), "");
   EXPECT_FALSE(w.OrderEnabled());

@@ -100,7 +100,7 @@ TEST(FirstShowBuild, WhatWasSetBeforeTheFirstShowingIsShown) {
   Tviewcalc calc(record, UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
   calc.SetTabIndex(2);
   EXPECT_EQ(calc.TabIndex(), 2);
-  EXPECT_EQ(record.TestSize, 3);
+  EXPECT_EQ(calc.ShownSize(), 3);
   ASSERT_NE(calc.findChild<QTabBar*>(QStringLiteral("TabSet1")), nullptr);
   EXPECT_EQ(calc.findChild<QTabBar*>(QStringLiteral("TabSet1"))->currentIndex(), 2);
 }

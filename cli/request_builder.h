@@ -1,0 +1,51 @@
+#pragma once
+// The builder of a request from one application's options. A batch builds a request for every
+// row: the look-ups compare texts in place and take their display texts from tables made once
+// (request_tables.h), so that an accepted application allocates nothing.
+// Messages are built only when an option is refused.
+
+#include "option_text.h"
+#include "request_tables.h"
+#include "size_request.h"
+
+struct ComboPick {
+  QChar Code;
+  QString Text;  // the combo's text
+};
+
+// One application's options into the request, in the order the windows would refuse them. Each
+// step returns false once an option is refused; Refusal() then holds the message. (A batch meets
+// refused rows often enough that they must cost no more than accepted ones: no exceptions.)
+class RequestBuilder {
+ public:
+  RequestBuilder(const OptionTexts& options, Request& request) : options_(options), request_(request) {}
+
+  bool Build(UnitSystem defaultUnits);
+  [[nodiscard]] const QString& Refusal() const { return refusal_; }
+
+ private:
+  bool Refuse(QString text) {
+    refusal_ = std::move(text);
+    return false;
+  }
+  [[nodiscard]] const QString* Get(Option option) const { return options_.Get(option); }
+  bool Flag(Option option, bool& value);
+  bool WholeNumber(Option option, const QString& text, int lowest, int highest, int& value);
+  bool MediaCode(const QString& text, int& code);
+  bool MicronCode(const QString& text, int& code);
+  bool PickComboItem(const QVector<ComboItem>& items, const FoldedTable& folded, Option option,
+                     ComboPick& pick);
+  bool PositionIndex(Option option, const QString& text, int& index);
+  // The steps, in the order the windows would refuse the options.
+  bool BuildCommon(UnitSystem defaultUnits);
+  bool BuildConditions();
+  bool BuildMedia();
+  bool BuildHighPressure(THPFilter& record);
+  bool BuildReturnLine(TRLFilter& record);
+  bool BuildLimits();
+  void BuildOrderDetails();
+
+  const OptionTexts& options_;
+  Request& request_;
+  QString refusal_;
+};
