@@ -8,9 +8,11 @@
 
 namespace {
 
+// A text of its own, for the record: a batch row's texts are views into the row's buffer, and the
+// record outlives the row.
 QString TextOf(const OptionTexts& options, Option option) {
   const QString* text = options.Get(option);
-  return text ? *text : QString();
+  return text ? QStringView(*text).toString() : QString();
 }
 
 template <class Record>

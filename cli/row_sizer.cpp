@@ -8,17 +8,17 @@
 
 #include <QByteArray>
 
-#include <algorithm>
 #include <optional>
 #include <string_view>
 
 RowSizer::RowSizer(QVector<Option> columns, QStringList names, UnitSystem defaultUnits,
-                   BatchOrderForms* forms)
+                   BatchOrderForms* forms, RowText::Checks checks)
     : columns_(std::move(columns)),
       names_(std::move(names)),
       defaultUnits_(defaultUnits),
       forms_(forms),
-      cells_(static_cast<std::size_t>(columns_.size())) {}
+      cells_(static_cast<std::size_t>(columns_.size())),
+      rowText_(checks) {}
 
 void RowSizer::Process(long long number, const CsvRecord& record, std::string& line) {
   if (record.TooLong) {
@@ -40,18 +40,13 @@ void RowSizer::Process(long long number, const CsvRecord& record, std::string& l
     SizeRow(record);
   }
   WriteBatchLine(number, result_, line, scratch_);
+  rowText_.End();
 }
 
 void RowSizer::SizeRow(const CsvRecord& record) {
-  // The cells as texts: plain ASCII is widened into one buffer for the row, which the texts
-  // show without owning it. A buffer too small for the row is kept, not freed, as the request
-  // still holds texts of the row before until it is built anew.
   std::size_t bytes = 0;
   for (const std::string_view field : record.Fields) bytes += field.size();
-  if (rowText_.empty() || rowText_.back().size() < bytes)
-    rowText_.emplace_back(
-        std::max<std::size_t>(bytes, 2 * (rowText_.empty() ? 256 : rowText_.back().size())));
-  QChar* out = rowText_.back().data();
+  rowText_.Begin(bytes);
   // Every column sets its option's text; options without a column stay unset.
   for (qsizetype i = 0; i < columns_.size(); ++i) {
     const std::string_view field = record.Fields[static_cast<std::size_t>(i)];
@@ -59,18 +54,12 @@ void RowSizer::SizeRow(const CsvRecord& record) {
       texts_.Set(columns_[i], nullptr);
       continue;
     }
-    unsigned char high = 0;  // a byte with its top bit set: not ASCII
-    for (std::size_t k = 0; k < field.size(); ++k) {
-      high |= static_cast<unsigned char>(field[k]);
-      out[k] = QChar(static_cast<char16_t>(static_cast<unsigned char>(field[k])));
-    }
-    const auto size = static_cast<qsizetype>(field.size());
-    cells_[static_cast<std::size_t>(i)] =
-        high & 0x80 ? QString::fromUtf8(field.data(), size) : QString::fromRawData(out, size);
-    out += size;
+    cells_[static_cast<std::size_t>(i)] = rowText_.Cell(field);
     texts_.Set(columns_[i], &cells_[static_cast<std::size_t>(i)]);
   }
-  if (const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_))
+  const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_);
+  KeepRequestTexts();
+  if (refusal)
     Reject(result_, *refusal);
   else {
     ::Size(request_, result_, SizeDetail::Row);
@@ -78,12 +67,27 @@ void RowSizer::SizeRow(const CsvRecord& record) {
   }
 }
 
+// The request outlives the row (and a refused one keeps what it took before the refusal); the
+// sizing copies its texts on into the record.
+void RowSizer::KeepRequestTexts() {
+  SuggestInputs& inputs = request_.Inputs;
+  for (QString* text :
+       {&inputs.OilText, &inputs.HotTempText, &inputs.ColdTempText, &inputs.HotViscosityText,
+        &inputs.ColdViscosityText, &inputs.FlowText, &inputs.MediaText, &inputs.SealText,
+        &inputs.ConnectionText, &inputs.ValveText, &inputs.FeatureText, &inputs.IndicatorText})
+    rowText_.Keep(*text);
+  rowText_.Keep(request_.HotLimitText);
+  rowText_.Keep(request_.ColdLimitText);
+}
+
 // The row's order form, when it names one and may be ordered: the name is checked before the
 // page is painted, and a refused or failed one makes the row rejected.
 void RowSizer::WriteOrderForm() {
   const QString* cell = texts_.Get(Option::OrderForm);
   if (!forms_ || !cell || cell->isEmpty() || result_.State != Status::Ok) return;
-  const QString name = *cell;  // the cell's text lives in the row's buffer
+  // A text of its own: the cell's is a view into the row's buffer, and the claimed names outlive
+  // the row.
+  const QString name = QStringView(*cell).toString();
   QString problem = forms_->Claim(name);
   if (problem.isEmpty()) {
     QByteArray pdf;
