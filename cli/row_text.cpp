@@ -52,6 +52,7 @@ void RowText::Begin(std::size_t bytes) {
   }
   ASAN_UNPOISON_MEMORY_REGION(buffer.Chars.get(), bytes * sizeof(QChar));
   used_ = 0;
+  keptUsed_ = 0;
   open_ = true;
 }
 
@@ -86,10 +87,21 @@ bool RowText::Holds(QStringView text) const {
   return false;
 }
 
-void RowText::Keep(QString& text) const {
-  if (Holds(text)) text = QString(text.constData(), text.size());
+void RowText::Keep(QString& text) {
+  if (!Holds(text)) return;
+  // Storage longer than this is given back rather than kept for the next rows.
+  constexpr qsizetype Reused = 256;
+  if (keptUsed_ == kept_.size()) kept_.emplace_back();
+  QString& copy = kept_[keptUsed_++];
+  if (copy.isDetached() && copy.capacity() <= Reused && text.size() <= Reused) {
+    copy.resize(text.size());
+    std::copy_n(text.constData(), text.size(), copy.data());
+  } else {
+    copy = QString(text.constData(), text.size());
+  }
+  text = copy;
 }
 
-void RowText::Keep(std::optional<QString>& text) const {
+void RowText::Keep(std::optional<QString>& text) {
   if (text) Keep(*text);
 }

@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class RowText {
  public:
@@ -48,9 +49,11 @@ class RowText {
   void End();
 
   // A text that shows characters of a row's buffer gets a copy of them of its own; any other
-  // text stays as it is, with no allocation.
-  void Keep(QString& text) const;
-  void Keep(std::optional<QString>& text) const;
+  // text stays as it is. The copies are made in storage kept from row to row: a copy that no one
+  // holds any more (the request built anew has let go of it) lends its storage to the next one,
+  // so that a short text costs no allocation; one still held is left alone.
+  void Keep(QString& text);
+  void Keep(std::optional<QString>& text);
   // Whether the text shows characters of a row's buffer.
   [[nodiscard]] bool Holds(QStringView text) const;
 
@@ -62,7 +65,9 @@ class RowText {
 
   const bool checked_;
   Buffer buffers_[2];
-  int current_ = 0;       // the buffer of the row
-  std::size_t used_ = 0;  // characters of the row so far
-  bool open_ = false;     // between Begin() and End()
+  int current_ = 0;            // the buffer of the row
+  std::size_t used_ = 0;       // characters of the row so far
+  bool open_ = false;          // between Begin() and End()
+  std::vector<QString> kept_;  // the copies Keep() made, by row
+  std::size_t keptUsed_ = 0;   // those of the row
 };

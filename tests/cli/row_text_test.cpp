@@ -65,11 +65,33 @@ TEST(RowText, KeepGivesAViewCharactersOfItsOwnAndLeavesOtherTexts) {
   EXPECT_FALSE(row.Holds(*keptOptional));
   EXPECT_EQ(own.constData(), ownChars);
   row.End();
+  // The next row's copies take other storage while these are held.
   row.Begin(4);
-  (void)row.Cell("9999");
+  QString next = row.Cell("89");
+  std::optional<QString> nextOptional = row.Cell("10");
+  row.Keep(next);
+  row.Keep(nextOptional);
   row.End();
   EXPECT_EQ(kept, u"45");
   EXPECT_EQ(*keptOptional, u"67");
+  EXPECT_EQ(next, u"89");
+  EXPECT_EQ(*nextOptional, u"10");
+}
+
+TEST(RowText, ACopyLetGoOfLendsItsStorageToTheNextRow) {
+  RowText row(RowText::Checks::On);
+  row.Begin(2);
+  QString kept = row.Cell("45");
+  row.Keep(kept);
+  const QChar* storage = kept.constData();
+  row.End();
+  kept = QString();  // as the request built anew lets go of its texts
+  row.Begin(2);
+  QString next = row.Cell("67");
+  row.Keep(next);
+  row.End();
+  EXPECT_EQ(next, u"67");
+  EXPECT_EQ(next.constData(), storage);
 }
 
 // The texts a request keeps after its row (and after a refusal part way), read once the row
