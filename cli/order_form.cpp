@@ -8,9 +8,10 @@
 
 namespace {
 
+// A text of its own: a batch row's texts are views into the row's buffer.
 QString TextOf(const OptionTexts& options, Option option) {
   const QString* text = options.Get(option);
-  return text ? *text : QString();
+  return text ? QStringView(*text).toString() : QString();
 }
 
 }  // namespace

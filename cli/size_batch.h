@@ -5,8 +5,8 @@
 // option is a new column as well); then each row's cells are read in place from a large block of
 // input, become the option texts of one reused request, are sized, and written as one line into
 // a reused output buffer, which goes out in blocks and whenever the input would make the command
-// wait. Accepted rows allocate nothing, so that the batch runs in constant memory at the speed
-// of the sizing.
+// wait. A row allocates only for the few texts the request keeps past it, so that the batch runs
+// in constant memory at the speed of the sizing.
 
 #include "units.h"
 

@@ -1,0 +1,41 @@
+#include "batch_header.h"
+
+#include "csv.h"
+
+#include <string_view>
+
+QString Quoted(const QString& text) {
+  constexpr qsizetype Longest = 40;
+  return u'\'' + (text.size() > Longest ? text.left(Longest) + QStringLiteral("...") : text) + u'\'';
+}
+
+const char* WideEncodingOf(const CsvRecord& header) {
+  using namespace std::string_view_literals;
+  const std::string_view first = header.Fields.empty() ? std::string_view() : header.Fields.front();
+  if (first.starts_with("\xFF\xFE\0\0"sv) || first.starts_with("\0\0\xFE\xFF"sv)) return "UTF-32";
+  if (first.starts_with("\xFF\xFE"sv) || first.starts_with("\xFE\xFF"sv)) return "UTF-16";
+  for (const std::string_view field : header.Fields) {
+    if (field.find("\0\0\0"sv) != std::string_view::npos) return "UTF-32";
+    if (field.find('\0') != std::string_view::npos) return "UTF-16";
+  }
+  return nullptr;
+}
+
+QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
+  if (header.TooLong) return QStringLiteral("longer than %1 MiB").arg(MaxCsvRecordBytes >> 20);
+  if (header.TooManyFields) return QStringLiteral("more than %1 columns").arg(MaxCsvFields);
+  if (header.Unterminated) return QStringLiteral("unterminated quoted column name");
+  if (header.TextAfterQuote >= 0)
+    return QStringLiteral("column %1: a quoted name has text after its closing quote")
+        .arg(header.TextAfterQuote + 1);
+  for (const std::string_view field : header.Fields)
+    names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
+  for (int i = 0; i < names.size(); ++i) {
+    const OptionInfo* option = FindOption(names[i]);
+    if (!option) return QStringLiteral("unknown column %1").arg(Quoted(names[i]));
+    if (names.indexOf(names[i]) != i) return QStringLiteral("column %1 appears twice").arg(Quoted(names[i]));
+    columns << option->Id;
+  }
+  if (!columns.contains(Option::Series)) return QStringLiteral("no series column");
+  return {};
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The rows of a batch, one after another: the cells of a CSV record become the option texts of
+// one reused request, which is sized, and the outcome is appended to the output as one line.
+// The option of each input column, the cell texts, the request and the result are made once and
+// used for every row. The cells' texts are views into the row's buffer (row_text.h); the few
+// texts the request keeps past the row get characters of their own.
+
+#include "row_text.h"
+#include "size_request.h"
+#include "sizing_run.h"
+#include "units.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+class BatchOrderForms;
+struct CsvRecord;
+
+// An input column that the sizing does not read (a file to write for the row, say) is an option
+// too: the row finds its cell in the option texts by its Option.
+class RowSizer {
+ public:
+  // `columns`: the option of each input field; `names`: the header's column names. `forms` writes
+  // the rows' order forms; null for a batch without an order-form column. `checks`: whether an
+  // ended row's texts are made unreadable (row_text.h).
+  RowSizer(QVector<Option> columns, QStringList names, UnitSystem defaultUnits,
+           BatchOrderForms* forms = nullptr, RowText::Checks checks = RowText::DefaultChecks);
+
+  // Appends the output line of an input record to `line`.
+  void Process(long long number, const CsvRecord& record, std::string& line);
+
+  // The outcome of the last row.
+  [[nodiscard]] const SizeResult& Result() const { return result_; }
+  // The request of the last row, as it stays until the next row is built.
+  [[nodiscard]] const Request& LastRequest() const { return request_; }
+
+ private:
+  void SizeRow(const CsvRecord& record);
+  // Gives the texts the request keeps characters of their own, before the row's buffer goes.
+  void KeepRequestTexts();
+  void WriteOrderForm();
+
+  const QVector<Option> columns_;  // by input field
+  const QStringList names_;        // the header's column names
+  const UnitSystem defaultUnits_;
+  BatchOrderForms* const forms_;
+  std::vector<QString> cells_;  // by input field (a QVector would check for sharing at every access)
+  RowText rowText_;
+
+  OptionTexts texts_;
+  Request request_;
+  SizeResult result_;
+  std::string scratch_;
+};
