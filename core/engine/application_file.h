@@ -39,7 +39,8 @@ struct SavedApplication {
 };
 
 // The file's bytes: the same application and outcome always give the same bytes.
-[[nodiscard]] QByteArray ApplicationFileBytes(const FilterApplication& application, const SavedOutcome& outcome);
+[[nodiscard]] QByteArray ApplicationFileBytes(const FilterApplication& application,
+                                              const SavedOutcome& outcome);
 
 // A file read, or why it was refused.
 struct ApplicationRead {
