@@ -399,7 +399,9 @@ SavedOutcome OutcomeOf(const SeriesRecord& sized) {
 QByteArray ApplicationFileBytes(const FilterApplication& application, const SavedOutcome& outcome) {
   const QJsonObject file = std::visit(
       [&](const auto& record) { return FileObject(application, record, outcome); }, application.Choices);
-  return QJsonDocument(file).toJson(QJsonDocument::Indented);
+  QByteArray bytes = QJsonDocument(file).toJson(QJsonDocument::Indented);
+  if (!bytes.endsWith('\n')) bytes += '\n';  // a text file ends with its last line
+  return bytes;
 }
 
 ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& name) {
