@@ -72,11 +72,13 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
       continue;
     }
     const OptionInfo* known = FindOption(name);
-    if (!known && name != u"batch" && name != u"chart" && name != u"jobs" && name != u"order-form-dir")
+    if (!known && name != u"batch" && name != u"chart" && name != u"jobs" && name != u"order-form-dir" &&
+        name != u"open" && name != u"save")
       return QStringLiteral("unknown option %1").arg(Dashed(name));
     if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
         (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs) ||
-        (name == u"order-form-dir" && line.OrderFormDir))
+        (name == u"order-form-dir" && line.OrderFormDir) || (name == u"open" && line.OpenPath) ||
+        (name == u"save" && line.SavePath))
       return QStringLiteral("%1 is given twice").arg(Dashed(name));
     QString value;
     if (attached) {
@@ -93,6 +95,10 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
       line.ChartPath = value;
     else if (name == u"order-form-dir")
       line.OrderFormDir = value;
+    else if (name == u"open")
+      line.OpenPath = value;
+    else if (name == u"save")
+      line.SavePath = value;
     else if (name == u"jobs") {
       line.Jobs = ParseWholeNumber(value, 1, MaxJobs);
       if (!line.Jobs)

@@ -123,6 +123,7 @@ const CompositeTexts& Composites() {
 void ResetInputs(Request& request) {
   SuggestInputs fresh;  // default-initialized: value-initializing would first fill it with zeros
   request.Application.Fields = std::move(fresh);
+  request.Limits.reset();
   request.HotLimitText.reset();
   request.ColdLimitText.reset();
   request.OverrideSize = 0;

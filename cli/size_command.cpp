@@ -4,6 +4,7 @@
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
+#include "saved_application.h"
 #include "size_batch.h"
 #include "size_output.h"
 #include "size_request.h"
@@ -80,6 +81,13 @@ Options:
   --company TEXT          customer name on the order form
   --application TEXT      filter application on the order form
   --order-ref TEXT        order reference on the order form (written in capitals)
+  --open FILE|-           size a saved application (.brennmoor; - for standard input): its
+                          values stand for the options not given, and an option given replaces
+                          the file's value (with --oil or --grade the oil, with a viscosity the
+                          viscosities, with --media the media and micron); its numbers are
+                          converted when --units names the other unit system
+  --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
+                          saves it; not when the input is rejected
   --json                  one JSON object instead of the readable report
   --chart FILE            also write the pressure-drop chart of the calculations dialog for this
                           application to FILE: SVG, or PNG for a name ending in .png; the chosen
@@ -114,13 +122,15 @@ Exit status:
   0  a suitable size was found and may be ordered
   1  no size is suitable, or the SAE-flange rule refuses the order (LK sizes 1 to 4)
   2  the input was rejected (the window's messages), the command line is wrong, the tool ran
-     out of memory, or the order form or the chart file cannot be written (no report then)
+     out of memory, or the order form, the chart or the saved application cannot be written
+     (no report then)
   3  the output could not be written (a full disk, a closed standard output, a reader gone
      away); standard error says why, and a batch stops at the first failed write
 
-  The order form and the chart are made and written aside first, and put in place (each
-  replacing its file whole) only after the report has gone out: when either cannot be made or
-  written, or the status is 3, neither file is changed. Should the last step, putting a file
+  The order form, the chart and the saved application are made and written aside first, and
+  put in place (each replacing its file whole) only after the report has gone out: when any
+  cannot be made or written, or the status is 3, no file is changed. A file --open cannot
+  take gives status 2 with the reason. Should the last step, putting a file
   in place, fail after the report, standard error says so and the status is 2.
 
 Batch:
@@ -168,6 +178,7 @@ struct CommandFiles {
   };
   File OrderForm{"--order-form", {}, {}};
   File Chart{"--chart", {}, {}};
+  File Saved{"--save", {}, {}};
 };
 
 QString CannotWrite(const char* option, const QString& path, const QString& reason) {
@@ -198,6 +209,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       problem = QStringLiteral("--json: a batch writes CSV");
     else if (line.ChartPath)
       problem = QStringLiteral("--chart: a batch writes no chart");
+    else if (line.OpenPath || line.SavePath)
+      problem = QStringLiteral("--%1: a batch reads and writes CSV")
+                    .arg(line.OpenPath ? QStringLiteral("open") : QStringLiteral("save"));
     else if (!line.Values.isEmpty())
       problem = QStringLiteral("--%1: with --batch the options are columns of the CSV file")
                     .arg(line.Values.firstKey());
@@ -230,12 +244,21 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     return ExitRejected;
   }
 
+  // A saved application gives the options the command line does not.
+  OpenedApplication opened;
+  if (line.OpenPath) {
+    if (const std::optional<QString> refusal = OpenApplication(*line.OpenPath, in, line.Values, opened)) {
+      ReportUsageError(*refusal, json, out, err);
+      return ExitRejected;
+    }
+  }
   Request request;
-  const OptionTexts options = TextsOf(line.Values);
+  const OptionTexts options = TextsOf(line.OpenPath ? opened.Values : line.Values);
   if (const std::optional<QString> refusal = BuildRequest(options, defaultUnits, request)) {
     ReportUsageError(*refusal, json, out, err);
     return ExitRejected;
   }
+  if (line.OpenPath) TakeFileFields(opened, line.Values, request);
   SizeResult result;
   Size(request, result);
   QByteArray pdf;
@@ -275,6 +298,16 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     if (!written.Ok()) {
       files.OrderForm.Prepared.Discard();
       return fail(CannotWrite(files.Chart.Option, files.Chart.Path, written.Reason));
+    }
+  }
+  if (line.SavePath) {
+    files.Saved.Path = *line.SavePath;
+    const FileWriteResult written =
+        writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
+    if (!written.Ok()) {
+      files.OrderForm.Prepared.Discard();
+      files.Chart.Prepared.Discard();
+      return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
     }
   }
   out += json ? ResultJson(result).toStdString() : TextReport(result).toStdString();
@@ -317,7 +350,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     err << "tarnwick-size: " << output.FailureText() << '\n';
     return ExitWriteFailed;
   }
-  for (CommandFiles::File* file : {&files.OrderForm, &files.Chart}) {
+  for (CommandFiles::File* file : {&files.OrderForm, &files.Chart, &files.Saved}) {
     if (!file->Prepared.Pending()) continue;
     if (const FileWriteResult written = file->Prepared.Commit(); !written.Ok()) {
       err << "tarnwick-size: " << ForTerminal(CannotWrite(file->Option, file->Path, written.Reason)) << '\n';

@@ -84,6 +84,8 @@ struct CommandLine {
   bool Help = false;
   bool Version = false;
   std::optional<QString> BatchPath;
+  std::optional<QString> OpenPath;  // --open: a saved application, "-" for standard input
+  std::optional<QString> SavePath;  // --save: where the sized application is saved
   std::optional<QString> ChartPath;
   std::optional<int> Jobs;              // --jobs N: threads that size a batch's rows
   std::optional<QString> OrderFormDir;  // --order-form-dir: where a batch's order forms go
@@ -104,6 +106,9 @@ inline constexpr int MaxJobs = 64;
 // windows' dialogs.
 struct Request {
   FilterApplication Application;  // its limits: the standard ones; see the limit texts
+  // The limits in force before the pressure-limit dialog is used (a saved application's); none:
+  // the series' standard limits.
+  std::optional<PressureLimits> Limits;
   // The pressure-limit dialog's fields, when given; the dialog's checks decide the limits.
   std::optional<QString> HotLimitText, ColdLimitText;
   int OverrideSize = 0;        // the calculations dialog's "Override" on this size; 0: none

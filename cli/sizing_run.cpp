@@ -34,18 +34,19 @@ class OptionAnswers : public SuggestDialogue {
   const Request& request_;
 };
 
-// The pressure-limit dialog's OK with the given texts; a text not given stands as the dialog
-// shows the limit in force. The limits in force, or nullopt when the dialog stays open.
+// The pressure-limit dialog's OK with the given texts, starting from the limits held; a text not
+// given stands as the dialog shows the limit in force. The limits in force, or nullopt when the dialog stays
+// open.
 std::optional<PressureLimits> LimitsOf(const Request& request, SizeResult& result) {
   const Series series = request.TheSeries();
   const UnitSystem units = request.Application.Units;
-  const PressureLimits standard = StandardLimits(series);
-  if (!request.HotLimitText && !request.ColdLimitText) return standard;
+  const PressureLimits held = request.Limits.value_or(StandardLimits(series));
+  if (!request.HotLimitText && !request.ColdLimitText) return held;
   const QString hot =
-      request.HotLimitText ? *request.HotLimitText : LimitFieldText(standard.HotLimit, units, Separator);
+      request.HotLimitText ? *request.HotLimitText : LimitFieldText(held.HotLimit, units, Separator);
   const QString cold =
-      request.ColdLimitText ? *request.ColdLimitText : LimitFieldText(standard.ColdLimit, units, Separator);
-  const LimitsCheck check = CheckLimits(series, hot, cold, standard, units, Separator);
+      request.ColdLimitText ? *request.ColdLimitText : LimitFieldText(held.ColdLimit, units, Separator);
+  const LimitsCheck check = CheckLimits(series, hot, cold, held, units, Separator);
   if (check.Outcome == LimitsOutcome::StayOpen) {
     Reject(result, TextsOf(check.Messages));
     return std::nullopt;

@@ -12,6 +12,7 @@
 #include "units.h"
 
 #include <QString>
+#include <type_traits>
 #include <variant>
 
 // The window's fields as they stand when "Suggest Filter" is pressed.
@@ -54,3 +55,7 @@ struct FilterApplication {
   }
   friend bool operator==(const FilterApplication&, const FilterApplication&) = default;
 };
+
+// The application without what a suggestion put into its record (sizes, drops, the copied
+// conditions and texts): the inputs alone, as a saved application keeps them.
+[[nodiscard]] FilterApplication InputsOf(const FilterApplication& application);

@@ -1,0 +1,153 @@
+#include "saved_application.h"
+
+#include "conditions/oil.h"
+#include "engine/option_catalog.h"
+
+#include <QFileInfo>
+
+#include <iterator>
+
+namespace {
+
+QString Flag(bool set) {
+  return set ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// "1", "cover" or "2" for a position code.
+QString PositionText(QChar code) {
+  return code == u'1' ? QStringLiteral("1") : code == u'2' ? QStringLiteral("2") : QStringLiteral("cover");
+}
+
+void PutSeriesOptions(const THPFilter& record, OptionValues& values) {
+  values.insert(QStringLiteral("connection"), QString(record.ConnectionCode).trimmed());
+  values.insert(QStringLiteral("valve"), QString(record.ValveCode).trimmed());
+  if (record.IndicatorCode == u' ') return;
+  values.insert(QStringLiteral("indicator"), QString(record.IndicatorCode));
+  if (record.IndicatorCode == u'P') values.insert(QStringLiteral("voltage"), record.VoltageCode.text());
+  if (record.HasThermostop) values.insert(QStringLiteral("thermostop"), Flag(true));
+}
+
+void PutSeriesOptions(const TRLFilter& record, OptionValues& values) {
+  values.insert(QStringLiteral("connection"), QString(record.ConnectionLetter()).trimmed());
+  if (record.ConnectionSize() != u' ')
+    values.insert(QStringLiteral("connection-size"),
+                  record.ConnectionSize() == u'1' ? QStringLiteral("1") : QStringLiteral("2"));
+  if (record.IndicatorCode.text() != QStringLiteral(" ")) {
+    values.insert(QStringLiteral("indicator"), record.IndicatorCode.text());
+    values.insert(QStringLiteral("indicator-pos"), PositionText(record.IndicatorPos));
+  }
+  if (record.LeakageOil == u'L') values.insert(QStringLiteral("leakage"), PositionText(record.LeakagePos));
+  if (record.ThreadedOutlet == u'G') values.insert(QStringLiteral("threaded-outlet"), Flag(true));
+}
+
+// The options that give this application, as a user would type them.
+template <class Record>
+OptionValues OptionsOf(const FilterApplication& application, const Record& record) {
+  const SuggestInputs& fields = application.Fields;
+  OptionValues values;
+  values.insert(QStringLiteral("series"), application.TheSeries() == Series::HighPressure
+                                              ? QStringLiteral("HK")
+                                              : QStringLiteral("LK"));
+  values.insert(QStringLiteral("units"),
+                application.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("us"));
+  if (fields.OilMode) {
+    if (FindOilEntry(fields.OilText) || fields.OilText.trimmed().isEmpty() || record.OilGrade <= 0)
+      values.insert(QStringLiteral("oil"), fields.OilText);
+    else
+      values.insert(QStringLiteral("grade"), QString::number(record.OilGrade));
+    values.insert(QStringLiteral("hot-temp"), fields.HotTempText);
+    values.insert(QStringLiteral("cold-temp"), fields.ColdTempText);
+  } else {
+    values.insert(QStringLiteral("hot-viscosity"), fields.HotViscosityText);
+    values.insert(QStringLiteral("cold-viscosity"), fields.ColdViscosityText);
+  }
+  if (!fields.FlowText.isEmpty()) values.insert(QStringLiteral("flow"), fields.FlowText);
+  if (record.MediaCode != 0) {
+    values.insert(QStringLiteral("media"), Record::MediaLetter(record.MediaCode));
+    values.insert(QStringLiteral("micron"), QString::number(Record::MicronText(record.MicronCode).toInt()));
+  }
+  values.insert(QStringLiteral("seal"), QString(record.SealCode).trimmed());
+  PutSeriesOptions(record, values);
+  if (!record.CompanyName.isEmpty()) values.insert(QStringLiteral("company"), record.CompanyName);
+  if (!record.ApplicationDesc.isEmpty()) values.insert(QStringLiteral("application"), record.ApplicationDesc);
+  if (!record.OrderReference.isEmpty()) values.insert(QStringLiteral("order-ref"), record.OrderReference);
+  return values;
+}
+
+bool GivesAny(const OptionValues& given, std::initializer_list<const char*> names) {
+  for (const char* name : names)
+    if (given.contains(QLatin1String(name))) return true;
+  return false;
+}
+
+void Remove(OptionValues& values, std::initializer_list<const char*> names) {
+  for (const char* name : names) values.remove(QLatin1String(name));
+}
+
+// The given options over the file's: an option given replaces the file's options it belongs with
+// (the oil or the viscosities, media and micron, the indicator and its details, the connection and
+// its size; another series keeps only what both series share).
+OptionValues Merged(OptionValues values, const OptionValues& given) {
+  if (GivesAny(given, {"oil", "grade", "hot-viscosity", "cold-viscosity"})) {
+    Remove(values, {"oil", "grade", "hot-viscosity", "cold-viscosity"});
+    if (!GivesAny(given, {"oil", "grade"})) Remove(values, {"hot-temp", "cold-temp"});
+  }
+  if (GivesAny(given, {"media", "micron"})) Remove(values, {"media", "micron"});
+  if (GivesAny(given, {"indicator"})) Remove(values, {"voltage", "thermostop", "indicator-pos"});
+  if (GivesAny(given, {"connection"})) Remove(values, {"connection-size"});
+  if (given.contains(QStringLiteral("series")) &&
+      given.value(QStringLiteral("series")).trimmed().toUpper() != values.value(QStringLiteral("series")))
+    Remove(values, {"connection", "connection-size", "valve", "indicator", "voltage", "thermostop",
+                    "indicator-pos", "leakage", "threaded-outlet", "media", "micron"});
+  for (auto it = given.cbegin(); it != given.cend(); ++it) values.insert(it.key(), it.value());
+  return values;
+}
+
+ApplicationRead ReadStandardInput(std::istream& in) {
+  QByteArray bytes;
+  char buffer[65536];
+  while (in && bytes.size() <= ApplicationFileMaxBytes) {
+    in.read(buffer, sizeof buffer);
+    bytes.append(buffer, static_cast<qsizetype>(in.gcount()));
+  }
+  return ReadApplicationBytes(bytes, QStringLiteral("-"));
+}
+
+}  // namespace
+
+std::optional<QString> OpenApplication(const QString& path, std::istream& in, const OptionValues& given,
+                                       OpenedApplication& opened) {
+  const ApplicationRead read = path == u"-" ? ReadStandardInput(in) : ReadApplicationFile(path);
+  if (!read.Ok()) return QStringLiteral("--open: %1").arg(read.Problem);
+  FilterApplication application = read.Saved->Application;
+  const QString units = given.value(QStringLiteral("units")).trimmed().toLower();
+  if (units == u"metric")
+    application = ConvertedTo(application, UnitSystem::Metric);
+  else if (units == u"us")
+    application = ConvertedTo(application, UnitSystem::UsCustomary);
+  opened.Values = Merged(
+      std::visit([&](const auto& record) { return OptionsOf(application, record); }, application.Choices),
+      given);
+  opened.Limits = application.Fields.Limits;
+  opened.Application = application;
+  return std::nullopt;
+}
+
+void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request) {
+  request.Limits = opened.Limits;
+  SuggestInputs& fields = request.Application.Fields;
+  const SuggestInputs& saved = opened.Application.Fields;
+  if (fields.OilMode || saved.OilMode || GivesAny(given, {"hot-temp", "cold-temp"})) return;
+  fields.OilText = saved.OilText;
+  fields.HotTempText = saved.HotTempText;
+  fields.ColdTempText = saved.ColdTempText;
+  request.Application.Common().OilGrade = opened.Application.Common().OilGrade;
+}
+
+QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result) {
+  // The sized record holds what the suggestion's questions were answered with (the connection size).
+  FilterApplication application = request.Application;
+  application.Choices = result.Sized;
+  application.Fields.Limits = PressureLimits{result.HotLimit, result.ColdLimit};
+  return ApplicationFileBytes(InputsOf(application), OutcomeOf(result.Sized));
+}

@@ -1,0 +1,31 @@
+#pragma once
+// tarnwick-size --open and --save: a saved application becomes the options the command line would
+// give for it, with the options given on the command line over them; a sized application is saved
+// as the windows save it.
+
+#include "size_request.h"
+#include "sizing_run.h"
+
+#include "engine/application_file.h"
+
+#include <QByteArray>
+#include <istream>
+#include <optional>
+
+struct OpenedApplication {
+  OptionValues Values;            // the file's options with the given ones over them
+  PressureLimits Limits;          // the limits in force in the file, bar
+  FilterApplication Application;  // as the file holds it, in the unit system of Values
+};
+
+// Reads the file at `path`, or standard input for "-", into `opened`; the file's numbers are
+// converted to the unit system --units gives, if it gives another. Returns the refusal.
+[[nodiscard]] std::optional<QString> OpenApplication(const QString& path, std::istream& in,
+                                                     const OptionValues& given, OpenedApplication& opened);
+
+// What the built request takes from the file beyond its options: the limits in force, and in
+// viscosity mode the oil and temperature fields the window keeps while they are not in use.
+void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request);
+
+// The file --save writes for a request sized into `result` (not rejected).
+[[nodiscard]] QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result);

@@ -1,0 +1,65 @@
+#pragma once
+// A saved application: a ".brennmoor" file, UTF-8 JSON that a person can read and `diff`. It holds
+// a format name and version, the series, the unit system of its numbers, every input of the
+// application (option choices by their codes with their display texts beside them), the pressure
+// limits in force, the connection size, the order details and, for reference, the outcome of the
+// suggestion at saving. Files are written whole or not at all (file_writer.h); a file that cannot
+// be taken is refused with a message naming it and what is wrong.
+
+#include "engine/application.h"
+#include "file_writer.h"
+
+#include <QByteArray>
+#include <QString>
+#include <optional>
+
+inline constexpr char ApplicationFileSuffix[] = ".brennmoor";
+inline constexpr char ApplicationMimeType[] = "application/x-brennmoor";
+inline constexpr char ApplicationFormatName[] = "brennmoor-application";
+inline constexpr int ApplicationFormatVersion = 1;
+inline constexpr qint64 ApplicationFileMaxBytes = 1024 * 1024;
+
+// The outcome of the suggestion when the application was saved. No size chosen: ChosenSize 0 and
+// empty numbers.
+struct SavedOutcome {
+  int ChosenSize = 0;
+  QString PartNumber;
+  QString ElementNumber;
+  double OperatingDrop = 0;  // bar
+  double StartUpDrop = 0;    // bar
+  friend bool operator==(const SavedOutcome&, const SavedOutcome&) = default;
+};
+
+// The outcome of a record a suggestion sized (its chosen size, numbers and drops).
+[[nodiscard]] SavedOutcome OutcomeOf(const SeriesRecord& sized);
+
+struct SavedApplication {
+  FilterApplication Application;  // in the unit system the file was saved in
+  SavedOutcome Outcome;
+};
+
+// The file's bytes: the same application and outcome always give the same bytes.
+[[nodiscard]] QByteArray ApplicationFileBytes(const FilterApplication& application,
+                                              const SavedOutcome& outcome);
+
+// A file read, or why it was refused.
+struct ApplicationRead {
+  std::optional<SavedApplication> Saved;
+  QString Problem;  // "The file "NAME" ...": set when Saved is empty
+  [[nodiscard]] bool Ok() const { return Saved.has_value(); }
+};
+
+// Reads a file's bytes; `name` names the file in the messages.
+[[nodiscard]] ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& name);
+// Reads the file at `path`: not readable, not a regular file or over ApplicationFileMaxBytes is
+// refused before its bytes are read; then as ReadApplicationBytes.
+[[nodiscard]] ApplicationRead ReadApplicationFile(const QString& path);
+
+// Writes the file whole or not at all, through the checked writer.
+[[nodiscard]] FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
+                                                   const SavedOutcome& outcome);
+
+// The application with its temperatures and flow in `units` (whole numbers, rounded to nearest by
+// the units module's rules); field texts that are no whole number stay as they are. Pressure limits
+// are kept in bar in both systems.
+[[nodiscard]] FilterApplication ConvertedTo(const FilterApplication& application, UnitSystem units);

@@ -1,0 +1,280 @@
+// The saved application file: what is written is read back as the same application, the same
+// application always gives the same bytes, and every file that cannot be taken is refused by name.
+
+#include "engine/application_file.h"
+
+#include "engine/suggest.h"
+#include "../../support/file_bytes.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+class StandardAnswers : public SuggestDialogue {
+ public:
+  std::optional<int> ChooseConnectionSize(const SuggestOutcome&, const ConnectionSizeChoice&) override {
+    return 1;
+  }
+};
+
+struct ApplicationCase {
+  const char* Name;
+  std::function<FilterApplication()> Make;
+};
+
+FilterApplication Base(Series series, UnitSystem units, bool oil) {
+  FilterApplication application;
+  application.Units = units;
+  if (series == Series::HighPressure)
+    application.Choices = THPFilter();
+  else
+    application.Choices = TRLFilter();
+  SuggestInputs& fields = application.Fields;
+  fields.OilMode = oil;
+  fields.OilText = oil ? QStringLiteral("ISO  46") : QString();
+  fields.HotTempText = oil ? QStringLiteral("50") : QStringLiteral("0");
+  fields.ColdTempText = QStringLiteral("0");
+  fields.HotViscosityText = QStringLiteral("30");
+  fields.ColdViscosityText = oil ? QStringLiteral("30") : QStringLiteral("300");
+  fields.FlowText = QStringLiteral("45");
+  fields.MediaText = QStringLiteral("Stainless Fiber  10 micron");
+  fields.SealText = QStringLiteral("NBR");
+  fields.ConnectionText = QStringLiteral("BSP");
+  fields.IndicatorText = QStringLiteral("No Indicator");
+  fields.Limits = StandardLimits(series);
+  TSelectionRecord& record = application.Common();
+  record.MediaCode = 1;
+  record.MicronCode = 3;
+  record.OilGrade = oil ? 46 : 0;
+  return application;
+}
+
+const ApplicationCase Cases[] = {
+    {"HighPressureOilMetric",
+     [] {
+       FilterApplication a = Base(Series::HighPressure, UnitSystem::Metric, true);
+       auto& r = std::get<THPFilter>(a.Choices);
+       r.SealCode = u'V';
+       r.ConnectionCode = u'N';
+       r.ValveCode = u'B';
+       r.IndicatorCode = u'P';
+       r.VoltageCode = "024";
+       r.HasThermostop = true;
+       a.Fields.ValveText = QStringLiteral("Bypass");
+       a.Fields.IndicatorText = QStringLiteral("Electrical/Visual Indicator 24 V DC with Thermostop");
+       r.CompanyName = QStringLiteral("Müller & Söhne \"Hydraulik\"");
+       r.ApplicationDesc = QStringLiteral("Press 4, line 2");
+       r.OrderReference = QStringLiteral("Q-2026-117");
+       return a;
+     }},
+    {"HighPressureViscositiesUs",
+     [] {
+       FilterApplication a = Base(Series::HighPressure, UnitSystem::UsCustomary, false);
+       auto& r = std::get<THPFilter>(a.Choices);
+       r.MediaCode = 5;
+       r.MicronCode = 1;
+       a.Fields.Limits = PressureLimits{1.5, 3.25};
+       return a;
+     }},
+    {"ReturnLineViscositiesMetric",
+     [] {
+       FilterApplication a = Base(Series::ReturnLine, UnitSystem::Metric, false);
+       auto& r = std::get<TRLFilter>(a.Choices);
+       r.ConnectionCode = "B1";
+       r.IndicatorCode = "G 42";
+       r.IndicatorPos = u'1';
+       r.LeakageOil = u'L';
+       r.LeakagePos = u'2';
+       r.ThreadedOutlet = u'G';
+       a.Fields.FeatureText = QStringLiteral("Leakage Oil - Position 2, Threaded Outlet");
+       return a;
+     }},
+    {"ReturnLineOilUsFlangeNoMedia",
+     [] {
+       FilterApplication a = Base(Series::ReturnLine, UnitSystem::UsCustomary, true);
+       auto& r = std::get<TRLFilter>(a.Choices);
+       r.ConnectionCode = "F ";
+       r.MediaCode = 0;
+       r.MicronCode = 0;
+       a.Fields.MediaText.clear();
+       return a;
+     }},
+    {"TextsThatAreNoNumbersStayAsTyped",
+     [] {
+       FilterApplication a = Base(Series::HighPressure, UnitSystem::Metric, false);
+       a.Fields.FlowText = QStringLiteral("4.5");
+       a.Fields.HotViscosityText = QStringLiteral("-45");  // outside the field's range
+       a.Fields.ColdViscosityText = QStringLiteral("030");
+       a.Fields.OilText = QStringLiteral(" ");
+       return a;
+     }},
+};
+
+class ApplicationFileRoundTrip : public testing::TestWithParam<ApplicationCase> {};
+
+TEST_P(ApplicationFileRoundTrip, GivesTheSameApplicationOutcomeAndBytes) {
+  const FilterApplication application = GetParam().Make();
+  StandardAnswers answers;
+  const SuggestOutcome suggestion = Suggest(application, answers, FieldRewrites::Skipped);
+  // What the window holds after a suggestion: its record sized.
+  FilterApplication sized = application;
+  sized.Choices = suggestion.Sized;
+  const SavedOutcome outcome = OutcomeOf(suggestion.Sized);
+
+  const QByteArray bytes = ApplicationFileBytes(sized, outcome);
+  const ApplicationRead read = ReadApplicationBytes(bytes, QStringLiteral("a.brennmoor"));
+  ASSERT_TRUE(read.Ok()) << read.Problem.toStdString();
+  EXPECT_TRUE(read.Saved->Application == InputsOf(application));
+  EXPECT_EQ(read.Saved->Outcome, outcome);
+  EXPECT_EQ(ApplicationFileBytes(read.Saved->Application, read.Saved->Outcome), bytes);
+  EXPECT_EQ(ApplicationFileBytes(application, outcome), bytes) << "the sizing fields are not saved";
+
+  // Suggested again, the file gives the same part number.
+  const SuggestOutcome again = Suggest(read.Saved->Application, answers, FieldRewrites::Skipped);
+  EXPECT_EQ(again.PartNumber(), suggestion.PartNumber());
+  EXPECT_EQ(OutcomeOf(again.Sized), outcome);
+}
+
+INSTANTIATE_TEST_SUITE_P(Applications, ApplicationFileRoundTrip, testing::ValuesIn(Cases),
+                         [](const testing::TestParamInfo<ApplicationCase>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+TEST(ApplicationFile, IsReadableJsonWithNumbersWhereTheFieldsHoldNumbers) {
+  const FilterApplication application = Cases[0].Make();
+  const QJsonObject file =
+      QJsonDocument::fromJson(ApplicationFileBytes(application, SavedOutcome{})).object();
+  EXPECT_EQ(file.value("format").toString(), "brennmoor-application");
+  EXPECT_EQ(file.value("version").toInt(), 1);
+  EXPECT_EQ(file.value("series").toString(), "HK");
+  EXPECT_EQ(file.value("units").toString(), "metric");
+  const QJsonObject conditions = file.value("conditions").toObject();
+  EXPECT_TRUE(conditions.value("flow").isDouble());
+  EXPECT_EQ(conditions.value("flow").toInt(), 45);
+  EXPECT_EQ(file.value("seal").toObject().value("code").toString(), "V");
+  EXPECT_EQ(file.value("seal").toObject().value("text").toString(), "NBR");
+  EXPECT_EQ(file.value("media").toObject().value("code").toString(), "A");
+  EXPECT_EQ(file.value("media").toObject().value("micron").toInt(), 10);
+}
+
+TEST(ApplicationFile, IsWrittenAndReadThroughTheFileSystem) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("pump.brennmoor");
+  const FilterApplication application = Cases[2].Make();
+  ASSERT_TRUE(WriteApplicationFile(path, application, SavedOutcome{}).Ok());
+  EXPECT_EQ(ReadAll(path), ApplicationFileBytes(application, SavedOutcome{}));
+  const ApplicationRead read = ReadApplicationFile(path);
+  ASSERT_TRUE(read.Ok()) << read.Problem.toStdString();
+  EXPECT_TRUE(read.Saved->Application == InputsOf(application));
+}
+
+struct RefusalCase {
+  const char* Name;
+  std::function<void(QJsonObject&)> Change;
+  const char* Problem;  // after "The file "x.brennmoor" cannot be opened: "
+};
+
+void Set(QJsonObject& file, const QString& object, const QString& key, const QJsonValue& value) {
+  QJsonObject inner = file.value(object).toObject();
+  inner.insert(key, value);
+  file.insert(object, inner);
+}
+
+const RefusalCase Refusals[] = {
+    {"OtherFormat", [](QJsonObject& f) { f.insert("format", "something-else"); },
+     "it is no Brennmoor application"},
+    {"NewerVersion", [](QJsonObject& f) { f.insert("version", 2); },
+     "it was saved in format version 2 by a newer Brennmoor; this one reads version 1"},
+    {"VersionNotANumber", [](QJsonObject& f) { f.insert("version", "1"); },
+     "its format version is not a whole number from 1"},
+    {"UnknownSeries", [](QJsonObject& f) { f.insert("series", "XK"); }, "\"series\" is not \"HK\" or \"LK\""},
+    {"UnknownUnits", [](QJsonObject& f) { f.insert("units", "imperial"); },
+     "\"units\" is not \"metric\" or \"us\""},
+    {"FlowOutOfRange", [](QJsonObject& f) { Set(f, "conditions", "flow", 5000); },
+     "\"flow\" is 5000, outside 0 to 600"},
+    {"TemperatureOutOfRange", [](QJsonObject& f) { Set(f, "conditions", "hotTemperature", 401); },
+     "\"hotTemperature\" is 401, outside -60 to 400"},
+    {"FractionalViscosity", [](QJsonObject& f) { Set(f, "conditions", "hotViscosity", 30.5); },
+     "\"hotViscosity\" is missing or not a whole number"},
+    {"UnknownSealCode", [](QJsonObject& f) { Set(f, "seal", "code", "X"); },
+     "the seal code \"X\" is unknown"},
+    {"UnknownMedia", [](QJsonObject& f) { Set(f, "media", "code", "Z"); }, "the media code \"Z\" is unknown"},
+    {"MicronNotOffered", [](QJsonObject& f) { Set(f, "media", "micron", 7); }, "7 micron is not offered"},
+    {"UnknownVoltage", [](QJsonObject& f) { Set(f, "indicator", "voltage", "999"); },
+     "the voltage code \"999\" is unknown"},
+    {"LimitAboveTen", [](QJsonObject& f) { Set(f, "pressureLimits", "hot", 12.5); },
+     "\"hot\" is 12.5, outside 0 to 10"},
+    {"MissingOrder", [](QJsonObject& f) { f.remove("order"); }, "\"order\" is missing or not an object"},
+    {"ThermostopNotABoolean", [](QJsonObject& f) { Set(f, "indicator", "thermostop", "yes"); },
+     "\"thermostop\" is missing or not true or false"},
+};
+
+class ApplicationFileRefusal : public testing::TestWithParam<RefusalCase> {};
+
+TEST_P(ApplicationFileRefusal, NamesTheFileAndWhatIsWrong) {
+  QJsonObject file = QJsonDocument::fromJson(ApplicationFileBytes(Cases[0].Make(), SavedOutcome{})).object();
+  GetParam().Change(file);
+  const ApplicationRead read =
+      ReadApplicationBytes(QJsonDocument(file).toJson(), QStringLiteral("x.brennmoor"));
+  EXPECT_FALSE(read.Ok());
+  EXPECT_EQ(read.Problem, QStringLiteral("The file \"x.brennmoor\" cannot be opened: %1.")
+                              .arg(QString::fromUtf8(GetParam().Problem)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ApplicationFileRefusal, testing::ValuesIn(Refusals),
+                         [](const testing::TestParamInfo<RefusalCase>& info) {
+                           return std::string(info.param.Name);
+                         });
+
+TEST(ApplicationFile, RefusesWhatIsNoFileOrTooLargeBeforeReadingIt) {
+  QTemporaryDir dir;
+  const auto problem = [](const QString& path) { return ReadApplicationFile(path).Problem.toStdString(); };
+  EXPECT_EQ(problem(dir.filePath("none.brennmoor")),
+            "The file \"none.brennmoor\" cannot be opened: it does not exist.");
+  ASSERT_TRUE(QDir(dir.path()).mkdir("folder.brennmoor"));
+  EXPECT_EQ(problem(dir.filePath("folder.brennmoor")),
+            "The file \"folder.brennmoor\" cannot be opened: it is not a regular file.");
+  QFile big(dir.filePath("big.brennmoor"));
+  ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+  ASSERT_TRUE(big.resize(ApplicationFileMaxBytes + 1));
+  big.close();
+  EXPECT_EQ(problem(big.fileName()), "The file \"big.brennmoor\" cannot be opened: it is larger than 1 MiB.");
+  EXPECT_EQ(ReadApplicationBytes("{ \"format\": ", "cut.brennmoor").Problem.left(48),
+            "The file \"cut.brennmoor\" cannot be opened: it is");
+  EXPECT_TRUE(ReadApplicationBytes("{ \"format\": ", "cut.brennmoor").Problem.contains("it is not JSON"));
+  EXPECT_EQ(ReadApplicationBytes("[1, 2]", "list.brennmoor").Problem,
+            "The file \"list.brennmoor\" cannot be opened: it is no Brennmoor application.");
+}
+
+TEST(ApplicationFile, ConvertsTemperaturesAndFlowBetweenUnitSystems) {
+  FilterApplication us = Base(Series::HighPressure, UnitSystem::UsCustomary, true);
+  us.Fields.HotTempText = "104";
+  us.Fields.ColdTempText = "-4";
+  us.Fields.FlowText = "40";
+  const FilterApplication metric = ConvertedTo(us, UnitSystem::Metric);
+  EXPECT_EQ(metric.Units, UnitSystem::Metric);
+  EXPECT_EQ(metric.Fields.HotTempText, "40");
+  EXPECT_EQ(metric.Fields.ColdTempText, "-20");
+  EXPECT_EQ(metric.Fields.FlowText, "151");  // 40 x 3.7854 = 151.4
+  EXPECT_EQ(metric.Fields.Limits, us.Fields.Limits) << "limits are kept in bar";
+  EXPECT_EQ(metric.Fields.HotViscosityText, us.Fields.HotViscosityText);
+
+  const FilterApplication back = ConvertedTo(metric, UnitSystem::UsCustomary);
+  EXPECT_EQ(back.Fields.HotTempText, "104");
+  EXPECT_EQ(back.Fields.ColdTempText, "-4");
+  EXPECT_EQ(back.Fields.FlowText, "40");  // 151 / 3.7854 = 39.9
+  EXPECT_TRUE(ConvertedTo(us, UnitSystem::UsCustomary) == us);
+
+  us.Fields.FlowText = "4.5";
+  EXPECT_EQ(ConvertedTo(us, UnitSystem::Metric).Fields.FlowText, "4.5") << "a text that is no number stays";
+}
+
+}  // namespace
