@@ -3,6 +3,7 @@
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
 # dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
 # check the installer's desktop entries; lintian and appstream check the package and its metadata,
+# shared-mime-info and xdg-utils the file type it registers,
 # help2man makes the manual pages; fonts-dejavu-core is the sans-serif face Debian desktops
 # show windows in, which the window layout tests measure with: a root with Liberation alone would
 # lay them out in that; ccache keeps compiled files for the next build of either kind), then
@@ -28,6 +29,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fontconfig
   clang-format
   dpkg-dev file desktop-file-utils python3 libglib2.0-bin lintian appstream help2man
+  shared-mime-info xdg-utils
   poppler-utils
   xvfb xauth
   cups cups-ipp-utils printer-driver-cups-pdf libcups2-dev

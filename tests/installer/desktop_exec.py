@@ -5,8 +5,10 @@ object, the command line its Exec key starts ("argv") and its working folder ("p
 The Exec value is read in the format's order: the escapes of string values first, then the
 splitting into arguments with the double-quote rules, then the field codes. Anything the format
 does not allow (an unknown escape inside quotes, a reserved character outside quotes, a quote
-that does not enclose a whole argument, a field code other than %%) ends the script with an
-error, so that a test sees a malformed entry as a failure."""
+that does not enclose a whole argument, a field code other than %% or a whole-argument %f) ends
+the script with an error, so that a test sees a malformed entry as a failure.
+
+Usage: desktop_exec.py ENTRY [FILE]  (FILE: the file %f stands for; without it %f is dropped)"""
 
 import json
 import sys
@@ -88,7 +90,11 @@ def split_arguments(command):
     return arguments
 
 
-def expand_field_codes(argument):
+def expand_field_codes(argument, file):
+    """The argument with %% made %, or for the whole argument %f the file given, none without one
+    (the list it returns is spliced in)."""
+    if argument == "%f":
+        return [file] if file is not None else []
     out = []
     i = 0
     while i < len(argument):
@@ -100,7 +106,7 @@ def expand_field_codes(argument):
             fail(f"field code in {argument!r}")
         out.append(argument[i])
         i += 1
-    return "".join(out)
+    return ["".join(out)]
 
 
 def main():
@@ -108,7 +114,8 @@ def main():
         keys = read_keys(entry.read())
     if "Exec" not in keys:
         fail("no Exec key")
-    argv = [expand_field_codes(a) for a in split_arguments(string_value(keys["Exec"]))]
+    file = sys.argv[2] if len(sys.argv) > 2 else None
+    argv = [e for a in split_arguments(string_value(keys["Exec"])) for e in expand_field_codes(a, file)]
     path = string_value(keys["Path"]) if "Path" in keys else None
     json.dump({"argv": argv, "path": path}, sys.stdout)
 

@@ -34,7 +34,9 @@ fi
 
 # The files, exactly: the two programs with their run bits and their manual pages, the render
 # module that tarnwick-size loads for an order form PDF or a chart (private, below the multiarch
-# library folder), the desktop entry with its AppStream metadata and icons, copyright and changelog.
+# library folder), the desktop entry with its AppStream metadata and icons, the file type of saved
+# applications with its icons, copyright and changelog. (No cache of the MIME database or of the
+# icons: the triggers of shared-mime-info and the icon theme make those on the user's machine.)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort -k2)
 expected="-rwxr-xr-x ./usr/bin/Tarnwick
@@ -45,14 +47,17 @@ expected="-rwxr-xr-x ./usr/bin/Tarnwick
 -rw-r--r-- ./usr/share/doc/brennmoor/copyright"
 for side in 128 16 24 256 32 48 64; do
   expected+="
--rw-r--r-- ./usr/share/icons/hicolor/${side}x${side}/apps/brennmoor.png"
+-rw-r--r-- ./usr/share/icons/hicolor/${side}x${side}/apps/brennmoor.png
+-rw-r--r-- ./usr/share/icons/hicolor/${side}x${side}/mimetypes/application-x-brennmoor.png"
 done
 expected+="
 -rw-r--r-- ./usr/share/icons/hicolor/scalable/apps/brennmoor.svg
+-rw-r--r-- ./usr/share/icons/hicolor/scalable/mimetypes/application-x-brennmoor.svg
 -rw-r--r-- ./usr/share/lintian/overrides/brennmoor
 -rw-r--r-- ./usr/share/man/man1/Tarnwick.1.gz
 -rw-r--r-- ./usr/share/man/man1/tarnwick-size.1.gz
--rw-r--r-- ./usr/share/metainfo/com.travek.brennmoor.metainfo.xml"
+-rw-r--r-- ./usr/share/metainfo/com.travek.brennmoor.metainfo.xml
+-rw-r--r-- ./usr/share/mime/packages/com.travek.brennmoor.xml"
 [ "$files" = "$expected" ] || fail "files in the package:
 $files
 expected:
@@ -79,7 +84,9 @@ done
 long=$(dpkg-deb -f "$deb" Description | awk 'length($0) > 79')
 [ -z "$long" ] || fail "description lines over 80 characters: $long"
 # No maintainer scripts or triggers: the module is private, so the loader's cache has nothing to
-# learn (no ldconfig).
+# learn (no ldconfig), and the MIME database, the menu's list of file types and the icon cache are
+# rebuilt by the triggers shared-mime-info, desktop-file-utils and hicolor-icon-theme hold on their
+# folders. No Depends on shared-mime-info either: a desktop that reads the database brings it.
 dpkg-deb -e "$deb" "$work/control"
 extra=$(cd "$work/control" && ls | grep -vxE 'control|md5sums' || true)
 [ -z "$extra" ] || fail "control files besides control and md5sums: $extra"
@@ -99,7 +106,11 @@ output=$("$work/root/usr/bin/tarnwick-size" --version 2>&1) || fail "tarnwick-si
 [ "$(file -b --mime-type "$work/chart.png" 2>/dev/null)" = image/png ] \
   || fail "the unpacked tarnwick-size left no PNG chart"
 entry="$work/root/usr/share/applications/com.travek.brennmoor.desktop"
-grep -qxF 'Exec=/usr/bin/Tarnwick' "$entry" || fail "the entry does not start /usr/bin/Tarnwick: $(grep ^Exec "$entry")"
+grep -qxF 'Exec=/usr/bin/Tarnwick %f' "$entry" \
+  || fail "the entry does not start /usr/bin/Tarnwick with the file: $(grep ^Exec "$entry")"
+grep -qxF 'MimeType=application/x-brennmoor;' "$entry" \
+  || fail "the entry does not open the application files: $(grep ^MimeType "$entry" || echo no MimeType)"
+[ "$(field Depends | grep -c shared-mime-info)" -eq 0 ] || fail "Depends names shared-mime-info"
 if command -v desktop-file-validate >/dev/null; then
   output=$(desktop-file-validate "$entry" 2>&1) && [ -z "$output" ] || fail "desktop entry not valid: $output"
 fi
@@ -109,6 +120,41 @@ if command -v appstreamcli >/dev/null; then
     || fail "AppStream metadata not valid: $output"
   grep -qE '^[EWIP]: ' <<<"$output" && fail "AppStream metadata with remarks: $output"
 fi
+grep -qF '<mediatype>application/x-brennmoor</mediatype>' \
+  "$work/root/usr/share/metainfo/com.travek.brennmoor.metainfo.xml" \
+  || fail "the AppStream metadata does not name the file type"
+# The file type: a database made from the package's file alone (as the trigger makes one from every
+# package's) gives its comment, makes it a kind of JSON and names it for a *.brennmoor file.
+if command -v update-mime-database >/dev/null && command -v gio >/dev/null; then
+  mime="$work/mime"
+  mkdir -p "$mime/packages" "$work/home"
+  cp "$work/root/usr/share/mime/packages/com.travek.brennmoor.xml" "$mime/packages/"
+  export XDG_DATA_HOME="$work/home" XDG_DATA_DIRS="$work:/usr/share"
+  output=$(update-mime-database "$mime" 2>&1) && [ -z "$output" ] || fail "update-mime-database: $output"
+  grep -qF '<comment>Brennmoor application</comment>' "$mime/application/x-brennmoor.xml" \
+    || fail "the file type's comment: $(cat "$mime/application/x-brennmoor.xml")"
+  printf '{"format": "x"}\n' >"$work/sized.brennmoor"
+  info=$(gio info -a standard::content-type,standard::icon "$work/sized.brennmoor")
+  type=$(sed -n 's/^ *standard::content-type: //p' <<<"$info")
+  [ "$type" = application/x-brennmoor ] || fail "a *.brennmoor file is taken for: $type"
+  icon=$(sed -n 's/^ *standard::icon: //p' <<<"$info")
+  [[ "$icon" == application-x-brennmoor,* ]] || fail "a *.brennmoor file is shown with the icons: $icon"
+  unset XDG_DATA_HOME XDG_DATA_DIRS
+  grep -qx 'application/x-brennmoor application/json' "$mime/subclasses" \
+    || fail "the file type is not a kind of JSON: $(cat "$mime/subclasses")"
+else
+  echo "update-mime-database or gio missing: the file type was not read back"
+fi
+# The file type's icons at their sizes, drawn (not empty), and its SVG with the program's mark.
+for side in 16 24 32 48 64 128 256; do
+  png="$work/root/usr/share/icons/hicolor/${side}x${side}/mimetypes/application-x-brennmoor.png"
+  [[ "$(file -b "$png")" == "PNG image data, $side x $side, 8-bit/color RGBA"* ]] \
+    || fail "file type icon ${side}x${side}: $(file -b "$png")"
+  cmp -s "$png" "$work/root/usr/share/icons/hicolor/${side}x${side}/apps/brennmoor.png" \
+    && fail "file type icon ${side}x${side} is the program icon"
+done
+svg="$work/root/usr/share/icons/hicolor/scalable/mimetypes/application-x-brennmoor.svg"
+grep -q '<polyline' "$svg" && ! grep -q '@' "$svg" || fail "file type icon SVG without the mark: $(cat "$svg")"
 # The icons at their sizes.
 for side in 16 24 32 48 64 128 256; do
   png="$work/root/usr/share/icons/hicolor/${side}x${side}/apps/brennmoor.png"
@@ -143,4 +189,4 @@ else
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "brennmoor_${version}_${arch}.deb: files, control fields, entry, metadata, icons, manual pages, hardening, lintian, tarnwick-size --version, an order form and a chart as expected"
+echo "brennmoor_${version}_${arch}.deb: files, control fields, entry, metadata, file type, icons, manual pages, hardening, lintian, tarnwick-size --version, an order form and a chart as expected"
