@@ -1,35 +1,63 @@
-# Checks that every source file includes only its own layer and the layers below it.
+# Checks that every source file includes only its own unit and the units below it.
 #
 #   cmake -DROOT=<source tree> -DQT_HEADERS=<Qt's include folder> -P tools/check_layers.cmake
 #
-# Layers, lowest first: core (QtCore), render (QtGui painting, no widgets), gui (widgets), and the
-# programs above them: cli (core and render), installer (nothing of ours). A quoted include must
-# name a file of the including file's own folder or of an allowed layer; a Qt include must come
-# from one of the layer's Qt modules. Prints every violation and fails when there is one.
+# A unit is a folder of the tree: the layers, lowest first, core (QtCore), render (QtGui painting,
+# no widgets), gui (widgets), and the programs above them, cli (core; its render_module folder
+# alone reaches render and QtGui) and installer (nothing of ours). A file belongs to the deepest
+# unit that holds it. A quoted include is looked up beside the including file, then at the root of
+# each layer; the unit of the file found must be one the including unit may use, and a Qt include
+# must come from one of the unit's Qt modules. Prints every violation and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT OR NOT QT_HEADERS)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DQT_HEADERS=<qt include folder> -P check_layers.cmake")
 endif()
 
-set(core_layers core)
-set(core_qt QtCore)
-set(render_layers render core)
-set(render_qt QtCore QtGui QtSvg)
-set(gui_layers gui render core)
-set(gui_qt QtCore QtGui QtSvg QtWidgets QtPrintSupport)
-set(cli_layers cli render core)
-set(cli_qt QtCore QtGui QtSvg)
-set(installer_layers installer)
-set(installer_qt QtCore QtGui QtWidgets QtSvg)
+# The folders quoted includes are looked up in (each is an include directory of its targets).
+set(include_roots core render gui cli installer)
+
+# unit(<folder> USES <units...> QT <modules...>)
+set(units "")
+macro(unit folder)
+  cmake_parse_arguments(U "" "" "USES;QT" ${ARGN})
+  list(APPEND units "${folder}")
+  string(MAKE_C_IDENTIFIER "${folder}" key)
+  set(uses_${key} "${folder}" ${U_USES})
+  set(qt_${key} ${U_QT})
+endmacro()
+
+unit(core QT QtCore)
+unit(render USES core QT QtCore QtGui QtSvg)
+unit(gui USES render core QT QtCore QtGui QtSvg QtWidgets QtPrintSupport)
+unit(cli USES core QT QtCore)
+unit(cli/render_module USES cli render core QT QtCore QtGui QtSvg)
+unit(installer QT QtCore QtGui QtWidgets QtSvg)
+
+# The deepest unit holding `path` (relative to ROOT), in `out`; empty for none.
+function(unit_of path out)
+  set(found "")
+  set(found_length 0)
+  foreach(candidate IN LISTS units)
+    string(LENGTH "${candidate}" length)
+    string(FIND "${path}" "${candidate}/" at)
+    if(at EQUAL 0 AND length GREATER found_length)
+      set(found "${candidate}")
+      set(found_length ${length})
+    endif()
+  endforeach()
+  set(${out} "${found}" PARENT_SCOPE)
+endfunction()
 
 set(violations 0)
-foreach(layer core render gui cli installer)
-  if(NOT IS_DIRECTORY "${ROOT}/${layer}")
+foreach(root IN LISTS include_roots)
+  if(NOT IS_DIRECTORY "${ROOT}/${root}")
     continue()
   endif()
-  file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${layer}/*.h" "${ROOT}/${layer}/*.cpp")
+  file(GLOB_RECURSE sources RELATIVE "${ROOT}" "${ROOT}/${root}/*.h" "${ROOT}/${root}/*.cpp")
   foreach(source IN LISTS sources)
+    unit_of("${source}" unit)
+    string(MAKE_C_IDENTIFIER "${unit}" key)
     file(STRINGS "${ROOT}/${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
     get_filename_component(source_dir "${ROOT}/${source}" DIRECTORY)
     foreach(line IN LISTS includes)
@@ -37,24 +65,33 @@ foreach(layer core render gui cli installer)
       set(header "${CMAKE_MATCH_1}")
       set(allowed FALSE)
       if(line MATCHES "\"")
-        # A quoted include: the including file's folder first, then the allowed layers' roots.
+        # A quoted include: beside the including file first, then at the layers' roots.
+        set(resolved "")
         if(EXISTS "${source_dir}/${header}")
-          set(allowed TRUE)
+          file(RELATIVE_PATH resolved "${ROOT}" "${source_dir}/${header}")
+        else()
+          foreach(other IN LISTS include_roots)
+            if(NOT resolved AND EXISTS "${ROOT}/${other}/${header}")
+              file(RELATIVE_PATH resolved "${ROOT}" "${ROOT}/${other}/${header}")
+            endif()
+          endforeach()
         endif()
-        foreach(lower IN LISTS ${layer}_layers)
-          if(EXISTS "${ROOT}/${lower}/${header}")
+        if(resolved)
+          cmake_path(NORMAL_PATH resolved)
+          unit_of("${resolved}" target_unit)
+          if(target_unit IN_LIST uses_${key})
             set(allowed TRUE)
           endif()
-        endforeach()
+        endif()
       elseif(header MATCHES "^Q[A-Za-z]+/")
         # <QtModule/QClass>.
         string(REGEX MATCH "^(Q[A-Za-z]+)/" _ "${header}")
-        if(CMAKE_MATCH_1 IN_LIST ${layer}_qt)
+        if(CMAKE_MATCH_1 IN_LIST qt_${key})
           set(allowed TRUE)
         endif()
       elseif(header MATCHES "^Q[A-Za-z]+$")
         # <QClass>, <QtGlobal> or <QtModule>: the module whose folder holds the header.
-        foreach(module IN LISTS ${layer}_qt)
+        foreach(module IN LISTS qt_${key})
           if(EXISTS "${QT_HEADERS}/${module}/${header}")
             set(allowed TRUE)
           endif()
@@ -64,7 +101,7 @@ foreach(layer core render gui cli installer)
         set(allowed TRUE)
       endif()
       if(NOT allowed)
-        message("${source}: includes ${header}, which the ${layer} layer may not use")
+        message("${source}: includes ${header}, which ${unit} may not use")
         math(EXPR violations "${violations} + 1")
       endif()
     endforeach()
@@ -72,6 +109,6 @@ foreach(layer core render gui cli installer)
 endforeach()
 
 if(violations GREATER 0)
-  message(FATAL_ERROR "${violations} include(s) reach above their layer")
+  message(FATAL_ERROR "${violations} include(s) reach above their unit")
 endif()
-message("layers: every include stays within its layer or below")
+message("layers: every include stays within its unit or below")

@@ -26,6 +26,11 @@ function(make_tree name)
   file(WRITE "${WORK}/${name}/core/engine/model.cpp" "#include \"engine/model.h\"\n#include \"model.h\"\n")
   file(WRITE "${WORK}/${name}/render/page.h" "#pragma once\n#include <QPainter>\n#include \"engine/model.h\"\n")
   file(WRITE "${WORK}/${name}/gui/shell/window.h" "#pragma once\n#include <QWidget>\n#include \"page.h\"\n")
+  # The command line: its render module alone paints.
+  file(WRITE "${WORK}/${name}/cli/module_interface.h" "#pragma once\n#include <QString>\n#include \"engine/model.h\"\n")
+  file(WRITE "${WORK}/${name}/cli/size.cpp" "#include \"module_interface.h\"\n")
+  file(WRITE "${WORK}/${name}/cli/render_module/module.cpp"
+       "#include \"module_interface.h\"\n#include \"page.h\"\n#include <QGuiApplication>\n")
 endfunction()
 
 make_tree(clean)
@@ -54,3 +59,16 @@ check_tree(render_widget FALSE "render/page.h")
 make_tree(render_includes_gui)
 file(APPEND "${WORK}/render_includes_gui/render/page.h" "#include \"shell/window.h\"\n")
 check_tree(render_includes_gui FALSE "render/page.h")
+
+make_tree(cli_includes_render)
+file(APPEND "${WORK}/cli_includes_render/cli/size.cpp" "#include \"page.h\"\n")
+check_tree(cli_includes_render FALSE "cli/size.cpp")
+
+make_tree(cli_uses_qtgui)
+file(APPEND "${WORK}/cli_uses_qtgui/cli/module_interface.h" "#include <QImage>\n")
+check_tree(cli_uses_qtgui FALSE "cli/module_interface.h")
+
+make_tree(cli_includes_its_render_module)
+file(WRITE "${WORK}/cli_includes_its_render_module/cli/render_module/module.h" "#pragma once\n")
+file(APPEND "${WORK}/cli_includes_its_render_module/cli/size.cpp" "#include \"render_module/module.h\"\n")
+check_tree(cli_includes_its_render_module FALSE "cli/size.cpp")
