@@ -1,4 +1,4 @@
-#include "shell/selection_form.h"
+#include "selection/selection_form.h"
 
 #include "conditions/oil.h"
 #include "conditions/pressure_options.h"
@@ -7,15 +7,14 @@
 #include "engine/calculations_dialog.h"
 #include "number_format.h"
 #include "orderform/order_entry_form.h"
-#include "shell/application.h"
-#include "shell/dialogs.h"
-#include "shell/named_control.h"
+#include "kit/dialogs.h"
+#include "kit/named_control.h"
 #include "page_fonts.h"
-#include "shell/logo.h"
-#include "shell/option_combo.h"
-#include "shell/plain_text_field.h"
-#include "shell/series_dialogs.h"
-#include "shell/spin_field.h"
+#include "kit/logo.h"
+#include "kit/option_combo.h"
+#include "kit/plain_text_field.h"
+#include "selection/series_dialogs.h"
+#include "kit/spin_field.h"
 
 #include <QAction>
 #include <QApplication>
@@ -594,7 +593,7 @@ void TSelectionForm::Close1Click() {
 }
 
 void TSelectionForm::Exit1Click() {
-  EndProgram();
+  emit ExitRequested();
 }
 
 SuggestInputs TSelectionForm::ReadInputs() const {

@@ -4,7 +4,7 @@
 
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
-#include "shell/series_dialogs.h"
+#include "selection/series_dialogs.h"
 #include "units.h"
 
 class TMainForm;
@@ -43,6 +43,3 @@ class TProgram {
   TRLViewCalc* RLViewCalc = nullptr;
   TSelectOil* SelectOil = nullptr;
 };
-
-// Ends the program as closing the start window does (the selection windows' "Exit").
-void EndProgram();
