@@ -945,8 +945,13 @@ bool TSelectionForm::TakeSavedApplication(const QString& path, const SavedApplic
   const UnitSystem savedIn = saved.Application.Units;
   ShowApplication(savedIn == units ? saved.Application : ConvertedTo(saved.Application, units),
                   saved.Outcome.ChosenSize);
-  const QString changed =
-      ChangedOutcomeText(saved.Outcome, OutcomeOf(RecordValue()), units, SystemDecimalSeparator());
+  SavedOutcome now = OutcomeOf(RecordValue());
+  if (savedIn != units) {
+    // Converted numbers are rounded, and the drops move with them: only the part number counts.
+    now.OperatingDrop = saved.Outcome.OperatingDrop;
+    now.StartUpDrop = saved.Outcome.StartUpDrop;
+  }
+  const QString changed = ChangedOutcomeText(saved.Outcome, now, units, SystemDecimalSeparator());
   filePath = QFileInfo(path).absoluteFilePath();
   // As opened, the window holds what the file holds, with the field texts the suggestion wrote
   // (an oil's viscosities). Converted or sized differently, it does not: saving would change the

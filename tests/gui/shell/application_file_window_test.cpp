@@ -409,7 +409,8 @@ TEST_F(ApplicationFileWindowTest, AFileInUsUnitsOpensConvertedAndSaysSo) {
   EXPECT_EQ(rl->ReadApplication().Fields.FlowText, converted.Fields.FlowText);
   EXPECT_EQ(rl->ReadApplication().Fields.HotTempText, converted.Fields.HotTempText);
   EXPECT_NE(converted.Fields.FlowText, us.Fields.FlowText);
-  ASSERT_GE(fake.messages.size(), 1);
+  // Said once; the drops of the rounded numbers differ a little and are not named.
+  ASSERT_EQ(fake.messages.size(), 1);
   EXPECT_EQ(fake.messages[0].Kind, MessageKind::Information);
   EXPECT_EQ(fake.messages[0].Text,
             "The application was saved in US units and has been converted to metric units.");
@@ -425,6 +426,20 @@ TEST_F(ApplicationFileWindowTest, TheSuggestionsOwnFieldTextsAreNoUnsavedChange)
   EXPECT_FALSE(rl->ReadApplication().Fields.HotViscosityText.isEmpty());
   EXPECT_FALSE(rl->isWindowModified());
   EXPECT_FALSE(rl->HasUnsavedChanges());
+}
+
+TEST_F(ApplicationFileWindowTest, AConvertedFileWithAnotherPartNumberSaysBoth) {
+  const FilterApplication us = HighPressureApplication(UnitSystem::UsCustomary);
+  SavedOutcome old = OutcomeNow(us);
+  old.PartNumber = QStringLiteral("HK 999 A10 B-TB/O");
+  ASSERT_TRUE(hp->OpenApplicationFile(SaveFile("us-old.brennmoor", us, old)));
+  ASSERT_EQ(fake.messages.size(), 2);
+  EXPECT_EQ(fake.messages[0].Text,
+            "The application was saved in US units and has been converted to metric units.");
+  EXPECT_TRUE(fake.messages[1].Text.startsWith(
+      "The part number has changed since the application was saved: it was \"HK 999 A10 B-TB/O\""))
+      << fake.messages[1].Text.toStdString();
+  EXPECT_FALSE(fake.messages[1].Text.contains("drops")) << fake.messages[1].Text.toStdString();
 }
 
 TEST_F(ApplicationFileWindowTest, AChangedOutcomeIsNamedInOneMessage) {
