@@ -258,6 +258,11 @@ void TSelectionForm::EnsureBuilt() {
   connect(TarnwickBtn, &QPushButton::clicked, this, &TSelectionForm::TarnwickBtnClick);
   connect(OrderBtn, &QPushButton::clicked, this, &TSelectionForm::OrderBtnClick);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RememberFocus(now); });
+  for (QWidget* field :
+       {static_cast<QWidget*>(OilEdit), static_cast<QWidget*>(HotTempEdit->Editor()),
+        static_cast<QWidget*>(ColdTempEdit->Editor()), static_cast<QWidget*>(EHotViscosity->Editor()),
+        static_cast<QWidget*>(EColdViscosity->Editor()), static_cast<QWidget*>(EFlowRate->Editor())})
+    field->installEventFilter(this);
   BuildSeriesRows();
 }
 
@@ -764,6 +769,7 @@ void TSelectionForm::ShowComboChoice(TOptionCombo* combo, const QVector<ComboIte
 }
 
 void TSelectionForm::ShowApplication(const FilterApplication& application, int chosenSize) {
+  if (application.TheSeries() != series) return;
   EnsureBuilt();
   const SuggestInputs& fields = application.Fields;
   // The record first: the change signals of the controls below clear its suggestion, as typing
@@ -918,7 +924,10 @@ void TSelectionForm::FillRecentMenu() {
     QAction* item = Recent1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
     item->setToolTip(path);
-    connect(item, &QAction::triggered, this, [this, path] { OpenApplicationFile(path); });
+    connect(item, &QAction::triggered, this, [this, path] {
+      // A file that is gone leaves the list once it has been said.
+      if (!OpenApplicationFile(path) && !QFileInfo::exists(path) && recentFiles) recentFiles->Remove(path);
+    });
   }
   Recent1->setToolTipsVisible(true);
   if (files.isEmpty()) Recent1->addAction(tr("No recent files"))->setEnabled(false);
@@ -977,6 +986,26 @@ QString DroppedApplicationFile(const QMimeData* data) {
 }
 
 }  // namespace
+
+bool TSelectionForm::eventFilter(QObject* watched, QEvent* event) {
+  // The editable fields take dropped text themselves; an application file dropped on one opens.
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DroppedApplicationFile(drag->mimeData()).isEmpty()) break;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop:
+      if (DroppedApplicationFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) break;
+      dropEvent(static_cast<QDropEvent*>(event));
+      return true;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
 
 void TSelectionForm::dragEnterEvent(QDragEnterEvent* event) {
   if (!DroppedApplicationFile(event->mimeData()).isEmpty()) event->acceptProposedAction();

@@ -201,6 +201,7 @@ class TSelectionForm : public QWidget {
   // A dropped application file opens.
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout(const SelectionFormSetup& setup);

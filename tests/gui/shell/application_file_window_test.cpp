@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QDir>
+#include <QFile>
 #include <QDropEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -210,6 +211,16 @@ TEST_F(ApplicationFileWindowTest, OpensFromTheRecentList) {
   EXPECT_EQ(rl->FilePath(), newer);
   ExpectShows(rl, a);
   EXPECT_EQ(fake.fileDialogCaptions, QStringList());
+  EXPECT_EQ(program->Recent.List(), (QStringList{newer, older}));
+
+  // A file that is gone: said, and dropped from the list.
+  ASSERT_TRUE(QFile::remove(older));
+  emit recent->aboutToShow();
+  recent->actions().at(1)->trigger();
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_EQ(fake.messages[0].Text, ReadApplicationFile(older).Problem);
+  EXPECT_EQ(program->Recent.List(), QStringList{newer});
 }
 
 TEST_F(ApplicationFileWindowTest, OpensTheProgramsArgument) {
@@ -235,6 +246,20 @@ TEST_F(ApplicationFileWindowTest, OpensADroppedFile) {
   QCoreApplication::sendEvent(hp, &drop);
   EXPECT_EQ(hp->FilePath(), path);
   ExpectShows(hp, a);
+
+  // Dropped on an editable field, it opens too, and no path is typed into the field.
+  const QString onFieldPath = SaveFile("onfield.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  QMimeData onField;
+  onField.setUrls({QUrl::fromLocalFile(onFieldPath)});
+  onField.setText(onFieldPath);
+  QLineEdit* flow = Spin(hp, "EFlowRate")->Editor();
+  QDragEnterEvent fieldEnter(QPoint(2, 2), Qt::CopyAction, &onField, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(flow, &fieldEnter);
+  EXPECT_TRUE(fieldEnter.isAccepted());
+  QDropEvent fieldDrop(QPointF(2, 2), Qt::CopyAction, &onField, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(flow, &fieldDrop);
+  EXPECT_EQ(hp->FilePath(), onFieldPath);
+  EXPECT_EQ(flow->text(), "45");
 
   // Another kind of file is not taken.
   QMimeData text;
