@@ -230,6 +230,11 @@ void TPressureLimitsDialog::TravekDefaultClick() {
   ShowInformation(this, LimitsResetMessage());
 }
 
+void TPressureLimitsDialog::SetLimits(const PressureLimits& limits) {
+  limits_ = limits;
+  ShowLimits();
+}
+
 void TPressureLimitsDialog::TravekDefaultBtnClick() {
   TravekDefaultClick();
   if (isVisible()) done(ResultAll);

@@ -25,6 +25,8 @@ class TPressureLimitsDialog : public QDialog {
   // "Standard": both limits back to the standard values, shown in the fields, and the reset
   // message. Called directly (without showing the dialog) by "Standard Pressure Limits".
   void TravekDefaultClick();
+  // Puts `limits` in force and shows them, without a message (an application being opened).
+  void SetLimits(const PressureLimits& limits);
 
   // Closing with ResultCancel (Cancel, Esc, the title bar's close) puts back the limits held
   // when the dialog was shown.

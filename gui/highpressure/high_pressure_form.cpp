@@ -55,6 +55,10 @@ void THighPressureForm::ReadSeriesInputs(SuggestInputs& inputs) const {
   inputs.ValveText = ValveCombo->Text();
 }
 
+void THighPressureForm::ShowSeriesInputs(const SuggestInputs& inputs) {
+  ShowComboChoice(ValveCombo, ValveItems(), hpRecord.ValveCode, inputs.ValveText);
+}
+
 void THighPressureForm::ConnectComboChange() {
   hpRecord.ConnectionCode = ComboCode(ConnectionItems(Series::HighPressure), ConnectCombo->SelectedIndex());
   FilterMaterialEditChange();

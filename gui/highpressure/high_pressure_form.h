@@ -15,6 +15,7 @@ class THighPressureForm : public TSelectionForm {
   [[nodiscard]] SeriesRecord RecordValue() const override;
   void TakeRecord(const SeriesRecord& sized) override;
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
+  void ShowSeriesInputs(const SuggestInputs& inputs) override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
 
   void BuildSeriesRows() override;

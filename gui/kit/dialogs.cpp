@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace {
@@ -31,6 +32,31 @@ class RealDialogs : public UserDialogs {
   int Exec(QDialog* dialog) override { return dialog->exec(); }
 
   void Beep() override { QApplication::beep(); }
+
+  QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override {
+    return QFileDialog::getOpenFileName(parent, caption, start, filter);
+  }
+
+  QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override {
+    return QFileDialog::getSaveFileName(parent, caption, start, filter);
+  }
+
+  UnsavedAnswer AskUnsaved(QWidget* parent, const QString& text) override {
+    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
+                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (box.exec()) {
+      case QMessageBox::Save:
+        return UnsavedAnswer::Save;
+      case QMessageBox::Discard:
+        return UnsavedAnswer::Discard;
+      default:
+        return UnsavedAnswer::Cancel;
+    }
+  }
 };
 
 RealDialogs realDialogs;

@@ -16,6 +16,9 @@ enum DialogResult {
   ResultAll = 2,     // the pressure-limit dialogs' "Standard"
 };
 
+// The answer to the question before unsaved changes would be lost.
+enum class UnsavedAnswer { Save, Discard, Cancel };
+
 class UserDialogs {
  public:
   virtual ~UserDialogs() = default;
@@ -27,6 +30,14 @@ class UserDialogs {
   virtual int Exec(QDialog* dialog) = 0;
   // The standard beep of a refused key.
   virtual void Beep() = 0;
+  // The file dialogs: the chosen file's path, or an empty text when cancelled. `start` is the
+  // folder or file the dialog starts at; `filter` a name filter ("Text (*.txt)").
+  virtual QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                                  const QString& filter) = 0;
+  virtual QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                                  const QString& filter) = 0;
+  // A question with the buttons Save, Discard and Cancel (Esc and the title bar's close: Cancel).
+  virtual UnsavedAnswer AskUnsaved(QWidget* parent, const QString& text) = 0;
 };
 
 // The seam in force; the real message boxes and QDialog::exec unless a test has installed its own.

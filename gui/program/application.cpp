@@ -12,7 +12,8 @@
 
 #include <QApplication>
 
-TProgram::TProgram() : Units(UnitSystemOfLocale()) {
+TProgram::TProgram(const QString& settingsFile)
+    : Units(UnitSystemOfLocale()), Settings(settingsFile, QSettings::IniFormat), Recent(Settings) {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
   // The application name is also the window class on X11 (the desktop entry's StartupWMClass);
@@ -35,6 +36,15 @@ TProgram::TProgram() : Units(UnitSystemOfLocale()) {
   HPDialogs = SeriesDialogs{PressureOptions, ViewCalc, SelectOil};
   RLDialogs = SeriesDialogs{RLPressureOptions, RLViewCalc, SelectOil};
   MainForm->SetSeriesWindows(HighPressureForm, ReturnLineForm);
+  for (TSelectionForm* form :
+       {static_cast<TSelectionForm*>(HighPressureForm), static_cast<TSelectionForm*>(ReturnLineForm)})
+    form->SetRecentFiles(&Recent);
+  HighPressureForm->SetOtherSeriesWindow(ReturnLineForm);
+  ReturnLineForm->SetOtherSeriesWindow(HighPressureForm);
+  // Ending the program with unsaved changes to a file asks first, window by window.
+  MainForm->SetCloseCheck([this] {
+    return HighPressureForm->MayDiscardApplication() && ReturnLineForm->MayDiscardApplication();
+  });
 
   // "Exit" in a selection window closes the start window, which ends the program.
   for (TSelectionForm* form :
@@ -51,6 +61,10 @@ TProgram::TProgram() : Units(UnitSystemOfLocale()) {
   MainForm->setWindowIcon(icon);
   MainForm->show();
   QApplication::setWindowIcon(icon);
+}
+
+bool TProgram::OpenAtStart(const QString& path) {
+  return HighPressureForm->OpenApplicationFile(path);
 }
 
 // The selection windows go first: they look up the dialogs until they are gone.

@@ -5,7 +5,10 @@
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 #include "selection/series_dialogs.h"
+#include "recent_files.h"
 #include "units.h"
+
+#include <QSettings>
 
 class TMainForm;
 class THighPressureForm;
@@ -21,14 +24,19 @@ class TProgram {
   // Sets the application title, decides the unit system from the regional settings and creates
   // the windows in order, each in that unit system: start window, high-pressure window, return-line window,
   // the two pressure-limit dialogs, the two calculations dialogs, the oil dialog. Only the start window is
-  // shown.
-  TProgram();
+  // shown. The program's settings (the recent files) are kept in `settingsFile`.
+  explicit TProgram(const QString& settingsFile = ProgramSettingsFile());
   ~TProgram();
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;
 
+  // Opens a saved application (the program's argument) in the window of its series.
+  bool OpenAtStart(const QString& path);
+
   // Decided once, before any window is made.
   const UnitSystem Units;
+  QSettings Settings;
+  RecentFiles Recent;
   THPFilter HPFilter;
   TRLFilter RLFilter;
   SeriesDialogs HPDialogs;

@@ -13,7 +13,7 @@ namespace {
 
 // The text of --help, which is also the manual page (help2man at build time).
 const char* const HelpText =
-    R"(Usage: Tarnwick
+    R"(Usage: Tarnwick [FILE.brennmoor]
 
 Sizes the high-pressure (HK) and return-line (LK) hydraulic filters of TRAVEK in a desktop
 window: from the oil and its temperatures (or the viscosities), the flow and the chosen options
@@ -23,12 +23,18 @@ composes the part numbers of the filter and its element and prints the order for
 The unit system follows the regional setting (the locale, LANG): US customary
 units (psi, gal/min, deg F) when its country is the United States, metric otherwise.
 
+With a FILE, the saved application opens in the window of its series.
+
 Options:
   --help                  this text
   --version               the version
 Qt's own options (-platform, -display, -style, ...) are accepted as well.
 
 Files:
+  *.brennmoor             saved applications: File > Save in a selection window, or
+                          tarnwick-size --save
+  ~/.config/Travek/Brennmoor.ini
+                          the recent files of the File menu ($XDG_CONFIG_HOME/Travek)
   Tarnwick.INI            the last company name, application and order number, kept beside
                           the program when the user owns its folder (a build folder, a copy
                           made by setup); for a program in a folder of the system or of another
@@ -53,5 +59,8 @@ int main(int argc, char** argv) {
   }
   QApplication app(argc, argv);
   TProgram program;
+  // A saved application to open (as a file manager passes it).
+  const QStringList arguments = QApplication::arguments();
+  if (arguments.size() >= 2 && !arguments.at(1).startsWith(u'-')) program.OpenAtStart(arguments.at(1));
   return QApplication::exec();
 }

@@ -5,6 +5,8 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
+
 #include "units.h"
 
 class QAction;
@@ -19,6 +21,8 @@ class TMainForm : public QMainWindow {
 
   // The two selection windows the series buttons show (the program creates them after this one).
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
+  // Asked before the window closes (and the program ends): false keeps it open.
+  void SetCloseCheck(std::function<bool()> check) { closeCheck = std::move(check); }
 
   // The hidden credit's key buffer: the last (at most three) letters typed, upper case.
   [[nodiscard]] QString KeySequence() const { return keySequence; }
@@ -52,6 +56,7 @@ class TMainForm : public QMainWindow {
   QMenu* const File1;
   QAction* const Exit1;
 
+  std::function<bool()> closeCheck;
   QPointer<QWidget> highPressureWindow;
   QPointer<QWidget> returnLineWindow;
   QString keySequence;

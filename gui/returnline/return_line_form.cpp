@@ -61,6 +61,18 @@ void TReturnLineForm::ReadSeriesInputs(SuggestInputs& inputs) const {
   inputs.FeatureText = FeatureEdit->text();
 }
 
+void TReturnLineForm::ShowSeriesInputs(const SuggestInputs& inputs) {
+  FeatureEdit->setText(inputs.FeatureText);
+}
+
+std::optional<int> TReturnLineForm::ConnectionSizeItemOf(const SeriesRecord& record) const {
+  // The size characters of the question's items: the standard size (blank), then '1' and '2'.
+  const QChar size = std::get<TRLFilter>(record).ConnectionSize();
+  for (int item = 0; item < 3; ++item)
+    if (ConnectionSizeCharacter(item) == size) return item;
+  return 0;
+}
+
 std::optional<int> TReturnLineForm::AskConnectionSize(const SuggestOutcome& outcome) {
   const auto& sized = std::get<TRLFilter>(outcome.Sized);
   return ChooseConnectionSize(this, sized.ChosenSize, sized.ConnectionCode);

@@ -16,6 +16,8 @@ class TReturnLineForm : public TSelectionForm {
   [[nodiscard]] SeriesRecord RecordValue() const override;
   void TakeRecord(const SeriesRecord& sized) override;
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
+  void ShowSeriesInputs(const SuggestInputs& inputs) override;
+  [[nodiscard]] std::optional<int> ConnectionSizeItemOf(const SeriesRecord& record) const override;
   [[nodiscard]] std::optional<int> AskConnectionSize(const SuggestOutcome& outcome) override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
   void ClearSeriesSuggestion() override;

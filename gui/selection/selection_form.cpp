@@ -1,8 +1,11 @@
 #include "selection/selection_form.h"
 
 #include "conditions/oil.h"
+#include "conditions/pressure_limits.h"
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
+#include "engine/application_file.h"
+#include "engine/application_texts.h"
 #include "engine/option_catalog.h"
 #include "engine/calculations_dialog.h"
 #include "number_format.h"
@@ -10,6 +13,7 @@
 #include "kit/dialogs.h"
 #include "kit/named_control.h"
 #include "page_fonts.h"
+#include "recent_files.h"
 #include "kit/logo.h"
 #include "kit/option_combo.h"
 #include "kit/plain_text_field.h"
@@ -19,6 +23,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -33,6 +40,7 @@
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -154,6 +162,7 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord
       units(units),
       setup(setup) {
   setWindowTitle(setup.Caption);
+  setAcceptDrops(true);
 }
 
 void TSelectionForm::setVisible(bool visible) {
@@ -194,6 +203,10 @@ void TSelectionForm::EnsureBuilt() {
   Filter = MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this);
   TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
   OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
+  Open1 = MakeNamed<QAction>(QStringLiteral("Open1"), tr("&Open..."), this);
+  Save1 = MakeNamed<QAction>(QStringLiteral("Save1"), tr("&Save"), this);
+  SaveAs1 = MakeNamed<QAction>(QStringLiteral("SaveAs1"), tr("Save &As..."), this);
+  Recent1 = new QMenu(tr("Open &Recent"), this);
   Close1 = MakeNamed<QAction>(QStringLiteral("Close1"), tr("Close"), this);
   Exit1 = MakeNamed<QAction>(QStringLiteral("Exit1"), setup.ExitCaption, this);
   Edit1 = new QMenu(tr("&Edit"), this);
@@ -244,6 +257,11 @@ void TSelectionForm::EnsureBuilt() {
   connect(TarnwickBtn, &QPushButton::clicked, this, &TSelectionForm::TarnwickBtnClick);
   connect(OrderBtn, &QPushButton::clicked, this, &TSelectionForm::OrderBtnClick);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RememberFocus(now); });
+  for (QWidget* field :
+       {static_cast<QWidget*>(OilEdit), static_cast<QWidget*>(HotTempEdit->Editor()),
+        static_cast<QWidget*>(ColdTempEdit->Editor()), static_cast<QWidget*>(EHotViscosity->Editor()),
+        static_cast<QWidget*>(EColdViscosity->Editor()), static_cast<QWidget*>(EFlowRate->Editor())})
+    field->installEventFilter(this);
   BuildSeriesRows();
 }
 
@@ -362,6 +380,12 @@ void TSelectionForm::BuildMenus() {
   menuBar->setNativeMenuBar(false);
   QMenu* file = menuBar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("File1"));
+  file->addAction(Open1);
+  Recent1->setObjectName(QStringLiteral("Recent1"));
+  file->addMenu(Recent1);
+  file->addAction(Save1);
+  file->addAction(SaveAs1);
+  file->addSeparator();
   file->addAction(Close1);
   file->addSeparator();
   file->addAction(Exit1);
@@ -400,6 +424,13 @@ void TSelectionForm::BuildMenus() {
   ViewCalculations1->setCheckable(true);
   layout()->setMenuBar(menuBar);
 
+  Open1->setShortcut(QKeySequence::Open);
+  Save1->setShortcut(QKeySequence::Save);
+  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(Open1, &QAction::triggered, this, &TSelectionForm::Open1Click);
+  connect(Save1, &QAction::triggered, this, [this] { SaveApplication(); });
+  connect(SaveAs1, &QAction::triggered, this, [this] { SaveApplicationAs(); });
+  connect(Recent1, &QMenu::aboutToShow, this, &TSelectionForm::FillRecentMenu);
   connect(Close1, &QAction::triggered, this, &TSelectionForm::Close1Click);
   connect(Exit1, &QAction::triggered, this, &TSelectionForm::Exit1Click);
   connect(Edit1, &QMenu::aboutToShow, this, &TSelectionForm::Edit1Click);
@@ -489,6 +520,7 @@ void TSelectionForm::FilterMaterialEditChange() {
   record.ChosenSize = 0;
   ClearSeriesSuggestion();
   OrderBtn->setEnabled(false);
+  UpdateTitle();
 }
 
 void TSelectionForm::RadioButton1Click() {
@@ -573,6 +605,7 @@ void TSelectionForm::OrderBtnClick() {
   record.CompanyName = orderEntry.CompanyName();
   record.ApplicationDesc = orderEntry.ApplicationDesc();
   record.OrderReference = orderEntry.OrderReference();
+  UpdateTitle();
   // An input changed while the order details were asked for: there is no suggestion to order.
   if (clearCount != clears) return;
   // The page is laid out for faces a hand-set system may lack: said once, before the first page.
@@ -646,7 +679,7 @@ void TSelectionForm::ShowChecks(const SuggestCheck& check) {
 // calculations and connection-size dialogs, and the part number and order button as they follow.
 class TSelectionForm::Dialogue : public SuggestDialogue {
  public:
-  explicit Dialogue(TSelectionForm& form) : form_(form) {}
+  Dialogue(TSelectionForm& form, const ShownAnswers* answers) : form_(form), answers_(answers) {}
 
   void Checked(const SuggestCheck& check) override { form_.ShowChecks(check); }
 
@@ -658,6 +691,11 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
   }
 
   std::optional<int> ChooseSize(const SuggestOutcome& outcome) override {
+    if (answers_) {
+      if (answers_->ChosenSize > 0 && answers_->ChosenSize != outcome.Record().ChosenSize)
+        return answers_->ChosenSize;
+      return std::nullopt;
+    }
     if (!form_.ViewCalculations1->isChecked()) return std::nullopt;
     return form_.ShowCalculations(outcome);
   }
@@ -666,6 +704,7 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
 
   std::optional<int> ChooseConnectionSize(const SuggestOutcome& outcome,
                                           const ConnectionSizeChoice&) override {
+    if (answers_ && answers_->ConnectionSizeItem) return answers_->ConnectionSizeItem;
     return form_.AskConnectionSize(outcome);
   }
 
@@ -687,6 +726,7 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
   }
 
   TSelectionForm& form_;
+  const ShownAnswers* answers_;
   int clears_ = 0;
 };
 
@@ -695,9 +735,73 @@ FilterApplication TSelectionForm::ReadApplication() const {
 }
 
 void TSelectionForm::TarnwickBtnClick() {
+  RunSuggestion(nullptr);
+}
+
+void TSelectionForm::RunSuggestion(const ShownAnswers* answers) {
   EnsureBuilt();
-  Dialogue dialogue(*this);
+  Dialogue dialogue(*this, answers);
   Suggest(ReadApplication(), dialogue);
+  UpdateTitle();
+}
+
+namespace {
+
+// The item of `items` whose code is `code`, or -1.
+int ItemOfCode(const QVector<ComboItem>& items, QChar code) {
+  for (qsizetype i = 0; i < items.size(); ++i)
+    if (items[i].Code == code) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+void TSelectionForm::ShowComboChoice(TOptionCombo* combo, const QVector<ComboItem>& items, QChar code,
+                                     const QString& text) {
+  const int item = ItemOfCode(items, code);
+  if (item >= 0 && items[item].Text == text) {
+    combo->SelectItem(item);
+    return;
+  }
+  combo->SelectItem(item >= 0 ? item : 0);
+  combo->setEditText(text);
+}
+
+void TSelectionForm::ShowApplication(const FilterApplication& application, int chosenSize) {
+  if (application.TheSeries() != series) return;
+  EnsureBuilt();
+  const SuggestInputs& fields = application.Fields;
+  // The record first: the change signals of the controls below clear its suggestion, as typing
+  // does, and the combos' codes are the record's.
+  TakeRecord(application.Choices);
+  RadioButton1->setChecked(fields.OilMode);
+  RadioButton2->setChecked(!fields.OilMode);
+  Panels->setCurrentWidget(fields.OilMode ? Panel1 : Panel2);
+  OilEdit->setText(fields.OilText);
+  HotTempEdit->SetText(fields.HotTempText);
+  ColdTempEdit->SetText(fields.ColdTempText);
+  EHotViscosity->SetText(fields.HotViscosityText);
+  EColdViscosity->SetText(fields.ColdViscosityText);
+  EFlowRate->SetText(fields.FlowText);
+  FilterMaterialEdit->setText(fields.MediaText);
+  IndicatorEdit->setText(fields.IndicatorText);
+  const TSelectionRecord& common = application.Common();
+  ShowComboChoice(SealCombo, SealItems(), common.SealCode, fields.SealText);
+  const QString& connection =
+      std::visit([](const auto& choices) { return QString(choices.ConnectionCode); }, application.Choices);
+  ShowComboChoice(ConnectCombo, ConnectionItems(series), connection.isEmpty() ? QChar() : connection.at(0),
+                  fields.ConnectionText);
+  ShowSeriesInputs(fields);
+  if (dialogs.Limits) dialogs.Limits->SetLimits(fields.Limits);
+  const bool standard = fields.Limits == StandardLimits(series);
+  StandardPressureLimits->setChecked(standard);
+  CustomPressureLimits->setChecked(!standard);
+  FilterMaterialEditChange();
+
+  ShownAnswers answers;
+  answers.ChosenSize = chosenSize;
+  answers.ConnectionSizeItem = ConnectionSizeItemOf(application.Choices);
+  RunSuggestion(&answers);
 }
 
 std::optional<int> TSelectionForm::ShowCalculations(const SuggestOutcome& outcome) {
@@ -733,4 +837,182 @@ QWidget* TSelectionForm::FocusedControl() const {
   QWidget* const focused = focusWidget();
   if (focused && !qobject_cast<QMenuBar*>(focused)) return focused;
   return lastFocused;
+}
+
+// --- The saved application ---------------------------------------------------------------------
+
+QByteArray TSelectionForm::CurrentFileBytes() const {
+  const FilterApplication application = ReadApplication();
+  return ApplicationFileBytes(application, OutcomeOf(application.Choices));
+}
+
+bool TSelectionForm::HasUnsavedChanges() const {
+  return built && !filePath.isEmpty() && CurrentFileBytes() != savedBytes;
+}
+
+void TSelectionForm::UpdateTitle() {
+  if (filePath.isEmpty()) {
+    setWindowTitle(setup.Caption);
+    setWindowModified(false);
+    return;
+  }
+  setWindowTitle(QStringLiteral("%1[*] - %2").arg(QFileInfo(filePath).fileName(), setup.Caption));
+  setWindowModified(HasUnsavedChanges());
+}
+
+bool TSelectionForm::MayDiscardApplication() {
+  if (!HasUnsavedChanges()) return true;
+  switch (Dialogs().AskUnsaved(this, UnsavedChangesText(QFileInfo(filePath).fileName()))) {
+    case UnsavedAnswer::Save:
+      return SaveApplication();
+    case UnsavedAnswer::Discard:
+      return true;
+    case UnsavedAnswer::Cancel:
+      break;
+  }
+  return false;
+}
+
+bool TSelectionForm::SaveApplication() {
+  EnsureBuilt();
+  if (filePath.isEmpty()) return SaveApplicationAs();
+  return SaveTo(filePath);
+}
+
+bool TSelectionForm::SaveApplicationAs() {
+  EnsureBuilt();
+  const QString start = filePath.isEmpty() && recentFiles && !recentFiles->List().isEmpty()
+                            ? QFileInfo(recentFiles->List().first()).absolutePath()
+                            : filePath;
+  const QString chosen = WithApplicationSuffix(
+      Dialogs().AskSaveFileName(this, tr("Save Application As"), start, ApplicationFileFilter()));
+  if (chosen.isEmpty()) return false;
+  return SaveTo(chosen);
+}
+
+bool TSelectionForm::SaveTo(const QString& path) {
+  const FilterApplication application = ReadApplication();
+  const SavedOutcome outcome = OutcomeOf(application.Choices);
+  const FileWriteResult written = WriteApplicationFile(path, application, outcome);
+  if (!written.Ok()) {
+    ShowError(this, SaveFailedText(QFileInfo(path).fileName(), written.Reason));
+    return false;
+  }
+  filePath = QFileInfo(path).absoluteFilePath();
+  savedBytes = ApplicationFileBytes(application, outcome);
+  if (recentFiles) recentFiles->Add(filePath);
+  UpdateTitle();
+  return true;
+}
+
+void TSelectionForm::Open1Click() {
+  const QString start = !filePath.isEmpty() ? QFileInfo(filePath).absolutePath()
+                        : recentFiles && !recentFiles->List().isEmpty()
+                            ? QFileInfo(recentFiles->List().first()).absolutePath()
+                            : QString();
+  const QString chosen =
+      Dialogs().AskOpenFileName(this, tr("Open Application"), start, ApplicationFileFilter());
+  if (!chosen.isEmpty()) OpenApplicationFile(chosen);
+}
+
+void TSelectionForm::FillRecentMenu() {
+  Recent1->clear();
+  const QStringList files = recentFiles ? recentFiles->List() : QStringList();
+  for (qsizetype i = 0; i < files.size(); ++i) {
+    const QString path = files[i];
+    QAction* item = Recent1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
+    item->setToolTip(path);
+    connect(item, &QAction::triggered, this, [this, path] {
+      // A file that is gone leaves the list once it has been said.
+      if (!OpenApplicationFile(path) && !QFileInfo::exists(path) && recentFiles) recentFiles->Remove(path);
+    });
+  }
+  Recent1->setToolTipsVisible(true);
+  if (files.isEmpty()) Recent1->addAction(tr("No recent files"))->setEnabled(false);
+}
+
+bool TSelectionForm::OpenApplicationFile(const QString& path) {
+  const ApplicationRead read = ReadApplicationFile(path);
+  if (!read.Ok()) {
+    ShowError(this, read.Problem);
+    return false;
+  }
+  TSelectionForm* const target =
+      read.Saved->Application.TheSeries() == series ? this : otherSeriesWindow.data();
+  if (!target) return false;
+  target->show();
+  target->raise();
+  target->activateWindow();
+  return target->TakeSavedApplication(path, *read.Saved);
+}
+
+bool TSelectionForm::TakeSavedApplication(const QString& path, const SavedApplication& saved) {
+  EnsureBuilt();
+  if (!MayDiscardApplication()) return false;
+  const UnitSystem savedIn = saved.Application.Units;
+  ShowApplication(savedIn == units ? saved.Application : ConvertedTo(saved.Application, units),
+                  saved.Outcome.ChosenSize);
+  SavedOutcome now = OutcomeOf(RecordValue());
+  if (savedIn != units) {
+    // Converted numbers are rounded, and the drops move with them: only the part number counts.
+    now.OperatingDrop = saved.Outcome.OperatingDrop;
+    now.StartUpDrop = saved.Outcome.StartUpDrop;
+  }
+  const QString changed = ChangedOutcomeText(saved.Outcome, now, units, SystemDecimalSeparator());
+  filePath = QFileInfo(path).absoluteFilePath();
+  // As opened, the window holds what the file holds, with the field texts the suggestion wrote
+  // (an oil's viscosities). Converted or sized differently, it does not: saving would change the
+  // file, and the title says so.
+  savedBytes = savedIn == units && changed.isEmpty() ? CurrentFileBytes()
+                                                     : ApplicationFileBytes(saved.Application, saved.Outcome);
+  if (recentFiles) recentFiles->Add(filePath);
+  UpdateTitle();
+  if (savedIn != units) ShowInformation(this, ConvertedUnitsText(savedIn, units));
+  if (!changed.isEmpty()) ShowWarning(this, changed);
+  return true;
+}
+
+namespace {
+
+// The application file among the dropped URLs, or an empty text.
+QString DroppedApplicationFile(const QMimeData* data) {
+  if (!data || !data->hasUrls()) return {};
+  const QList<QUrl> urls = data->urls();
+  if (urls.size() != 1 || !urls.first().isLocalFile()) return {};
+  const QString path = urls.first().toLocalFile();
+  return path.endsWith(QLatin1String(ApplicationFileSuffix), Qt::CaseInsensitive) ? path : QString();
+}
+
+}  // namespace
+
+bool TSelectionForm::eventFilter(QObject* watched, QEvent* event) {
+  // The editable fields take dropped text themselves; an application file dropped on one opens.
+  switch (event->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDragMoveEvent*>(event);
+      if (DroppedApplicationFile(drag->mimeData()).isEmpty()) break;
+      drag->acceptProposedAction();
+      return true;
+    }
+    case QEvent::Drop:
+      if (DroppedApplicationFile(static_cast<QDropEvent*>(event)->mimeData()).isEmpty()) break;
+      dropEvent(static_cast<QDropEvent*>(event));
+      return true;
+    default:
+      break;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void TSelectionForm::dragEnterEvent(QDragEnterEvent* event) {
+  if (!DroppedApplicationFile(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void TSelectionForm::dropEvent(QDropEvent* event) {
+  const QString path = DroppedApplicationFile(event->mimeData());
+  if (path.isEmpty()) return;
+  event->acceptProposedAction();
+  OpenApplicationFile(path);
 }

@@ -16,6 +16,10 @@
 #include <memory>
 
 class QAction;
+class QDragEnterEvent;
+class QDropEvent;
+class RecentFiles;
+struct SavedApplication;
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -63,6 +67,31 @@ class TSelectionForm : public QWidget {
  public:
   // The application as the controls hold it.
   [[nodiscard]] FilterApplication ReadApplication() const;
+  // The reverse: every control takes the application's value as if typed or chosen (the series'
+  // option codes, oil grade, order details and connection size with them), then the suggestion is
+  // made again. The application's connection size answers the connection-size question; a
+  // `chosenSize` (1..6) other than the size found is taken instead, as "Override" takes it. The
+  // application must be of the window's series and in its unit system.
+  void ShowApplication(const FilterApplication& application, int chosenSize = 0);
+
+  // The saved application the window shows: File menu, title and the question before closing.
+  // The recent-files list both windows share, and the window of the other series (a file of that
+  // series opens there).
+  void SetRecentFiles(RecentFiles* recent) { recentFiles = recent; }
+  void SetOtherSeriesWindow(TSelectionForm* other) { otherSeriesWindow = other; }
+  // The file the application was last opened from or saved to; empty until then.
+  [[nodiscard]] QString FilePath() const { return filePath; }
+  // Saving now would write something other than the file holds (never without a file).
+  [[nodiscard]] bool HasUnsavedChanges() const;
+  // Before the application would be lost: with unsaved changes to a file, asks Save, Discard or
+  // Cancel. False when the user cancels or the file could not be saved.
+  [[nodiscard]] bool MayDiscardApplication();
+  // Opens a saved application in the window of its series and shows that window. A file that is
+  // refused is named in an error box and nothing changes. True when the application was opened.
+  bool OpenApplicationFile(const QString& path);
+  // "Save" (to the file, or as "Save As..." without one) and "Save As...". True when written.
+  bool SaveApplication();
+  bool SaveApplicationAs();
 
  protected:
   // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
@@ -81,6 +110,10 @@ class TSelectionForm : public QWidget {
   [[nodiscard]] QLineEdit* MakeReadOnlyField(const QString& objectName, const QString& text);
   [[nodiscard]] TOptionCombo* MakeOptionCombo(const QString& objectName, const QVector<ComboItem>& items);
   [[nodiscard]] QPushButton* MakeChangeButton(const QString& objectName);
+  // The combo shows the item of `code`; a text that is no item's (typed by the user) stands in
+  // its field instead.
+  static void ShowComboChoice(TOptionCombo* combo, const QVector<ComboItem>& items, QChar code,
+                              const QString& text);
   // Tab order: the radio buttons and the conditions, then `seriesPart`, then the two buttons.
   void SetTabChain(const QList<QWidget*>& seriesPart);
   // The plain text fields of the Edit menu, in the order Cut and Copy examine them.
@@ -92,6 +125,14 @@ class TSelectionForm : public QWidget {
   virtual void TakeRecord(const SeriesRecord& sized) = 0;
   // The series' own field texts of the application.
   virtual void ReadSeriesInputs(SuggestInputs& inputs) const = 0;
+  // The series' own controls take the application's values (ShowApplication).
+  virtual void ShowSeriesInputs(const SuggestInputs& inputs) = 0;
+  // The item of the connection-size question a record's connection size answers; nullopt for a
+  // series that asks none.
+  [[nodiscard]] virtual std::optional<int> ConnectionSizeItemOf(const SeriesRecord& record) const {
+    Q_UNUSED(record)
+    return std::nullopt;
+  }
   // The connection-size dialog of a suggestion that needs one: an item of its sizes, or nullopt.
   [[nodiscard]] virtual std::optional<int> AskConnectionSize(const SuggestOutcome& outcome) {
     Q_UNUSED(outcome)
@@ -145,6 +186,10 @@ class TSelectionForm : public QWidget {
   QPushButton* TarnwickBtn = nullptr;
   QPushButton* OrderBtn = nullptr;
 
+  QAction* Open1 = nullptr;
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QMenu* Recent1 = nullptr;
   QAction* Close1 = nullptr;
   QAction* Exit1 = nullptr;
   QMenu* Edit1 = nullptr;
@@ -159,6 +204,10 @@ class TSelectionForm : public QWidget {
   QAction* ViewCalculations1 = nullptr;
 
   void keyPressEvent(QKeyEvent* event) override;
+  // A dropped application file opens.
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void BuildLayout(const SelectionFormSetup& setup);
@@ -185,8 +234,24 @@ class TSelectionForm : public QWidget {
   void OrderBtnClick();
   void Close1Click();
   void Exit1Click();
+  void Open1Click();
+  void FillRecentMenu();
+  // The window takes an application read from `path`, converted to its unit system.
+  bool TakeSavedApplication(const QString& path, const SavedApplication& saved);
+  bool SaveTo(const QString& path);
+  // The bytes saving would write now.
+  [[nodiscard]] QByteArray CurrentFileBytes() const;
+  // The file's name and the unsaved-changes mark in the title.
+  void UpdateTitle();
 
   class Dialogue;
+  // Answers a shown application gives in place of the dialogs (ShowApplication).
+  struct ShownAnswers {
+    int ChosenSize = 0;  // 0: keep the size found
+    std::optional<int> ConnectionSizeItem;
+  };
+  // "Suggest Filter"; with `answers`, no calculations or connection-size dialog opens.
+  void RunSuggestion(const ShownAnswers* answers);
   [[nodiscard]] SuggestInputs ReadInputs() const;
   // Shows the checks' messages and writes their field texts, in the order the checks made them.
   void ShowChecks(const SuggestCheck& check);
@@ -203,4 +268,8 @@ class TSelectionForm : public QWidget {
   QList<QLineEdit*> plainTextFields;
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
+  RecentFiles* recentFiles = nullptr;
+  QPointer<TSelectionForm> otherSeriesWindow;
+  QString filePath;
+  QByteArray savedBytes;  // what the file holds, as this program writes it
 };

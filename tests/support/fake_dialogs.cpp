@@ -12,6 +12,9 @@ FakeDialogs::~FakeDialogs() {
   // A dialog the test scripted never opened: the test did not drive what it meant to.
   if (!answers.empty())
     ADD_FAILURE() << answers.size() << " queued dialog answer(s) left unused: the dialog(s) never opened";
+  if (!fileNames.empty() || !unsavedAnswers.empty())
+    ADD_FAILURE() << fileNames.size() + unsavedAnswers.size()
+                  << " queued file name(s) or question answer(s) left unused";
 }
 
 int FakeDialogs::TakeUnusedAnswers() {
@@ -44,6 +47,33 @@ int FakeDialogs::Exec(QDialog* dialog) {
   }
   dialog->hide();
   return result;
+}
+
+QString FakeDialogs::AskOpenFileName(QWidget*, const QString& caption, const QString&, const QString&) {
+  fileDialogCaptions << caption;
+  if (fileNames.empty()) {
+    ++unansweredDialogs;
+    return {};
+  }
+  QString name = fileNames.front();
+  fileNames.pop_front();
+  return name;
+}
+
+QString FakeDialogs::AskSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                                     const QString& filter) {
+  return AskOpenFileName(parent, caption, start, filter);
+}
+
+UnsavedAnswer FakeDialogs::AskUnsaved(QWidget*, const QString& text) {
+  unsavedQuestions << text;
+  if (unsavedAnswers.empty()) {
+    ++unansweredDialogs;
+    return UnsavedAnswer::Cancel;
+  }
+  const UnsavedAnswer answer = unsavedAnswers.front();
+  unsavedAnswers.pop_front();
+  return answer;
 }
 
 void FakeDialogs::Beep() {

@@ -21,6 +21,13 @@ class FakeDialogs : public UserDialogs {
   void ShowPlain(QWidget* parent, const QString& text) override;
   int Exec(QDialog* dialog) override;
   void Beep() override;
+  // The file dialogs take the next queued name (none queued: cancelled, counted in
+  // UnansweredDialogs); the Save/Discard/Cancel question the next queued answer (none: Cancel).
+  QString AskOpenFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override;
+  QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& start,
+                          const QString& filter) override;
+  UnsavedAnswer AskUnsaved(QWidget* parent, const QString& text) override;
 
   // Queues the answer of the next modal dialog. Without a queued answer a dialog is answered
   // with ResultCancel (and counted in UnansweredDialogs).
@@ -39,6 +46,10 @@ class FakeDialogs : public UserDialogs {
   QStringList plainMessages;
   QStringList dialogTitles;  // window titles of the dialogs shown, in order
   std::deque<Answer> answers;
+  std::deque<QString> fileNames;  // answers of the file dialogs, in order
+  std::deque<UnsavedAnswer> unsavedAnswers;
+  QStringList fileDialogCaptions;  // captions of the file dialogs shown, in order
+  QStringList unsavedQuestions;    // texts of the Save/Discard/Cancel questions, in order
   int beeps = 0;
   int unansweredDialogs = 0;
 };

@@ -1,0 +1,25 @@
+#pragma once
+// The texts the selection windows show around a saved application: the file type, the question
+// before unsaved changes are lost, and what they say when a file opens converted or sized
+// differently from when it was saved.
+
+#include "engine/application_file.h"
+#include "units.h"
+
+#include <QString>
+
+// The file dialogs' filter: "Brennmoor applications (*.brennmoor)".
+[[nodiscard]] QString ApplicationFileFilter();
+// "FILE" with the file suffix added when `path` has none.
+[[nodiscard]] QString WithApplicationSuffix(const QString& path);
+
+// "The application "NAME" has unsaved changes. Do you want to save them?"
+[[nodiscard]] QString UnsavedChangesText(const QString& fileName);
+// "The application could not be saved to "NAME": REASON"
+[[nodiscard]] QString SaveFailedText(const QString& fileName, const QString& reason);
+// "The application was saved in US units and has been converted to metric units."
+[[nodiscard]] QString ConvertedUnitsText(UnitSystem savedIn, UnitSystem shownIn);
+// What differs between the outcome at saving and the outcome now, in one text naming both (the
+// part number, the drops as `units` shows them); empty when nothing shown differs.
+[[nodiscard]] QString ChangedOutcomeText(const SavedOutcome& saved, const SavedOutcome& now, UnitSystem units,
+                                         QChar decimalSeparator);

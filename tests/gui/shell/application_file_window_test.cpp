@@ -1,0 +1,588 @@
+// The selection windows open and save application files: the File menu, the recent files, the
+// program's argument and a dropped file; the title's mark of unsaved changes and the question
+// before they are lost; the messages of a converted or differently sized file; and refused files,
+// which leave every control as it was. The program object runs in metric units (British locale).
+
+#include "engine/application_file.h"
+#include "engine/application_texts.h"
+#include "engine/option_catalog.h"
+#include "engine/suggest.h"
+#include "highpressure/high_pressure_form.h"
+#include "returnline/return_line_form.h"
+#include "program/application.h"
+#include "program/main_form.h"
+#include "kit/spin_field.h"
+#include "support/fake_dialogs.h"
+#include "support/file_bytes.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QDir>
+#include <QFile>
+#include <QDropEvent>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers no dialog: the saved connection size answers its question.
+class NoDialogs : public SuggestDialogue {
+ public:
+  explicit NoDialogs(int item) : item_(item) {}
+  std::optional<int> ChooseConnectionSize(const SuggestOutcome&, const ConnectionSizeChoice&) override {
+    return item_;
+  }
+
+ private:
+  int item_;
+};
+
+// High pressure: media A 10 micron, 30 / 300 cSt, 45 flow.
+FilterApplication HighPressureApplication(UnitSystem units) {
+  FilterApplication a;
+  a.Units = units;
+  a.Fields.OilMode = false;
+  a.Fields.HotViscosityText = QStringLiteral("30");
+  a.Fields.ColdViscosityText = QStringLiteral("300");
+  a.Fields.FlowText = QStringLiteral("45");
+  a.Fields.MediaText = MediaDisplayText(Series::HighPressure, 1, 3);
+  a.Fields.SealText = SealItems().at(0).Text;
+  a.Fields.ConnectionText = ConnectionItems(Series::HighPressure).at(0).Text;
+  a.Fields.ValveText = ValveItems().at(0).Text;
+  a.Fields.IndicatorText = HPIndicatorTypes().at(0).Text;
+  a.Fields.Limits = StandardLimits(Series::HighPressure);
+  THPFilter record;
+  record.MediaCode = 1;
+  record.MicronCode = 3;
+  record.CompanyName = QStringLiteral("Fenmoor Hydraulics");
+  a.Choices = record;
+  return a;
+}
+
+// Return line: Shell Tellus T 46 at 50 / 0 degrees, 30 l/min (8 gal/min), connection size 1.
+FilterApplication ReturnLineApplication(UnitSystem units) {
+  FilterApplication a;
+  a.Units = units;
+  a.Fields.OilMode = true;
+  a.Fields.OilText = QStringLiteral("Shell Tellus T 46");
+  a.Fields.HotTempText = units == UnitSystem::Metric ? QStringLiteral("50") : QStringLiteral("122");
+  a.Fields.ColdTempText = units == UnitSystem::Metric ? QStringLiteral("0") : QStringLiteral("32");
+  a.Fields.FlowText = units == UnitSystem::Metric ? QStringLiteral("30") : QStringLiteral("8");
+  a.Fields.MediaText = MediaDisplayText(Series::ReturnLine, 1, 3);
+  a.Fields.SealText = SealItems().at(0).Text;
+  a.Fields.ConnectionText = ConnectionItems(Series::ReturnLine).at(0).Text;
+  a.Fields.IndicatorText = RLIndicatorTypes().at(0).Text;
+  a.Fields.FeatureText = FeatureDisplayText(0, false);
+  a.Fields.Limits = StandardLimits(Series::ReturnLine);
+  TRLFilter record;
+  record.MediaCode = 1;
+  record.MicronCode = 3;
+  record.OilGrade = 46;
+  record.ConnectionCode = "B1";
+  a.Choices = record;
+  return a;
+}
+
+// The outcome the suggest sequence makes of `a`.
+SavedOutcome OutcomeNow(const FilterApplication& a) {
+  NoDialogs answers(1);
+  const SuggestOutcome outcome = Suggest(a, answers);
+  EXPECT_EQ(outcome.End, SuggestEnd::Settled);
+  return OutcomeOf(outcome.Sized);
+}
+
+class ApplicationFileWindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(folder.isValid());
+    program = std::make_unique<TProgram>(Path("settings.ini"));
+    hp = program->HighPressureForm;
+    rl = program->ReturnLineForm;
+  }
+  void TearDown() override { program.reset(); }
+
+  [[nodiscard]] QString Path(const QString& name) const { return folder.filePath(name); }
+  // Writes `a` with the outcome it has now, as a window would have saved it.
+  QString SaveFile(const QString& name, const FilterApplication& a) {
+    return SaveFile(name, a, OutcomeNow(a));
+  }
+  QString SaveFile(const QString& name, const FilterApplication& a, const SavedOutcome& outcome) {
+    const QString path = Path(name);
+    EXPECT_TRUE(WriteApplicationFile(path, a, outcome).Ok());
+    return path;
+  }
+
+  static QAction* Action(QWidget* form, const char* name) {
+    auto* action = form->findChild<QAction*>(QString::fromLatin1(name));
+    EXPECT_NE(action, nullptr) << name;
+    return action;
+  }
+  static TSpinField* Spin(QWidget* form, const char* name) {
+    auto* spin = form->findChild<TSpinField*>(QString::fromLatin1(name));
+    EXPECT_NE(spin, nullptr) << name;
+    return spin;
+  }
+  static QString PartNumber(QWidget* form) { return form->findChild<QLineEdit*>("Filter")->text(); }
+
+  // The window shows `a` (its inputs) and the outcome the sequence makes of it.
+  static void ExpectShows(TSelectionForm* form, const FilterApplication& a) {
+    EXPECT_TRUE(InputsOf(form->ReadApplication()).Choices == InputsOf(a).Choices);
+    EXPECT_EQ(form->ReadApplication().Fields.FlowText, a.Fields.FlowText);
+    EXPECT_EQ(form->ReadApplication().Fields.MediaText, a.Fields.MediaText);
+    EXPECT_EQ(PartNumber(form), OutcomeNow(a).PartNumber);
+  }
+
+  QTemporaryDir folder;
+  FakeDialogs fake;
+  std::unique_ptr<TProgram> program;
+  TSelectionForm* hp = nullptr;
+  TSelectionForm* rl = nullptr;
+};
+
+TEST_F(ApplicationFileWindowTest, FileMenuHasTheNewItemsAboveCloseAndExit) {
+  hp->show();
+  auto* file = hp->findChild<QMenu*>("File1");
+  ASSERT_NE(file, nullptr);
+  QStringList texts;
+  for (QAction* action : file->actions()) texts << action->text();
+  EXPECT_EQ(texts,
+            (QStringList{"&Open...", "Open &Recent", "&Save", "Save &As...", "", "Close", "", "E&xit"}));
+  EXPECT_EQ(Action(hp, "Open1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(Action(hp, "Save1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+  EXPECT_EQ(Action(hp, "SaveAs1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
+}
+
+TEST_F(ApplicationFileWindowTest, OpensFromTheMenuWithTheFileInTheTitle) {
+  const FilterApplication a = HighPressureApplication(UnitSystem::Metric);
+  const QString path = SaveFile("pump.brennmoor", a);
+  hp->show();
+  fake.fileNames.push_back(path);
+  Action(hp, "Open1")->trigger();
+
+  EXPECT_EQ(fake.fileDialogCaptions, QStringList{"Open Application"});
+  EXPECT_EQ(hp->FilePath(), path);
+  ExpectShows(hp, a);
+  EXPECT_EQ(hp->windowTitle(), "pump.brennmoor[*] - High Pressure Filters");
+  EXPECT_FALSE(hp->isWindowModified());
+  EXPECT_EQ(fake.Texts(), QStringList());
+  EXPECT_EQ(program->Recent.List(), QStringList{path});
+  EXPECT_FALSE(rl->isVisible());
+}
+
+TEST_F(ApplicationFileWindowTest, ReturnLineFileFromTheHighPressureWindowOpensInTheReturnLineWindow) {
+  const FilterApplication a = ReturnLineApplication(UnitSystem::Metric);
+  const QString path = SaveFile("tank.brennmoor", a);
+  hp->show();
+  const FilterApplication before = hp->ReadApplication();
+  fake.fileNames.push_back(path);
+  Action(hp, "Open1")->trigger();
+
+  EXPECT_TRUE(rl->isVisible());
+  EXPECT_EQ(rl->FilePath(), path);
+  ExpectShows(rl, a);
+  EXPECT_EQ(program->RLFilter.ConnectionSize(), u'1');
+  EXPECT_TRUE(hp->FilePath().isEmpty());
+  EXPECT_TRUE(hp->ReadApplication() == before);
+  EXPECT_EQ(fake.dialogTitles, QStringList());  // the connection size came from the file
+}
+
+TEST_F(ApplicationFileWindowTest, OpensFromTheRecentList) {
+  const QString older = SaveFile("older.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  const FilterApplication a = ReturnLineApplication(UnitSystem::Metric);
+  const QString newer = SaveFile("newer.brennmoor", a);
+  program->Recent.Add(older);
+  program->Recent.Add(newer);
+  hp->show();
+  auto* recent = hp->findChild<QMenu*>("Recent1");
+  ASSERT_NE(recent, nullptr);
+  emit recent->aboutToShow();
+  QStringList texts;
+  for (QAction* action : recent->actions()) texts << action->text();
+  EXPECT_EQ(texts, (QStringList{"&1 newer.brennmoor", "&2 older.brennmoor"}));
+
+  recent->actions().at(0)->trigger();
+  EXPECT_EQ(rl->FilePath(), newer);
+  ExpectShows(rl, a);
+  EXPECT_EQ(fake.fileDialogCaptions, QStringList());
+  EXPECT_EQ(program->Recent.List(), (QStringList{newer, older}));
+
+  // A file that is gone: said, and dropped from the list.
+  ASSERT_TRUE(QFile::remove(older));
+  emit recent->aboutToShow();
+  recent->actions().at(1)->trigger();
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_EQ(fake.messages[0].Text, ReadApplicationFile(older).Problem);
+  EXPECT_EQ(program->Recent.List(), QStringList{newer});
+}
+
+TEST_F(ApplicationFileWindowTest, OpensTheProgramsArgument) {
+  const FilterApplication a = ReturnLineApplication(UnitSystem::Metric);
+  const QString path = SaveFile("start.brennmoor", a);
+  EXPECT_TRUE(program->OpenAtStart(path));
+  EXPECT_TRUE(rl->isVisible());
+  EXPECT_FALSE(hp->isVisible());
+  EXPECT_EQ(rl->FilePath(), path);
+  ExpectShows(rl, a);
+}
+
+TEST_F(ApplicationFileWindowTest, OpensADroppedFile) {
+  const FilterApplication a = HighPressureApplication(UnitSystem::Metric);
+  const QString path = SaveFile("dropped.brennmoor", a);
+  hp->show();
+  QMimeData data;
+  data.setUrls({QUrl::fromLocalFile(path)});
+  QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(hp, &enter);
+  EXPECT_TRUE(enter.isAccepted());
+  QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(hp, &drop);
+  EXPECT_EQ(hp->FilePath(), path);
+  ExpectShows(hp, a);
+
+  // Dropped on an editable field, it opens too, and no path is typed into the field.
+  const QString onFieldPath = SaveFile("onfield.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  QMimeData onField;
+  onField.setUrls({QUrl::fromLocalFile(onFieldPath)});
+  onField.setText(onFieldPath);
+  QLineEdit* flow = Spin(hp, "EFlowRate")->Editor();
+  QDragEnterEvent fieldEnter(QPoint(2, 2), Qt::CopyAction, &onField, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(flow, &fieldEnter);
+  EXPECT_TRUE(fieldEnter.isAccepted());
+  QDropEvent fieldDrop(QPointF(2, 2), Qt::CopyAction, &onField, Qt::LeftButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(flow, &fieldDrop);
+  EXPECT_EQ(hp->FilePath(), onFieldPath);
+  EXPECT_EQ(flow->text(), "45");
+
+  // Another kind of file is not taken.
+  QMimeData text;
+  text.setUrls({QUrl::fromLocalFile(Path("notes.txt"))});
+  QDragEnterEvent other(QPoint(10, 10), Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+  other.setAccepted(false);
+  QCoreApplication::sendEvent(hp, &other);
+  EXPECT_FALSE(other.isAccepted());
+}
+
+TEST_F(ApplicationFileWindowTest, TitleMarksUnsavedChangesUntilSaved) {
+  const QString path = SaveFile("mark.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  hp->show();
+  EXPECT_EQ(hp->windowTitle(), "High Pressure Filters");
+  ASSERT_TRUE(hp->OpenApplicationFile(path));
+  EXPECT_FALSE(hp->isWindowModified());
+
+  Spin(hp, "EFlowRate")->SetText("60");
+  EXPECT_TRUE(hp->isWindowModified());
+  EXPECT_TRUE(hp->HasUnsavedChanges());
+  // Back to what the file holds, and suggested again: nothing left to save.
+  Spin(hp, "EFlowRate")->SetText("45");
+  EXPECT_TRUE(hp->isWindowModified());  // the file holds a suggestion, the window none
+  hp->findChild<QPushButton*>("TarnwickBtn")->click();
+  EXPECT_FALSE(hp->isWindowModified());
+
+  Spin(hp, "EFlowRate")->SetText("60");
+  hp->findChild<QPushButton*>("TarnwickBtn")->click();
+  ASSERT_TRUE(hp->isWindowModified());
+  Action(hp, "Save1")->trigger();
+  EXPECT_FALSE(hp->isWindowModified());
+  EXPECT_EQ(fake.fileDialogCaptions, QStringList());  // saved to its file, no dialog
+  const FilterApplication now = hp->ReadApplication();
+  EXPECT_EQ(ReadAll(path), ApplicationFileBytes(now, OutcomeOf(now.Choices)));
+  EXPECT_EQ(now.Fields.FlowText, "60");
+}
+
+// Saved by the window: the same bytes as the file writer makes of the window's application, and
+// reopened it gives the same application and part number.
+TEST_F(ApplicationFileWindowTest, SaveAsWritesTheApplicationFileBytes) {
+  rl->show();
+  rl->ShowApplication(ReturnLineApplication(UnitSystem::Metric));
+  const QString partNumber = PartNumber(rl);
+  ASSERT_FALSE(partNumber.isEmpty());
+  fake.fileNames.push_back(Path("copy"));  // the suffix is added
+  Action(rl, "Save1")->trigger();          // never saved: Save asks for a name
+  const QString path = Path("copy.brennmoor");
+  EXPECT_EQ(fake.fileDialogCaptions, QStringList{"Save Application As"});
+  EXPECT_EQ(rl->FilePath(), path);
+  const FilterApplication saved = rl->ReadApplication();
+  EXPECT_EQ(ReadAll(path), ApplicationFileBytes(saved, OutcomeOf(saved.Choices)));
+  EXPECT_EQ(rl->windowTitle(), "copy.brennmoor[*] - Return Line Filters");
+  EXPECT_FALSE(rl->isWindowModified());
+  EXPECT_EQ(program->Recent.List(), QStringList{path});
+
+  const ApplicationRead read = ReadApplicationFile(path);
+  ASSERT_TRUE(read.Ok()) << read.Problem.toStdString();
+  EXPECT_TRUE(InputsOf(read.Saved->Application) == InputsOf(saved));
+  EXPECT_EQ(read.Saved->Outcome.PartNumber, partNumber);
+
+  // Save As with the dialog cancelled writes nothing and keeps the file.
+  Action(rl, "SaveAs1")->trigger();
+  EXPECT_EQ(rl->FilePath(), path);
+  EXPECT_EQ(fake.unansweredDialogs, 1);
+}
+
+TEST_F(ApplicationFileWindowTest, AFailedSaveIsReportedAndKeepsTheWindowUnsaved) {
+  rl->show();
+  rl->ShowApplication(ReturnLineApplication(UnitSystem::Metric));
+  fake.fileNames.push_back(Path("no such folder/x.brennmoor"));
+  Action(rl, "SaveAs1")->trigger();
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_TRUE(fake.messages[0].Text.startsWith("The application could not be saved to \"x.brennmoor\": "))
+      << fake.messages[0].Text.toStdString();
+  EXPECT_TRUE(rl->FilePath().isEmpty());
+  EXPECT_TRUE(program->Recent.List().isEmpty());
+}
+
+// "Exit" with unsaved changes to a file: each answer of the question.
+class UnsavedQuestionTest : public ApplicationFileWindowTest,
+                            public ::testing::WithParamInterface<UnsavedAnswer> {};
+
+TEST_P(UnsavedQuestionTest, ExitAsksSaveDiscardOrCancel) {
+  const QString path = SaveFile("asked.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  const QByteArray before = ReadAll(path);
+  hp->show();
+  ASSERT_TRUE(hp->OpenApplicationFile(path));
+  Spin(hp, "EFlowRate")->SetText("60");
+  fake.unsavedAnswers.push_back(GetParam());
+  Action(hp, "Exit1")->trigger();
+
+  EXPECT_EQ(fake.unsavedQuestions, QStringList{UnsavedChangesText("asked.brennmoor")});
+  EXPECT_EQ(fake.unsavedQuestions.first(),
+            "The application \"asked.brennmoor\" has unsaved changes. Do you want to save them?");
+  const bool ended = !program->MainForm->isVisible();
+  switch (GetParam()) {
+    case UnsavedAnswer::Save: {
+      EXPECT_TRUE(ended);
+      const FilterApplication now = hp->ReadApplication();
+      EXPECT_EQ(ReadAll(path), ApplicationFileBytes(now, OutcomeOf(now.Choices)));
+      EXPECT_NE(ReadAll(path), before);
+      break;
+    }
+    case UnsavedAnswer::Discard:
+      EXPECT_TRUE(ended);
+      EXPECT_EQ(ReadAll(path), before);
+      break;
+    case UnsavedAnswer::Cancel:
+      EXPECT_FALSE(ended);
+      EXPECT_EQ(ReadAll(path), before);
+      EXPECT_TRUE(hp->isWindowModified());
+      EXPECT_EQ(Spin(hp, "EFlowRate")->Text(), "60");
+      break;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachAnswer, UnsavedQuestionTest,
+                         ::testing::Values(UnsavedAnswer::Save, UnsavedAnswer::Discard,
+                                           UnsavedAnswer::Cancel),
+                         [](const ::testing::TestParamInfo<UnsavedAnswer>& info) {
+                           switch (info.param) {
+                             case UnsavedAnswer::Save:
+                               return std::string("Save");
+                             case UnsavedAnswer::Discard:
+                               return std::string("Discard");
+                             case UnsavedAnswer::Cancel:
+                               break;
+                           }
+                           return std::string("Cancel");
+                         });
+
+TEST_F(ApplicationFileWindowTest, ClosingTheProgramAsksOnlyForUnsavedChangesToAFile) {
+  // Never saved: nothing is asked.
+  hp->show();
+  Spin(hp, "EFlowRate")->SetText("60");
+  // Saved and unchanged: nothing is asked either.
+  const QString path = SaveFile("quiet.brennmoor", ReturnLineApplication(UnitSystem::Metric));
+  ASSERT_TRUE(rl->OpenApplicationFile(path));
+  program->MainForm->close();
+  EXPECT_EQ(fake.unsavedQuestions, QStringList());
+  EXPECT_FALSE(program->MainForm->isVisible());
+}
+
+TEST_F(ApplicationFileWindowTest, ClosingTheStartWindowAsksForTheReturnLineWindowToo) {
+  const QString path = SaveFile("lk.brennmoor", ReturnLineApplication(UnitSystem::Metric));
+  ASSERT_TRUE(rl->OpenApplicationFile(path));
+  Spin(rl, "EFlowRate")->SetText("20");
+  fake.unsavedAnswers.push_back(UnsavedAnswer::Cancel);
+  program->MainForm->close();
+  EXPECT_EQ(fake.unsavedQuestions, QStringList{UnsavedChangesText("lk.brennmoor")});
+  EXPECT_TRUE(program->MainForm->isVisible());
+}
+
+TEST_F(ApplicationFileWindowTest, OpeningOverUnsavedChangesAsksFirst) {
+  const QString first = SaveFile("first.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  const QString second = SaveFile("second.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  hp->show();
+  ASSERT_TRUE(hp->OpenApplicationFile(first));
+  Spin(hp, "EFlowRate")->SetText("60");
+  fake.unsavedAnswers.push_back(UnsavedAnswer::Cancel);
+  EXPECT_FALSE(hp->OpenApplicationFile(second));
+  EXPECT_EQ(hp->FilePath(), first);
+  EXPECT_EQ(Spin(hp, "EFlowRate")->Text(), "60");
+}
+
+TEST_F(ApplicationFileWindowTest, AFileInUsUnitsOpensConvertedAndSaysSo) {
+  const FilterApplication us = ReturnLineApplication(UnitSystem::UsCustomary);
+  const QString path = SaveFile("us.brennmoor", us);
+  ASSERT_TRUE(rl->OpenApplicationFile(path));
+  const FilterApplication converted = ConvertedTo(us, UnitSystem::Metric);
+  EXPECT_EQ(rl->ReadApplication().Fields.FlowText, converted.Fields.FlowText);
+  EXPECT_EQ(rl->ReadApplication().Fields.HotTempText, converted.Fields.HotTempText);
+  EXPECT_NE(converted.Fields.FlowText, us.Fields.FlowText);
+  // Said once; the drops of the rounded numbers differ a little and are not named.
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Information);
+  EXPECT_EQ(fake.messages[0].Text,
+            "The application was saved in US units and has been converted to metric units.");
+  // Saving would write metric numbers: the file is not what the window holds.
+  EXPECT_TRUE(rl->isWindowModified());
+}
+
+// A file in oil mode that holds no viscosities: the window shows the oil's, and that is no change.
+TEST_F(ApplicationFileWindowTest, TheSuggestionsOwnFieldTextsAreNoUnsavedChange) {
+  const FilterApplication a = ReturnLineApplication(UnitSystem::Metric);
+  ASSERT_TRUE(a.Fields.HotViscosityText.isEmpty());
+  ASSERT_TRUE(rl->OpenApplicationFile(SaveFile("oil.brennmoor", a)));
+  EXPECT_FALSE(rl->ReadApplication().Fields.HotViscosityText.isEmpty());
+  EXPECT_FALSE(rl->isWindowModified());
+  EXPECT_FALSE(rl->HasUnsavedChanges());
+}
+
+TEST_F(ApplicationFileWindowTest, AConvertedFileWithAnotherPartNumberSaysBoth) {
+  const FilterApplication us = HighPressureApplication(UnitSystem::UsCustomary);
+  SavedOutcome old = OutcomeNow(us);
+  old.PartNumber = QStringLiteral("HK 999 A10 B-TB/O");
+  ASSERT_TRUE(hp->OpenApplicationFile(SaveFile("us-old.brennmoor", us, old)));
+  ASSERT_EQ(fake.messages.size(), 2);
+  EXPECT_EQ(fake.messages[0].Text,
+            "The application was saved in US units and has been converted to metric units.");
+  EXPECT_TRUE(fake.messages[1].Text.startsWith(
+      "The part number has changed since the application was saved: it was \"HK 999 A10 B-TB/O\""))
+      << fake.messages[1].Text.toStdString();
+  EXPECT_FALSE(fake.messages[1].Text.contains("drops")) << fake.messages[1].Text.toStdString();
+}
+
+TEST_F(ApplicationFileWindowTest, AChangedOutcomeIsNamedInOneMessage) {
+  const FilterApplication a = HighPressureApplication(UnitSystem::Metric);
+  SavedOutcome old = OutcomeNow(a);
+  const SavedOutcome now = old;
+  old.PartNumber = QStringLiteral("HK 999 A10 B-TB/O");
+  old.OperatingDrop += 0.5;
+  const QString path = SaveFile("old.brennmoor", a, old);
+  ASSERT_TRUE(hp->OpenApplicationFile(path));
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Warning);
+  const QString text = fake.messages[0].Text;
+  EXPECT_TRUE(
+      text.startsWith(QStringLiteral("The part number has changed since the application was saved: it "
+                                     "was \"HK 999 A10 B-TB/O\", it is now \"%1\".")
+                          .arg(now.PartNumber)))
+      << text.toStdString();
+  EXPECT_TRUE(text.contains("The pressure drops have changed")) << text.toStdString();
+  EXPECT_EQ(PartNumber(hp), now.PartNumber);
+  // The file's outcome is not the window's: saving would change it.
+  EXPECT_TRUE(hp->isWindowModified());
+}
+
+// A refused file: its problem in an error box, and nothing of either window changed.
+struct Refusal {
+  const char* Name;
+  std::function<QString(const QString& folder, const QByteArray& valid)> Make;  // the file's path
+};
+
+QString Planted(const QString& folder, const char* name, const QByteArray& bytes) {
+  const QString path = QDir(folder).filePath(QString::fromLatin1(name));
+  Put(path, bytes);
+  return path;
+}
+
+// The valid file with one value replaced.
+QByteArray Edited(const QByteArray& valid, const std::function<void(QJsonObject&)>& edit) {
+  QJsonObject file = QJsonDocument::fromJson(valid).object();
+  edit(file);
+  return QJsonDocument(file).toJson();
+}
+
+const Refusal Refusals[] = {
+    {"Missing",
+     [](const QString& folder, const QByteArray&) { return QDir(folder).filePath("gone.brennmoor"); }},
+    {"Folder",
+     [](const QString& folder, const QByteArray&) {
+       QDir(folder).mkdir("dir.brennmoor");
+       return QDir(folder).filePath("dir.brennmoor");
+     }},
+    {"TooLarge",
+     [](const QString& folder, const QByteArray&) {
+       return Planted(folder, "big.brennmoor", QByteArray(ApplicationFileMaxBytes + 1, ' '));
+     }},
+    {"NotJson",
+     [](const QString& folder, const QByteArray&) { return Planted(folder, "x.brennmoor", "{ not"); }},
+    {"OtherFormat",
+     [](const QString& folder, const QByteArray& valid) {
+       return Planted(folder, "other.brennmoor",
+                      Edited(valid, [](QJsonObject& f) { f["format"] = "something-else"; }));
+     }},
+    {"NewerVersion",
+     [](const QString& folder, const QByteArray& valid) {
+       return Planted(folder, "newer.brennmoor", Edited(valid, [](QJsonObject& f) { f["version"] = 2; }));
+     }},
+    {"FlowOutOfRange",
+     [](const QString& folder, const QByteArray& valid) {
+       return Planted(folder, "flow.brennmoor", Edited(valid, [](QJsonObject& f) {
+                        QJsonObject conditions = f["conditions"].toObject();
+                        conditions["flow"] = 100000;
+                        f["conditions"] = conditions;
+                      }));
+     }},
+    {"UnknownSealCode",
+     [](const QString& folder, const QByteArray& valid) {
+       return Planted(folder, "seal.brennmoor", Edited(valid, [](QJsonObject& f) {
+                        QJsonObject seal = f["seal"].toObject();
+                        seal["code"] = "Q";
+                        f["seal"] = seal;
+                      }));
+     }},
+};
+
+TEST_F(ApplicationFileWindowTest, EachRefusalLeavesEveryControlAsItWas) {
+  // Both windows hold an application, one of them from a file.
+  const QString kept = SaveFile("kept.brennmoor", ReturnLineApplication(UnitSystem::Metric));
+  ASSERT_TRUE(rl->OpenApplicationFile(kept));
+  hp->show();
+  hp->ShowApplication(HighPressureApplication(UnitSystem::Metric));
+  const QByteArray valid = ApplicationFileBytes(HighPressureApplication(UnitSystem::Metric), {});
+  fake.Clear();
+  const FilterApplication hpBefore = hp->ReadApplication();
+  const FilterApplication rlBefore = rl->ReadApplication();
+  const QString hpPart = PartNumber(hp);
+  const QString rlTitle = rl->windowTitle();
+  const QStringList recentBefore = program->Recent.List();
+
+  for (const Refusal& refusal : Refusals) {
+    const QString path = refusal.Make(folder.path(), valid);
+    const ApplicationRead read = ReadApplicationFile(path);
+    ASSERT_FALSE(read.Ok()) << refusal.Name;
+    fake.Clear();
+    for (TSelectionForm* from : {hp, rl}) {
+      EXPECT_FALSE(from->OpenApplicationFile(path)) << refusal.Name;
+      ASSERT_EQ(fake.messages.size(), 1) << refusal.Name;
+      EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error) << refusal.Name;
+      EXPECT_EQ(fake.messages[0].Text, read.Problem) << refusal.Name;
+      fake.Clear();
+    }
+    EXPECT_TRUE(hp->ReadApplication() == hpBefore) << refusal.Name;
+    EXPECT_TRUE(rl->ReadApplication() == rlBefore) << refusal.Name;
+    EXPECT_EQ(PartNumber(hp), hpPart) << refusal.Name;
+    EXPECT_TRUE(hp->FilePath().isEmpty()) << refusal.Name;
+    EXPECT_EQ(rl->FilePath(), kept) << refusal.Name;
+    EXPECT_EQ(rl->windowTitle(), rlTitle) << refusal.Name;
+    EXPECT_EQ(program->Recent.List(), recentBefore) << refusal.Name;
+  }
+}
+
+}  // namespace
