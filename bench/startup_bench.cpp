@@ -10,9 +10,9 @@
 #include "engine/calculations_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/application.h"
-#include "shell/main_form.h"
-#include "shell/series_dialogs.h"
+#include "program/application.h"
+#include "program/main_form.h"
+#include "selection/series_dialogs.h"
 #include "units.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #   cmake -DROOT=<source tree> -DQT_HEADERS=<Qt's include folder> -P tools/check_layers.cmake
 #
 # A unit is a folder of the tree: the layers, lowest first, core (QtCore), render (QtGui painting,
-# no widgets), gui (widgets), and the programs above them, cli (core; its render_module folder
+# no widgets), gui (widgets, in floors of folders), and the programs above them, cli (core; its render_module folder
 # alone reaches render and QtGui) and installer (nothing of ours). A file belongs to the deepest
 # unit that holds it. A quoted include is looked up beside the including file, then at the root of
 # each layer; the unit of the file found must be one the including unit may use, and a Qt include
@@ -29,7 +29,22 @@ endmacro()
 
 unit(core QT QtCore)
 unit(render USES core QT QtCore QtGui QtSvg)
-unit(gui USES render core QT QtCore QtGui QtSvg QtWidgets QtPrintSupport)
+# gui in floors, lowest first: the kit (dialog seam, controls, option dialog bases); the feature
+# dialogs and windows (conditions, engine, orderform); the selection windows (their shared base
+# and the two series); the program (application, start window, style, main).
+set(widget_qt QtCore QtGui QtSvg QtWidgets QtPrintSupport)
+set(gui_kit gui/kit render core)
+set(gui_features gui/conditions gui/engine gui/orderform ${gui_kit})
+set(gui_windows gui/selection gui/highpressure gui/returnline ${gui_features})
+unit(gui USES gui/program ${gui_windows} QT ${widget_qt})
+unit(gui/kit USES ${gui_kit} QT ${widget_qt})
+unit(gui/conditions USES ${gui_kit} QT ${widget_qt})
+unit(gui/engine USES ${gui_kit} QT ${widget_qt})
+unit(gui/orderform USES ${gui_kit} QT ${widget_qt})
+unit(gui/selection USES ${gui_features} QT ${widget_qt})
+unit(gui/highpressure USES gui/selection ${gui_features} QT ${widget_qt})
+unit(gui/returnline USES gui/selection ${gui_features} QT ${widget_qt})
+unit(gui/program USES ${gui_windows} QT ${widget_qt})
 unit(cli USES core QT QtCore)
 unit(cli/render_module USES cli render core QT QtCore QtGui QtSvg)
 unit(installer QT QtCore QtGui QtWidgets QtSvg)

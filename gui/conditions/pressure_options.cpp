@@ -1,7 +1,7 @@
 #include "conditions/pressure_options.h"
 
-#include "shell/dialogs.h"
-#include "shell/named_control.h"
+#include "kit/dialogs.h"
+#include "kit/named_control.h"
 #include "number_format.h"
 
 #include <QGridLayout>

@@ -5,7 +5,7 @@
 // (standard limits in force) or ResultCancel (limits as they were when shown).
 
 #include "conditions/pressure_limits.h"
-#include "shell/widget_build.h"
+#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QDialog>

@@ -1,6 +1,6 @@
 #include "conditions/select_oil.h"
 
-#include "shell/deferred_icon.h"
+#include "kit/deferred_icon.h"
 
 #include <QButtonGroup>
 #include <QFont>

@@ -5,7 +5,7 @@
 // SelectedOil() and IsoText() (decimal text of the chosen grade). Cancel changes nothing.
 
 #include "conditions/oil.h"
-#include "shell/widget_build.h"
+#include "kit/widget_build.h"
 
 #include <QDialog>
 #include <array>

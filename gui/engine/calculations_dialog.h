@@ -7,7 +7,7 @@
 
 #include "engine/application.h"
 #include "engine/pressure_drop.h"
-#include "shell/widget_build.h"
+#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QDialog>

@@ -4,7 +4,7 @@
 #include "orderform/order_form_window.h"
 #include "highpressure/hp_filter_options.h"
 #include "highpressure/hp_indicator.h"
-#include "shell/option_combo.h"
+#include "kit/option_combo.h"
 
 #include <QLineEdit>
 #include <QPushButton>

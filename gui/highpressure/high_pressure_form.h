@@ -3,7 +3,7 @@
 // row, the five high-pressure connections and the high-pressure record and dialogs.
 
 #include "engine/hp_filter.h"
-#include "shell/selection_form.h"
+#include "selection/selection_form.h"
 
 class THighPressureForm : public TSelectionForm {
   Q_OBJECT

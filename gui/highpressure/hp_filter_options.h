@@ -2,7 +2,7 @@
 // The high-pressure media dialog: "Filter Material" and "Micron Rating" with the availability rule.
 
 #include "engine/hp_filter.h"
-#include "shell/media_dialog.h"
+#include "kit/media_dialog.h"
 
 class QLineEdit;
 

@@ -1,8 +1,8 @@
 #include "highpressure/hp_indicator.h"
 
 #include "engine/option_catalog.h"
-#include "shell/dialogs.h"
-#include "shell/radio_group.h"
+#include "kit/dialogs.h"
+#include "kit/radio_group.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The high-pressure indicator dialog: type, voltage, thermostop.
 
 #include "engine/hp_filter.h"
-#include "shell/indicator_dialog.h"
+#include "kit/indicator_dialog.h"
 
 class QCheckBox;
 class QLineEdit;

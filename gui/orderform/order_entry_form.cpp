@@ -1,6 +1,6 @@
 #include "orderform/order_entry_form.h"
 
-#include "shell/dialogs.h"
+#include "kit/dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -6,7 +6,7 @@
 #include "orderform/print_queue.h"
 #include "report_canvas.h"
 #include "report_pdf.h"
-#include "shell/dialogs.h"
+#include "kit/dialogs.h"
 
 #include <QApplication>
 #include <QDir>

@@ -6,8 +6,8 @@
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
 #include "returnline/rl_indicator.h"
-#include "shell/dialogs.h"
-#include "shell/option_combo.h"
+#include "kit/dialogs.h"
+#include "kit/option_combo.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 // or SAE-flange rule settled after a size has been found.
 
 #include "engine/rl_filter.h"
-#include "shell/selection_form.h"
+#include "selection/selection_form.h"
 
 class TReturnLineForm : public TSelectionForm {
   Q_OBJECT

@@ -3,7 +3,7 @@
 // threaded outlet.
 
 #include "engine/rl_filter.h"
-#include "shell/option_dialog.h"
+#include "kit/option_dialog.h"
 
 class QCheckBox;
 class QLineEdit;

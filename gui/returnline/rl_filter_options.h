@@ -2,7 +2,7 @@
 // The return-line media dialog: seven media, eight micron ratings, no media preselected.
 
 #include "engine/rl_filter.h"
-#include "shell/media_dialog.h"
+#include "kit/media_dialog.h"
 
 class QLineEdit;
 

@@ -2,7 +2,7 @@
 // The return-line indicator dialog: type and mounting position.
 
 #include "engine/rl_filter.h"
-#include "shell/indicator_dialog.h"
+#include "kit/indicator_dialog.h"
 
 class QLineEdit;
 

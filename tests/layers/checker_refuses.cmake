@@ -26,6 +26,10 @@ function(make_tree name)
   file(WRITE "${WORK}/${name}/core/engine/model.cpp" "#include \"engine/model.h\"\n#include \"model.h\"\n")
   file(WRITE "${WORK}/${name}/render/page.h" "#pragma once\n#include <QPainter>\n#include \"engine/model.h\"\n")
   file(WRITE "${WORK}/${name}/gui/shell/window.h" "#pragma once\n#include <QWidget>\n#include \"page.h\"\n")
+  # gui in floors: the kit, a feature window, the program.
+  file(WRITE "${WORK}/${name}/gui/kit/field.h" "#pragma once\n#include <QLineEdit>\n")
+  file(WRITE "${WORK}/${name}/gui/conditions/oil_dialog.h" "#pragma once\n#include \"kit/field.h\"\n")
+  file(WRITE "${WORK}/${name}/gui/program/start.cpp" "#include \"conditions/oil_dialog.h\"\n#include \"kit/field.h\"\n")
   # The command line: its render module alone paints.
   file(WRITE "${WORK}/${name}/cli/module_interface.h" "#pragma once\n#include <QString>\n#include \"engine/model.h\"\n")
   file(WRITE "${WORK}/${name}/cli/size.cpp" "#include \"module_interface.h\"\n")
@@ -72,3 +76,12 @@ make_tree(cli_includes_its_render_module)
 file(WRITE "${WORK}/cli_includes_its_render_module/cli/render_module/module.h" "#pragma once\n")
 file(APPEND "${WORK}/cli_includes_its_render_module/cli/size.cpp" "#include \"render_module/module.h\"\n")
 check_tree(cli_includes_its_render_module FALSE "cli/size.cpp")
+
+make_tree(kit_includes_a_feature_window)
+file(APPEND "${WORK}/kit_includes_a_feature_window/gui/kit/field.h" "#include \"conditions/oil_dialog.h\"\n")
+check_tree(kit_includes_a_feature_window FALSE "gui/kit/field.h")
+
+make_tree(feature_window_includes_the_program)
+file(WRITE "${WORK}/feature_window_includes_the_program/gui/program/start.h" "#pragma once\n")
+file(APPEND "${WORK}/feature_window_includes_the_program/gui/conditions/oil_dialog.h" "#include \"program/start.h\"\n")
+check_tree(feature_window_includes_the_program FALSE "gui/conditions/oil_dialog.h")

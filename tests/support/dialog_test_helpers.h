@@ -1,7 +1,7 @@
 #pragma once
 // Finding and clicking controls inside a dialog shown through FakeDialogs.
 
-#include "shell/radio_group.h"
+#include "kit/radio_group.h"
 #include "support/fake_dialogs.h"
 
 #include <QAbstractButton>

@@ -3,7 +3,7 @@
 // each modal dialog is shown without a modal loop and handed to the next scripted answer, which
 // may click, type and check inside it and returns the dialog's result.
 
-#include "shell/dialogs.h"
+#include "kit/dialogs.h"
 
 #include <QStringList>
 #include <QVector>

@@ -1,6 +1,6 @@
 #include "support/window_fixture.h"
 
-#include "shell/radio_group.h"
+#include "kit/radio_group.h"
 
 #include <QAbstractButton>
 #include <QListWidget>

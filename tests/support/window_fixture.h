@@ -7,9 +7,9 @@
 #include "engine/calculations_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/option_combo.h"
-#include "shell/series_dialogs.h"
-#include "shell/spin_field.h"
+#include "kit/option_combo.h"
+#include "selection/series_dialogs.h"
+#include "kit/spin_field.h"
 #include "support/fake_dialogs.h"
 
 #include <QAction>

@@ -18,11 +18,11 @@
 #include "engine/calculations_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/application.h"
-#include "shell/program_icon.h"
-#include "shell/main_form.h"
-#include "shell/program_style.h"
-#include "shell/series_dialogs.h"
+#include "program/application.h"
+#include "program/program_icon.h"
+#include "program/main_form.h"
+#include "program/program_style.h"
+#include "selection/series_dialogs.h"
 #include "units.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "engine/calculations_dialog.h"
 
-#include "shell/dialogs.h"
+#include "kit/dialogs.h"
 #include "support/fake_dialogs.h"
 
 #include <QAccessible>

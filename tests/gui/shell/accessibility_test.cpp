@@ -7,7 +7,7 @@
 
 #include "engine/calculations_dialog.h"
 #include "orderform/order_form_window.h"
-#include "shell/main_form.h"
+#include "program/main_form.h"
 
 #include <QAccessible>
 #include <QApplication>

@@ -9,9 +9,9 @@
 #include "engine/suggest.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/application.h"
-#include "shell/main_form.h"
-#include "shell/spin_field.h"
+#include "program/application.h"
+#include "program/main_form.h"
+#include "kit/spin_field.h"
 #include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
 

@@ -1,8 +1,8 @@
 // Icons made on first use: nothing is made until a picture or size is wanted, and what is made
 // then is the icon the maker (or the platform's style) gives.
 
-#include "shell/deferred_icon.h"
-#include "shell/program_style.h"
+#include "kit/deferred_icon.h"
+#include "program/program_style.h"
 
 #include <QApplication>
 #include <QImage>

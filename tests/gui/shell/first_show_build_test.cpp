@@ -7,9 +7,9 @@
 #include "engine/calculations_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/application.h"
-#include "shell/main_form.h"
-#include "shell/option_combo.h"
+#include "program/application.h"
+#include "program/main_form.h"
+#include "kit/option_combo.h"
 #include "support/fake_dialogs.h"
 
 #include <QLabel>

@@ -3,9 +3,9 @@
 
 #include "orderform/report.h"
 #include "report_canvas.h"
-#include "shell/logo.h"
-#include "shell/program_icon.h"
-#include "shell/main_form.h"
+#include "kit/logo.h"
+#include "program/program_icon.h"
+#include "program/main_form.h"
 #include "units.h"
 #include "support/fake_dialogs.h"
 

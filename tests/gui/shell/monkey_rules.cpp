@@ -6,9 +6,9 @@
 #include "number_format.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/application.h"
-#include "shell/option_combo.h"
-#include "shell/spin_field.h"
+#include "program/application.h"
+#include "kit/option_combo.h"
+#include "kit/spin_field.h"
 #include "units.h"
 
 #include <QAction>

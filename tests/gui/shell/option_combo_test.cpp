@@ -1,4 +1,4 @@
-#include "shell/option_combo.h"
+#include "kit/option_combo.h"
 
 #include <QAbstractItemView>
 #include <QApplication>

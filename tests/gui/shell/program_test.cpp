@@ -6,10 +6,11 @@
 #include "engine/calculations_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/application.h"
-#include "shell/main_form.h"
+#include "program/application.h"
+#include "program/main_form.h"
 #include "support/fake_dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
@@ -139,12 +140,12 @@ TEST(Program, ExitEndsTheProgramWhileSelectionWindowsAreOpen) {
   EXPECT_FALSE(program.MainForm->isVisible());
 }
 
-TEST(Program, EndProgramEndsItToo) {
+TEST(Program, ExitOfASelectionWindowEndsItToo) {
   FakeDialogs fake;
   TProgram program;
   const int result = RunEventLoop([&] {
     Click(program.MainForm, "HighPressureBtn");
-    EndProgram();
+    program.HighPressureForm->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
   });
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(program.MainForm->isVisible());

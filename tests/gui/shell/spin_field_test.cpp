@@ -1,4 +1,4 @@
-#include "shell/spin_field.h"
+#include "kit/spin_field.h"
 
 #include "number_format.h"
 #include "support/fake_dialogs.h"

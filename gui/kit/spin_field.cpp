@@ -1,6 +1,6 @@
-#include "shell/spin_field.h"
+#include "kit/spin_field.h"
 
-#include "shell/dialogs.h"
+#include "kit/dialogs.h"
 #include "number_format.h"
 
 #include <QAccessibleWidget>

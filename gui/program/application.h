@@ -4,7 +4,7 @@
 
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
-#include "shell/series_dialogs.h"
+#include "selection/series_dialogs.h"
 #include "recent_files.h"
 #include "units.h"
 
@@ -51,6 +51,3 @@ class TProgram {
   TRLViewCalc* RLViewCalc = nullptr;
   TSelectOil* SelectOil = nullptr;
 };
-
-// Ends the program as closing the start window does (the selection windows' "Exit").
-void EndProgram();

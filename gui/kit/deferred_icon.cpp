@@ -1,4 +1,4 @@
-#include "shell/deferred_icon.h"
+#include "kit/deferred_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>

@@ -1,13 +1,13 @@
-#include "shell/application.h"
+#include "program/application.h"
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
 #include "engine/calculations_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "shell/main_form.h"
-#include "shell/program_icon.h"
-#include "shell/program_style.h"
+#include "program/main_form.h"
+#include "program/program_icon.h"
+#include "program/program_style.h"
 #include "units.h"
 
 #include <QApplication>
@@ -46,6 +46,10 @@ TProgram::TProgram(const QString& settingsFile)
     return HighPressureForm->MayDiscardApplication() && ReturnLineForm->MayDiscardApplication();
   });
 
+  // "Exit" in a selection window closes the start window, which ends the program.
+  for (TSelectionForm* form :
+       {static_cast<TSelectionForm*>(HighPressureForm), static_cast<TSelectionForm*>(ReturnLineForm)})
+    QObject::connect(form, &TSelectionForm::ExitRequested, MainForm, &QWidget::close);
   // Closing the start window ends the program, even while selection windows are open.
   QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
   // Every window has the program's icon. The start window carries it itself and the application

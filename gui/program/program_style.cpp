@@ -1,6 +1,6 @@
-#include "shell/program_style.h"
+#include "program/program_style.h"
 
-#include "shell/deferred_icon.h"
+#include "kit/deferred_icon.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -6,7 +6,7 @@
 
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
-#include "shell/widget_build.h"
+#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QList>
@@ -59,6 +59,12 @@ class TSelectionForm : public QWidget {
   void FilterMaterialEditChange();
   // "Suggest Filter".
   void TarnwickBtnClick();
+
+ signals:
+  // "Exit": the program ends as closing the start window ends it.
+  void ExitRequested();
+
+ public:
   // The application as the controls hold it.
   [[nodiscard]] FilterApplication ReadApplication() const;
   // The reverse: every control takes the application's value as if typed or chosen (the series'

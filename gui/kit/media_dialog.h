@@ -4,7 +4,7 @@
 // differ only in their items, availability table, Cancel button name and client area.
 
 #include "engine/selection_record.h"
-#include "shell/option_dialog.h"
+#include "kit/option_dialog.h"
 
 class QButtonGroup;
 class QGroupBox;

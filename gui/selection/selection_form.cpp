@@ -1,4 +1,4 @@
-#include "shell/selection_form.h"
+#include "selection/selection_form.h"
 
 #include "conditions/oil.h"
 #include "conditions/pressure_limits.h"
@@ -10,16 +10,15 @@
 #include "engine/calculations_dialog.h"
 #include "number_format.h"
 #include "orderform/order_entry_form.h"
-#include "shell/application.h"
-#include "shell/dialogs.h"
-#include "shell/named_control.h"
+#include "kit/dialogs.h"
+#include "kit/named_control.h"
 #include "page_fonts.h"
 #include "recent_files.h"
-#include "shell/logo.h"
-#include "shell/option_combo.h"
-#include "shell/plain_text_field.h"
-#include "shell/series_dialogs.h"
-#include "shell/spin_field.h"
+#include "kit/logo.h"
+#include "kit/option_combo.h"
+#include "kit/plain_text_field.h"
+#include "selection/series_dialogs.h"
+#include "kit/spin_field.h"
 
 #include <QAction>
 #include <QApplication>
@@ -627,7 +626,7 @@ void TSelectionForm::Close1Click() {
 }
 
 void TSelectionForm::Exit1Click() {
-  EndProgram();
+  emit ExitRequested();
 }
 
 SuggestInputs TSelectionForm::ReadInputs() const {

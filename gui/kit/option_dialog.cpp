@@ -1,4 +1,4 @@
-#include "shell/option_dialog.h"
+#include "kit/option_dialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

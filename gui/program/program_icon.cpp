@@ -1,4 +1,4 @@
-#include "shell/program_icon.h"
+#include "program/program_icon.h"
 
 QIcon ProgramIcon() {
   QIcon icon;

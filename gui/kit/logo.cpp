@@ -1,4 +1,4 @@
-#include "shell/logo.h"
+#include "kit/logo.h"
 
 #include "brand_mark.h"
 

@@ -1,8 +1,8 @@
-#include "shell/media_dialog.h"
+#include "kit/media_dialog.h"
 
 #include "engine/option_catalog.h"
-#include "shell/dialogs.h"
-#include "shell/radio_group.h"
+#include "kit/dialogs.h"
+#include "kit/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
-#include "shell/indicator_dialog.h"
+#include "kit/indicator_dialog.h"
 
-#include "shell/radio_group.h"
+#include "kit/radio_group.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "shell/plain_text_field.h"
+#include "kit/plain_text_field.h"
 
 #include <QFocusEvent>
 

@@ -1,9 +1,9 @@
-#include "shell/main_form.h"
+#include "program/main_form.h"
 
-#include "shell/application.h"
-#include "shell/dialogs.h"
-#include "shell/named_control.h"
-#include "shell/logo.h"
+#include "program/application.h"
+#include "kit/dialogs.h"
+#include "kit/named_control.h"
+#include "kit/logo.h"
 #include "units.h"
 
 #include <QApplication>
@@ -19,9 +19,6 @@ namespace {
 const QSize LogoSize(300, 64);
 
 const QString CreditText = QStringLiteral("Brennmoor was written by the Travek engineering team.");
-
-// The start window in force: the one EndProgram closes.
-QPointer<TMainForm> startWindow;
 
 }  // namespace
 
@@ -99,12 +96,7 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
 
   qApp->installEventFilter(this);
-  startWindow = this;
   FormCreate(units);
-}
-
-void EndProgram() {
-  if (startWindow) startWindow->close();
 }
 
 void TMainForm::FormCreate(UnitSystem units) {

@@ -1,4 +1,4 @@
-#include "shell/radio_group.h"
+#include "kit/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
