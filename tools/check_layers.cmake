@@ -22,6 +22,9 @@ set(cli_layers cli render core)
 set(cli_qt QtCore QtGui QtSvg)
 set(installer_layers installer)
 set(installer_qt QtCore QtGui QtWidgets QtSvg)
+# Headers the build generates into its own folder, which every layer may include: the version of
+# project() (packaging/brennmoor_version.h.in).
+set(generated_headers brennmoor_version.h)
 
 set(violations 0)
 foreach(layer core render gui cli installer)
@@ -38,7 +41,7 @@ foreach(layer core render gui cli installer)
       set(allowed FALSE)
       if(line MATCHES "\"")
         # A quoted include: the including file's folder first, then the allowed layers' roots.
-        if(EXISTS "${source_dir}/${header}")
+        if(EXISTS "${source_dir}/${header}" OR header IN_LIST generated_headers)
           set(allowed TRUE)
         endif()
         foreach(lower IN LISTS ${layer}_layers)

@@ -1,5 +1,6 @@
 #include "shell/main_form.h"
 
+#include "brennmoor_version.h"
 #include "shell/application.h"
 #include "shell/dialogs.h"
 #include "shell/named_control.h"
@@ -108,7 +109,7 @@ void EndProgram() {
 }
 
 void TMainForm::FormCreate(UnitSystem units) {
-  Version->setText(QStringLiteral("Version 4.0"));
+  Version->setText(QStringLiteral("Version " BRENNMOOR_VERSION));
   if (units == UnitSystem::Metric) {
     HighPressureBtn->setText(QStringLiteral("High Pressure Filters - up to 420 bar"));
     ReturnLineBtn->setText(QStringLiteral("Return Line Filters - up to 16 bar"));
