@@ -8,7 +8,9 @@
 # lay them out in that; ccache keeps compiled files for the next build of either kind), then
 # configures and builds the project in build/ (release mode, Ninja).
 #
-# Usage: tools/setup.sh [--sanitize] [arguments for cmake --build, e.g. --target NAME]
+# Usage: tools/setup.sh [--sanitize | --packages-only] [arguments for cmake --build, e.g. --target NAME]
+#   --packages-only  installs the packages of the release build and stops (CI's checks before the
+#               build: clang-format, Qt's headers for the layer check)
 #   --sanitize  the checked build instead, in build-sanitize/ (or $BUILD_DIR-sanitize): clang with
 #               AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer targets, debug
 #               assertions on (Qt's container bounds checks among them), lightly optimised.
@@ -16,8 +18,12 @@
 set -euo pipefail
 
 sanitize=false
+packages_only=false
 if [ "${1:-}" = --sanitize ]; then
   sanitize=true
+  shift
+elif [ "${1:-}" = --packages-only ]; then
+  packages_only=true
   shift
 fi
 
@@ -53,6 +59,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   export DEBIAN_FRONTEND=noninteractive
   "${sudo_cmd[@]}" apt-get update -qq
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+if $packages_only; then
+  exit 0
 fi
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
