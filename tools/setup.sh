@@ -73,6 +73,11 @@ if $sanitize; then
   config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
           -DTARNWICK_FUZZ=ON)
 fi
+# TARNWICK_WERROR=1 (set by .ci/run) makes any compiler warning fail the release build; stated each
+# time, so that a build folder follows the setting it is run with.
+if ! $sanitize; then
+  config+=("-DTARNWICK_WARNINGS_AS_ERRORS=$([ "${TARNWICK_WERROR:-0}" = 1 ] && echo ON || echo OFF)")
+fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 cmake -S "$root" -B "$build_dir" -G Ninja "${config[@]}" "${launcher[@]}" >/dev/null
