@@ -26,8 +26,11 @@ bool IdentityOf(int descriptor, const char* what, FileIdentity& identity) {
   return ::fstat(descriptor, &status) == 0 && FromStatus(status, what, identity);
 }
 
-BatchOrderForms::BatchOrderForms(const QString& folder, bool overwrite, std::vector<FileIdentity> keep)
-    : folder(folder.isEmpty() ? QStringLiteral(".") : folder), overwrite(overwrite), keep(std::move(keep)) {}
+BatchOrderForms::BatchOrderForms(const QString& folderGiven, bool overwriteGiven,
+                                 std::vector<FileIdentity> kept)
+    : folder(folderGiven.isEmpty() ? QStringLiteral(".") : folderGiven),
+      overwrite(overwriteGiven),
+      keep(std::move(kept)) {}
 
 QString BatchOrderForms::Claim(const QString& name) {
   QString problem = Check(name);

@@ -21,9 +21,7 @@
 #include <ostream>
 #include <string>
 
-#ifndef TARNWICK_VERSION
-#define TARNWICK_VERSION "4.0"
-#endif
+#include "brennmoor_version.h"
 
 namespace {
 
@@ -199,7 +197,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     return ExitSuitable;
   }
   if (line.Version) {
-    out += "tarnwick-size " TARNWICK_VERSION "\n";
+    out += "tarnwick-size " BRENNMOOR_VERSION "\n";
     return ExitSuitable;
   }
   const UnitSystem defaultUnits = UnitSystemOfLocale();

@@ -47,7 +47,7 @@ QString KindOf(mode_t mode) {
 // Closes a descriptor on every way out.
 class Descriptor {
  public:
-  explicit Descriptor(int fd = -1) : fd(fd) {}
+  explicit Descriptor(int descriptor = -1) : fd(descriptor) {}
   Descriptor(const Descriptor&) = delete;
   Descriptor& operator=(const Descriptor&) = delete;
   ~Descriptor() {

@@ -151,8 +151,8 @@ QString FormatPrintf(double value, int width, int decimals, QChar decimalSeparat
 }
 
 bool ReadInteger(const QString& text, int& result) {
-  int i = 0;
-  const int n = text.size();
+  qsizetype i = 0;
+  const qsizetype n = text.size();
   while (i < n && text[i] == u' ') ++i;
   bool negative = false;
   if (i < n && (text[i] == u'+' || text[i] == u'-')) {
@@ -175,8 +175,8 @@ bool ReadInteger(const QString& text, int& result) {
 
 std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator) {
   const QString t = text.trimmed();
-  int i = 0;
-  const int n = t.size();
+  qsizetype i = 0;
+  const qsizetype n = t.size();
   std::string plain;
   if (i < n && (t[i] == u'+' || t[i] == u'-')) plain.push_back(t[i++] == u'-' ? '-' : '+');
   int mantissaDigits = 0;

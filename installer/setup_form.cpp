@@ -1,5 +1,6 @@
 #include "setup_form.h"
 
+#include "brennmoor_version.h"
 #include "copy_animation.h"
 #include "install_steps.h"
 #include "setup_dialogs.h"
@@ -74,7 +75,7 @@ TSetupForm::TSetupForm(SetupDialogs& dialogs, StartMenuShortcuts& shortcuts, con
       Label15(Named<QLabel>("Label15", QStringLiteral("\u00AE"))),
       Label1(Named<QLabel>("Label1", QStringLiteral("Install"))),
       ProductName(Named<QLabel>("ProductName", QStringLiteral("Brennmoor"))),
-      Version(Named<QLabel>("Version", QStringLiteral("Version 4.0"))),
+      Version(Named<QLabel>("Version", QStringLiteral("Version " BRENNMOOR_VERSION))),
       Notice(Named<QLabel>("Notice", QStringLiteral("Copies the program and adds it to your menu"))),
       PathArea(Named<QWidget>("PathArea")),
       Label2(Named<QLabel>("Label2", QStringLiteral("Installation Path:"))),

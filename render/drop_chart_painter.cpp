@@ -368,7 +368,7 @@ QColor SizeColour(int size) {
 QColor LightSizeColour(int size) {
   // Blended with white rather than transparent, so that crossing curves do not darken each other.
   const QColor full = SizeColour(size);
-  constexpr double keep = 0.6;
+  constexpr float keep = 0.6f;
   return QColor::fromRgbF(full.redF() * keep + (1 - keep), full.greenF() * keep + (1 - keep),
                           full.blueF() * keep + (1 - keep));
 }

@@ -9,7 +9,9 @@
 # lay them out in that; ccache keeps compiled files for the next build of either kind), then
 # configures and builds the project in build/ (release mode, Ninja).
 #
-# Usage: tools/setup.sh [--sanitize] [arguments for cmake --build, e.g. --target NAME]
+# Usage: tools/setup.sh [--sanitize | --packages-only] [arguments for cmake --build, e.g. --target NAME]
+#   --packages-only  installs the packages of the release build and stops (CI's checks before the
+#               build: clang-format, Qt's headers for the layer check)
 #   --sanitize  the checked build instead, in build-sanitize/ (or $BUILD_DIR-sanitize): clang with
 #               AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer targets, debug
 #               assertions on (Qt's container bounds checks among them), lightly optimised.
@@ -17,8 +19,12 @@
 set -euo pipefail
 
 sanitize=false
+packages_only=false
 if [ "${1:-}" = --sanitize ]; then
   sanitize=true
+  shift
+elif [ "${1:-}" = --packages-only ]; then
+  packages_only=true
   shift
 fi
 
@@ -57,6 +63,10 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
+if $packages_only; then
+  exit 0
+fi
+
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build_dir=${BUILD_DIR:-"$root/build"}
 config=(-DCMAKE_BUILD_TYPE=Release)
@@ -64,6 +74,11 @@ if $sanitize; then
   build_dir=$build_dir-sanitize
   config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
           -DTARNWICK_FUZZ=ON)
+fi
+# TARNWICK_WERROR=1 (set by .ci/run) makes any compiler warning fail the release build; stated each
+# time, so that a build folder follows the setting it is run with.
+if ! $sanitize; then
+  config+=("-DTARNWICK_WARNINGS_AS_ERRORS=$([ "${TARNWICK_WERROR:-0}" = 1 ] && echo ON || echo OFF)")
 fi
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)

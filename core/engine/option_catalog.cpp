@@ -101,12 +101,24 @@ struct SizeLists {
 // Index: filter size - 1. The first item of each list is the standard size of that filter size.
 const std::array<SizeLists, 6>& ConnectionSizeLists() {
   static const std::array<SizeLists, 6> lists{{
-      {{"G 3/4", "G 1/2", "G 1"}, {"3/4\"", "1\""}, {"1 1/16", "1 5/16"}},
-      {{"G 1", "G 1/2", "G 3/4"}, {"1\"", "3/4\""}, {"1 5/16", "1 1/16"}},
-      {{"G 1 1/4", "G 1 1/2"}, {"1 1/4\"", "1 1/2\""}, {"1 5/8", "1 7/8"}},
-      {{"G 1 1/2", "G 1 1/4"}, {"1 1/2\"", "1 1/4\""}, {"1 7/8", "1 5/8"}},
-      {{"G 2", "G 1 1/4", "G 1 1/2"}, {"2\"", "1 1/2\""}, {"1 7/8", "1 5/8"}},
-      {{"G 2", "G 1 1/4", "G 1 1/2"}, {"2\"", "1 1/2\""}, {"1 7/8", "1 5/8"}},
+      {{QStringLiteral("G 3/4"), QStringLiteral("G 1/2"), QStringLiteral("G 1")},
+       {QStringLiteral("3/4\""), QStringLiteral("1\"")},
+       {QStringLiteral("1 1/16"), QStringLiteral("1 5/16")}},
+      {{QStringLiteral("G 1"), QStringLiteral("G 1/2"), QStringLiteral("G 3/4")},
+       {QStringLiteral("1\""), QStringLiteral("3/4\"")},
+       {QStringLiteral("1 5/16"), QStringLiteral("1 1/16")}},
+      {{QStringLiteral("G 1 1/4"), QStringLiteral("G 1 1/2")},
+       {QStringLiteral("1 1/4\""), QStringLiteral("1 1/2\"")},
+       {QStringLiteral("1 5/8"), QStringLiteral("1 7/8")}},
+      {{QStringLiteral("G 1 1/2"), QStringLiteral("G 1 1/4")},
+       {QStringLiteral("1 1/2\""), QStringLiteral("1 1/4\"")},
+       {QStringLiteral("1 7/8"), QStringLiteral("1 5/8")}},
+      {{QStringLiteral("G 2"), QStringLiteral("G 1 1/4"), QStringLiteral("G 1 1/2")},
+       {QStringLiteral("2\""), QStringLiteral("1 1/2\"")},
+       {QStringLiteral("1 7/8"), QStringLiteral("1 5/8")}},
+      {{QStringLiteral("G 2"), QStringLiteral("G 1 1/4"), QStringLiteral("G 1 1/2")},
+       {QStringLiteral("2\""), QStringLiteral("1 1/2\"")},
+       {QStringLiteral("1 7/8"), QStringLiteral("1 5/8")}},
   }};
   return lists;
 }

@@ -32,10 +32,10 @@ struct IniEntry {
 
 class TIniFile {
  public:
-  // startFrom: the file whose text stands in for `path` while `path` does not exist, for reading
-  // and as the start of its first write; empty for none.
-  explicit TIniFile(QString path, QString startFrom = QString())
-      : path(std::move(path)), startFrom(std::move(startFrom)) {}
+  // startFromFile: the file whose text stands in for `fileName` while that does not exist, for
+  // reading and as the start of its first write; empty for none.
+  explicit TIniFile(QString fileName, QString startFromFile = QString())
+      : path(std::move(fileName)), startFrom(std::move(startFromFile)) {}
 
   [[nodiscard]] const QString& FileName() const { return path; }
   [[nodiscard]] const QString& StartFrom() const { return startFrom; }

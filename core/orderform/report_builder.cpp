@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "brennmoor_version.h"
 #include "engine/selection_record.h"
 #include "number_format.h"
 
@@ -172,7 +173,7 @@ void AddReportText(OrderReport& report, const TSelectionRecord& record, const Re
   rows.Skip();
   rows.Add(ColumnDate, StyleNote, date);
   rows.Next();
-  rows.Add(ColumnDate, StyleNote, QStringLiteral("Tarnwick Version 4.0"));
+  rows.Add(ColumnDate, StyleNote, QStringLiteral("Tarnwick Version " BRENNMOOR_VERSION));
 }
 
 DimensionLabel EmptyLabel(int pictureX, int pictureY, int offsetX, int offsetY) {

@@ -199,7 +199,8 @@ bool TPressureLimitsDialog::FilterKey(QLineEdit* edit, QKeyEvent* event) {
   if (text.isEmpty() || text.front() == QChar(0x7f)) return false;
   const QChar separator = SystemDecimalSeparator();
   for (QChar ch : text) {
-    if (!LimitKeyAccepted(ch, edit->text().size(), separator)) {
+    // The field holds a few characters (its typing limit), far below int's range.
+    if (!LimitKeyAccepted(ch, static_cast<int>(edit->text().size()), separator)) {
       Dialogs().Beep();
       return true;
     }

@@ -11,7 +11,7 @@ namespace {
 // size or name is wanted.
 class TDeferredIconEngine : public QIconEngine {
  public:
-  explicit TDeferredIconEngine(std::function<QIcon()> maker) : maker(std::move(maker)) {}
+  explicit TDeferredIconEngine(std::function<QIcon()> makeIcon) : maker(std::move(makeIcon)) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override {
     Real().paint(painter, rect, Qt::AlignCenter, mode, state);

@@ -48,7 +48,7 @@ void TOptionCombo::SelectAndShow(int index) {
   if (currentText() != itemCaption) setEditText(itemCaption);
 }
 
-void TOptionCombo::OnActivated(int index) {
+void TOptionCombo::OnActivated(int /*index*/) {
   // While the focus leaves, the toolkit picks a matching item itself; the look-up below does
   // the same and reports the change once.
   if (leavingBox_) return;
@@ -82,7 +82,7 @@ void TOptionCombo::keyPressEvent(QKeyEvent* event) {
   if (IsLowerCaseLetter(event->text())) {
     QKeyEvent upper(event->type(), event->key(), event->modifiers(), event->nativeScanCode(),
                     event->nativeVirtualKey(), event->nativeModifiers(), event->text().toUpper(),
-                    event->isAutoRepeat(), event->count());
+                    event->isAutoRepeat(), static_cast<quint16>(event->count()));
     QComboBox::keyPressEvent(&upper);
     event->setAccepted(upper.isAccepted());
     return;

@@ -29,7 +29,8 @@ QLineEdit* MakeField(const QString& name, int typingLimit, QWidget* parent) {
 
 // Puts a stored text into a field whole, however long it is.
 void ShowStoredText(QLineEdit* field, const QString& text, int typingLimit) {
-  field->setMaxLength(std::max<int>(typingLimit, text.size()));
+  // A stored text is at most the file's 1 MiB, well within int.
+  field->setMaxLength(std::max(typingLimit, static_cast<int>(text.size())));
   field->setText(text);
   field->setCursorPosition(0);
 }
@@ -40,10 +41,10 @@ constexpr int OrderReferenceLimit = 15;
 
 }  // namespace
 
-TOrderEntryForm::TOrderEntryForm(QWidget* parent, OrderInfoPlaces places, ReplaceCheck canReplace)
+TOrderEntryForm::TOrderEntryForm(QWidget* parent, OrderInfoPlaces filePlaces, ReplaceCheck replaceCheck)
     : QDialog(parent),
-      places(std::move(places)),
-      canReplace(std::move(canReplace)),
+      places(std::move(filePlaces)),
+      canReplace(std::move(replaceCheck)),
       ECompanyName(MakeField(QStringLiteral("ECompanyName"), CompanyNameLimit, this)),
       EApplicationDesc(MakeField(QStringLiteral("EApplicationDesc"), ApplicationDescLimit, this)),
       EOrderRef(MakeField(QStringLiteral("EOrderRef"), OrderReferenceLimit, this)),

@@ -28,7 +28,7 @@
 // bar, so that the wheel scrolls the page wherever the pointer is.
 class TReportView : public QWidget {
  public:
-  explicit TReportView(TOrderFormWindow* window) : QWidget(window), window(window) {
+  explicit TReportView(TOrderFormWindow* owner) : QWidget(owner), window(owner) {
     setObjectName(QStringLiteral("PaintBox1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // What a screen reader reads of the page: its text, set with each new page.
@@ -74,9 +74,9 @@ QString FileNameOf(QString text) {
 
 }  // namespace
 
-TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& selection, int outerHeight, QWidget* parent)
+TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& shown, int outerHeight, QWidget* parent)
     : QDialog(parent),
-      selection(selection),
+      selection(shown),
       menuBar(new QMenuBar(this)),
       PaintBox1(new TReportView(this)),
       ScrollBar1(new QScrollBar(Qt::Vertical, PaintBox1)),
@@ -319,8 +319,8 @@ void TOrderFormWindow::Close1Click() {
   close();
 }
 
-THPCalc::THPCalc(const THPFilter& record, UnitSystem units, QWidget* parent)
-    : TOrderFormWindow(record, 482, parent), record(record), units(units) {
+THPCalc::THPCalc(const THPFilter& filter, UnitSystem unitSystem, QWidget* parent)
+    : TOrderFormWindow(filter, 482, parent), record(filter), units(unitSystem) {
   setObjectName(QStringLiteral("HPCalc"));
 }
 
@@ -328,8 +328,8 @@ OrderReport THPCalc::BuildPage() const {
   return BuildReport(record, units, SystemDecimalSeparator(), ReportDateToday());
 }
 
-TRLCalc::TRLCalc(const TRLFilter& record, UnitSystem units, QWidget* parent)
-    : TOrderFormWindow(record, 477, parent), record(record), units(units) {
+TRLCalc::TRLCalc(const TRLFilter& filter, UnitSystem unitSystem, QWidget* parent)
+    : TOrderFormWindow(filter, 477, parent), record(filter), units(unitSystem) {
   setObjectName(QStringLiteral("RLCalc"));
 }
 

@@ -5,9 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
-#ifndef TARNWICK_VERSION
-#define TARNWICK_VERSION "4.0"
-#endif
+#include "brennmoor_version.h"
 
 namespace {
 
@@ -54,7 +52,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
-    std::puts("Tarnwick " TARNWICK_VERSION);
+    std::puts("Tarnwick " BRENNMOOR_VERSION);
     return 0;
   }
   QApplication app(argc, argv);

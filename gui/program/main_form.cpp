@@ -1,5 +1,6 @@
 #include "program/main_form.h"
 
+#include "brennmoor_version.h"
 #include "program/application.h"
 #include "kit/dialogs.h"
 #include "kit/named_control.h"
@@ -100,7 +101,7 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
 }
 
 void TMainForm::FormCreate(UnitSystem units) {
-  Version->setText(QStringLiteral("Version 4.0"));
+  Version->setText(QStringLiteral("Version " BRENNMOOR_VERSION));
   if (units == UnitSystem::Metric) {
     HighPressureBtn->setText(QStringLiteral("High Pressure Filters - up to 420 bar"));
     ReturnLineBtn->setText(QStringLiteral("Return Line Filters - up to 16 bar"));

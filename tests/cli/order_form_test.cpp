@@ -1,6 +1,8 @@
 // tarnwick-size --order-form: the built program writes the order form as a one-page PDF, read
 // back with the poppler tools; applications that may not be ordered get none.
 
+#include "brennmoor_version.h"
+
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -170,7 +172,7 @@ TEST_F(OrderForm, HighPressureMetricPage) {
                 QStringLiteral("Calculations are intended as a guide only. Diagrams are not to scale."),
                 QStringLiteral("Technical specifications are subject to change without notification."),
                 today,
-                QStringLiteral("Tarnwick Version 4.0"),
+                QStringLiteral("Tarnwick Version " BRENNMOOR_VERSION),
             });
   // The dimension labels of size 3 with the visual indicator; BSP gives the metric mounting thread.
   for (const char* label : {"80.0", "95.0", "12.5", "240.0", "103.0", "49.5", "1 1/4 inch", "140.0", "31.6",
@@ -260,7 +262,7 @@ TEST_F(OrderForm, ReturnLineUsCustomaryPage) {
                 QStringLiteral("Calculations are intended as a guide only. Diagrams are not to scale."),
                 QStringLiteral("Technical specifications are subject to change without notification."),
                 today,
-                QStringLiteral("Tarnwick Version 4.0"),
+                QStringLiteral("Tarnwick Version " BRENNMOOR_VERSION),
             });
   // Size 4 in inches: 120, 86, 265, 179, 41, 29, 34, 87 and 100 mm.
   for (const char* label : {"4.7", "3.4", "10.4", "7.0", "1.6", "1.1", "1.3", "3.9"})

@@ -1,5 +1,7 @@
 // Drives the built tarnwick-size program: exit status, standard output and error.
 
+#include "brennmoor_version.h"
+
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -573,7 +575,7 @@ TEST(SizeCommand, HelpAndVersion) {
   EXPECT_TRUE(help.Out.contains("Exit status"));
   const ToolRun version = RunTool({"--version"});
   EXPECT_EQ(version.Status, 0);
-  EXPECT_EQ(version.Out, "tarnwick-size 4.0\n");
+  EXPECT_EQ(version.Out, "tarnwick-size " BRENNMOOR_VERSION "\n");
 }
 
 const QString BatchHeader =

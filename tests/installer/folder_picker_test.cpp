@@ -90,7 +90,9 @@ TEST_F(FolderPickerTest, ATypedNameIsTakenLiterallyQuotesIncluded) {
     SCOPED_TRACE(name.toStdString());
     const QString typed = folders.Home() + u'/' + name;
     for (const bool exists : {false, true}) {
-      if (exists) ASSERT_TRUE(QDir().mkpath(typed));
+      if (exists) {
+        ASSERT_TRUE(QDir().mkpath(typed));
+      }
       ScriptedPicker picker(folders.Home(), true);
       picker.selectFile(name);
       EXPECT_EQ(picker.ChosenFolder(), typed);

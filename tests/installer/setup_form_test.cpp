@@ -2,6 +2,7 @@
 // paths, the folder picker and Exit. The install runs for real into temporary folders; messages
 // and the picker go through FakeSetupDialogs.
 
+#include "brennmoor_version.h"
 #include "copy_animation.h"
 #include "desktop_entry.h"
 #include "install_steps.h"
@@ -128,7 +129,7 @@ TEST_F(SetupFormTest, ShowsEveryControlWithItsTextAndStartsIdle) {
   } labels[] = {{"Label15", "\u00AE"},
                 {"Label1", "Install"},
                 {"ProductName", "Brennmoor"},
-                {"Version", "Version 4.0"},
+                {"Version", "Version " BRENNMOOR_VERSION},
                 {"Label2", "Installation Path:"}};
   for (const auto& l : labels) EXPECT_EQ(Child<QLabel>(l.Name)->text(), QString::fromUtf8(l.Text)) << l.Name;
   const struct {

@@ -23,7 +23,8 @@ endfunction()
 function(make_tree name)
   file(REMOVE_RECURSE "${WORK}/${name}")
   file(WRITE "${WORK}/${name}/core/engine/model.h" "#pragma once\n#include <QString>\n#include <vector>\n")
-  file(WRITE "${WORK}/${name}/core/engine/model.cpp" "#include \"engine/model.h\"\n#include \"model.h\"\n")
+  file(WRITE "${WORK}/${name}/core/engine/model.cpp"
+       "#include \"engine/model.h\"\n#include \"model.h\"\n#include \"brennmoor_version.h\"\n")
   file(WRITE "${WORK}/${name}/render/page.h" "#pragma once\n#include <QPainter>\n#include \"engine/model.h\"\n")
   file(WRITE "${WORK}/${name}/gui/shell/window.h" "#pragma once\n#include <QWidget>\n#include \"page.h\"\n")
   # gui in floors: the kit, a feature window, the program.
@@ -55,6 +56,10 @@ check_tree(core_painter FALSE "core/engine/model.h")
 make_tree(core_includes_gui)
 file(APPEND "${WORK}/core_includes_gui/core/engine/model.cpp" "#include \"shell/window.h\"\n")
 check_tree(core_includes_gui FALSE "core/engine/model.cpp")
+
+make_tree(core_unknown_header)
+file(APPEND "${WORK}/core_unknown_header/core/engine/model.cpp" "#include \"other_version.h\"\n")
+check_tree(core_unknown_header FALSE "core/engine/model.cpp")
 
 make_tree(render_widget)
 file(APPEND "${WORK}/render_widget/render/page.h" "#include <QWidget>\n")

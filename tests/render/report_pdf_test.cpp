@@ -1,6 +1,7 @@
 // The page as a PDF file, read back with the poppler tools: one page of the paper size, the
 // title, the texts, the fonts, vector drawings, and the same placement as on a raster canvas.
 
+#include "brennmoor_version.h"
 #include "report_canvas.h"
 #include "report_pdf.h"
 #include "report_test_pages.h"
@@ -85,7 +86,7 @@ TEST_F(ReportPdf, TextsReadBackInPageOrder) {
   EXPECT_LT(lineOf(QStringLiteral("Order Reference")), lineOf(QStringLiteral("Selection made")));
   EXPECT_LT(lineOf(QStringLiteral("Expected Operational")), lineOf(QStringLiteral("Minimum clearance")));
   EXPECT_LT(lineOf(QStringLiteral("Technical specifications")),
-            lineOf(QStringLiteral("Tarnwick Version 4.0")));
+            lineOf(QStringLiteral("Tarnwick Version " BRENNMOOR_VERSION)));
   for (const char* label : {"62.0", "188.0", "23.8", "3/4 inch", "3/8 UNC x 15", "\u00AE"})
     EXPECT_GE(lineOf(QString::fromUtf8(label)), 0) << label;
 }

@@ -3,6 +3,7 @@
 // (title, labels and values in their columns, notes, the side view with an indicator, the plan
 // view and dimension labels), and pages that the series builders make from selection records.
 
+#include "brennmoor_version.h"
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 #include "orderform/report.h"
@@ -45,7 +46,7 @@ inline OrderReport SampleHighPressurePage(UnitSystem units = UnitSystem::Metric)
   note(50, ColumnValue, "Calculations are intended as a guide only. Diagrams are not to scale.");
   note(51, ColumnValue, "Technical specifications are subject to change without notification.");
   note(53, ColumnDate, "15/12/2026");
-  note(54, ColumnDate, "Tarnwick Version 4.0");
+  note(54, ColumnDate, "Tarnwick Version " BRENNMOOR_VERSION);
 
   report.Pictures = {{ReportPicture::TopImage, 1200, 2000},
                      {ReportPicture::SideSolo, 300, 2000},

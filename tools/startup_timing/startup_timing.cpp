@@ -66,7 +66,7 @@ long long MonotonicNs() {
 // flushed), then ends the process.
 class FirstFrame : public QObject {
  public:
-  FirstFrame(QWindow* window, long long startNs) : startNs(startNs) { window->installEventFilter(this); }
+  FirstFrame(QWindow* window, long long start) : startNs(start) { window->installEventFilter(this); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {

@@ -2,6 +2,7 @@
 // lines against the maker's recommendation, the clearance line, the dimension labels and the
 // pictures.
 
+#include "brennmoor_version.h"
 #include "orderform/report.h"
 #include "orderform/report_builder.h"
 
@@ -192,7 +193,7 @@ TEST(HighPressureReportTest, OilModeWithTheSuggestedSizeGives47ItemsInPlace) {
                   {1175, 50, 'D', "Calculations are intended as a guide only. Diagrams are not to scale."},
                   {1175, 51, 'D', "Technical specifications are subject to change without notification."},
                   {1900, 53, 'D', "14/03/2024"},
-                  {1900, 54, 'D', "Tarnwick Version 4.0"},
+                  {1900, 54, 'D', "Tarnwick Version " BRENNMOOR_VERSION},
               });
   // No indicator: the side view keeps its plain top plug and label 13 draws nothing.
   ASSERT_EQ(report.Pictures.size(), 2u);

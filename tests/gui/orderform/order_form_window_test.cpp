@@ -2,6 +2,7 @@
 // on activation and not on paint, scrolling, printing through the real print path into a PDF, and
 // saving as PDF.
 
+#include "brennmoor_version.h"
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 #include "orderform/order_form_window.h"
@@ -249,8 +250,8 @@ TEST_P(OrderFormWindowTest, PrintsOnePortraitPageTitledTravekFiltersThroughThePr
   EXPECT_LT(size.captured(1).toDouble(), size.captured(2).toDouble()) << "portrait";
 
   const QString text = PdfText(first);
-  for (const QString& expected :
-       {GetParam().title, QString("Fenmoor Hydraulics"), QString("PO-4711"), QString("Tarnwick Version 4.0")})
+  for (const QString& expected : {GetParam().title, QString("Fenmoor Hydraulics"), QString("PO-4711"),
+                                  QString("Tarnwick Version " BRENNMOOR_VERSION)})
     EXPECT_TRUE(text.simplified().contains(expected.simplified())) << expected.toStdString();
   EXPECT_EQ(PdfText(second), text) << "printing twice gives the same page (on the same day)";
 }

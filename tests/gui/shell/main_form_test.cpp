@@ -1,6 +1,7 @@
 // The start window: its texts, the unit-dependent button captions, the series buttons, Exit and
 // the hidden credit typed on the keyboard. Run under a metric and a US locale.
 
+#include "brennmoor_version.h"
 #include "orderform/report.h"
 #include "report_canvas.h"
 #include "kit/logo.h"
@@ -96,7 +97,7 @@ TEST_F(MainFormTest, ShowsTheProductTexts) {
   EXPECT_EQ(form.windowTitle(), "Brennmoor");
   EXPECT_EQ(Text("ProductName"), "Brennmoor");
   EXPECT_TRUE(Child<QLabel>("ProductName")->font().bold());
-  EXPECT_EQ(Text("Version"), "Version 4.0");
+  EXPECT_EQ(Text("Version"), "Version " BRENNMOOR_VERSION);
   EXPECT_EQ(Text("Label15"), QString(QChar(0x00AE)));
   EXPECT_EQ(Text("Comments"),
             "Calculations are intended as a guide only. Critical systems should be checked thoroughly.");
