@@ -44,7 +44,7 @@ struct OutputColumn {
 };
 
 template <typename Write>
-constexpr auto Sized(Write write) {
+constexpr auto Sized(Write) {
   return [](const BatchRow& row, std::string& cell) {
     if (row.Result.State != Status::Rejected) Write{}(row.Result, cell);
   };

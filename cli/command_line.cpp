@@ -59,7 +59,7 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
       return QStringLiteral("unexpected argument '%1'").arg(argument);
     QString name = argument.mid(2);
     std::optional<QString> attached;
-    if (const int equals = name.indexOf(u'='); equals >= 0) {
+    if (const qsizetype equals = name.indexOf(u'='); equals >= 0) {
       attached = name.mid(equals + 1);
       name.truncate(equals);
     }

@@ -26,9 +26,10 @@ SelectionFormSetup HighPressureSetup() {
 
 }  // namespace
 
-THighPressureForm::THighPressureForm(THPFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
-                                     QWidget* parent, WidgetBuild build)
-    : TSelectionForm(HighPressureSetup(), record, units, dialogs, parent), hpRecord(record) {
+THighPressureForm::THighPressureForm(THPFilter& seriesRecord, UnitSystem unitSystem,
+                                     const SeriesDialogs& seriesDialogs, QWidget* parent, WidgetBuild build)
+    : TSelectionForm(HighPressureSetup(), seriesRecord, unitSystem, seriesDialogs, parent),
+      hpRecord(seriesRecord) {
   setObjectName(QStringLiteral("HighPressureForm"));
   if (build == WidgetBuild::AtCreation) EnsureBuilt();
 }

@@ -31,9 +31,10 @@ const QChar StandardConnectionSize = u' ';
 
 }  // namespace
 
-TReturnLineForm::TReturnLineForm(TRLFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
-                                 QWidget* parent, WidgetBuild build)
-    : TSelectionForm(ReturnLineSetup(), record, units, dialogs, parent), rlRecord(record) {
+TReturnLineForm::TReturnLineForm(TRLFilter& seriesRecord, UnitSystem unitSystem,
+                                 const SeriesDialogs& seriesDialogs, QWidget* parent, WidgetBuild build)
+    : TSelectionForm(ReturnLineSetup(), seriesRecord, unitSystem, seriesDialogs, parent),
+      rlRecord(seriesRecord) {
   setObjectName(QStringLiteral("ReturnLineForm"));
   if (build == WidgetBuild::AtCreation) EnsureBuilt();
 }
@@ -65,9 +66,9 @@ void TReturnLineForm::ShowSeriesInputs(const SuggestInputs& inputs) {
   FeatureEdit->setText(inputs.FeatureText);
 }
 
-std::optional<int> TReturnLineForm::ConnectionSizeItemOf(const SeriesRecord& record) const {
+std::optional<int> TReturnLineForm::ConnectionSizeItemOf(const SeriesRecord& sized) const {
   // The size characters of the question's items: the standard size (blank), then '1' and '2'.
-  const QChar size = std::get<TRLFilter>(record).ConnectionSize();
+  const QChar size = std::get<TRLFilter>(sized).ConnectionSize();
   for (int item = 0; item < 3; ++item)
     if (ConnectionSizeCharacter(item) == size) return item;
   return 0;

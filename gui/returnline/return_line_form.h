@@ -17,7 +17,7 @@ class TReturnLineForm : public TSelectionForm {
   void TakeRecord(const SeriesRecord& sized) override;
   void ReadSeriesInputs(SuggestInputs& inputs) const override;
   void ShowSeriesInputs(const SuggestInputs& inputs) override;
-  [[nodiscard]] std::optional<int> ConnectionSizeItemOf(const SeriesRecord& record) const override;
+  [[nodiscard]] std::optional<int> ConnectionSizeItemOf(const SeriesRecord& sized) const override;
   [[nodiscard]] std::optional<int> AskConnectionSize(const SuggestOutcome& outcome) override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
   void ClearSeriesSuggestion() override;

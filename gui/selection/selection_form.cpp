@@ -151,16 +151,16 @@ QGridLayout* MakePanelGrid(QWidget* panel) {
 
 }  // namespace
 
-TSelectionForm::TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, UnitSystem units,
-                               const SeriesDialogs& dialogs, QWidget* parent)
+TSelectionForm::TSelectionForm(const SelectionFormSetup& formSetup, TSelectionRecord& seriesRecord,
+                               UnitSystem unitSystem, const SeriesDialogs& seriesDialogs, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      series(setup.FilterSeries),
-      readOnlyTabStops(setup.ReadOnlyFieldsTabStops),
-      record(record),
-      dialogs(dialogs),
-      units(units),
-      setup(setup) {
+      series(formSetup.FilterSeries),
+      readOnlyTabStops(formSetup.ReadOnlyFieldsTabStops),
+      record(seriesRecord),
+      dialogs(seriesDialogs),
+      units(unitSystem),
+      setup(formSetup) {
   setWindowTitle(setup.Caption);
   setAcceptDrops(true);
 }
@@ -272,7 +272,7 @@ TSelectionForm::~TSelectionForm() {
   for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
 }
 
-void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
+void TSelectionForm::BuildLayout(const SelectionFormSetup& formSetup) {
   auto* panel1 = MakePanelGrid(Panel1);
   auto* hotTempCaption = MakeLabel(tr("Hot"), HotTempEdit, Panel1);
   auto* coldTempCaption = MakeLabel(tr("Cold"), ColdTempEdit, Panel1);
@@ -319,7 +319,7 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& setup) {
   grid->addLayout(WithUnit(EFlowRate, FlowRateLabel), 2, FieldColumn);
 
   AddOptionRow(MediaRow, tr("Filter Media"), FilterMaterialEdit, FilterOptionBtn);
-  AddOptionRow(SealRow, setup.SealCaption, SealCombo);
+  AddOptionRow(SealRow, formSetup.SealCaption, SealCombo);
   AddOptionRow(ConnectionRow, tr("Connection"), ConnectCombo);
   AddOptionRow(IndicatorRow, tr("Indicator"), IndicatorEdit, IndicatorOptionBtn);
 
@@ -453,12 +453,12 @@ void TSelectionForm::FormCreate() {
   ConnectCombo->SelectItem(0);
   // A screen reader reads each spin field's unit with its name: "Flow rate, l/min".
   const QString cSt = QStringLiteral("cSt");
-  const std::pair<TSpinField*, QString> units[] = {{HotTempEdit, TemperatureLabel->text()},
-                                                   {ColdTempEdit, TemperatureLabel->text()},
-                                                   {EHotViscosity, cSt},
-                                                   {EColdViscosity, cSt},
-                                                   {EFlowRate, FlowRateLabel->text()}};
-  for (const auto& [field, unit] : units)
+  const std::pair<TSpinField*, QString> fieldUnits[] = {{HotTempEdit, TemperatureLabel->text()},
+                                                        {ColdTempEdit, TemperatureLabel->text()},
+                                                        {EHotViscosity, cSt},
+                                                        {EColdViscosity, cSt},
+                                                        {EFlowRate, FlowRateLabel->text()}};
+  for (const auto& [field, unit] : fieldUnits)
     field->Editor()->setAccessibleDescription(field->Editor()->accessibleName() + QStringLiteral(", ") +
                                               unit);
 }

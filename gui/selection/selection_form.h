@@ -129,8 +129,8 @@ class TSelectionForm : public QWidget {
   virtual void ShowSeriesInputs(const SuggestInputs& inputs) = 0;
   // The item of the connection-size question a record's connection size answers; nullopt for a
   // series that asks none.
-  [[nodiscard]] virtual std::optional<int> ConnectionSizeItemOf(const SeriesRecord& record) const {
-    Q_UNUSED(record)
+  [[nodiscard]] virtual std::optional<int> ConnectionSizeItemOf(const SeriesRecord& sized) const {
+    Q_UNUSED(sized)
     return std::nullopt;
   }
   // The connection-size dialog of a suggestion that needs one: an item of its sizes, or nullopt.
