@@ -17,14 +17,14 @@ template <int N>
 class ShortText {
  public:
   ShortText() = default;
-  ShortText(const QString& text) : text_(text.left(N)) {}  // NOLINT: cut on every assignment
+  ShortText(const QString& text) : text_(text.left(N)) {}  // implicit: cut on every assignment
   ShortText(const char* text) : ShortText(QString::fromLatin1(text)) {}
   ShortText& operator=(const QString& text) {
     text_ = text.left(N);
     return *this;
   }
   ShortText& operator=(const char* text) { return *this = QString::fromLatin1(text); }
-  operator const QString&() const { return text_; }  // NOLINT
+  operator const QString&() const { return text_; }  // implicit: read as the text it holds
   [[nodiscard]] const QString& text() const { return text_; }
   static constexpr int MaxLength = N;
   friend bool operator==(const ShortText& a, const ShortText& b) { return a.text_ == b.text_; }
