@@ -49,7 +49,7 @@ void BM_BareMainWindow(benchmark::State& state) {
 void BM_ProgramStartWindow(benchmark::State& state) {
   for (auto _ : state) {
     auto program = std::make_unique<TProgram>();
-    ProcessUntilExposed(program->MainForm);
+    ProcessUntilExposed(program->MainForm());
     state.PauseTiming();
     program.reset();
     // A program starts without an application icon; the one the last iteration set would make

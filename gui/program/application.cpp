@@ -22,59 +22,52 @@ TProgram::TProgram(const QString& settingsFile)
   QGuiApplication::setDesktopFileName(ProgramDesktopId);
   UseProgramStyle();
 
-  MainForm = new TMainForm(Units);
+  mainForm_ = std::make_unique<TMainForm>(Units);
   // The windows after the start window build their controls when first shown: the start window
   // comes up sooner.
-  HighPressureForm = new THighPressureForm(HPFilter, Units, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
-  ReturnLineForm = new TReturnLineForm(RLFilter, Units, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
-  PressureOptions = new TPressureOptions(Units, nullptr, WidgetBuild::OnFirstShow);
-  RLPressureOptions = new TRLPressureOptions(Units, nullptr, WidgetBuild::OnFirstShow);
-  ViewCalc = new Tviewcalc(HPFilter, Units, nullptr, WidgetBuild::OnFirstShow);
-  RLViewCalc = new TRLViewCalc(RLFilter, Units, nullptr, WidgetBuild::OnFirstShow);
-  SelectOil = new TSelectOil(nullptr, WidgetBuild::OnFirstShow);
+  highPressureForm_ =
+      std::make_unique<THighPressureForm>(HPFilter, Units, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
+  returnLineForm_ =
+      std::make_unique<TReturnLineForm>(RLFilter, Units, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
+  pressureOptions_ = std::make_unique<TPressureOptions>(Units, nullptr, WidgetBuild::OnFirstShow);
+  rlPressureOptions_ = std::make_unique<TRLPressureOptions>(Units, nullptr, WidgetBuild::OnFirstShow);
+  viewCalc_ = std::make_unique<Tviewcalc>(HPFilter, Units, nullptr, WidgetBuild::OnFirstShow);
+  rlViewCalc_ = std::make_unique<TRLViewCalc>(RLFilter, Units, nullptr, WidgetBuild::OnFirstShow);
+  selectOil_ = std::make_unique<TSelectOil>(nullptr, WidgetBuild::OnFirstShow);
 
-  HPDialogs = SeriesDialogs{PressureOptions, ViewCalc, SelectOil};
-  RLDialogs = SeriesDialogs{RLPressureOptions, RLViewCalc, SelectOil};
-  MainForm->SetSeriesWindows(HighPressureForm, ReturnLineForm);
+  HPDialogs = SeriesDialogs{PressureOptions(), ViewCalc(), SelectOil()};
+  RLDialogs = SeriesDialogs{RLPressureOptions(), RLViewCalc(), SelectOil()};
+  MainForm()->SetSeriesWindows(HighPressureForm(), ReturnLineForm());
   for (TSelectionForm* form :
-       {static_cast<TSelectionForm*>(HighPressureForm), static_cast<TSelectionForm*>(ReturnLineForm)})
+       {static_cast<TSelectionForm*>(HighPressureForm()), static_cast<TSelectionForm*>(ReturnLineForm())})
     form->SetRecentFiles(&Recent);
-  HighPressureForm->SetOtherSeriesWindow(ReturnLineForm);
-  ReturnLineForm->SetOtherSeriesWindow(HighPressureForm);
+  HighPressureForm()->SetOtherSeriesWindow(ReturnLineForm());
+  ReturnLineForm()->SetOtherSeriesWindow(HighPressureForm());
   // Ending the program with unsaved changes to a file asks first, window by window.
-  MainForm->SetCloseCheck([this] {
-    return HighPressureForm->MayDiscardApplication() && ReturnLineForm->MayDiscardApplication();
+  MainForm()->SetCloseCheck([this] {
+    return HighPressureForm()->MayDiscardApplication() && ReturnLineForm()->MayDiscardApplication();
   });
 
   // "Exit" in a selection window closes the start window, which ends the program.
   for (TSelectionForm* form :
-       {static_cast<TSelectionForm*>(HighPressureForm), static_cast<TSelectionForm*>(ReturnLineForm)})
-    QObject::connect(form, &TSelectionForm::ExitRequested, MainForm, &QWidget::close);
+       {static_cast<TSelectionForm*>(HighPressureForm()), static_cast<TSelectionForm*>(ReturnLineForm())})
+    QObject::connect(form, &TSelectionForm::ExitRequested, MainForm(), &QWidget::close);
   // Closing the start window ends the program, even while selection windows are open.
-  QObject::connect(MainForm, &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
+  QObject::connect(MainForm(), &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
   // Every window has the program's icon. The start window carries it itself and the application
   // gets it only once that window is shown: a window created while the application has an icon
   // hands the icon's pictures (up to 256 x 256) to the window system twice, once as the
   // application's and once as its own, which took a fifth of the start-up's processor time.
   // The start window's icon still reaches the window system before the window is mapped.
   const QIcon icon = ProgramIcon();
-  MainForm->setWindowIcon(icon);
-  MainForm->show();
+  MainForm()->setWindowIcon(icon);
+  MainForm()->show();
   QApplication::setWindowIcon(icon);
 }
 
 bool TProgram::OpenAtStart(const QString& path) {
-  return HighPressureForm->OpenApplicationFile(path);
+  return HighPressureForm()->OpenApplicationFile(path);
 }
 
-// The selection windows go first: they look up the dialogs until they are gone.
-TProgram::~TProgram() {
-  delete HighPressureForm;
-  delete ReturnLineForm;
-  delete SelectOil;
-  delete RLViewCalc;
-  delete ViewCalc;
-  delete RLPressureOptions;
-  delete PressureOptions;
-  delete MainForm;
-}
+// The members end in the order their declaration gives.
+TProgram::~TProgram() = default;

@@ -10,6 +10,8 @@
 
 #include <QSettings>
 
+#include <memory>
+
 class TMainForm;
 class THighPressureForm;
 class TReturnLineForm;
@@ -42,12 +44,26 @@ class TProgram {
   SeriesDialogs HPDialogs;
   SeriesDialogs RLDialogs;
 
-  TMainForm* MainForm = nullptr;
-  THighPressureForm* HighPressureForm = nullptr;
-  TReturnLineForm* ReturnLineForm = nullptr;
-  TPressureOptions* PressureOptions = nullptr;
-  TRLPressureOptions* RLPressureOptions = nullptr;
-  Tviewcalc* ViewCalc = nullptr;
-  TRLViewCalc* RLViewCalc = nullptr;
-  TSelectOil* SelectOil = nullptr;
+  // The windows, made once and kept until the program ends.
+  [[nodiscard]] TMainForm* MainForm() const { return mainForm_.get(); }
+  [[nodiscard]] THighPressureForm* HighPressureForm() const { return highPressureForm_.get(); }
+  [[nodiscard]] TReturnLineForm* ReturnLineForm() const { return returnLineForm_.get(); }
+  [[nodiscard]] TPressureOptions* PressureOptions() const { return pressureOptions_.get(); }
+  [[nodiscard]] TRLPressureOptions* RLPressureOptions() const { return rlPressureOptions_.get(); }
+  [[nodiscard]] Tviewcalc* ViewCalc() const { return viewCalc_.get(); }
+  [[nodiscard]] TRLViewCalc* RLViewCalc() const { return rlViewCalc_.get(); }
+  [[nodiscard]] TSelectOil* SelectOil() const { return selectOil_.get(); }
+
+ private:
+  // Destroyed in the reverse order of these declarations: the selection windows first (they look
+  // the dialogs up until they are gone), then the oil, calculations and pressure-limit dialogs, the
+  // start window last.
+  std::unique_ptr<TMainForm> mainForm_;
+  std::unique_ptr<TPressureOptions> pressureOptions_;
+  std::unique_ptr<TRLPressureOptions> rlPressureOptions_;
+  std::unique_ptr<Tviewcalc> viewCalc_;
+  std::unique_ptr<TRLViewCalc> rlViewCalc_;
+  std::unique_ptr<TSelectOil> selectOil_;
+  std::unique_ptr<TReturnLineForm> returnLineForm_;
+  std::unique_ptr<THighPressureForm> highPressureForm_;
 };

@@ -111,7 +111,7 @@ int RunText(int argc, char** argv, long long startNs) {
 int RunProgram(int argc, char** argv, long long startNs) {
   QApplication app(argc, argv);
   TProgram program;
-  FirstFrame frame(program.MainForm->windowHandle(), startNs);
+  FirstFrame frame(program.MainForm()->windowHandle(), startNs);
   return QApplication::exec();
 }
 

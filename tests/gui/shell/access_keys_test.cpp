@@ -60,11 +60,11 @@ int ExpectOneItemPerAccessKey(const QWidget* window) {
 TEST(AccessKeys, NoMenuOfTheProgramGivesAKeyToTwoItems) {
   FakeDialogs fake;
   TProgram program;
-  program.MainForm->findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))->click();
-  program.MainForm->findChild<QPushButton*>(QStringLiteral("ReturnLineBtn"))->click();
-  EXPECT_GE(ExpectOneItemPerAccessKey(program.MainForm), 2);
-  EXPECT_GE(ExpectOneItemPerAccessKey(program.HighPressureForm), 4);
-  EXPECT_GE(ExpectOneItemPerAccessKey(program.ReturnLineForm), 4);
+  program.MainForm()->findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))->click();
+  program.MainForm()->findChild<QPushButton*>(QStringLiteral("ReturnLineBtn"))->click();
+  EXPECT_GE(ExpectOneItemPerAccessKey(program.MainForm()), 2);
+  EXPECT_GE(ExpectOneItemPerAccessKey(program.HighPressureForm()), 4);
+  EXPECT_GE(ExpectOneItemPerAccessKey(program.ReturnLineForm()), 4);
 
   THPFilter hp;
   TRLFilter rl;

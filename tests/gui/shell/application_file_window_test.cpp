@@ -103,8 +103,8 @@ class ApplicationFileWindowTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(folder.isValid());
     program = std::make_unique<TProgram>(Path("settings.ini"));
-    hp = program->HighPressureForm;
-    rl = program->ReturnLineForm;
+    hp = program->HighPressureForm();
+    rl = program->ReturnLineForm();
   }
   void TearDown() override { program.reset(); }
 
@@ -355,7 +355,7 @@ TEST_P(UnsavedQuestionTest, ExitAsksSaveDiscardOrCancel) {
   EXPECT_EQ(fake.unsavedQuestions, QStringList{UnsavedChangesText("asked.brennmoor")});
   EXPECT_EQ(fake.unsavedQuestions.first(),
             "The application \"asked.brennmoor\" has unsaved changes. Do you want to save them?");
-  const bool ended = !program->MainForm->isVisible();
+  const bool ended = !program->MainForm()->isVisible();
   switch (GetParam()) {
     case UnsavedAnswer::Save: {
       EXPECT_TRUE(ended);
@@ -399,9 +399,9 @@ TEST_F(ApplicationFileWindowTest, ClosingTheProgramAsksOnlyForUnsavedChangesToAF
   // Saved and unchanged: nothing is asked either.
   const QString path = SaveFile("quiet.brennmoor", ReturnLineApplication(UnitSystem::Metric));
   ASSERT_TRUE(rl->OpenApplicationFile(path));
-  program->MainForm->close();
+  program->MainForm()->close();
   EXPECT_EQ(fake.unsavedQuestions, QStringList());
-  EXPECT_FALSE(program->MainForm->isVisible());
+  EXPECT_FALSE(program->MainForm()->isVisible());
 }
 
 TEST_F(ApplicationFileWindowTest, ClosingTheStartWindowAsksForTheReturnLineWindowToo) {
@@ -409,9 +409,9 @@ TEST_F(ApplicationFileWindowTest, ClosingTheStartWindowAsksForTheReturnLineWindo
   ASSERT_TRUE(rl->OpenApplicationFile(path));
   Spin(rl, "EFlowRate")->SetText("20");
   fake.unsavedAnswers.push_back(UnsavedAnswer::Cancel);
-  program->MainForm->close();
+  program->MainForm()->close();
   EXPECT_EQ(fake.unsavedQuestions, QStringList{UnsavedChangesText("lk.brennmoor")});
-  EXPECT_TRUE(program->MainForm->isVisible());
+  EXPECT_TRUE(program->MainForm()->isVisible());
 }
 
 TEST_F(ApplicationFileWindowTest, OpeningOverUnsavedChangesAsksFirst) {

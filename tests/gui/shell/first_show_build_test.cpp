@@ -33,18 +33,18 @@ QStringList ControlNames(const QWidget* window) {
 TEST(FirstShowBuild, TheProgramsSelectionWindowsBuildWhenFirstShown) {
   FakeDialogs fake;
   TProgram program;
-  EXPECT_EQ(program.HighPressureForm->findChild<QLineEdit*>(QStringLiteral("Filter")), nullptr);
-  EXPECT_EQ(program.ReturnLineForm->findChild<QLineEdit*>(QStringLiteral("Filter")), nullptr);
-  EXPECT_EQ(program.HighPressureForm->windowTitle(), QStringLiteral("High Pressure Filters"));
+  EXPECT_EQ(program.HighPressureForm()->findChild<QLineEdit*>(QStringLiteral("Filter")), nullptr);
+  EXPECT_EQ(program.ReturnLineForm()->findChild<QLineEdit*>(QStringLiteral("Filter")), nullptr);
+  EXPECT_EQ(program.HighPressureForm()->windowTitle(), QStringLiteral("High Pressure Filters"));
 
-  program.MainForm->findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))->click();
-  ASSERT_TRUE(program.HighPressureForm->isVisible());
-  auto* seal = program.HighPressureForm->findChild<TOptionCombo*>(QStringLiteral("SealCombo"));
+  program.MainForm()->findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))->click();
+  ASSERT_TRUE(program.HighPressureForm()->isVisible());
+  auto* seal = program.HighPressureForm()->findChild<TOptionCombo*>(QStringLiteral("SealCombo"));
   ASSERT_NE(seal, nullptr);
   EXPECT_EQ(seal->Text(), QStringLiteral("NBR"));
-  EXPECT_EQ(program.HighPressureForm->findChild<QLabel*>(QStringLiteral("TemperatureLabel"))->text(),
+  EXPECT_EQ(program.HighPressureForm()->findChild<QLabel*>(QStringLiteral("TemperatureLabel"))->text(),
             QStringLiteral("\u00B0C"));
-  EXPECT_EQ(program.ReturnLineForm->findChild<QLineEdit*>(QStringLiteral("Filter")), nullptr);
+  EXPECT_EQ(program.ReturnLineForm()->findChild<QLineEdit*>(QStringLiteral("Filter")), nullptr);
 }
 
 template <typename Form, typename Record>
@@ -72,15 +72,15 @@ TEST(FirstShowBuild, TheProgramsDialogsBuildWhenFirstShown) {
   FakeDialogs fake;
   TProgram program;
   for (QDialog* dialog :
-       std::initializer_list<QDialog*>{program.PressureOptions, program.RLPressureOptions, program.ViewCalc,
-                                       program.RLViewCalc, program.SelectOil}) {
+       std::initializer_list<QDialog*>{program.PressureOptions(), program.RLPressureOptions(),
+                                       program.ViewCalc(), program.RLViewCalc(), program.SelectOil()}) {
     EXPECT_TRUE(ControlNames(dialog).isEmpty()) << dialog->metaObject()->className();
     EXPECT_FALSE(dialog->windowTitle().isEmpty()) << dialog->metaObject()->className();
   }
-  program.SelectOil->show();
-  EXPECT_EQ(program.SelectOil->findChild<QListWidget*>(QStringLiteral("OilList"))->count(),
+  program.SelectOil()->show();
+  EXPECT_EQ(program.SelectOil()->findChild<QListWidget*>(QStringLiteral("OilList"))->count(),
             OilList(OilBrand::ISO).size());
-  EXPECT_TRUE(ControlNames(program.ViewCalc).isEmpty());
+  EXPECT_TRUE(ControlNames(program.ViewCalc()).isEmpty());
 }
 
 // What a dialog holds before it is built is shown once it is: the limits "Standard" set, the

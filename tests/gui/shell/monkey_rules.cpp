@@ -312,9 +312,9 @@ QString BrokenRule(const TRLFilter& record, QWidget* window) {
 }
 
 QString BrokenRule(TProgram& program) {
-  QString problem = Prefixed("high pressure", BrokenRule(program.HPFilter, program.HighPressureForm));
+  QString problem = Prefixed("high pressure", BrokenRule(program.HPFilter, program.HighPressureForm()));
   if (problem.isEmpty())
-    problem = Prefixed("return line", BrokenRule(program.RLFilter, program.ReturnLineForm));
+    problem = Prefixed("return line", BrokenRule(program.RLFilter, program.ReturnLineForm()));
   return problem;
 }
 

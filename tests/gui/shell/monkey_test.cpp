@@ -353,10 +353,10 @@ QString Monkey::Run() {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     if (!orderFailure.isEmpty()) return Failure(orderFailure);
-    if (!program->MainForm->isVisible()) EndAndRestart();
+    if (!program->MainForm()->isVisible()) EndAndRestart();
     if (const QString broken = BrokenRule(*program); !broken.isEmpty()) return Failure(broken);
     for (QWidget* window :
-         std::initializer_list<QWidget*>{program->HighPressureForm, program->ReturnLineForm}) {
+         std::initializer_list<QWidget*>{program->HighPressureForm(), program->ReturnLineForm()}) {
       auto* filter = window->findChild<QLineEdit*>(QStringLiteral("Filter"));
       auto* order = window->findChild<QPushButton*>(QStringLiteral("OrderBtn"));
       if (filter && !filter->text().isEmpty()) ++suggestionsShown;
@@ -370,8 +370,8 @@ QString Monkey::Run() {
 
 QList<QWidget*> Monkey::ShownWindows() const {
   QList<QWidget*> shown;
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{program->MainForm, program->HighPressureForm, program->ReturnLineForm})
+  for (QWidget* window : std::initializer_list<QWidget*>{program->MainForm(), program->HighPressureForm(),
+                                                         program->ReturnLineForm()})
     if (window->isVisible()) shown << window;
   return shown;
 }
@@ -381,8 +381,8 @@ QWidget* Monkey::PickWindow() {
   // The active window most of the time, as a user keeps working in one window; a user who has
   // opened a selection window works there rather than in the start window.
   QWidget* const active = QApplication::activeWindow();
-  if (active && active != program->MainForm && shown.contains(active) && random.Percent(85)) return active;
-  if (shown.size() > 1 && random.Percent(90)) shown.removeOne(program->MainForm);
+  if (active && active != program->MainForm() && shown.contains(active) && random.Percent(85)) return active;
+  if (shown.size() > 1 && random.Percent(90)) shown.removeOne(program->MainForm());
   return random.Pick(shown);
 }
 
@@ -421,7 +421,7 @@ void Monkey::Act() {
   }
   QWidget* const window = PickWindow();
   Activate(window);
-  const bool selectionWindow = window != program->MainForm;
+  const bool selectionWindow = window != program->MainForm();
   switch (random.Weighted({30, 22, 5, 16, 8, 12, 12, 6, 3, 2, 1, 10})) {
     case 0:
       ClickSomething(window);
@@ -451,7 +451,7 @@ void Monkey::Act() {
       MenuCommand(window);
       break;
     case 8:
-      ClickNamedButton(program->MainForm, random.Percent(50) ? "HighPressureBtn" : "ReturnLineBtn");
+      ClickNamedButton(program->MainForm(), random.Percent(50) ? "HighPressureBtn" : "ReturnLineBtn");
       break;
     case 9:
       if (selectionWindow) {
@@ -465,9 +465,9 @@ void Monkey::Act() {
     default:
       if (random.Percent(10)) {
         Log(QStringLiteral("close the start window by its title bar"));
-        program->MainForm->close();
+        program->MainForm()->close();
       } else {
-        TypeText(KeyTarget(program->MainForm),
+        TypeText(KeyTarget(program->MainForm()),
                  random.Percent(50) ? QStringLiteral("jmr") : QStringLiteral("JMx"));
       }
       break;

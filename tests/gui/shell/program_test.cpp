@@ -40,30 +40,30 @@ TEST(Program, CreatesTheLongLivedWindowsAndShowsOnlyTheStartWindow) {
   TProgram program;
   EXPECT_EQ(QApplication::applicationName(), "Travek Brennmoor");
   EXPECT_EQ(QApplication::applicationDisplayName(), "Travek Brennmoor");
-  EXPECT_EQ(program.MainForm->windowTitle(), "Brennmoor");
+  EXPECT_EQ(program.MainForm()->windowTitle(), "Brennmoor");
   EXPECT_FALSE(QApplication::windowIcon().isNull());
-  ASSERT_NE(program.MainForm, nullptr);
-  ASSERT_NE(program.HighPressureForm, nullptr);
-  ASSERT_NE(program.ReturnLineForm, nullptr);
-  ASSERT_NE(program.PressureOptions, nullptr);
-  ASSERT_NE(program.RLPressureOptions, nullptr);
-  ASSERT_NE(program.ViewCalc, nullptr);
-  ASSERT_NE(program.RLViewCalc, nullptr);
-  ASSERT_NE(program.SelectOil, nullptr);
+  ASSERT_NE(program.MainForm(), nullptr);
+  ASSERT_NE(program.HighPressureForm(), nullptr);
+  ASSERT_NE(program.ReturnLineForm(), nullptr);
+  ASSERT_NE(program.PressureOptions(), nullptr);
+  ASSERT_NE(program.RLPressureOptions(), nullptr);
+  ASSERT_NE(program.ViewCalc(), nullptr);
+  ASSERT_NE(program.RLViewCalc(), nullptr);
+  ASSERT_NE(program.SelectOil(), nullptr);
 
-  EXPECT_TRUE(program.MainForm->isVisible());
+  EXPECT_TRUE(program.MainForm()->isVisible());
   for (QWidget* window : std::initializer_list<QWidget*>{
-           program.HighPressureForm, program.ReturnLineForm, program.PressureOptions,
-           program.RLPressureOptions, program.ViewCalc, program.RLViewCalc, program.SelectOil}) {
+           program.HighPressureForm(), program.ReturnLineForm(), program.PressureOptions(),
+           program.RLPressureOptions(), program.ViewCalc(), program.RLViewCalc(), program.SelectOil()}) {
     EXPECT_FALSE(window->isVisible()) << window->metaObject()->className();
   }
 
-  EXPECT_EQ(program.HPDialogs.Limits, program.PressureOptions);
-  EXPECT_EQ(program.HPDialogs.Calc, program.ViewCalc);
-  EXPECT_EQ(program.HPDialogs.Oil, program.SelectOil);
-  EXPECT_EQ(program.RLDialogs.Limits, program.RLPressureOptions);
-  EXPECT_EQ(program.RLDialogs.Calc, program.RLViewCalc);
-  EXPECT_EQ(program.RLDialogs.Oil, program.SelectOil);
+  EXPECT_EQ(program.HPDialogs.Limits, program.PressureOptions());
+  EXPECT_EQ(program.HPDialogs.Calc, program.ViewCalc());
+  EXPECT_EQ(program.HPDialogs.Oil, program.SelectOil());
+  EXPECT_EQ(program.RLDialogs.Limits, program.RLPressureOptions());
+  EXPECT_EQ(program.RLDialogs.Calc, program.RLViewCalc());
+  EXPECT_EQ(program.RLDialogs.Oil, program.SelectOil());
   EXPECT_TRUE(fake.messages.isEmpty());
 }
 
@@ -77,9 +77,10 @@ TEST(Program, HandsTheUnitSystemOfItsLocaleToEveryWindow) {
   FakeDialogs fake;
   TProgram program;
   EXPECT_EQ(program.Units, units);
-  EXPECT_EQ(program.HighPressureForm->Units(), units);
-  EXPECT_EQ(program.ReturnLineForm->Units(), units);
-  EXPECT_TRUE(program.MainForm->findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))
+  EXPECT_EQ(program.HighPressureForm()->Units(), units);
+  EXPECT_EQ(program.ReturnLineForm()->Units(), units);
+  EXPECT_TRUE(program.MainForm()
+                  ->findChild<QPushButton*>(QStringLiteral("HighPressureBtn"))
                   ->text()
                   .endsWith(units == UnitSystem::Metric ? QLatin1String(" bar") : QLatin1String(" psi")));
 }
@@ -92,16 +93,17 @@ TEST(Program, EveryWindowHasTheProgramsIcon) {
   const QIcon icon = QApplication::windowIcon();
   const QList<QSize> sizes{{16, 16}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128}, {256, 256}};
   EXPECT_EQ(icon.availableSizes(), sizes);
-  ASSERT_NE(program.MainForm->windowHandle(), nullptr);
-  EXPECT_EQ(program.MainForm->windowHandle()->icon().cacheKey(), icon.cacheKey());
-  for (QWidget* window : std::initializer_list<QWidget*>{
-           program.MainForm, program.HighPressureForm, program.ReturnLineForm, program.PressureOptions,
-           program.RLPressureOptions, program.ViewCalc, program.RLViewCalc, program.SelectOil}) {
+  ASSERT_NE(program.MainForm()->windowHandle(), nullptr);
+  EXPECT_EQ(program.MainForm()->windowHandle()->icon().cacheKey(), icon.cacheKey());
+  for (QWidget* window : std::initializer_list<QWidget*>{program.MainForm(), program.HighPressureForm(),
+                                                         program.ReturnLineForm(), program.PressureOptions(),
+                                                         program.RLPressureOptions(), program.ViewCalc(),
+                                                         program.RLViewCalc(), program.SelectOil()}) {
     EXPECT_EQ(window->windowIcon().cacheKey(), icon.cacheKey()) << window->metaObject()->className();
   }
-  Click(program.MainForm, "HighPressureBtn");
-  ASSERT_NE(program.HighPressureForm->windowHandle(), nullptr);
-  EXPECT_EQ(program.HighPressureForm->windowHandle()->icon().cacheKey(), icon.cacheKey());
+  Click(program.MainForm(), "HighPressureBtn");
+  ASSERT_NE(program.HighPressureForm()->windowHandle(), nullptr);
+  EXPECT_EQ(program.HighPressureForm()->windowHandle()->icon().cacheKey(), icon.cacheKey());
 }
 
 // The desktop ties the windows to the menu entry by the entry's StartupWMClass (X11: the window
@@ -121,34 +123,34 @@ TEST(Program, TheWindowsNameTheDesktopEntryThatStartsThem) {
 TEST(Program, SeriesButtonsShowTheSelectionWindows) {
   FakeDialogs fake;
   TProgram program;
-  Click(program.MainForm, "HighPressureBtn");
-  Click(program.MainForm, "ReturnLineBtn");
-  EXPECT_TRUE(program.HighPressureForm->isVisible());
-  EXPECT_TRUE(program.ReturnLineForm->isVisible());
-  EXPECT_TRUE(program.MainForm->isVisible());
+  Click(program.MainForm(), "HighPressureBtn");
+  Click(program.MainForm(), "ReturnLineBtn");
+  EXPECT_TRUE(program.HighPressureForm()->isVisible());
+  EXPECT_TRUE(program.ReturnLineForm()->isVisible());
+  EXPECT_TRUE(program.MainForm()->isVisible());
 }
 
 TEST(Program, ExitEndsTheProgramWhileSelectionWindowsAreOpen) {
   FakeDialogs fake;
   TProgram program;
   const int result = RunEventLoop([&] {
-    Click(program.MainForm, "HighPressureBtn");
-    Click(program.MainForm, "ReturnLineBtn");
-    Click(program.MainForm, "ExitBtn");
+    Click(program.MainForm(), "HighPressureBtn");
+    Click(program.MainForm(), "ReturnLineBtn");
+    Click(program.MainForm(), "ExitBtn");
   });
   EXPECT_EQ(result, 0);
-  EXPECT_FALSE(program.MainForm->isVisible());
+  EXPECT_FALSE(program.MainForm()->isVisible());
 }
 
 TEST(Program, ExitOfASelectionWindowEndsItToo) {
   FakeDialogs fake;
   TProgram program;
   const int result = RunEventLoop([&] {
-    Click(program.MainForm, "HighPressureBtn");
-    program.HighPressureForm->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
+    Click(program.MainForm(), "HighPressureBtn");
+    program.HighPressureForm()->findChild<QAction*>(QStringLiteral("Exit1"))->trigger();
   });
   EXPECT_EQ(result, 0);
-  EXPECT_FALSE(program.MainForm->isVisible());
+  EXPECT_FALSE(program.MainForm()->isVisible());
 }
 
 }  // namespace
