@@ -62,8 +62,9 @@ void BM_ProgramStartWindow(benchmark::State& state, WidgetBuild build) {
   }
 }
 
-// Creating one long-lived window, hidden, as the program does at start, with its controls built
-// at once or left for its first showing.
+// Creating one long-lived window, hidden, as the program does at start. The windows that build on
+// first show are measured both ways (`build`); the others always build at creation, which was
+// measured to cost too little of the start to defer (docs/performance.md).
 template <typename Window>
 void BM_Create(benchmark::State& state, WidgetBuild build) {
   THPFilter hp;
@@ -81,9 +82,9 @@ void BM_Create(benchmark::State& state, WidgetBuild build) {
     else if constexpr (std::is_same_v<Window, TRLViewCalc>)
       window = std::make_unique<Window>(rl, units, nullptr, build);
     else if constexpr (std::is_same_v<Window, TPressureOptions> || std::is_same_v<Window, TRLPressureOptions>)
-      window = std::make_unique<Window>(units, nullptr, build);
+      window = std::make_unique<Window>(units, nullptr);
     else
-      window = std::make_unique<Window>(nullptr, build);
+      window = std::make_unique<Window>(nullptr);
     benchmark::DoNotOptimize(window.get());
     state.PauseTiming();
     window.reset();
@@ -135,7 +136,7 @@ BENCHMARK(BM_FirstShow<TReturnLineForm, TRLFilter>)
     ->Name("FirstShow/TReturnLineForm")
     ->Unit(benchmark::kMillisecond);
 
-// Each long-lived window hidden, left for its first showing and built at creation.
+// A window that builds on first show, left for its first showing and built at creation.
 template <typename Window>
 void RegisterCreate(const char* name) {
   for (const auto& [build, how] :
@@ -145,14 +146,22 @@ void RegisterCreate(const char* name) {
         ->Unit(benchmark::kMicrosecond);
 }
 
+// A window that always builds at creation.
+template <typename Window>
+void RegisterCreateBuilt(const char* name) {
+  benchmark::RegisterBenchmark((QByteArray("Create/") + name).constData(), BM_Create<Window>,
+                               WidgetBuild::AtCreation)
+      ->Unit(benchmark::kMicrosecond);
+}
+
 void RegisterCreateBenchmarks() {
   RegisterCreate<THighPressureForm>("THighPressureForm");
   RegisterCreate<TReturnLineForm>("TReturnLineForm");
-  RegisterCreate<TPressureOptions>("TPressureOptions");
-  RegisterCreate<TRLPressureOptions>("TRLPressureOptions");
   RegisterCreate<Tviewcalc>("Tviewcalc");
   RegisterCreate<TRLViewCalc>("TRLViewCalc");
-  RegisterCreate<TSelectOil>("TSelectOil");
+  RegisterCreateBuilt<TPressureOptions>("TPressureOptions");
+  RegisterCreateBuilt<TRLPressureOptions>("TRLPressureOptions");
+  RegisterCreateBuilt<TSelectOil>("TSelectOil");
 }
 
 }  // namespace

@@ -23,13 +23,16 @@ TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
   UseProgramStyle();
 
   mainForm_ = std::make_unique<TMainForm>(Units);
+  // The selection windows and the calculations dialogs build their controls when first shown
+  // (unless `build` says otherwise): the start window comes up sooner. The other dialogs cost too
+  // little to build to be worth deferring.
   highPressureForm_ = std::make_unique<THighPressureForm>(HPFilter, Units, HPDialogs, nullptr, build);
   returnLineForm_ = std::make_unique<TReturnLineForm>(RLFilter, Units, RLDialogs, nullptr, build);
-  pressureOptions_ = std::make_unique<TPressureOptions>(Units, nullptr, build);
-  rlPressureOptions_ = std::make_unique<TRLPressureOptions>(Units, nullptr, build);
+  pressureOptions_ = std::make_unique<TPressureOptions>(Units);
+  rlPressureOptions_ = std::make_unique<TRLPressureOptions>(Units);
   viewCalc_ = std::make_unique<Tviewcalc>(HPFilter, Units, nullptr, build);
   rlViewCalc_ = std::make_unique<TRLViewCalc>(RLFilter, Units, nullptr, build);
-  selectOil_ = std::make_unique<TSelectOil>(nullptr, build);
+  selectOil_ = std::make_unique<TSelectOil>();
 
   HPDialogs = SeriesDialogs{PressureOptions(), ViewCalc(), SelectOil()};
   RLDialogs = SeriesDialogs{RLPressureOptions(), RLViewCalc(), SelectOil()};
