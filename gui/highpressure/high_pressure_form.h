@@ -27,8 +27,8 @@ class THighPressureForm : public TSelectionForm {
   void ValveComboChange();
 
   THPFilter& hpRecord;
-  // The series' own controls (the valve row), made by
-  // BuildSeriesRows() after the shared ones.
+  // The series' own controls (the valve row), made by BuildSeriesRows()
+  // after the shared ones.
   struct SeriesControls {
     TOptionCombo* ValveCombo = nullptr;
   };

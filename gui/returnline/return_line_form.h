@@ -31,8 +31,8 @@ class TReturnLineForm : public TSelectionForm {
   void FeatureOptionBtnClick();
 
   TRLFilter& rlRecord;
-  // The series' own controls (the additional features row), made by
-  // BuildSeriesRows() after the shared ones.
+  // The series' own controls (the additional features row), made by BuildSeriesRows()
+  // after the shared ones.
   struct SeriesControls {
     QLineEdit* FeatureEdit = nullptr;
     QPushButton* FeatureOptionBtn = nullptr;

@@ -99,7 +99,6 @@ class TSelectionForm : public QWidget {
                  const SeriesDialogs& dialogs, QWidget* parent);
   // Makes the controls, once: the shared ones, then the series' own (BuildSeriesRows).
   void EnsureBuilt();
-  [[nodiscard]] bool IsBuilt() const { return controls_ != nullptr; }
   virtual void BuildSeriesRows() {}
 
   // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
