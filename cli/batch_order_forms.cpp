@@ -75,8 +75,9 @@ QString BatchOrderForms::Check(const QString& name) const {
 
 QString BatchOrderForms::Write(const QString& name, QByteArrayView pdf) {
   const QString path = folder + u'/' + name.split(u'/', Qt::SkipEmptyParts).join(u'/');
-  const FileWriteResult written =
-      writer.Write(path, pdf, FileWriteRules{.FollowLink = false, .ReplaceExisting = overwrite});
+  const FileWriteResult written = writer.Write(
+      path, pdf,
+      FileWriteRules{.FollowLink = false, .ReplaceExisting = overwrite, .Language = TextLanguage::Source});
   if (written.Ok()) return {};
   if (written.Error == 0 && written.Reason == QStringLiteral("the file exists"))
     return QStringLiteral("the file exists (--overwrite replaces it)");
