@@ -6,11 +6,17 @@
 // the translation tools find them under their context.
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QString>
 
 enum class TextLanguage { Translated, Source };
 
+// `source` is a string literal. Its source text is decoded once per thread and then shared, so that
+// a batch's rows with messages cost no more than they did as QStringLiteral.
 [[nodiscard]] inline QString LanguageText(TextLanguage language, const char* context, const char* source) {
-  return language == TextLanguage::Translated ? QCoreApplication::translate(context, source)
-                                              : QString::fromUtf8(source);
+  if (language == TextLanguage::Translated) return QCoreApplication::translate(context, source);
+  thread_local QHash<const char*, QString> decoded;
+  auto it = decoded.constFind(source);
+  if (it == decoded.constEnd()) it = decoded.insert(source, QString::fromUtf8(source));
+  return *it;
 }
