@@ -32,6 +32,7 @@ BatchOrderForms::BatchOrderForms(const QString& folderGiven, bool overwriteGiven
       overwrite(overwriteGiven),
       keep(std::move(kept)) {}
 
+// The reasons below go into a row's message in the CSV, which programs read back: plain texts.
 QString BatchOrderForms::Claim(const QString& name) {
   QString problem = Check(name);
   if (problem.isEmpty()) {
