@@ -2,6 +2,8 @@
 
 #include "csv.h"
 
+#include <QCoreApplication>
+
 #include <string_view>
 
 QString Quoted(const QString& text) {
@@ -22,20 +24,26 @@ const char* WideEncodingOf(const CsvRecord& header) {
 }
 
 QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
-  if (header.TooLong) return QStringLiteral("longer than %1 MiB").arg(MaxCsvRecordBytes >> 20);
-  if (header.TooManyFields) return QStringLiteral("more than %1 columns").arg(MaxCsvFields);
-  if (header.Unterminated) return QStringLiteral("unterminated quoted column name");
+  if (header.TooLong)
+    return QCoreApplication::translate("BatchHeader", "longer than %1 MiB").arg(MaxCsvRecordBytes >> 20);
+  if (header.TooManyFields)
+    return QCoreApplication::translate("BatchHeader", "more than %1 columns").arg(MaxCsvFields);
+  if (header.Unterminated)
+    return QCoreApplication::translate("BatchHeader", "unterminated quoted column name");
   if (header.TextAfterQuote >= 0)
-    return QStringLiteral("column %1: a quoted name has text after its closing quote")
+    return QCoreApplication::translate("BatchHeader",
+                                       "column %1: a quoted name has text after its closing quote")
         .arg(header.TextAfterQuote + 1);
   for (const std::string_view field : header.Fields)
     names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
   for (int i = 0; i < names.size(); ++i) {
     const OptionInfo* option = FindOption(names[i]);
-    if (!option) return QStringLiteral("unknown column %1").arg(Quoted(names[i]));
-    if (names.indexOf(names[i]) != i) return QStringLiteral("column %1 appears twice").arg(Quoted(names[i]));
+    if (!option) return QCoreApplication::translate("BatchHeader", "unknown column %1").arg(Quoted(names[i]));
+    if (names.indexOf(names[i]) != i)
+      return QCoreApplication::translate("BatchHeader", "column %1 appears twice").arg(Quoted(names[i]));
     columns << option->Id;
   }
-  if (!columns.contains(Option::Series)) return QStringLiteral("no series column");
+  if (!columns.contains(Option::Series))
+    return QCoreApplication::translate("BatchHeader", "no series column");
   return {};
 }

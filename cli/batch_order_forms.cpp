@@ -32,6 +32,7 @@ BatchOrderForms::BatchOrderForms(const QString& folderGiven, bool overwriteGiven
       overwrite(overwriteGiven),
       keep(std::move(kept)) {}
 
+// The reasons below go into a row's message in the CSV, which programs read back: plain texts.
 QString BatchOrderForms::Claim(const QString& name) {
   QString problem = Check(name);
   if (problem.isEmpty()) {
@@ -75,8 +76,9 @@ QString BatchOrderForms::Check(const QString& name) const {
 
 QString BatchOrderForms::Write(const QString& name, QByteArrayView pdf) {
   const QString path = folder + u'/' + name.split(u'/', Qt::SkipEmptyParts).join(u'/');
-  const FileWriteResult written =
-      writer.Write(path, pdf, FileWriteRules{.FollowLink = false, .ReplaceExisting = overwrite});
+  const FileWriteResult written = writer.Write(
+      path, pdf,
+      FileWriteRules{.FollowLink = false, .ReplaceExisting = overwrite, .Language = TextLanguage::Source});
   if (written.Ok()) return {};
   if (written.Error == 0 && written.Reason == QStringLiteral("the file exists"))
     return QStringLiteral("the file exists (--overwrite replaces it)");

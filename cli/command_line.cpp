@@ -4,6 +4,8 @@
 #include "option_text.h"
 #include "size_request.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // By Option.
@@ -56,7 +58,7 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
   for (int i = 0; i < arguments.size(); ++i) {
     const QString& argument = arguments[i];
     if (!argument.startsWith(QLatin1String("--")) || argument.size() == 2)
-      return QStringLiteral("unexpected argument '%1'").arg(argument);
+      return QCoreApplication::translate("CommandLine", "unexpected argument '%1'").arg(argument);
     QString name = argument.mid(2);
     std::optional<QString> attached;
     if (const qsizetype equals = name.indexOf(u'='); equals >= 0) {
@@ -64,7 +66,7 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
       name.truncate(equals);
     }
     if (name == u"json" || name == u"help" || name == u"version" || name == u"overwrite") {
-      if (attached) return QStringLiteral("%1 takes no value").arg(Dashed(name));
+      if (attached) return QCoreApplication::translate("CommandLine", "%1 takes no value").arg(Dashed(name));
       (name == u"json"      ? line.Json
        : name == u"help"    ? line.Help
        : name == u"version" ? line.Version
@@ -74,19 +76,20 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
     const OptionInfo* known = FindOption(name);
     if (!known && name != u"batch" && name != u"chart" && name != u"jobs" && name != u"order-form-dir" &&
         name != u"open" && name != u"save")
-      return QStringLiteral("unknown option %1").arg(Dashed(name));
+      return QCoreApplication::translate("CommandLine", "unknown option %1").arg(Dashed(name));
     if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
         (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs) ||
         (name == u"order-form-dir" && line.OrderFormDir) || (name == u"open" && line.OpenPath) ||
         (name == u"save" && line.SavePath))
-      return QStringLiteral("%1 is given twice").arg(Dashed(name));
+      return QCoreApplication::translate("CommandLine", "%1 is given twice").arg(Dashed(name));
     QString value;
     if (attached) {
       value = *attached;
     } else if (known && known->Flag) {
       value = QStringLiteral("1");
     } else {
-      if (i + 1 >= arguments.size()) return QStringLiteral("%1 needs a value").arg(Dashed(name));
+      if (i + 1 >= arguments.size())
+        return QCoreApplication::translate("CommandLine", "%1 needs a value").arg(Dashed(name));
       value = arguments[++i];
     }
     if (name == u"batch")
@@ -102,7 +105,7 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
     else if (name == u"jobs") {
       line.Jobs = ParseWholeNumber(value, 1, MaxJobs);
       if (!line.Jobs)
-        return QStringLiteral("%1 '%2': a whole number from 1 to %3 is expected")
+        return QCoreApplication::translate("CommandLine", "%1 '%2': a whole number from 1 to %3 is expected")
             .arg(Dashed(name), value)
             .arg(MaxJobs);
     } else

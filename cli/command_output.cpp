@@ -1,5 +1,6 @@
 #include "command_output.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <ostream>
@@ -25,7 +26,7 @@ bool CommandOutput::Flush() {
 }
 
 std::string CommandOutput::FailureText() const {
-  std::string text = "cannot write the output";
+  std::string text = QCoreApplication::translate("CommandOutput", "cannot write the output").toStdString();
   if (error_ != 0) text += std::string(": ") + std::strerror(error_);
   return text;
 }

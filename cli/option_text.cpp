@@ -54,8 +54,10 @@ std::optional<bool> ParseBoolean(const QString& text) {
   return std::nullopt;
 }
 
-QString BooleanRefusal(Option option, const QString& text) {
-  return QStringLiteral("%1 '%2': use 1, 0, true, false, yes or no").arg(Dashed(option), text);
+QString BooleanRefusal(Option option, const QString& text, TextLanguage language) {
+  return LanguageText(language, "SizeRequest",
+                      QT_TRANSLATE_NOOP("SizeRequest", "%1 '%2': use 1, 0, true, false, yes or no"))
+      .arg(Dashed(option), text);
 }
 
 std::optional<int> ParseWholeNumber(const QString& text, int lowest, int highest) {
@@ -64,8 +66,10 @@ std::optional<int> ParseWholeNumber(const QString& text, int lowest, int highest
   return n;
 }
 
-QString WholeNumberRefusal(Option option, const QString& text, int lowest, int highest) {
-  return QStringLiteral("%1 '%2': a whole number from %3 to %4 is expected")
+QString WholeNumberRefusal(Option option, const QString& text, int lowest, int highest,
+                           TextLanguage language) {
+  return LanguageText(language, "SizeRequest",
+                      QT_TRANSLATE_NOOP("SizeRequest", "%1 '%2': a whole number from %3 to %4 is expected"))
       .arg(Dashed(option), text)
       .arg(lowest)
       .arg(highest);

@@ -3,6 +3,7 @@
 // stay in ASCII where they can, booleans and whole numbers with the messages that refuse them,
 // and codes folded to upper case without blanks, compared with the folded items of a table.
 
+#include "text_language.h"
 #include "size_request.h"
 
 #include <QString>
@@ -25,9 +26,10 @@
 
 // 1, 0, true, false, yes or no.
 [[nodiscard]] std::optional<bool> ParseBoolean(const QString& text);
-[[nodiscard]] QString BooleanRefusal(Option option, const QString& text);
+[[nodiscard]] QString BooleanRefusal(Option option, const QString& text, TextLanguage language);
 [[nodiscard]] std::optional<int> ParseWholeNumber(const QString& text, int lowest, int highest);
-[[nodiscard]] QString WholeNumberRefusal(Option option, const QString& text, int lowest, int highest);
+[[nodiscard]] QString WholeNumberRefusal(Option option, const QString& text, int lowest, int highest,
+                                         TextLanguage language);
 
 // Typed codes are compared in upper case without blanks ("g 42", "G42" and "G 42" agree): a
 // given text is folded once, in place, and compared with the folded items of a table.

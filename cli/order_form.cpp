@@ -21,6 +21,8 @@ void MakeRequestedOrderForm(const OptionTexts& options, Request& request, SizeRe
   pdf.clear();
   if (TextOf(options, Option::OrderForm).isEmpty() || result.State != Status::Ok) return;
   QString error;
+  // The two failures below stay plain: a batch row's rejection goes into its CSV, which programs
+  // read back, and the render module's own reasons are plain as well.
   const auto make = LoadRenderEntry<OrderFormEntry>(OrderFormEntryName, &error);
   if (!make) {
     Reject(result,

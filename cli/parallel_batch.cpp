@@ -111,6 +111,7 @@ void ParallelBatch::StartWorker(const QVector<Option>& columns, const QStringLis
         done_.notify_all();
       }
     } catch (const std::bad_alloc&) {
+      // Plain: no memory is left to look up a translation with.
       std::fputs("tarnwick-size: out of memory\n", stderr);
       std::_Exit(ExitRejected);
     }

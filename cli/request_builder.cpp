@@ -10,14 +10,14 @@ bool RequestBuilder::Flag(Option option, bool& value) {
   const QString* text = Get(option);
   if (!text) return true;
   const std::optional<bool> parsed = ParseBoolean(*text);
-  if (!parsed) return Refuse(BooleanRefusal(option, *text));
+  if (!parsed) return Refuse(BooleanRefusal(option, *text, language_));
   value = *parsed;
   return true;
 }
 
 bool RequestBuilder::WholeNumber(Option option, const QString& text, int lowest, int highest, int& value) {
   const std::optional<int> parsed = ParseWholeNumber(text, lowest, highest);
-  if (!parsed) return Refuse(WholeNumberRefusal(option, text, lowest, highest));
+  if (!parsed) return Refuse(WholeNumberRefusal(option, text, lowest, highest, language_));
   value = *parsed;
   return true;
 }
@@ -34,7 +34,7 @@ bool RequestBuilder::MediaCode(const QString& text, int& code) {
     for (code = 1; code <= table.Letters.size(); ++code)
       if (TrimmedUpperIs(text, table.Letters[code - 1])) return true;
   }
-  return Refuse(QStringLiteral("--media '%1': the %2 series offers the media %3")
+  return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--media '%1': the %2 series offers the media %3"))
                     .arg(text, SeriesPrefix(series), table.Letters.join(u' ')));
 }
 
@@ -44,7 +44,7 @@ bool RequestBuilder::MicronCode(const QString& text, int& code) {
   const std::optional<int> rating = ParseInteger(text.trimmed());
   code = rating ? static_cast<int>(table.Ratings.indexOf(*rating)) + 1 : 0;
   if (code > 0) return true;
-  return Refuse(QStringLiteral("--micron '%1': the %2 series offers %3 micron")
+  return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--micron '%1': the %2 series offers %3 micron"))
                     .arg(text, SeriesPrefix(series), RatingsText(table, series, 0)));
 }
 
@@ -68,13 +68,14 @@ bool RequestBuilder::PickComboItem(const QVector<ComboItem>& items, const Folded
   }
   QStringList offered;
   for (const ComboItem& item : items) offered << QStringLiteral("%1 (%2)").arg(item.Code).arg(item.Text);
-  return Refuse(
-      QStringLiteral("%1 '%2': use %3").arg(Dashed(option), *given, offered.join(QLatin1String(", "))));
+  return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "%1 '%2': use %3"))
+                    .arg(Dashed(option), *given, offered.join(QLatin1String(", "))));
 }
 
 // "1", "cover" or "2" (or the dialog's item texts) to an entry of RLPositions().
 bool RequestBuilder::PositionIndex(Option option, const QString& text, int& index) {
   index = Folds().Positions.IndexOf(FoldedText(text));
   if (index >= 0) return true;
-  return Refuse(QStringLiteral("%1 '%2': use 1, cover or 2").arg(Dashed(option), text));
+  return Refuse(
+      Text(QT_TRANSLATE_NOOP("SizeRequest", "%1 '%2': use 1, cover or 2")).arg(Dashed(option), text));
 }

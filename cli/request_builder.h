@@ -18,7 +18,8 @@ struct ComboPick {
 // refused rows often enough that they must cost no more than accepted ones: no exceptions.)
 class RequestBuilder {
  public:
-  RequestBuilder(const OptionTexts& options, Request& request) : options_(options), request_(request) {}
+  RequestBuilder(const OptionTexts& options, Request& request, TextLanguage language)
+      : options_(options), request_(request), language_(language) {}
 
   bool Build(UnitSystem defaultUnits);
   [[nodiscard]] const QString& Refusal() const { return refusal_; }
@@ -27,6 +28,10 @@ class RequestBuilder {
   bool Refuse(QString text) {
     refusal_ = std::move(text);
     return false;
+  }
+  // A refusal's text, made only when an option is refused.
+  [[nodiscard]] QString Text(const char* source) const {
+    return LanguageText(language_, "SizeRequest", source);
   }
   [[nodiscard]] const QString* Get(Option option) const { return options_.Get(option); }
   bool Flag(Option option, bool& value);
@@ -47,5 +52,6 @@ class RequestBuilder {
 
   const OptionTexts& options_;
   Request& request_;
+  const TextLanguage language_;
   QString refusal_;
 };

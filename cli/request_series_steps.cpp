@@ -30,20 +30,24 @@ bool RequestBuilder::BuildHighPressure(THPFilter& record) {
   if (indicator) {
     type = folds.HPIndicators.IndexOf(FoldedText(*indicator));
     if (type < 0)
-      return Refuse(QStringLiteral("--indicator '%1': the HK series offers V, A, E or P").arg(*indicator));
+      return Refuse(
+          Text(QT_TRANSLATE_NOOP("SizeRequest", "--indicator '%1': the HK series offers V, A, E or P"))
+              .arg(*indicator));
   }
   const QChar typeCode = types[type].Code;
   const bool fitted = typeCode != u' ';
   bool thermostop = false;
   if (!Flag(Option::Thermostop, thermostop)) return false;
   if (thermostop && !fitted)
-    return Refuse(QStringLiteral("--thermostop needs an indicator (--indicator V, A, E or P)"));
+    return Refuse(
+        Text(QT_TRANSLATE_NOOP("SizeRequest", "--thermostop needs an indicator (--indicator V, A, E or P)")));
 
   int voltage = 0;  // 0 none, else 1 + index into HPVoltages()
   const QString* voltageText = Get(Option::Voltage);
   if (typeCode == u'P') {
     if (!voltageText)
-      return Refuse(QStringLiteral("--voltage is required with --indicator P (024, 110 or 220)"));
+      return Refuse(Text(
+          QT_TRANSLATE_NOOP("SizeRequest", "--voltage is required with --indicator P (024, 110 or 220)")));
     const std::optional<int> number = ParseInteger(*voltageText);
     const FoldedText folded(*voltageText);
     const QVector<HPVoltage>& voltages = HPVoltages();
@@ -51,9 +55,11 @@ bool RequestBuilder::BuildHighPressure(THPFilter& record) {
       if (folded == folds.Voltages.Codes[i] || folded == folds.Voltages.Texts[i] ||
           (number && *number == voltages[i].Code.toInt()))
         voltage = i + 1;
-    if (voltage == 0) return Refuse(QStringLiteral("--voltage '%1': use 024, 110 or 220").arg(*voltageText));
+    if (voltage == 0)
+      return Refuse(
+          Text(QT_TRANSLATE_NOOP("SizeRequest", "--voltage '%1': use 024, 110 or 220")).arg(*voltageText));
   } else if (voltageText) {
-    return Refuse(QStringLiteral("--voltage is only for --indicator P"));
+    return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--voltage is only for --indicator P")));
   }
 
   inputs.IndicatorText = types[type].Text;
@@ -92,17 +98,20 @@ bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
   if (indicator) {
     type = folds.RLIndicators.IndexOf(FoldedText(*indicator));
     if (type < 0)
-      return Refuse(
-          QStringLiteral("--indicator '%1': the LK series offers M, \"G 42\", \"G 110\" or \"G 220\"")
-              .arg(*indicator));
+      return Refuse(Text(QT_TRANSLATE_NOOP(
+                             "SizeRequest",
+                             "--indicator '%1': the LK series offers M, \"G 42\", \"G 110\" or \"G 220\""))
+                        .arg(*indicator));
   }
   const bool fitted = types[type].Code != u" ";
   const QString* position = Get(Option::IndicatorPos);
   if (fitted && !position)
-    return Refuse(QStringLiteral("--indicator-pos is required with an indicator (1, cover or 2)"));
+    return Refuse(Text(
+        QT_TRANSLATE_NOOP("SizeRequest", "--indicator-pos is required with an indicator (1, cover or 2)")));
   if (!fitted && position)
-    return Refuse(QStringLiteral(
-        "--indicator-pos needs an indicator (--indicator M, \"G 42\", \"G 110\" or \"G 220\")"));
+    return Refuse(Text(QT_TRANSLATE_NOOP(
+        "SizeRequest",
+        "--indicator-pos needs an indicator (--indicator M, \"G 42\", \"G 110\" or \"G 220\")")));
 
   inputs.IndicatorText = types[type].Text;
   if (indicator) {
@@ -134,9 +143,11 @@ bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
 
   if (const QString* size = Get(Option::ConnectionSize)) {
     if (connection.Code == u'F')
-      return Refuse(QStringLiteral("--connection-size: the SAE flange takes no connection size"));
+      return Refuse(Text(
+          QT_TRANSLATE_NOOP("SizeRequest", "--connection-size: the SAE flange takes no connection size")));
     if (connection.Code == u' ')
-      return Refuse(QStringLiteral("--connection-size needs a connection (B, N or U)"));
+      return Refuse(
+          Text(QT_TRANSLATE_NOOP("SizeRequest", "--connection-size needs a connection (B, N or U)")));
     if (!WholeNumber(Option::ConnectionSize, *size, 0, 2, request_.ConnectionSizeItem)) return false;
   }
   return true;

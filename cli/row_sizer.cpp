@@ -20,6 +20,7 @@ RowSizer::RowSizer(QVector<Option> columns, QStringList names, UnitSystem defaul
       cells_(static_cast<std::size_t>(columns_.size())),
       rowText_(checks) {}
 
+// A row's messages go into the CSV, which programs read back: they stay plain source texts.
 void RowSizer::Process(long long number, const CsvRecord& record, std::string& line) {
   if (record.TooLong) {
     Reject(result_, QStringLiteral("the row is longer than %1 MiB").arg(MaxCsvRecordBytes >> 20));
@@ -57,7 +58,8 @@ void RowSizer::SizeRow(const CsvRecord& record) {
     cells_[static_cast<std::size_t>(i)] = rowText_.Cell(field);
     texts_.Set(columns_[i], &cells_[static_cast<std::size_t>(i)]);
   }
-  const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_);
+  // The CSV is read back by programs: its messages are the source texts, whatever translation.
+  const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_, TextLanguage::Source);
   KeepRequestTexts();
   if (refusal)
     Reject(result_, *refusal);

@@ -12,6 +12,7 @@
 #include "size_command.h"
 #include "size_request.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QVector>
 
@@ -26,6 +27,11 @@
 #include <vector>
 
 namespace {
+
+// The batch's own messages on standard error, once a run; the rows' messages in the CSV stay plain.
+QString Tr(const char* source) {
+  return QCoreApplication::translate("SizeBatch", source);
+}
 
 // The files no row's order form may replace: the input, the output and the program's own files.
 std::vector<FileIdentity> KeptFiles(const QString& inputPath) {
@@ -50,12 +56,17 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   if (path != u"-") {
     file.open(path.toStdString(), std::ios::binary);
     if (!file.is_open()) {
-      err << "tarnwick-size: cannot read " << DisplayText(path) << ": " << std::strerror(errno) << '\n';
+      const int error = errno;
+      err << "tarnwick-size: "
+          << Tr("cannot read %1: %2")
+                 .arg(QString::fromStdString(DisplayText(path)), QString::fromLocal8Bit(std::strerror(error)))
+                 .toStdString()
+          << '\n';
       return ExitRejected;
     }
     in = &file;
   }
-  const std::string source = path == u"-" ? std::string("standard input") : DisplayText(path);
+  const QString source = path == u"-" ? Tr("standard input") : QString::fromStdString(DisplayText(path));
 
   // Before the reader waits for input, the rows sized so far go out.
   ParallelBatch* parallel = nullptr;
@@ -63,21 +74,26 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   CsvRecord record;
   CsvReader::Outcome outcome = reader.Next(record);
   if (outcome != CsvReader::Outcome::Record) {
-    err << "tarnwick-size: " << source << ": "
-        << (outcome == CsvReader::Outcome::ReadError ? "cannot be read"
-            : outcome == CsvReader::Outcome::Endless ? "the header line does not end"
-                                                     : "no header line")
+    err << "tarnwick-size: "
+        << (outcome == CsvReader::Outcome::ReadError ? Tr("%1: cannot be read")
+            : outcome == CsvReader::Outcome::Endless ? Tr("%1: the header line does not end")
+                                                     : Tr("%1: no header line"))
+               .arg(source)
+               .toStdString()
         << '\n';
     return ExitRejected;
   }
   if (const char* encoding = WideEncodingOf(record)) {
-    err << "tarnwick-size: " << source << " is " << encoding << "; save it as UTF-8\n";
+    err << "tarnwick-size: "
+        << Tr("%1 is %2; save it as UTF-8").arg(source, QLatin1String(encoding)).toStdString() << '\n';
     return ExitRejected;
   }
   QVector<Option> columns;
   QStringList names;
   if (const QString problem = ReadHeader(record, columns, names); !problem.isEmpty()) {
-    err << "tarnwick-size: " << source << ": header: " << DisplayText(problem) << '\n';
+    err << "tarnwick-size: "
+        << Tr("%1: header: %2").arg(source, QString::fromStdString(DisplayText(problem))).toStdString()
+        << '\n';
     return ExitRejected;
   }
 
@@ -113,12 +129,17 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   }
   if (!output.Flush()) return ExitWriteFailed;
   if (outcome == CsvReader::Outcome::ReadError) {
-    err << "tarnwick-size: " << source << ": read error after row " << row << '\n';
+    err << "tarnwick-size: " << Tr("%1: read error after row %2").arg(source).arg(row).toStdString() << '\n';
     return ExitRejected;
   }
   if (outcome == CsvReader::Outcome::Endless) {
-    err << "tarnwick-size: " << source << ": row " << row + 1 << " does not end within "
-        << (MaxCsvSkippedBytes >> 30) << " GiB; the batch stops there\n";
+    err << "tarnwick-size: "
+        << Tr("%1: row %2 does not end within %3 GiB; the batch stops there")
+               .arg(source)
+               .arg(row + 1)
+               .arg(MaxCsvSkippedBytes >> 30)
+               .toStdString()
+        << '\n';
     return ExitRejected;
   }
   return worst;

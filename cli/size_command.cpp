@@ -12,6 +12,7 @@
 #include "sizing_run.h"
 #include "units.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -30,8 +31,12 @@ std::string ForTerminal(const QString& text) {
   return DisplayText(text);
 }
 
-const char* const HelpText =
-    R"(Usage: tarnwick-size --series HK|LK [options]
+QString Tr(const char* source) {
+  return QCoreApplication::translate("SizeCommand", source);
+}
+
+QString HelpText() {
+  return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
@@ -156,13 +161,15 @@ Batch:
 
 Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
 the other control characters, \u009b for those from U+0080 to U+009F.
-)";
+)");
+}
 
 void ReportUsageError(const QString& text, bool json, std::string& out, std::ostream& err) {
   if (json) {
     out += ErrorsJson({text}).toStdString();
   } else {
-    err << "tarnwick-size: " << ForTerminal(text) << "\nTry 'tarnwick-size --help' for more information.\n";
+    err << "tarnwick-size: " << ForTerminal(text) << '\n'
+        << Tr("Try 'tarnwick-size --help' for more information.").toStdString() << '\n';
   }
 }
 
@@ -180,7 +187,7 @@ struct CommandFiles {
 };
 
 QString CannotWrite(const char* option, const QString& path, const QString& reason) {
-  return QStringLiteral("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
+  return Tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
 int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err,
@@ -193,7 +200,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     return ExitRejected;
   }
   if (line.Help) {
-    out += HelpText;
+    out += HelpText().toStdString();
     return ExitSuitable;
   }
   if (line.Version) {
@@ -204,15 +211,14 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   if (line.BatchPath) {
     QString problem;
     if (line.Json)
-      problem = QStringLiteral("--json: a batch writes CSV");
+      problem = Tr("--json: a batch writes CSV");
     else if (line.ChartPath)
-      problem = QStringLiteral("--chart: a batch writes no chart");
+      problem = Tr("--chart: a batch writes no chart");
     else if (line.OpenPath || line.SavePath)
-      problem = QStringLiteral("--%1: a batch reads and writes CSV")
-                    .arg(line.OpenPath ? QStringLiteral("open") : QStringLiteral("save"));
+      problem = Tr("--%1: a batch reads and writes CSV")
+                    .arg(line.OpenPath ? QLatin1String("open") : QLatin1String("save"));
     else if (!line.Values.isEmpty())
-      problem = QStringLiteral("--%1: with --batch the options are columns of the CSV file")
-                    .arg(line.Values.firstKey());
+      problem = Tr("--%1: with --batch the options are columns of the CSV file").arg(line.Values.firstKey());
     if (!problem.isEmpty()) {
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
@@ -222,23 +228,22 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   if (line.OrderFormDir || line.Overwrite) {
     ReportUsageError(
-        QStringLiteral("--%1: only for a batch's order-form column")
-            .arg(line.OrderFormDir ? QStringLiteral("order-form-dir") : QStringLiteral("overwrite")),
+        Tr("--%1: only for a batch's order-form column")
+            .arg(line.OrderFormDir ? QLatin1String("order-form-dir") : QLatin1String("overwrite")),
         json, out, err);
     return ExitRejected;
   }
   if (line.Jobs) {
-    ReportUsageError(QStringLiteral("--jobs: only a batch is sized by several threads"), json, out, err);
+    ReportUsageError(Tr("--jobs: only a batch is sized by several threads"), json, out, err);
     return ExitRejected;
   }
   if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
-    ReportUsageError(
-        QStringLiteral("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath), json,
-        out, err);
+    ReportUsageError(Tr("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath), json,
+                     out, err);
     return ExitRejected;
   }
   if (arguments.isEmpty()) {
-    ReportUsageError(QStringLiteral("--series is required (HK or LK)"), json, out, err);
+    ReportUsageError(Tr("--series is required (HK or LK)"), json, out, err);
     return ExitRejected;
   }
 
@@ -335,7 +340,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     status = RunCommand(arguments, in, output, err, files);
   } catch (const std::bad_alloc&) {
     output.Buffer().clear();
-    err << "tarnwick-size: out of memory\n";
+    err << "tarnwick-size: " << Tr("out of memory").toStdString() << '\n';
     return ExitRejected;
   } catch (const std::system_error& error) {  // no thread could be started
     output.Buffer().clear();

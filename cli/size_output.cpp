@@ -1,23 +1,31 @@
 #include "size_output.h"
 
+#include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 #include "number_format.h"
 #include "units.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 namespace {
 
+// The readable report's words; the JSON's keys and codes stay as they are, for the scripts that
+// read them.
+QString Tr(const char* source) {
+  return QCoreApplication::translate("SizeReport", source);
+}
+
 QString Verdict(const SizeResult& r, int size) {
   const DropResult& drops = r.Sizes[size - 1];
-  QString verdict = drops.FlowTooHigh        ? QStringLiteral("flow above nominal flow")
-                    : drops.OperatingTooHigh ? QStringLiteral("operating drop above limit")
-                    : drops.StartUpTooHigh   ? QStringLiteral("start-up drop above limit")
-                                             : QStringLiteral("suitable");
-  if (size == r.Recommended) verdict += QLatin1String(", recommended");
-  if (size == r.Chosen) verdict += QLatin1String(", chosen");
+  QString verdict = drops.FlowTooHigh        ? Tr("flow above nominal flow")
+                    : drops.OperatingTooHigh ? Tr("operating drop above limit")
+                    : drops.StartUpTooHigh   ? Tr("start-up drop above limit")
+                                             : Tr("suitable");
+  if (size == r.Recommended) verdict += Tr(", recommended");
+  if (size == r.Chosen) verdict += Tr(", chosen");
   return verdict;
 }
 
@@ -86,42 +94,38 @@ QString TextReport(const SizeResult& r) {
   };
   const QString prefix = SeriesPrefix(r.TheSeries);
   QString text;
-  text += line(QStringLiteral("Series"),
-               QStringLiteral("%1 %2, %3 units")
-                   .arg(prefix,
-                        r.TheSeries == Series::HighPressure ? QStringLiteral("high pressure")
-                                                            : QStringLiteral("return line"),
-                        metric ? QStringLiteral("metric") : QStringLiteral("US customary")));
+  text += line(Tr("Series"),
+               Tr("%1 %2, %3 units")
+                   .arg(prefix, r.TheSeries == Series::HighPressure ? Tr("high pressure") : Tr("return line"),
+                        metric ? Tr("metric") : Tr("US customary")));
   if (r.OilMode) {
     const QString degrees = metric ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
-    text += line(QStringLiteral("Oil"), QStringLiteral("%1 (ISO grade %2), hot %3 %5, cold %4 %5")
-                                            .arg(r.Oil)
-                                            .arg(r.Grade)
-                                            .arg(r.HotTemp)
-                                            .arg(r.ColdTemp)
-                                            .arg(degrees));
+    text += line(Tr("Oil"), Tr("%1 (ISO grade %2), hot %3 %5, cold %4 %5")
+                                .arg(r.Oil)
+                                .arg(r.Grade)
+                                .arg(r.HotTemp)
+                                .arg(r.ColdTemp)
+                                .arg(degrees));
   }
-  text += line(QStringLiteral("Viscosity"),
-               QStringLiteral("hot %1 cSt, cold %2 cSt").arg(r.HotViscosity).arg(r.ColdViscosity));
-  text += line(QStringLiteral("Flow rate"),
-               QStringLiteral("%1 %2")
-                   .arg(r.FlowRate)
-                   .arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
-  text += line(QStringLiteral("Limits"), QStringLiteral("hot %1, cold %2")
-                                             .arg(PressureText(r.HotLimit, r.Units, Separator),
-                                                  PressureText(r.ColdLimit, r.Units, Separator)));
-  text += line(QStringLiteral("Filter media"), r.MediaText);
-  text += line(r.TheSeries == Series::HighPressure ? QStringLiteral("Seal") : QStringLiteral("O-Ring seal"),
-               r.SealText);
-  text += line(QStringLiteral("Connection"), r.ConnectionText);
-  if (r.TheSeries == Series::HighPressure) text += line(QStringLiteral("Valve"), r.ValveText);
-  text += line(QStringLiteral("Indicator"), r.IndicatorText);
-  if (r.TheSeries == Series::ReturnLine) text += line(QStringLiteral("Add. features"), r.FeatureText);
+  text += line(Tr("Viscosity"), Tr("hot %1 cSt, cold %2 cSt").arg(r.HotViscosity).arg(r.ColdViscosity));
+  text += line(Tr("Flow rate"), QStringLiteral("%1 %2")
+                                    .arg(r.FlowRate)
+                                    .arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
+  text += line(Tr("Limits"), Tr("hot %1, cold %2")
+                                 .arg(PressureText(r.HotLimit, r.Units, Separator),
+                                      PressureText(r.ColdLimit, r.Units, Separator)));
+  text += line(Tr("Filter media"), OptionDisplayText(r.MediaText));
+  text += line(r.TheSeries == Series::HighPressure ? Tr("Seal") : Tr("O-Ring seal"),
+               OptionDisplayText(r.SealText));
+  text += line(Tr("Connection"), OptionDisplayText(r.ConnectionText));
+  if (r.TheSeries == Series::HighPressure) text += line(Tr("Valve"), OptionDisplayText(r.ValveText));
+  text += line(Tr("Indicator"), OptionDisplayText(r.IndicatorText));
+  if (r.TheSeries == Series::ReturnLine) text += line(Tr("Add. features"), OptionDisplayText(r.FeatureText));
 
   text += u'\n';
   text += QStringLiteral("%1  %2  %3  %4\n")
-              .arg(QStringLiteral("Size").leftJustified(6), QStringLiteral("Operating").rightJustified(10),
-                   QStringLiteral("Start-up").rightJustified(10), QStringLiteral("Verdict"));
+              .arg(Tr("Size").leftJustified(6), Tr("Operating").rightJustified(10),
+                   Tr("Start-up").rightJustified(10), Tr("Verdict"));
   for (int size = 1; size <= SizeCount; ++size) {
     const DropResult& drops = r.Sizes[size - 1];
     text += QStringLiteral("%1  %2  %3  %4\n")
@@ -129,21 +133,20 @@ QString TextReport(const SizeResult& r) {
                      drop(drops.Table[OperatingRow][AssemblyColumn]).rightJustified(10),
                      drop(drops.Table[StartUpRow][AssemblyColumn]).rightJustified(10), Verdict(r, size));
   }
-  text += QStringLiteral("(pressure drops in %1)\n\n").arg(unit);
+  text += Tr("(pressure drops in %1)").arg(unit) + QLatin1String("\n\n");
 
   if (r.Chosen != 0) {
-    text += line(QStringLiteral("Recommended"), prefix + u' ' + SizeCode(r.TheSeries, r.Recommended));
-    text += line(QStringLiteral("Chosen"), prefix + u' ' + SizeCode(r.TheSeries, r.Chosen));
-    if (!r.ConnectionSizeText.isEmpty()) text += line(QStringLiteral("Conn. size"), r.ConnectionSizeText);
-    text += line(QStringLiteral("Part number"), r.PartNumber.ToString());
-    text += line(QStringLiteral("Element"), r.ElementNumber.ToString());
-    text += line(QStringLiteral("Drops"), QStringLiteral("operating %1 %3, start-up %2 %3")
-                                              .arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
-    text +=
-        line(QStringLiteral("Order"), r.OrderAllowed ? QStringLiteral("allowed") : QStringLiteral("refused"));
+    text += line(Tr("Recommended"), prefix + u' ' + SizeCode(r.TheSeries, r.Recommended));
+    text += line(Tr("Chosen"), prefix + u' ' + SizeCode(r.TheSeries, r.Chosen));
+    if (!r.ConnectionSizeText.isEmpty()) text += line(Tr("Conn. size"), r.ConnectionSizeText);
+    text += line(Tr("Part number"), r.PartNumber.ToString());
+    text += line(Tr("Element"), r.ElementNumber.ToString());
+    text += line(Tr("Drops"),
+                 Tr("operating %1 %3, start-up %2 %3").arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
+    text += line(Tr("Order"), r.OrderAllowed ? Tr("allowed") : Tr("refused"));
   } else {
-    text += line(QStringLiteral("Part number"), QStringLiteral("none"));
+    text += line(Tr("Part number"), Tr("none"));
   }
-  for (const QString& message : r.Messages) text += line(QStringLiteral("Message"), message);
+  for (const QString& message : r.Messages) text += line(Tr("Message"), message);
   return text;
 }

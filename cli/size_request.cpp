@@ -16,13 +16,13 @@ bool RequestBuilder::BuildCommon(UnitSystem defaultUnits) {
   Request& request = request_;
   ResetInputs(request);
   const QString* series = Get(Option::Series);
-  if (!series) return Refuse(QStringLiteral("--series is required (HK or LK)"));
+  if (!series) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--series is required (HK or LK)")));
   if (TrimmedUpperIs(*series, u"HK"))
     ResetRecord(request, Series::HighPressure);
   else if (TrimmedUpperIs(*series, u"LK"))
     ResetRecord(request, Series::ReturnLine);
   else
-    return Refuse(QStringLiteral("--series '%1': use HK or LK").arg(*series));
+    return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--series '%1': use HK or LK")).arg(*series));
   const bool highPressure = request.TheSeries() == Series::HighPressure;
 
   request.Application.Units = defaultUnits;
@@ -32,7 +32,7 @@ bool RequestBuilder::BuildCommon(UnitSystem defaultUnits) {
     else if (TrimmedLowerIs(*units, u"us"))
       request.Application.Units = UnitSystem::UsCustomary;
     else
-      return Refuse(QStringLiteral("--units '%1': use metric or us").arg(*units));
+      return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--units '%1': use metric or us")).arg(*units));
   }
 
   // Options of the other series are refused; a false boolean counts as not given.
@@ -54,7 +54,7 @@ bool RequestBuilder::BuildCommon(UnitSystem defaultUnits) {
   };
   for (const auto& option : outside)
     if (option.Given)
-      return Refuse(QStringLiteral("%1 is for the %2 series only")
+      return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "%1 is for the %2 series only"))
                         .arg(Dashed(option.Id), QLatin1String(option.Series)));
   return true;
 }
@@ -64,7 +64,8 @@ bool RequestBuilder::BuildConditions() {
   SuggestInputs& inputs = request_.Application.Fields;
   const QString* oil = Get(Option::Oil);
   const QString* grade = Get(Option::Grade);
-  if (oil && grade) return Refuse(QStringLiteral("--oil and --grade: give one of them, not both"));
+  if (oil && grade)
+    return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--oil and --grade: give one of them, not both")));
   inputs.OilMode = oil || grade;
   inputs.HotTempText = inputs.ColdTempText = QStringLiteral("0");
   inputs.HotViscosityText = inputs.ColdViscosityText = QStringLiteral("30");
@@ -72,7 +73,9 @@ bool RequestBuilder::BuildConditions() {
   if (oil) {
     if (*oil > QLatin1String(" ")) {
       std::optional<QString> entry = FindOilEntry(*oil);
-      if (!entry) return Refuse(QStringLiteral("--oil '%1' is no entry of the oil lists").arg(*oil));
+      if (!entry)
+        return Refuse(
+            Text(QT_TRANSLATE_NOOP("SizeRequest", "--oil '%1' is no entry of the oil lists")).arg(*oil));
       oilGrade = GradeOfEntry(*entry);
       inputs.OilText = std::move(*entry);
     } else {
@@ -86,14 +89,16 @@ bool RequestBuilder::BuildConditions() {
   if (inputs.OilMode) {
     for (const Option option : {Option::HotViscosity, Option::ColdViscosity})
       if (Get(option))
-        return Refuse(
-            QStringLiteral("%1 is for viscosity mode only (without --oil and --grade)").arg(Dashed(option)));
+        return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest",
+                                             "%1 is for viscosity mode only (without --oil and --grade)"))
+                          .arg(Dashed(option)));
     if (const QString* hot = Get(Option::HotTemp)) inputs.HotTempText = *hot;
     if (const QString* cold = Get(Option::ColdTemp)) inputs.ColdTempText = *cold;
   } else {
     for (const Option option : {Option::HotTemp, Option::ColdTemp})
       if (Get(option))
-        return Refuse(QStringLiteral("%1 needs an oil (--oil or --grade)").arg(Dashed(option)));
+        return Refuse(
+            Text(QT_TRANSLATE_NOOP("SizeRequest", "%1 needs an oil (--oil or --grade)")).arg(Dashed(option)));
     if (const QString* hot = Get(Option::HotViscosity)) inputs.HotViscosityText = *hot;
     if (const QString* cold = Get(Option::ColdViscosity)) inputs.ColdViscosityText = *cold;
   }
@@ -109,13 +114,14 @@ bool RequestBuilder::BuildMedia() {
   const QString* media = Get(Option::Media);
   const QString* micron = Get(Option::Micron);
   if (media || micron) {
-    if (!media) return Refuse(QStringLiteral("--micron needs --media"));
-    if (!micron) return Refuse(QStringLiteral("--media needs --micron"));
+    if (!media) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--micron needs --media")));
+    if (!micron) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--media needs --micron")));
     if (!MediaCode(*media, mediaCode) || !MicronCode(*micron, micronCode)) return false;
     const Series series = request_.TheSeries();
     const MediaTable& table = MediaTableOf(series);
     if (!MicronAvailable(series, mediaCode, micronCode))
-      return Refuse(QStringLiteral("--micron %1: not offered with --media %2, which takes %3 micron")
+      return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest",
+                                           "--micron %1: not offered with --media %2, which takes %3 micron"))
                         .arg(table.Ratings[micronCode - 1])
                         .arg(table.Letters[mediaCode - 1], RatingsText(table, series, mediaCode)));
     request_.Application.Fields.MediaText =
@@ -162,8 +168,9 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
   return true;
 }
 
-std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits, Request& request) {
-  RequestBuilder builder(options, request);
+std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits, Request& request,
+                                    TextLanguage language) {
+  RequestBuilder builder(options, request, language);
   if (builder.Build(defaultUnits)) return std::nullopt;
   return builder.Refusal();
 }

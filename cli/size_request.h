@@ -124,4 +124,5 @@ QString SizeCode(Series series, int size);
 // the record; a batch passes the same request for every row, so that its texts keep their
 // storage. Returns the message for an option the windows and dialogs would not take.
 [[nodiscard]] std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits,
-                                                  Request& request);
+                                                  Request& request,
+                                                  TextLanguage language = TextLanguage::Translated);

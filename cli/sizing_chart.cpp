@@ -5,6 +5,8 @@
 #include "render_module_loader.h"
 #include "sizing_run.h"
 
+#include <QCoreApplication>
+
 bool ChartFileNameAccepted(const QString& path) {
   return ChartFileFormatOf(path).has_value();
 }
@@ -12,13 +14,17 @@ bool ChartFileNameAccepted(const QString& path) {
 QString MakeSizingChart(const SeriesRecord& sized, UnitSystem units, int shownSize, const QString& path,
                         QByteArray& bytes) {
   const std::optional<ChartFileFormat> format = ChartFileFormatOf(path);
-  if (!format) return QStringLiteral("--chart '%1': the file name must end in .svg or .png").arg(path);
+  if (!format)
+    return QCoreApplication::translate("SizingChart", "--chart '%1': the file name must end in .svg or .png")
+        .arg(path);
   QString error;
   const auto make = LoadRenderEntry<DropChartEntry>(DropChartEntryName, &error);
-  if (!make) return QStringLiteral("--chart: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error);
+  if (!make)
+    return QCoreApplication::translate("SizingChart", "--chart: cannot load %1: %2")
+        .arg(QLatin1String(RenderModuleName), error);
   const DropChart chart = std::visit(
       [&](const auto& record) { return BuildDropChart(record, shownSize, units, Separator); }, sized);
   if (!make(sizeof(DropChart), chart, *format, &bytes, &error))
-    return QStringLiteral("--chart: cannot make the chart: %1").arg(error);
+    return QCoreApplication::translate("SizingChart", "--chart: cannot make the chart: %1").arg(error);
   return {};
 }

@@ -12,6 +12,8 @@
 
 namespace {
 
+constexpr const char* Context = "SizingRun";
+
 QStringList TextsOf(const QVector<Message>& messages) {
   QStringList texts;
   for (const Message& message : messages) texts << message.Text;
@@ -37,7 +39,7 @@ class OptionAnswers : public SuggestDialogue {
 // The pressure-limit dialog's OK with the given texts, starting from the limits held; a text not
 // given stands as the dialog shows the limit in force. The limits in force, or nullopt when the dialog stays
 // open.
-std::optional<PressureLimits> LimitsOf(const Request& request, SizeResult& result) {
+std::optional<PressureLimits> LimitsOf(const Request& request, SizeResult& result, TextLanguage language) {
   const Series series = request.TheSeries();
   const UnitSystem units = request.Application.Units;
   const PressureLimits held = request.Limits.value_or(StandardLimits(series));
@@ -46,7 +48,7 @@ std::optional<PressureLimits> LimitsOf(const Request& request, SizeResult& resul
       request.HotLimitText ? *request.HotLimitText : LimitFieldText(held.HotLimit, units, Separator);
   const QString cold =
       request.ColdLimitText ? *request.ColdLimitText : LimitFieldText(held.ColdLimit, units, Separator);
-  const LimitsCheck check = CheckLimits(series, hot, cold, held, units, Separator);
+  const LimitsCheck check = CheckLimits(series, hot, cold, held, units, Separator, language);
   if (check.Outcome == LimitsOutcome::StayOpen) {
     Reject(result, TextsOf(check.Messages));
     return std::nullopt;
@@ -102,24 +104,26 @@ void Report(const Record& record, const SuggestOutcome& outcome, UnitSystem unit
 }
 
 // The refusal of a --size the calculations dialog would not take.
-QString OverrideRefusal(const Request& request, const SuggestOutcome& outcome) {
+QString OverrideRefusal(const Request& request, const SuggestOutcome& outcome, TextLanguage language) {
   const Series series = request.TheSeries();
-  const CalcView view =
-      BuildCalcView(series, outcome.AskedDrops, outcome.Record(), request.Application.Units, Separator);
-  return QStringLiteral("--size %1: %2 %3 cannot be taken: %4")
+  const CalcView view = BuildCalcView(series, outcome.AskedDrops, outcome.Record(), request.Application.Units,
+                                      Separator, language);
+  return LanguageText(language, Context,
+                      QT_TRANSLATE_NOOP("SizingRun", "--size %1: %2 %3 cannot be taken: %4"))
       .arg(request.OverrideSize)
       .arg(SeriesPrefix(series), SizeCode(series, request.OverrideSize),
            view.MemoLines.join(QLatin1String(": ")));
 }
 
 // The refusal of a --connection-size the connection-size dialog does not offer.
-QString ConnectionSizeRefusal(const Request& request, const SuggestOutcome& outcome) {
+QString ConnectionSizeRefusal(const Request& request, const SuggestOutcome& outcome, TextLanguage language) {
   const std::optional<ConnectionSizeChoice>& choice = outcome.ConnectionSizesOffered;
   QStringList offered;
   if (choice)
     for (int i = 0; i < choice->Items.size(); ++i)
       offered << QStringLiteral("%1 %2").arg(i).arg(choice->Items[i]);
-  return QStringLiteral("--connection-size %1: LK %2 with %3 offers %4")
+  return LanguageText(language, Context,
+                      QT_TRANSLATE_NOOP("SizingRun", "--connection-size %1: LK %2 with %3 offers %4"))
       .arg(request.ConnectionSizeItem)
       .arg(TRLFilter::SizeText(outcome.Record().ChosenSize), choice ? choice->Caption : QString(),
            offered.join(QLatin1String(", ")));
@@ -160,24 +164,26 @@ void Reject(SizeResult& result, const QString& error) {
 }
 
 void Size(const Request& request, SizeResult& result, SizeDetail detail) {
+  // A batch row's messages go into the CSV, which programs read back: source texts there.
+  const TextLanguage language = detail == SizeDetail::Row ? TextLanguage::Source : TextLanguage::Translated;
   Clear(result);
-  const std::optional<PressureLimits> limits = LimitsOf(request, result);
+  const std::optional<PressureLimits> limits = LimitsOf(request, result, language);
   if (!limits) return;
   FilterApplication application = request.Application;
   application.Fields.Limits = *limits;
 
   OptionAnswers answers(request);
-  const SuggestOutcome outcome = Suggest(application, answers, FieldRewrites::Skipped);
+  const SuggestOutcome outcome = Suggest(application, answers, FieldRewrites::Skipped, language);
   switch (outcome.End) {
     case SuggestEnd::ChecksFailed:
       return Reject(result, TextsOf(outcome.Check.Messages));
     case SuggestEnd::OverrideRefused:
-      return Reject(result, OverrideRefusal(request, outcome));
+      return Reject(result, OverrideRefusal(request, outcome, language));
     case SuggestEnd::NoConnectionSizes:
     case SuggestEnd::ConnectionSizeRefused:
-      return Reject(result, ConnectionSizeRefusal(request, outcome));
+      return Reject(result, ConnectionSizeRefusal(request, outcome, language));
     case SuggestEnd::NoFilter:
-      result.Messages << NoFilterMessage();
+      result.Messages << NoFilterMessage(language);
       result.State = Status::NoFilter;
       break;
     case SuggestEnd::Settled:
@@ -186,7 +192,8 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
       break;
     case SuggestEnd::Unsettled:
     case SuggestEnd::Abandoned:  // the options answer every question and never change
-      return Reject(result, QStringLiteral("the application was not settled"));
+      return Reject(result, LanguageText(language, Context,
+                                         QT_TRANSLATE_NOOP("SizingRun", "the application was not settled")));
   }
   result.TheSeries = request.TheSeries();
   result.Units = application.Units;

@@ -28,20 +28,27 @@ QString SystemText(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
-FileWriteResult Failure(int error, const QString& before = QString()) {
-  return FileWriteResult{before.isEmpty() ? SystemText(error) : before + SystemText(error), error};
+constexpr const char* Context = "FileWriter";
+
+FileWriteResult Failure(int error) {
+  return FileWriteResult{SystemText(error), error};
 }
 
-FileWriteResult Refusal(const QString& reason) {
-  return FileWriteResult{reason, 0};
+// `before` holds the system's text as %1.
+FileWriteResult Failure(TextLanguage language, int error, const char* before) {
+  return FileWriteResult{LanguageText(language, Context, before).arg(SystemText(error)), error};
 }
 
-QString KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return QStringLiteral("it is a folder");
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("it is a device");
-  if (S_ISFIFO(mode)) return QStringLiteral("it is a FIFO");
-  if (S_ISSOCK(mode)) return QStringLiteral("it is a socket");
-  return QStringLiteral("it is not a regular file");
+FileWriteResult Refusal(TextLanguage language, const char* reason) {
+  return FileWriteResult{LanguageText(language, Context, reason), 0};
+}
+
+const char* KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return QT_TRANSLATE_NOOP("FileWriter", "it is a folder");
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QT_TRANSLATE_NOOP("FileWriter", "it is a device");
+  if (S_ISFIFO(mode)) return QT_TRANSLATE_NOOP("FileWriter", "it is a FIFO");
+  if (S_ISSOCK(mode)) return QT_TRANSLATE_NOOP("FileWriter", "it is a socket");
+  return QT_TRANSLATE_NOOP("FileWriter", "it is not a regular file");
 }
 
 // Closes a descriptor on every way out.
@@ -197,6 +204,7 @@ PreparedFile& PreparedFile::operator=(PreparedFile&& other) noexcept {
   target = std::move(other.target);
   folder = std::move(other.folder);
   replaceExisting = other.replaceExisting;
+  language = other.language;
   return *this;
 }
 
@@ -207,20 +215,22 @@ void PreparedFile::Discard() {
 }
 
 FileWriteResult PreparedFile::Commit() {
-  if (temporary.isEmpty()) return Refusal(QStringLiteral("nothing to write"));
+  if (temporary.isEmpty()) return Refusal(language, QT_TRANSLATE_NOOP("FileWriter", "nothing to write"));
   const int renamed = replaceExisting ? ::rename(temporary.constData(), target.constData())
                                       : RenameNoReplace(temporary.constData(), target.constData());
   if (renamed != 0) {
     const int error = errno;
     Discard();
-    return error == EEXIST ? Refusal(QStringLiteral("the file exists")) : Failure(error);
+    return error == EEXIST ? Refusal(language, QT_TRANSLATE_NOOP("FileWriter", "the file exists"))
+                           : Failure(error);
   }
   temporary.clear();
 
   // The rename itself is on the disk only once the folder is.
   const Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.Get() >= 0 && ::fsync(directory.Get()) != 0 && errno != EINVAL && errno != EROFS)
-    return Failure(errno, QStringLiteral("written, but its folder could not be synced: "));
+    return Failure(language, errno,
+                   QT_TRANSLATE_NOOP("FileWriter", "written, but its folder could not be synced: %1"));
   return {};
 }
 
@@ -233,9 +243,10 @@ FileWriteResult FileWriter::Write(const QString& path, QByteArrayView bytes, Fil
 FileWriteResult FileWriter::Prepare(const QString& path, QByteArrayView bytes, FileWriteRules rules,
                                     PreparedFile& prepared) {
   prepared.Discard();
-  if (path.isEmpty()) return Refusal(QStringLiteral("the file name is empty"));
+  if (path.isEmpty())
+    return Refusal(rules.Language, QT_TRANSLATE_NOOP("FileWriter", "the file name is empty"));
   if (!FileNameRoundTrips(path) || path.contains(QChar(0)))
-    return Refusal(QStringLiteral("the file name is not valid UTF-8"));
+    return Refusal(rules.Language, QT_TRANSLATE_NOOP("FileWriter", "the file name is not valid UTF-8"));
   QByteArray target = QFile::encodeName(path);
 
   // What is there now decides whether it may be replaced, and where the new file goes.
@@ -243,21 +254,26 @@ FileWriteResult FileWriter::Prepare(const QString& path, QByteArrayView bytes, F
   const bool exists = ::lstat(target.constData(), &status) == 0;
   if (!exists && errno != ENOENT) return Failure(errno);
   if (exists && S_ISLNK(status.st_mode)) {
-    if (!rules.FollowLink) return Refusal(QStringLiteral("it is a symbolic link"));
+    if (!rules.FollowLink)
+      return Refusal(rules.Language, QT_TRANSLATE_NOOP("FileWriter", "it is a symbolic link"));
     char* const resolved = ::realpath(target.constData(), nullptr);
     if (!resolved) {
-      return errno == ENOENT ? Refusal(QStringLiteral("it is a symbolic link to nothing")) : Failure(errno);
+      return errno == ENOENT ? Refusal(rules.Language,
+                                       QT_TRANSLATE_NOOP("FileWriter", "it is a symbolic link to nothing"))
+                             : Failure(errno);
     }
     target = resolved;
     std::free(resolved);
     if (::lstat(target.constData(), &status) != 0) return Failure(errno);
   }
-  if (exists && !S_ISREG(status.st_mode)) return Refusal(KindOf(status.st_mode));
-  if (exists && !rules.ReplaceExisting) return Refusal(QStringLiteral("the file exists"));
+  if (exists && !S_ISREG(status.st_mode)) return Refusal(rules.Language, KindOf(status.st_mode));
+  if (exists && !rules.ReplaceExisting)
+    return Refusal(rules.Language, QT_TRANSLATE_NOOP("FileWriter", "the file exists"));
 
   QByteArray folder, name;
   SplitPath(target, folder, name);
-  if (name.isEmpty() || name == "." || name == "..") return Refusal(QStringLiteral("it names a folder"));
+  if (name.isEmpty() || name == "." || name == "..")
+    return Refusal(rules.Language, QT_TRANSLATE_NOOP("FileWriter", "it names a folder"));
   if (!cleanedFolders.contains(folder)) {
     RemoveStaleTemporaries(folder);
     cleanedFolders.insert(folder);
@@ -265,7 +281,9 @@ FileWriteResult FileWriter::Prepare(const QString& path, QByteArrayView bytes, F
 
   QByteArray temporary;
   Descriptor file(CreateTemporary(folder, name, temporary));
-  if (file.Get() < 0) return Failure(errno, QStringLiteral("cannot create a file in its folder: "));
+  if (file.Get() < 0)
+    return Failure(rules.Language, errno,
+                   QT_TRANSLATE_NOOP("FileWriter", "cannot create a file in its folder: %1"));
   const auto fail = [&temporary](int error) {
     ::unlink(temporary.constData());
     return Failure(error);
@@ -279,6 +297,7 @@ FileWriteResult FileWriter::Prepare(const QString& path, QByteArrayView bytes, F
   prepared.target = target;
   prepared.folder = folder;
   prepared.replaceExisting = rules.ReplaceExisting;
+  prepared.language = rules.Language;
   return {};
 }
 

@@ -10,6 +10,8 @@
 // allows it. Temporary files of our pattern older than a minute, left by a killed writer, are
 // removed from the folder before the next write there.
 
+#include "text_language.h"
+
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QSet>
@@ -25,6 +27,9 @@ struct FileWriteRules {
   // Replace an existing regular file; otherwise an existing name is refused, and the check and the
   // rename are one step (no file that appears meanwhile is replaced).
   bool ReplaceExisting = true;
+  // The writer's own words in Reason (strerror's text stays as the system gives it): translated
+  // for a person, the source text where a program reads them back (the batch's CSV).
+  TextLanguage Language = TextLanguage::Translated;
 };
 
 // The outcome of a write: empty Reason on success.
@@ -60,6 +65,7 @@ class PreparedFile {
   QByteArray target;
   QByteArray folder;
   bool replaceExisting = true;
+  TextLanguage language = TextLanguage::Translated;
 };
 
 class FileWriter {

@@ -208,10 +208,14 @@ std::optional<double> ParseDecimal(const QString& text, QChar decimalSeparator) 
   return value;
 }
 
-QString InvalidIntegerMessage(const QString& text) {
-  return QStringLiteral("'%1' is not a valid integer value").arg(text);
+QString InvalidIntegerMessage(const QString& text, TextLanguage language) {
+  return LanguageText(language, "NumberFormat",
+                      QT_TRANSLATE_NOOP("NumberFormat", "'%1' is not a valid integer value"))
+      .arg(text);
 }
 
-QString InvalidDecimalMessage(const QString& text) {
-  return QStringLiteral("'%1' is not a valid floating point value").arg(text);
+QString InvalidDecimalMessage(const QString& text, TextLanguage language) {
+  return LanguageText(language, "NumberFormat",
+                      QT_TRANSLATE_NOOP("NumberFormat", "'%1' is not a valid floating point value"))
+      .arg(text);
 }

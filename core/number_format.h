@@ -2,6 +2,8 @@
 // Number texts as the program shows and reads them. Every function takes the decimal separator
 // explicitly; windows pass SystemDecimalSeparator(), tests pass a fixed one.
 
+#include "text_language.h"
+
 #include <QString>
 #include <optional>
 
@@ -44,5 +46,7 @@
 
 // The conversion error texts shown in an error box: "'12a' is not a valid integer value",
 // "'1,2,3' is not a valid floating point value".
-[[nodiscard]] QString InvalidIntegerMessage(const QString& text);
-[[nodiscard]] QString InvalidDecimalMessage(const QString& text);
+[[nodiscard]] QString InvalidIntegerMessage(const QString& text,
+                                            TextLanguage language = TextLanguage::Translated);
+[[nodiscard]] QString InvalidDecimalMessage(const QString& text,
+                                            TextLanguage language = TextLanguage::Translated);

@@ -53,6 +53,7 @@ QString DesktopExecValue(const QString& program) {
 }
 
 QByteArray DesktopEntryText(const QString& name, const QString& program, const QString& workingFolder) {
+  // The entry is read by the desktop, not by a person: its keys and values stay as they are.
   // StartupWMClass: the program's window class (its application name), which ties its windows to
   // this entry in docks and task bars, as the packaged entry does.
   const QString text =

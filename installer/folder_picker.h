@@ -6,6 +6,9 @@
 #include <QFileDialog>
 
 class TFolderPicker : public QFileDialog {
+  // For tr() under its own context rather than QFileDialog's.
+  Q_OBJECT
+
  public:
   // Opens on `folder`, or on its nearest existing parent with the rest typed into the name field.
   TFolderPicker(QWidget* parent, const QString& folder);

@@ -165,16 +165,18 @@ InstallOutcome InstallProgram(const QString& installerFolder, const QString& tar
                               StartMenuShortcuts& shortcuts, const std::function<void()>& progress) {
   const QString source = installerFolder + ProgramFileName;
   if (!QFileInfo(source).isFile())
-    return {InstallResult::MissingSource, QStringLiteral("Cannot locate source file ") + source + u'.', {}};
+    return {InstallResult::MissingSource,
+            QCoreApplication::translate("InstallSteps", "Cannot locate source file %1.").arg(source),
+            {}};
 
   // A folder that cannot be created shows as a refused copy just below.
   QDir().mkpath(targetFolder);
   const QString target = TargetProgramFile(targetFolder);
   const CopyResult copy = CopyProgramFile(source, target, progress);
   if (!copy.Succeeded()) {
-    const QString message = QStringLiteral("Error ") + QString::number(copy.Error) +
-                            QStringLiteral(" when copying ") + installerFolder + ProgramNameInMessages +
-                            QStringLiteral(" to ") + target + u'.';
+    const QString message =
+        QCoreApplication::translate("InstallSteps", "Error %1 when copying %2 to %3.")
+            .arg(QString::number(copy.Error), installerFolder + ProgramNameInMessages, target);
     const InstallResult result = copy.Failure == CopyFailure::InputOutput ? InstallResult::CopyInputOutput
                                                                           : InstallResult::CopyRefused;
     return {result, message, {}};

@@ -49,7 +49,7 @@ class TSetupForm::BusyState {
  public:
   explicit BusyState(TSetupForm& form) : form_(form) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    form_.StatusBar1->showMessage(QStringLiteral("Copying files..."));
+    form_.StatusBar1->showMessage(TSetupForm::tr("Copying files..."));
     form_.ShowBusy(true);
   }
   BusyState(const BusyState&) = delete;
@@ -72,21 +72,22 @@ TSetupForm::TSetupForm(SetupDialogs& dialogs, StartMenuShortcuts& shortcuts, con
       shortcuts_(shortcuts),
       installerFolder_(installerFolder),
       ProgramIcon(Named<TTravekLogo>("ProgramIcon")),
+      // The registered sign and the product's name stay as they are in every language.
       Label15(Named<QLabel>("Label15", QStringLiteral("\u00AE"))),
-      Label1(Named<QLabel>("Label1", QStringLiteral("Install"))),
+      Label1(Named<QLabel>("Label1", tr("Install"))),
       ProductName(Named<QLabel>("ProductName", QStringLiteral("Brennmoor"))),
-      Version(Named<QLabel>("Version", QStringLiteral("Version " BRENNMOOR_VERSION))),
-      Notice(Named<QLabel>("Notice", QStringLiteral("Copies the program and adds it to your menu"))),
+      Version(Named<QLabel>("Version", tr("Version %1").arg(QLatin1String(BRENNMOOR_VERSION)))),
+      Notice(Named<QLabel>("Notice", tr("Copies the program and adds it to your menu"))),
       PathArea(Named<QWidget>("PathArea")),
-      Label2(Named<QLabel>("Label2", QStringLiteral("Installation Path:"))),
+      Label2(Named<QLabel>("Label2", tr("Installation Path:"))),
       PathEdit(Named<QLineEdit>("PathEdit", targetFolder)),
-      PathBtn(Named<QPushButton>("PathBtn", QStringLiteral("Change Installation Path..."))),
-      InstallBtn(Named<QPushButton>("InstallBtn", QStringLiteral("Install"))),
-      ExitBtn(Named<QPushButton>("ExitBtn", QStringLiteral("E&xit"))),
+      PathBtn(Named<QPushButton>("PathBtn", tr("Change Installation Path..."))),
+      InstallBtn(Named<QPushButton>("InstallBtn", tr("Install"))),
+      ExitBtn(Named<QPushButton>("ExitBtn", tr("E&xit"))),
       Panel1(Named<QFrame>("Panel1")),
       Animate1(Named<TCopyAnimation>("Animate1")),
       StatusBar1(Named<QStatusBar>("StatusBar1")) {
-  setWindowTitle(QStringLiteral("Setup"));
+  setWindowTitle(tr("Setup"));
   setWindowIcon(TTravekLogo::SymbolIcon());
 
   // The logo on a white band across the top, the registered sign at its upper right.
@@ -198,14 +199,12 @@ void TSetupForm::InstallBtnClick() {
     switch (outcome.Result) {
       case InstallResult::Installed:
         ShowBusy(false);
-        StatusBar1->showMessage(QStringLiteral("Setup Complete!"));
+        StatusBar1->showMessage(tr("Setup Complete!"));
         Repaint();
-        dialogs_.ShowMessage(this, MessageIcon::Information, QStringLiteral("Information"),
-                             QStringLiteral("Setup Complete!"));
+        dialogs_.ShowMessage(this, MessageIcon::Information, tr("Information"), tr("Setup Complete!"));
         break;
       case InstallResult::CopyInputOutput:
-        dialogs_.ShowMessage(this, MessageIcon::Error, QStringLiteral("Error"),
-                             QStringLiteral("Fatal Error: Failed to copy file"));
+        dialogs_.ShowMessage(this, MessageIcon::Error, tr("Error"), tr("Fatal Error: Failed to copy file"));
         break;
       case InstallResult::MissingSource:
       case InstallResult::CopyRefused:

@@ -4,6 +4,7 @@
 #include "file_writer.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -58,11 +59,14 @@ QByteArray DropChartFileBytes(const DropChart& chart, ChartFileFormat format) {
 
 QString WriteDropChartFile(const DropChart& chart, const QString& path) {
   const std::optional<ChartFileFormat> format = ChartFileFormatOf(path);
-  if (!format) return QStringLiteral("%1: the name must end in .svg or .png").arg(path);
+  if (!format)
+    return QCoreApplication::translate("DropChartFile", "%1: the name must end in .svg or .png").arg(path);
   const QByteArray bytes = DropChartFileBytes(chart, *format);
-  if (bytes.isEmpty()) return QStringLiteral("%1: the chart could not be drawn").arg(path);
+  if (bytes.isEmpty())
+    return QCoreApplication::translate("DropChartFile", "%1: the chart could not be drawn").arg(path);
   // Written aside, synced and renamed at the end, so that a failed write leaves no half file.
   const FileWriteResult written = WriteFileWhole(path, bytes);
-  if (!written.Ok()) return QStringLiteral("cannot write %1: %2").arg(path, written.Reason);
+  if (!written.Ok())
+    return QCoreApplication::translate("DropChartFile", "cannot write %1: %2").arg(path, written.Reason);
   return {};
 }

@@ -2,6 +2,7 @@
 
 #include "report_canvas.h"
 
+#include <QCoreApplication>
 #include <QFontDatabase>
 
 QStringList MissingPageFonts() {
@@ -14,8 +15,9 @@ QStringList MissingPageFonts() {
 }
 
 QString MissingPageFontsText(const QStringList& missing) {
-  return QStringLiteral(
+  return QCoreApplication::translate(
+             "PageFonts",
              "The order form is laid out for the fonts %1, which this system lacks (Debian package "
              "fonts-liberation2): the page is drawn in other fonts, and its labels may be cut off.")
-      .arg(missing.join(QStringLiteral(" and ")));
+      .arg(missing.join(QCoreApplication::translate("PageFonts", " and ")));
 }

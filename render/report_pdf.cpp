@@ -28,6 +28,8 @@ bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error
   writer.setTitle(ReportDocumentTitle);
   writer.setCreator(QStringLiteral("Tarnwick"));
 
+  // The two failures below stay plain: they reach a batch's CSV through the command line's
+  // order forms, and no person meets them without a broken PDF writer.
   QPainter painter;
   if (!painter.begin(&writer)) {
     if (error) *error = QStringLiteral("cannot start the PDF");

@@ -76,7 +76,8 @@ qint32 Viscosity(qint32 grade, qint32 temperature, UnitSystem units) {
 }
 
 const QStringList& OilList(OilBrand brand) {
-  // Literal texts: copies of an entry share it without counting references.
+  // Literal texts: copies of an entry share it without counting references. Product and grade
+  // names, not translated: the record, the saved application and the order form keep them.
   static const QStringList iso{QStringLiteral("ISO  22"), QStringLiteral("ISO  32"),
                                QStringLiteral("ISO  46"), QStringLiteral("ISO  68"),
                                QStringLiteral("ISO 100"), QStringLiteral("ISO 150"),

@@ -48,36 +48,34 @@ bool LimitKeyAccepted(QChar ch, int currentLength, QChar decimalSeparator) {
 
 namespace {
 
+// The messages are made only when a check speaks, from these source texts.
+constexpr const char* Context = "PressureLimits";
+
 struct LimitTexts {
-  QString Missing;
-  QString Negative;
-  QString TooHigh;
-  QString AboveRecommendation;
+  const char* Missing;
+  const char* Negative;
+  const char* TooHigh;
+  const char* AboveRecommendation;
 };
 
-const LimitTexts& HotTexts() {
-  static const LimitTexts texts{
-      QStringLiteral("\"HOT\" Pressure Drop has not been entered."),
-      QStringLiteral("\"HOT\" Pressure Drop must be greater than zero."),
-      QStringLiteral("\"HOT\" Pressure Drop must not exceed %1."),
-      QStringLiteral("\"HOT\" Pressure Drop exceeds TRAVEK recommendation of %1."),
-  };
-  return texts;
-}
+constexpr LimitTexts HotTexts{
+    QT_TRANSLATE_NOOP("PressureLimits", "\"HOT\" Pressure Drop has not been entered."),
+    QT_TRANSLATE_NOOP("PressureLimits", "\"HOT\" Pressure Drop must be greater than zero."),
+    QT_TRANSLATE_NOOP("PressureLimits", "\"HOT\" Pressure Drop must not exceed %1."),
+    QT_TRANSLATE_NOOP("PressureLimits", "\"HOT\" Pressure Drop exceeds TRAVEK recommendation of %1."),
+};
 
-const LimitTexts& ColdTexts() {
-  static const LimitTexts texts{
-      QStringLiteral("\"COLD\" Pressure Drop has not been entered."),
-      QStringLiteral("\"COLD\" Pressure Drop must be greater than zero."),
-      QStringLiteral("\"COLD\" Pressure Drop must not exceed %1."),
-      QStringLiteral("\"COLD\" Pressure Drop exceeds TRAVEK recommendation of %1."),
-  };
-  return texts;
-}
+constexpr LimitTexts ColdTexts{
+    QT_TRANSLATE_NOOP("PressureLimits", "\"COLD\" Pressure Drop has not been entered."),
+    QT_TRANSLATE_NOOP("PressureLimits", "\"COLD\" Pressure Drop must be greater than zero."),
+    QT_TRANSLATE_NOOP("PressureLimits", "\"COLD\" Pressure Drop must not exceed %1."),
+    QT_TRANSLATE_NOOP("PressureLimits", "\"COLD\" Pressure Drop exceeds TRAVEK recommendation of %1."),
+};
 
-QString HotAboveColdText(Series series) {
-  return series == Series::ReturnLine ? QStringLiteral("\"HOT\" Pressure Drop must be less than \"COLD\"")
-                                      : QStringLiteral("\"HOT\" Pressure Drop must be less than \"COLD\".");
+const char* HotAboveColdText(Series series) {
+  return series == Series::ReturnLine
+             ? QT_TRANSLATE_NOOP("PressureLimits", "\"HOT\" Pressure Drop must be less than \"COLD\"")
+             : QT_TRANSLATE_NOOP("PressureLimits", "\"HOT\" Pressure Drop must be less than \"COLD\".");
 }
 
 // Reads one field into `limit` (bar), stored as soon as it is converted. 0 counts as not entered;
@@ -85,49 +83,57 @@ QString HotAboveColdText(Series series) {
 // by name, as it would otherwise pass every check and leave a limit no filter can meet. Returns
 // the failing message, if any.
 std::optional<Message> ReadLimit(const QString& text, const LimitTexts& texts, double& limit,
-                                 UnitSystem units, QChar decimalSeparator) {
-  if (text.isEmpty()) return Message{MessageKind::Warning, texts.Missing};
+                                 UnitSystem units, QChar decimalSeparator, TextLanguage language) {
+  const auto warning = [language](const char* source) {
+    return Message{MessageKind::Warning, LanguageText(language, Context, source)};
+  };
+  if (text.isEmpty()) return warning(texts.Missing);
   const std::optional<double> shown = ReadField(text, decimalSeparator);
-  if (!shown) return Message{MessageKind::Error, InvalidDecimalMessage(text)};
+  if (!shown) return Message{MessageKind::Error, InvalidDecimalMessage(text, language)};
   limit = ToMetricPressure(*shown, units);
-  if (limit == 0) return Message{MessageKind::Warning, texts.Missing};
-  if (limit < 0) return Message{MessageKind::Warning, texts.Negative};
+  if (limit == 0) return warning(texts.Missing);
+  if (limit < 0) return warning(texts.Negative);
   if (limit > LimitUpperBound)
-    return Message{MessageKind::Warning,
-                   texts.TooHigh.arg(PressureText(LimitUpperBound, units, decimalSeparator))};
+    return Message{MessageKind::Warning, LanguageText(language, Context, texts.TooHigh)
+                                             .arg(PressureText(LimitUpperBound, units, decimalSeparator))};
   return std::nullopt;
 }
 
 }  // namespace
 
 LimitsCheck CheckLimits(Series series, const QString& hotText, const QString& coldText,
-                        const PressureLimits& current, UnitSystem units, QChar decimalSeparator) {
+                        const PressureLimits& current, UnitSystem units, QChar decimalSeparator,
+                        TextLanguage language) {
+  const auto text = [language](const char* source) { return LanguageText(language, Context, source); };
   LimitsCheck check;
   check.Limits = current;
 
-  if (auto failure = ReadLimit(hotText, HotTexts(), check.Limits.HotLimit, units, decimalSeparator)) {
+  if (auto failure = ReadLimit(hotText, HotTexts, check.Limits.HotLimit, units, decimalSeparator, language)) {
     check.Messages.push_back(*failure);
     return check;
   }
-  if (auto failure = ReadLimit(coldText, ColdTexts(), check.Limits.ColdLimit, units, decimalSeparator)) {
+  if (auto failure =
+          ReadLimit(coldText, ColdTexts, check.Limits.ColdLimit, units, decimalSeparator, language)) {
     check.Messages.push_back(*failure);
     return check;
   }
 
   const PressureLimits standard = StandardLimits(series);
   if (check.Limits.HotLimit > check.Limits.ColdLimit) {
-    check.Messages.push_back({MessageKind::Warning, HotAboveColdText(series)});
+    check.Messages.push_back({MessageKind::Warning, text(HotAboveColdText(series))});
     return check;
   }
   if (check.Limits.HotLimit > standard.HotLimit)
-    check.Messages.push_back({MessageKind::Information, HotTexts().AboveRecommendation.arg(PressureText(
-                                                            standard.HotLimit, units, decimalSeparator))});
+    check.Messages.push_back(
+        {MessageKind::Information,
+         text(HotTexts.AboveRecommendation).arg(PressureText(standard.HotLimit, units, decimalSeparator))});
   if (check.Limits.ColdLimit > standard.ColdLimit)
-    check.Messages.push_back({MessageKind::Information, ColdTexts().AboveRecommendation.arg(PressureText(
-                                                            standard.ColdLimit, units, decimalSeparator))});
+    check.Messages.push_back(
+        {MessageKind::Information,
+         text(ColdTexts.AboveRecommendation).arg(PressureText(standard.ColdLimit, units, decimalSeparator))});
 
   if (check.Limits.HotLimit == standard.HotLimit && check.Limits.ColdLimit == standard.ColdLimit) {
-    check.Messages.push_back({MessageKind::Information, LimitsResetMessage()});
+    check.Messages.push_back({MessageKind::Information, LimitsResetMessage(language)});
     check.Outcome = LimitsOutcome::All;
   } else {
     check.Outcome = LimitsOutcome::Ok;
@@ -135,6 +141,9 @@ LimitsCheck CheckLimits(Series series, const QString& hotText, const QString& co
   return check;
 }
 
-QString LimitsResetMessage() {
-  return QStringLiteral("Pressure limits reset to standard levels (as recommended by TRAVEK)");
+QString LimitsResetMessage(TextLanguage language) {
+  return LanguageText(
+      language, Context,
+      QT_TRANSLATE_NOOP("PressureLimits",
+                        "Pressure limits reset to standard levels (as recommended by TRAVEK)"));
 }

@@ -4,6 +4,7 @@
 // key filter). Limits are kept in bar; the dialogs show them in the user's unit.
 
 #include "engine/message.h"
+#include "text_language.h"
 #include "engine/selection_record.h"
 #include "units.h"
 
@@ -50,8 +51,8 @@ struct LimitsCheck {
 // A text that is not a number stops the checks with an Error message naming it. A value of 0
 // counts as not entered; a negative one (pasted) "must be greater than zero".
 [[nodiscard]] LimitsCheck CheckLimits(Series series, const QString& hotText, const QString& coldText,
-                                      const PressureLimits& current, UnitSystem units,
-                                      QChar decimalSeparator);
+                                      const PressureLimits& current, UnitSystem units, QChar decimalSeparator,
+                                      TextLanguage language = TextLanguage::Translated);
 
 // "Pressure limits reset to standard levels (as recommended by TRAVEK)"
-[[nodiscard]] QString LimitsResetMessage();
+[[nodiscard]] QString LimitsResetMessage(TextLanguage language = TextLanguage::Translated);

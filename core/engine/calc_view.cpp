@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr const char* Context = "CalcView";
+
 QString SeriesPrefix(Series series) {
   return series == Series::HighPressure ? QStringLiteral("HK") : QStringLiteral("LK");
 }
@@ -26,26 +28,26 @@ QString CellText(int quantity, double value, UnitSystem units, QChar separator) 
   }
 }
 
-QString LimitLine(const QString& what, double dropBar, double limitBar, UnitSystem units, QChar separator) {
-  return what + QStringLiteral(" Pressure Drop (") +
-         FormatPrintf(ToDisplayPressure(dropBar, units), 0, 4, separator) +
-         QStringLiteral(") exceeds limit (") +
-         FormatPrintf(ToDisplayPressure(limitBar, units), 0, 1, separator) + QStringLiteral(")");
+// `line` holds the drop as %1 and the limit as %2.
+QString LimitLine(const QString& line, double dropBar, double limitBar, UnitSystem units, QChar separator) {
+  return line.arg(FormatPrintf(ToDisplayPressure(dropBar, units), 0, 4, separator),
+                  FormatPrintf(ToDisplayPressure(limitBar, units), 0, 1, separator));
 }
 
 }  // namespace
 
-const QStringList& CalcColumnCaptions() {
-  static const QStringList captions{QStringLiteral("Base-line"), QStringLiteral("Operating"),
-                                    QStringLiteral("Start Up")};
-  return captions;
+QStringList CalcColumnCaptions() {
+  return {QCoreApplication::translate(Context, "Base-line"),
+          QCoreApplication::translate(Context, "Operating"),
+          QCoreApplication::translate(Context, "Start Up")};
 }
 
-const QStringList& CalcRowCaptions() {
-  static const QStringList captions{QStringLiteral("Viscosity cSt"), QStringLiteral("Multiplier"),
-                                    QStringLiteral("   p(element)"), QStringLiteral("+ p(housing)"),
-                                    QStringLiteral("= p(assembly)")};
-  return captions;
+QStringList CalcRowCaptions() {
+  return {QCoreApplication::translate(Context, "Viscosity cSt"),
+          QCoreApplication::translate(Context, "Multiplier"),
+          QCoreApplication::translate(Context, "   p(element)"),
+          QCoreApplication::translate(Context, "+ p(housing)"),
+          QCoreApplication::translate(Context, "= p(assembly)")};
 }
 
 QStringList CalcTabCaptions(Series series) {
@@ -56,7 +58,7 @@ QStringList CalcTabCaptions(Series series) {
 }
 
 QString PressureUnitsLine(UnitSystem units) {
-  return QStringLiteral("Pressure shown in ") + PressureUnit(units);
+  return QCoreApplication::translate(Context, "Pressure shown in %1").arg(PressureUnit(units));
 }
 
 bool OverrideOffered(const DropResult& result, const TSelectionRecord& record) {
@@ -64,7 +66,8 @@ bool OverrideOffered(const DropResult& result, const TSelectionRecord& record) {
 }
 
 CalcView BuildCalcView(Series series, const DropResult& result, const TSelectionRecord& record,
-                       UnitSystem units, QChar decimalSeparator) {
+                       UnitSystem units, QChar decimalSeparator, TextLanguage language) {
+  const auto text = [language](const char* source) { return LanguageText(language, Context, source); };
   CalcView view;
   // The model's rows become the grid's columns and its values the grid's rows.
   for (int modelRow = BaseLineRow; modelRow <= StartUpRow; ++modelRow) {
@@ -76,33 +79,40 @@ CalcView BuildCalcView(Series series, const DropResult& result, const TSelection
     }
   }
 
-  const QString recommendedLine =
-      QStringLiteral(" is the recommended filter size for the specified conditions");
   if (!result.Suitable()) {
     view.OverrideEnabled = false;
-    view.MemoLines << QStringLiteral("This Filter Size is UNSUITABLE");
+    view.MemoLines << text(QT_TRANSLATE_NOOP("CalcView", "This Filter Size is UNSUITABLE"));
     if (result.FlowTooHigh)
-      view.MemoLines << QStringLiteral("Required flow exceeds nominal flow of filter");
+      view.MemoLines << text(QT_TRANSLATE_NOOP("CalcView", "Required flow exceeds nominal flow of filter"));
     else if (result.OperatingTooHigh)
-      view.MemoLines << LimitLine(QStringLiteral("Operating"), record.OperatingDrop, record.HotLimit, units,
-                                  decimalSeparator);
+      view.MemoLines << LimitLine(
+          text(QT_TRANSLATE_NOOP("CalcView", "Operating Pressure Drop (%1) exceeds limit (%2)")),
+          record.OperatingDrop, record.HotLimit, units, decimalSeparator);
     else
-      view.MemoLines << LimitLine(QStringLiteral("Start-Up"), record.StartUpDrop, record.ColdLimit, units,
-                                  decimalSeparator);
+      view.MemoLines << LimitLine(
+          text(QT_TRANSLATE_NOOP("CalcView", "Start-Up Pressure Drop (%1) exceeds limit (%2)")),
+          record.StartUpDrop, record.ColdLimit, units, decimalSeparator);
   } else if (record.TestSize == record.RecommendedSize) {
     view.OverrideEnabled = false;
-    view.MemoLines << SeriesPrefix(series) + SeriesSizeText(series, record.TestSize) + recommendedLine;
+    view.MemoLines << text(QT_TRANSLATE_NOOP(
+                               "CalcView", "%1 is the recommended filter size for the specified conditions"))
+                          .arg(SeriesPrefix(series) + SeriesSizeText(series, record.TestSize));
   } else {
     view.OverrideEnabled = OverrideOffered(result, record);
-    view.MemoLines << QStringLiteral("This filter size is suitable, however, ") + SeriesPrefix(series) +
-                          SeriesSizeText(series, record.RecommendedSize) + recommendedLine;
+    view.MemoLines << text(QT_TRANSLATE_NOOP(
+                               "CalcView",
+                               "This filter size is suitable, however, %1 is the recommended filter "
+                               "size for the specified conditions"))
+                          .arg(SeriesPrefix(series) + SeriesSizeText(series, record.RecommendedSize));
   }
-  const QString verdict = !result.Suitable()                          ? QStringLiteral("unsuitable")
-                          : record.TestSize == record.RecommendedSize ? QStringLiteral("recommended")
-                                                                      : QStringLiteral("suitable");
+  const QString verdict = !result.Suitable() ? text(QT_TRANSLATE_NOOP("CalcView", "unsuitable"))
+                          : record.TestSize == record.RecommendedSize
+                              ? text(QT_TRANSLATE_NOOP("CalcView", "recommended"))
+                              : text(QT_TRANSLATE_NOOP("CalcView", "suitable"));
   const QStringList tabs = CalcTabCaptions(series);
   const int tab = record.TestSize - 1;
-  view.Announcement =
-      (tab >= 0 && tab < tabs.size() ? tabs.at(tab) : QString()) + QStringLiteral(", ") + verdict;
+  // The tab's caption and the verdict: "HK 014, recommended".
+  view.Announcement = text(QT_TRANSLATE_NOOP("CalcView", "%1, %2"))
+                          .arg(tab >= 0 && tab < tabs.size() ? tabs.at(tab) : QString(), verdict);
   return view;
 }

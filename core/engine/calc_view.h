@@ -2,6 +2,7 @@
 // What the calculations dialog shows for one size: grid cell texts, verdict lines and whether
 // "Override" is offered.
 
+#include "text_language.h"
 #include "engine/pressure_drop.h"
 #include "engine/selection_record.h"
 #include "units.h"
@@ -21,9 +22,9 @@ struct CalcView {
 };
 
 // Column captions "Base-line", "Operating", "Start Up".
-[[nodiscard]] const QStringList& CalcColumnCaptions();
+[[nodiscard]] QStringList CalcColumnCaptions();
 // Row captions "Viscosity cSt", "Multiplier", "   p(element)", "+ p(housing)", "= p(assembly)".
-[[nodiscard]] const QStringList& CalcRowCaptions();
+[[nodiscard]] QStringList CalcRowCaptions();
 // Tab captions "HK 014" ... "HK 160" or "LK 014" ... "LK 130".
 [[nodiscard]] QStringList CalcTabCaptions(Series series);
 // "Pressure shown in bar" / "Pressure shown in psi".
@@ -35,4 +36,5 @@ struct CalcView {
 
 // The view of the record's TestSize after ComputeDrops gave `result`.
 [[nodiscard]] CalcView BuildCalcView(Series series, const DropResult& result, const TSelectionRecord& record,
-                                     UnitSystem units, QChar decimalSeparator);
+                                     UnitSystem units, QChar decimalSeparator,
+                                     TextLanguage language = TextLanguage::Translated);

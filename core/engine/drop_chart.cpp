@@ -3,12 +3,18 @@
 #include "engine/calc_view.h"
 #include "number_format.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <set>
 
 namespace {
+
+QString Tr(const char* source) {
+  return QCoreApplication::translate("DropChart", source);
+}
 
 // At most this many steps between the whole flows sampled along a curve; the nominal flows and the
 // application's flow are sampled besides.
@@ -100,13 +106,17 @@ DropChart Build(const Record& record, Series series, int shownSize, UnitSystem u
 
   chart.HotLimit = ToDisplayPressure(record.HotLimit, units);
   chart.ColdLimit = ToDisplayPressure(record.ColdLimit, units);
-  chart.HotLimitCaption = QStringLiteral("Hot limit ") + PressureText(record.HotLimit, units, separator);
-  chart.ColdLimitCaption = QStringLiteral("Cold limit ") + PressureText(record.ColdLimit, units, separator);
-  chart.FlowCaption = QStringLiteral("Flow %1 %2").arg(record.FlowRate).arg(flowUnit);
-  chart.OperatingCaption = QStringLiteral("Operating viscosity %1 cSt").arg(record.HotViscosity);
-  chart.StartUpCaption = QStringLiteral("Start-up viscosity %1 cSt").arg(record.ColdViscosity);
-  chart.NominalCaption = QStringLiteral("Nominal flow");
-  chart.Title = QStringLiteral("Assembly pressure drop");
+  chart.HotLimitCaption =
+      Tr(QT_TRANSLATE_NOOP("DropChart", "Hot limit %1")).arg(PressureText(record.HotLimit, units, separator));
+  chart.ColdLimitCaption = Tr(QT_TRANSLATE_NOOP("DropChart", "Cold limit %1"))
+                               .arg(PressureText(record.ColdLimit, units, separator));
+  chart.FlowCaption = Tr(QT_TRANSLATE_NOOP("DropChart", "Flow %1 %2")).arg(record.FlowRate).arg(flowUnit);
+  chart.OperatingCaption =
+      Tr(QT_TRANSLATE_NOOP("DropChart", "Operating viscosity %1 cSt")).arg(record.HotViscosity);
+  chart.StartUpCaption =
+      Tr(QT_TRANSLATE_NOOP("DropChart", "Start-up viscosity %1 cSt")).arg(record.ColdViscosity);
+  chart.NominalCaption = Tr(QT_TRANSLATE_NOOP("DropChart", "Nominal flow"));
+  chart.Title = Tr(QT_TRANSLATE_NOOP("DropChart", "Assembly pressure drop"));
 
   const double limitTop = std::max(chart.HotLimit, chart.ColdLimit);
   double dropExtent = LimitHeadroom * limitTop;
@@ -119,8 +129,10 @@ DropChart Build(const Record& record, Series series, int shownSize, UnitSystem u
     chart.HasPoints = true;
     chart.OperatingPoint = {chart.Flow, ToDisplayPressure(operating, units)};
     chart.StartUpPoint = {chart.Flow, ToDisplayPressure(startUp, units)};
-    chart.OperatingPointCaption = QStringLiteral("Operating drop ") + DropText(operating, units, separator);
-    chart.StartUpPointCaption = QStringLiteral("Start-up drop ") + DropText(startUp, units, separator);
+    chart.OperatingPointCaption =
+        Tr(QT_TRANSLATE_NOOP("DropChart", "Operating drop %1")).arg(DropText(operating, units, separator));
+    chart.StartUpPointCaption =
+        Tr(QT_TRANSLATE_NOOP("DropChart", "Start-up drop %1")).arg(DropText(startUp, units, separator));
   }
   if (!(dropExtent > 0)) {
     // No limits to go by: the operating drops at the nominal flows.
@@ -128,8 +140,10 @@ DropChart Build(const Record& record, Series series, int shownSize, UnitSystem u
       dropExtent = std::max(dropExtent, curves.Operating.Nominal.Drop);
   }
 
-  chart.FlowAxis = RoundAxis(std::ceil(flowEnd), QStringLiteral("Flow (%1)").arg(flowUnit), separator);
-  chart.DropAxis = RoundAxis(dropExtent, QStringLiteral("Pressure drop (%1)").arg(pressureUnit), separator);
+  chart.FlowAxis =
+      RoundAxis(std::ceil(flowEnd), Tr(QT_TRANSLATE_NOOP("DropChart", "Flow (%1)")).arg(flowUnit), separator);
+  chart.DropAxis = RoundAxis(
+      dropExtent, Tr(QT_TRANSLATE_NOOP("DropChart", "Pressure drop (%1)")).arg(pressureUnit), separator);
   return chart;
 }
 
@@ -140,17 +154,18 @@ QString DescribeDropChart(const DropChart& chart) {
   for (const SizeCurves& curves : chart.Sizes)
     if (chart.Suitable[curves.Size - 1]) suitable << curves.Caption;
   QStringList sentences{chart.Title};
-  sentences << (suitable.isEmpty() ? QStringLiteral("No size is suitable")
-                                   : QStringLiteral("Suitable: ") + suitable.join(QStringLiteral(", ")));
-  if (chart.ShownSize != 0 && chart.HasPoints) {
-    QString shown = QStringLiteral("Shown: ") + chart.Sizes[chart.ShownSize - 1].Caption;
-    shown += QStringLiteral(", ") + chart.OperatingPointCaption.toLower() + QStringLiteral(", ") +
-             chart.StartUpPointCaption.toLower();
-    sentences << shown;
-  }
-  sentences << chart.HotLimitCaption + QStringLiteral(", ") + chart.ColdLimitCaption.toLower() +
-                   QStringLiteral(", ") + chart.FlowCaption.toLower();
-  return sentences.join(QStringLiteral(". ")) + QLatin1Char('.');
+  // The captions are lowered where they stand inside a sentence.
+  sentences << (suitable.isEmpty() ? Tr(QT_TRANSLATE_NOOP("DropChart", "No size is suitable"))
+                                   : Tr(QT_TRANSLATE_NOOP("DropChart", "Suitable: %1"))
+                                         .arg(suitable.join(Tr(QT_TRANSLATE_NOOP("DropChart", ", ")))));
+  if (chart.ShownSize != 0 && chart.HasPoints)
+    sentences << Tr(QT_TRANSLATE_NOOP("DropChart", "Shown: %1, %2, %3"))
+                     .arg(chart.Sizes[chart.ShownSize - 1].Caption, chart.OperatingPointCaption.toLower(),
+                          chart.StartUpPointCaption.toLower());
+  sentences << Tr(QT_TRANSLATE_NOOP("DropChart", "%1, %2, %3"))
+                   .arg(chart.HotLimitCaption, chart.ColdLimitCaption.toLower(), chart.FlowCaption.toLower());
+  return Tr(QT_TRANSLATE_NOOP("DropChart", "%1."))
+      .arg(sentences.join(Tr(QT_TRANSLATE_NOOP("DropChart", ". "))));
 }
 
 DropChart BuildDropChart(const THPFilter& record, int shownSize, UnitSystem units, QChar decimalSeparator) {

@@ -1,61 +1,75 @@
 #include "engine/option_catalog.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace {
 
 const QVector<ComboItem>& HpConnections() {
   static const QVector<ComboItem> items{
-      {QStringLiteral("BSP"), u'B'},
-      {QStringLiteral("NPT"), u'N'},
-      {QStringLiteral("SAE O-Ring thread"), u'U'},
-      {QStringLiteral("SAE flange (3000 psi)"), u'F'},
-      {QStringLiteral("SAE flange (6000 psi)"), u'G'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "BSP")), u'B'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "NPT")), u'N'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "SAE O-Ring thread")), u'U'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "SAE flange (3000 psi)")), u'F'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "SAE flange (6000 psi)")), u'G'},
   };
   return items;
 }
 
 const QVector<ComboItem>& RlConnections() {
   static const QVector<ComboItem> items{
-      {QStringLiteral("BSP"), u'B'},
-      {QStringLiteral("NPT"), u'N'},
-      {QStringLiteral("SAE O-Ring thread"), u'U'},
-      {QStringLiteral("SAE flange"), u'F'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "BSP")), u'B'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "NPT")), u'N'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "SAE O-Ring thread")), u'U'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "SAE flange")), u'F'},
   };
   return items;
 }
 
 const QStringList& HpMedia() {
   static const QStringList items{
-      QStringLiteral("Stainless fiber (&A)"), QStringLiteral("Stainless mesh &(B)"),
-      QStringLiteral("Poylester fiber (&C)"), QStringLiteral("Paper (&D)"),
-      QStringLiteral("Inorganic fiber (&E)"), QStringLiteral("Inorganic fiber (&F)"),
-      QStringLiteral("Inorganic fiber (&G)"), QStringLiteral("Inorganic fiber (&H)"),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Stainless fiber (&A)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Stainless mesh &(B)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Poylester fiber (&C)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Paper (&D)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Inorganic fiber (&E)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Inorganic fiber (&F)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Inorganic fiber (&G)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Inorganic fiber (&H)")),
   };
   return items;
 }
 
 const QStringList& RlMedia() {
   static const QStringList items{
-      QStringLiteral("Stainless fiber (&A)"), QStringLiteral("Stainless mesh (&B)"),
-      QStringLiteral("Paper (&D)"),           QStringLiteral("Inorganic fiber (&E)"),
-      QStringLiteral("Inorganic fiber (&G)"), QStringLiteral("Paper (&N)"),
-      QStringLiteral("Stainless mesh (&S) "),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Stainless fiber (&A)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Stainless mesh (&B)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Paper (&D)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Inorganic fiber (&E)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Inorganic fiber (&G)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Paper (&N)")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Stainless mesh (&S) ")),
   };
   return items;
 }
 
 const QStringList& HpMicrons() {
   static const QStringList items{
-      QStringLiteral("&3 micron"),  QStringLiteral("&5 micron"),  QStringLiteral("&10 micron"),
-      QStringLiteral("&20 micron"), QStringLiteral("&25 micron"), QStringLiteral("&40 micron"),
-      QStringLiteral("&60 micron"),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&3 micron")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&5 micron")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&10 micron")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&20 micron")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&25 micron")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&40 micron")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&60 micron")),
   };
   return items;
 }
 
 const QStringList& RlMicrons() {
-  static const QStringList items = HpMicrons() + QStringList{QStringLiteral("&100 micron")};
+  static const QStringList items =
+      HpMicrons() + QStringList{QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "&100 micron"))};
   return items;
 }
 
@@ -76,10 +90,10 @@ constexpr std::array<int, 7> rlAvailability{fineFibers, rlMeshes, paper,   fineF
 
 const QStringList& LeakageItems() {
   static const QStringList items{
-      QStringLiteral("Not Required"),
-      QStringLiteral("Position 1"),
-      QStringLiteral("Filter Cover"),
-      QStringLiteral("Position 2"),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Not Required")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Position 1")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Filter Cover")),
+      QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Position 2")),
   };
   return items;
 }
@@ -127,9 +141,9 @@ const std::array<SizeLists, 6>& ConnectionSizeLists() {
 
 const QVector<ComboItem>& SealItems() {
   static const QVector<ComboItem> items{
-      {QStringLiteral("NBR"), u'B'},
-      {QStringLiteral("EPDM"), u'E'},
-      {QStringLiteral("FPM"), u'V'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "NBR")), u'B'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "EPDM")), u'E'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "FPM")), u'V'},
   };
   return items;
 }
@@ -140,9 +154,11 @@ const QVector<ComboItem>& ConnectionItems(Series series) {
 
 const QVector<ComboItem>& ValveItems() {
   static const QVector<ComboItem> items{
-      {QStringLiteral("None (standard)"), u'O'}, {QStringLiteral("Bypass"), u'B'},
-      {QStringLiteral("Reverse Flow"), u'R'},    {QStringLiteral("Non Return"), u'N'},
-      {QStringLiteral("Multi-Function"), u'M'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "None (standard)")), u'O'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Bypass")), u'B'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Reverse Flow")), u'R'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Non Return")), u'N'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Multi-Function")), u'M'},
   };
   return items;
 }
@@ -187,38 +203,43 @@ QString WithoutFirstAmpersand(const QString& text) {
 
 const QVector<HPIndicatorType>& HPIndicatorTypes() {
   static const QVector<HPIndicatorType> types{
-      {QStringLiteral("No Indicator"), u' '},           {QStringLiteral("Visual Indicator"), u'V'},
-      {QStringLiteral("Visual/Automatic Reset"), u'A'}, {QStringLiteral("Electrical Switch"), u'E'},
-      {QStringLiteral("Electrical/Visual"), u'P'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "No Indicator")), u' '},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Visual Indicator")), u'V'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Visual/Automatic Reset")), u'A'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Electrical Switch")), u'E'},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Electrical/Visual")), u'P'},
   };
   return types;
 }
 
 const QVector<HPVoltage>& HPVoltages() {
   static const QVector<HPVoltage> voltages{
-      {QStringLiteral("24 V DC"), QStringLiteral("024")},
-      {QStringLiteral("110 V AC"), QStringLiteral("110")},
-      {QStringLiteral("220/240 V AC"), QStringLiteral("220")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "24 V DC")), QStringLiteral("024")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "110 V AC")), QStringLiteral("110")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "220/240 V AC")), QStringLiteral("220")},
   };
   return voltages;
 }
 
 const QVector<RLIndicatorType>& RLIndicatorTypes() {
   static const QVector<RLIndicatorType> types{
-      {QStringLiteral("No Indicator"), QStringLiteral(" ")},
-      {QStringLiteral("Pressure Gauge"), QStringLiteral("M")},
-      {QStringLiteral("Limit Switch 42V"), QStringLiteral("G 42")},
-      {QStringLiteral("Limit Switch 110V"), QStringLiteral("G 110")},
-      {QStringLiteral("Limit Switch 220V"), QStringLiteral("G 220")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "No Indicator")), QStringLiteral(" ")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Pressure Gauge")), QStringLiteral("M")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Limit Switch 42V")), QStringLiteral("G 42")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Limit Switch 110V")), QStringLiteral("G 110")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Limit Switch 220V")), QStringLiteral("G 220")},
   };
   return types;
 }
 
 const QVector<RLPosition>& RLPositions() {
   static const QVector<RLPosition> positions{
-      {QStringLiteral("Position 1"), u'1', QStringLiteral(" - Position 1")},
-      {QStringLiteral("Filter Cover"), u' ', QStringLiteral(" - Filter Cover")},
-      {QStringLiteral("Position 2"), u'2', QStringLiteral(" - Position 2")},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Position 1")), u'1',
+       QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", " - Position 1"))},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Filter Cover")), u' ',
+       QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", " - Filter Cover"))},
+      {QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "Position 2")), u'2',
+       QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", " - Position 2"))},
   };
   return positions;
 }
@@ -304,4 +325,9 @@ QStringList FeatureFieldTexts() {
   for (int item = 0; item < LeakageOilItems().size(); ++item)
     for (bool threaded : {false, true}) texts << FeatureDisplayText(item, threaded);
   return texts;
+}
+
+QString OptionDisplayText(const QString& text) {
+  if (text.isEmpty()) return text;
+  return QCoreApplication::translate("OptionCatalog", text.toUtf8().constData());
 }

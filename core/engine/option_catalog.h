@@ -9,6 +9,13 @@
 #include <QStringList>
 #include <optional>
 
+// The texts of the tables below are the source (English) texts: records, saved applications and
+// the order details keep them as they are. What shows them to a person passes them through
+// OptionDisplayText, which looks the whole text up under the context "OptionCatalog" (the
+// field texts listed at the end are every text a field can hold, so a translation can cover
+// them all).
+[[nodiscard]] QString OptionDisplayText(const QString& text);
+
 // --- Combo boxes of the selection windows -------------------------------------------------
 struct ComboItem {
   QString Text;

@@ -7,6 +7,7 @@
 #include "conditions/oil.h"
 #include "engine/calc_view.h"
 #include "number_format.h"
+#include "text_language.h"
 
 namespace {
 
@@ -17,10 +18,9 @@ struct SeriesRules {
 
 constexpr qint32 MaxViscosity = 3000;
 
-const QString& FlowNotEnteredText() {
-  static const QString text = QStringLiteral("Flow Rate has not been entered.");
-  return text;
-}
+// The checks' messages are made only when a check fails, so an accepted application translates
+// nothing.
+constexpr const char* Context = "SuggestChecks";
 
 Message Warning(const QString& text) {
   return Message{MessageKind::Warning, text};
@@ -29,19 +29,22 @@ Message Warning(const QString& text) {
 // One run of the checks: collects the messages and stops reading at the first malformed number.
 class Checker {
  public:
-  Checker(const SuggestInputs& inputs, const SeriesRules& rules, UnitSystem units, FieldRewrites rewrites)
-      : inputs_(inputs), rules_(rules), units_(units), rewrites_(rewrites) {}
+  Checker(const SuggestInputs& inputs, const SeriesRules& rules, UnitSystem units, FieldRewrites rewrites,
+          TextLanguage language)
+      : inputs_(inputs), rules_(rules), units_(units), rewrites_(rewrites), language_(language) {}
 
   [[nodiscard]] SuggestCheck& Result() { return check_; }
 
   // Reads a whole number the checks need; a malformed text ends the action with an error box.
   std::optional<qint32> ReadInteger(const QString& text) {
     const std::optional<int> value = ParseInteger(text);
-    if (!value) check_.Messages.append(Message{MessageKind::Error, InvalidIntegerMessage(text)});
+    if (!value) check_.Messages.append(Message{MessageKind::Error, InvalidIntegerMessage(text, language_)});
     return value;
   }
 
   void Warn(const QString& text) { check_.Messages.append(Warning(text)); }
+  void Warn(const char* source) { Warn(Text(source)); }
+  [[nodiscard]] QString Text(const char* source) const { return LanguageText(language_, Context, source); }
 
   // A text the checks write into a field, after the messages shown so far.
   void Write(SuggestField field, const QString& text) {
@@ -70,13 +73,13 @@ class Checker {
   // Oil mode: oil name, temperatures, then the viscosities of the oil at both temperatures.
   bool CheckOil(qint32 oilGrade) {
     if (!(inputs_.OilText > QStringLiteral(" "))) {
-      Warn(QStringLiteral("Oil has not been specified"));
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Oil has not been specified"));
       return false;
     }
     const std::optional<HotAndCold> temperatures = CheckPair(
         inputs_.HotTempText, inputs_.ColdTempText, SuggestField::HotTemp, SuggestField::ColdTemp,
         [this](qint32 t) { return CheckTemperature(t); }, [](qint32 hot, qint32 cold) { return hot < cold; },
-        QStringLiteral("Cold Temperature must be less than Hot"));
+        QT_TRANSLATE_NOOP("SuggestChecks", "Cold Temperature must be less than Hot"));
     if (!temperatures) return false;
 
     check_.HotTemp = temperatures->Hot;
@@ -94,7 +97,7 @@ class Checker {
         inputs_.HotViscosityText, inputs_.ColdViscosityText, SuggestField::HotViscosity,
         SuggestField::ColdViscosity, [this](qint32 v) { return CheckViscosity(v); },
         [](qint32 hot, qint32 cold) { return cold < hot; },
-        QStringLiteral("Hot Viscosity must be less than Cold"));
+        QT_TRANSLATE_NOOP("SuggestChecks", "Hot Viscosity must be less than Cold"));
     if (!viscosities) return false;
 
     check_.HotViscosity = viscosities->Hot;
@@ -107,29 +110,29 @@ class Checker {
 
   bool CheckFlow() {
     if (inputs_.FlowText.isEmpty()) {
-      Warn(FlowNotEnteredText());
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Flow Rate has not been entered."));
       return false;
     }
     const std::optional<qint32> flow = ReadInteger(inputs_.FlowText);
     if (!flow) return false;
     check_.FlowRate = *flow;
     if (*flow == 0) {
-      Warn(FlowNotEnteredText());
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Flow Rate has not been entered."));
       return false;
     }
     // A negative flow gets past the field's own range when it is read before the field loses the
     // focus (Enter) or pasted; it means no forward flow, which no size can be chosen for.
     if (*flow < 0) {
-      Warn(QStringLiteral("Flow Rate must be greater than zero."));
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Flow Rate must be greater than zero."));
       return false;
     }
     const double thousands = *flow / 1000.0;
     if (units_ == UnitSystem::Metric && thousands > 0.6001) {
-      Warn(QStringLiteral("Flow Rate must not exceed 600 litres per minute."));
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Flow Rate must not exceed 600 litres per minute."));
       return false;
     }
     if (units_ == UnitSystem::UsCustomary && thousands > 0.1601) {
-      Warn(QStringLiteral("Flow Rate must not exceed 160 gallons per minute."));
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Flow Rate must not exceed 160 gallons per minute."));
       return false;
     }
     return true;
@@ -137,7 +140,7 @@ class Checker {
 
   bool CheckMedia(quint8 mediaCode) {
     if (mediaCode == 0) {
-      Warn(QStringLiteral("Filter Media has not been specified"));
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Filter Media has not been specified"));
       return false;
     }
     return true;
@@ -161,7 +164,7 @@ class Checker {
   template <typename InRange, typename OutOfOrder>
   std::optional<HotAndCold> CheckPair(const QString& hotField, const QString& coldField, SuggestField hotBack,
                                       SuggestField coldBack, InRange inRange, OutOfOrder outOfOrder,
-                                      const QString& orderMessage) {
+                                      const char* orderMessage) {
     QString hotText = hotField;
     QString coldText = coldField;
     if (hotText.isEmpty()) Write(hotBack, hotText = QStringLiteral("0"));
@@ -184,14 +187,14 @@ class Checker {
   bool CheckTemperature(qint32 t) {
     const bool metric = units_ == UnitSystem::Metric;
     if (t > (metric ? 200 : 400)) {
-      Warn(metric ? QStringLiteral("Temperature must not exceed 200 C")
-                  : QStringLiteral("Temperature must not exceed 400 F"));
+      Warn(metric ? QT_TRANSLATE_NOOP("SuggestChecks", "Temperature must not exceed 200 C")
+                  : QT_TRANSLATE_NOOP("SuggestChecks", "Temperature must not exceed 400 F"));
       return false;
     }
     if (t < (metric ? -50 : -60)) {
       // "Temparature" is the message's exact text, misspelt as users and documents know it.
-      Warn(metric ? QStringLiteral("Temparature must be at least -50 C")
-                  : QStringLiteral("Temparature must be at least -60 F"));
+      Warn(metric ? QT_TRANSLATE_NOOP("SuggestChecks", "Temparature must be at least -50 C")
+                  : QT_TRANSLATE_NOOP("SuggestChecks", "Temparature must be at least -60 F"));
       return false;
     }
     return true;
@@ -199,11 +202,12 @@ class Checker {
 
   bool CheckViscosity(qint32 v) {
     if (v > MaxViscosity) {
-      Warn(QStringLiteral("Viscosity must not exceed 3000 cSt"));
+      Warn(QT_TRANSLATE_NOOP("SuggestChecks", "Viscosity must not exceed 3000 cSt"));
       return false;
     }
     if (v < rules_.MinViscosity) {
-      Warn(QStringLiteral("Viscosity must be at least %1 cSt").arg(rules_.MinViscosity));
+      Warn(Text(QT_TRANSLATE_NOOP("SuggestChecks", "Viscosity must be at least %1 cSt"))
+               .arg(rules_.MinViscosity));
       return false;
     }
     return true;
@@ -213,26 +217,31 @@ class Checker {
   const SeriesRules rules_;
   const UnitSystem units_;
   const FieldRewrites rewrites_;
+  const TextLanguage language_;
   SuggestCheck check_;
 };
 
 constexpr SeriesRules HPRules{1, -60};
 constexpr SeriesRules RLRules{30, -50};
 
-std::optional<QString> HPOptionsProblem(const THPFilter& record) {
-  if (record.SealCode == u' ') return QStringLiteral("Seal has not been specified");
-  if (record.ConnectionCode == u' ') return QStringLiteral("Connection has not been specified");
-  if (record.ValveCode == u' ') return QStringLiteral("Valve has not been specified");
-  return std::nullopt;
+const char* HPOptionsProblem(const THPFilter& record) {
+  if (record.SealCode == u' ') return QT_TRANSLATE_NOOP("SuggestChecks", "Seal has not been specified");
+  if (record.ConnectionCode == u' ')
+    return QT_TRANSLATE_NOOP("SuggestChecks", "Connection has not been specified");
+  if (record.ValveCode == u' ') return QT_TRANSLATE_NOOP("SuggestChecks", "Valve has not been specified");
+  return nullptr;
 }
 
-std::optional<QString> RLOptionsProblem(const TRLFilter& record) {
-  if (record.SealCode == u' ') return QStringLiteral("O-Ring Seal has not been specified");
-  if (record.ConnectionLetter() == u' ') return QStringLiteral("Connection has not been specified");
+const char* RLOptionsProblem(const TRLFilter& record) {
+  if (record.SealCode == u' ')
+    return QT_TRANSLATE_NOOP("SuggestChecks", "O-Ring Seal has not been specified");
+  if (record.ConnectionLetter() == u' ')
+    return QT_TRANSLATE_NOOP("SuggestChecks", "Connection has not been specified");
   const bool indicatorFitted = record.IndicatorCode.text() != QStringLiteral(" ");
   if (indicatorFitted && record.LeakageOil == u'L' && record.LeakagePos == record.IndicatorPos)
-    return QStringLiteral("Indicator and Leakage Oil Connection cannot be installed in the same Position");
-  return std::nullopt;
+    return QT_TRANSLATE_NOOP("SuggestChecks",
+                             "Indicator and Leakage Oil Connection cannot be installed in the same Position");
+  return nullptr;
 }
 
 void CopyCommonInputs(const SuggestInputs& inputs, const SuggestCheck& check, TSelectionRecord& record) {
@@ -265,11 +274,11 @@ int Search(Record& record, UnitSystem units) {
 }  // namespace
 
 SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const THPFilter& record, UnitSystem units,
-                                FieldRewrites rewrites) {
-  Checker checker(inputs, HPRules, units, rewrites);
+                                FieldRewrites rewrites, TextLanguage language) {
+  Checker checker(inputs, HPRules, units, rewrites, language);
   if (checker.CheckConditionsFlowAndMedia(record)) {
-    if (const std::optional<QString> problem = HPOptionsProblem(record))
-      checker.Warn(*problem);
+    if (const char* problem = HPOptionsProblem(record))
+      checker.Warn(problem);
     else
       checker.Result().Passed = true;
   }
@@ -277,11 +286,11 @@ SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const THPFilter& re
 }
 
 SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const TRLFilter& record, UnitSystem units,
-                                FieldRewrites rewrites) {
-  Checker checker(inputs, RLRules, units, rewrites);
+                                FieldRewrites rewrites, TextLanguage language) {
+  Checker checker(inputs, RLRules, units, rewrites, language);
   if (checker.CheckConditionsFlowAndMedia(record)) {
-    if (const std::optional<QString> problem = RLOptionsProblem(record))
-      checker.Warn(*problem);
+    if (const char* problem = RLOptionsProblem(record))
+      checker.Warn(problem);
     else
       checker.Result().Passed = true;
   }
@@ -312,17 +321,21 @@ int SearchSize(TRLFilter& record, UnitSystem units) {
   return Search(record, units);
 }
 
-QString NoFilterMessage() {
-  return QStringLiteral("No filter is suitable to these conditions.");
+QString NoFilterMessage(TextLanguage language) {
+  return LanguageText(language, Context,
+                      QT_TRANSLATE_NOOP("SuggestChecks", "No filter is suitable to these conditions."));
 }
 
 bool NeedsConnectionSize(const TRLFilter& record) {
   return record.ConnectionCode.text() != QStringLiteral("F ");
 }
 
-std::optional<Message> FlangeRuleMessage(const TRLFilter& record) {
+std::optional<Message> FlangeRuleMessage(const TRLFilter& record, TextLanguage language) {
   if (NeedsConnectionSize(record) || record.ChosenSize == 5 || record.ChosenSize == 6) return std::nullopt;
-  return Warning(QStringLiteral("SAE-Flange Connection is only available for LK 090 and LK 130 filters"));
+  return Warning(LanguageText(
+      language, Context,
+      QT_TRANSLATE_NOOP("SuggestChecks",
+                        "SAE-Flange Connection is only available for LK 090 and LK 130 filters")));
 }
 
 QString SuggestOutcome::PartNumber() const {
@@ -347,13 +360,13 @@ bool OrderableOnceFound(const TRLFilter&) {
   return false;
 }
 
-void Settle(THPFilter&, SuggestOutcome& outcome, SuggestDialogue&) {
+void Settle(THPFilter&, SuggestOutcome& outcome, SuggestDialogue&, TextLanguage) {
   outcome.OrderAllowed = true;
   outcome.End = SuggestEnd::Settled;
 }
 
 // The connection size the caller chooses, or the SAE-flange rule.
-void Settle(TRLFilter& record, SuggestOutcome& outcome, SuggestDialogue& dialogue) {
+void Settle(TRLFilter& record, SuggestOutcome& outcome, SuggestDialogue& dialogue, TextLanguage language) {
   outcome.OrderAllowed = false;
   if (NeedsConnectionSize(record)) {
     outcome.ConnectionSizesOffered = ConnectionSizes(record.ChosenSize, record.ConnectionLetter());
@@ -377,7 +390,7 @@ void Settle(TRLFilter& record, SuggestOutcome& outcome, SuggestDialogue& dialogu
     }
     record.SetConnectionSize(ConnectionSizeCharacter(*item));
     outcome.OrderAllowed = true;
-  } else if ((outcome.Refusal = FlangeRuleMessage(record))) {
+  } else if ((outcome.Refusal = FlangeRuleMessage(record, language))) {
     outcome.OrderAllowed = false;
   } else {
     outcome.OrderAllowed = true;
@@ -387,10 +400,10 @@ void Settle(TRLFilter& record, SuggestOutcome& outcome, SuggestDialogue& dialogu
 
 template <typename Record>
 SuggestOutcome Run(const FilterApplication& application, const Record& choices, SuggestDialogue& dialogue,
-                   FieldRewrites rewrites) {
+                   FieldRewrites rewrites, TextLanguage language) {
   const UnitSystem units = application.Units;
   SuggestOutcome outcome;
-  outcome.Check = CheckSuggestInputs(application.Fields, choices, units, rewrites);
+  outcome.Check = CheckSuggestInputs(application.Fields, choices, units, rewrites, language);
   dialogue.Checked(outcome.Check);
   if (!outcome.Check.Passed) {
     outcome.Sized = choices;
@@ -432,7 +445,7 @@ SuggestOutcome Run(const FilterApplication& application, const Record& choices, 
     return outcome;
   }
 
-  Settle(record, outcome, dialogue);
+  Settle(record, outcome, dialogue, language);
   outcome.Sized = record;
   if (outcome.End == SuggestEnd::Settled) dialogue.Settled(outcome);
   return outcome;
@@ -441,7 +454,8 @@ SuggestOutcome Run(const FilterApplication& application, const Record& choices, 
 }  // namespace
 
 SuggestOutcome Suggest(const FilterApplication& application, SuggestDialogue& dialogue,
-                       FieldRewrites rewrites) {
-  return std::visit([&](const auto& choices) { return Run(application, choices, dialogue, rewrites); },
-                    application.Choices);
+                       FieldRewrites rewrites, TextLanguage language) {
+  return std::visit(
+      [&](const auto& choices) { return Run(application, choices, dialogue, rewrites, language); },
+      application.Choices);
 }

@@ -11,6 +11,7 @@
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 #include "engine/rl_filter.h"
+#include "text_language.h"
 #include "units.h"
 
 #include <QVector>
@@ -48,10 +49,12 @@ enum class FieldRewrites { Listed, Skipped };
 // Reads the option codes and the oil grade of the record.
 [[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const THPFilter& record,
                                               UnitSystem units,
-                                              FieldRewrites rewrites = FieldRewrites::Listed);
+                                              FieldRewrites rewrites = FieldRewrites::Listed,
+                                              TextLanguage language = TextLanguage::Translated);
 [[nodiscard]] SuggestCheck CheckSuggestInputs(const SuggestInputs& inputs, const TRLFilter& record,
                                               UnitSystem units,
-                                              FieldRewrites rewrites = FieldRewrites::Listed);
+                                              FieldRewrites rewrites = FieldRewrites::Listed,
+                                              TextLanguage language = TextLanguage::Translated);
 
 // After the checks: conditions, display texts and limits into the record.
 void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, THPFilter& record);
@@ -63,12 +66,13 @@ int SearchSize(THPFilter& record, UnitSystem units);
 int SearchSize(TRLFilter& record, UnitSystem units);
 
 // "No filter is suitable to these conditions."
-[[nodiscard]] QString NoFilterMessage();
+[[nodiscard]] QString NoFilterMessage(TextLanguage language = TextLanguage::Translated);
 
 // Settling a return-line order: the connection-size dialog is asked unless the connection is "F ".
 [[nodiscard]] bool NeedsConnectionSize(const TRLFilter& record);
 // SAE flange: the order is allowed on sizes 5 and 6 only; the refusal message otherwise.
-[[nodiscard]] std::optional<Message> FlangeRuleMessage(const TRLFilter& record);
+[[nodiscard]] std::optional<Message> FlangeRuleMessage(const TRLFilter& record,
+                                                       TextLanguage language = TextLanguage::Translated);
 
 // How a suggestion ended.
 enum class SuggestEnd {
@@ -134,4 +138,5 @@ class SuggestDialogue {
 // "Suggest Filter" for an application: the checks, the copy, the search, the caller's override,
 // and for the return line the connection size or the SAE-flange rule.
 SuggestOutcome Suggest(const FilterApplication& application, SuggestDialogue& dialogue,
-                       FieldRewrites rewrites = FieldRewrites::Listed);
+                       FieldRewrites rewrites = FieldRewrites::Listed,
+                       TextLanguage language = TextLanguage::Translated);

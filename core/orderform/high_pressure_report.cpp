@@ -5,7 +5,10 @@
 #include <optional>
 
 #include "engine/hp_filter.h"
+#include "engine/option_catalog.h"
 #include "orderform/report_builder.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -132,16 +135,18 @@ OrderReport BuildReport(const THPFilter& filter, UnitSystem units, QChar decimal
   report.Labels = HighPressureLabels(filter);
 
   ReportSeriesText series;
-  series.Title = QStringLiteral("High Pressure Filters  HK-Series");
+  series.Title = QCoreApplication::translate("OrderForm", "High Pressure Filters  HK-Series");
   if (filter.ChosenSize != filter.RecommendedSize)
-    series.FilterSize = QStringLiteral("Nominated   (calculated size HK ") +
-                        THPFilter::SizeText(filter.RecommendedSize) + u')';
-  series.Options = {{{QStringLiteral("Seal"), filter.SealText},
-                     {QStringLiteral("Connection"), filter.ConnectionText},
-                     {QStringLiteral("Valve"), filter.ValveText},
-                     {QStringLiteral("Indicator"), filter.IndicatorText}}};
+    series.FilterSize = QCoreApplication::translate("OrderForm", "Nominated   (calculated size HK %1)")
+                            .arg(THPFilter::SizeText(filter.RecommendedSize));
+  series.Options = {
+      {{QCoreApplication::translate("OrderForm", "Seal"), OptionDisplayText(filter.SealText)},
+       {QCoreApplication::translate("OrderForm", "Connection"), OptionDisplayText(filter.ConnectionText)},
+       {QCoreApplication::translate("OrderForm", "Valve"), OptionDisplayText(filter.ValveText)},
+       {QCoreApplication::translate("OrderForm", "Indicator"), OptionDisplayText(filter.IndicatorText)}}};
   series.Recommendation = HighPressureRecommendation;
-  series.ClearanceCaption = QStringLiteral("Minimum clearance beneath bowl for servicing : ");
+  series.ClearanceCaption =
+      QCoreApplication::translate("OrderForm", "Minimum clearance beneath bowl for servicing : ");
   if (IsSize(filter.TestSize)) {
     const Clearance& clearance = Clearances[filter.TestSize - 1];
     series.ClearanceMillimetres = clearance.Millimetres;

@@ -67,6 +67,7 @@ struct OrderInfo {
   friend bool operator==(const OrderInfo&, const OrderInfo&) = default;
 };
 
+// The file's section and keys, read back by the programs: never translated.
 inline const QString OrderInfoSection = QStringLiteral("Order Info");
 inline const QString CompanyNameKey = QStringLiteral("Company Name");
 inline const QString ApplicationDescKey = QStringLiteral("Application Desc");

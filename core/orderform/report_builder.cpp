@@ -4,10 +4,18 @@
 #include <cmath>
 
 #include "brennmoor_version.h"
+#include "engine/option_catalog.h"
 #include "engine/selection_record.h"
 #include "number_format.h"
 
+#include <QCoreApplication>
+
 namespace {
+
+// The page's captions and sentences; the record's texts (names, option texts) are shown as given.
+QString Tr(const char* source) {
+  return QCoreApplication::translate("OrderForm", source);
+}
 
 // Six blanks between the unit and the comparison in every pressure-drop line.
 const QString DropGap = QStringLiteral("      ");
@@ -39,7 +47,8 @@ class RowWriter {
 };
 
 QString FromTo(int from, int to, const QString& unit) {
-  return QStringLiteral("From %1 to %2 ").arg(QString::number(from), QString::number(to)) + unit;
+  return Tr(QT_TRANSLATE_NOOP("OrderForm", "From %1 to %2 %3"))
+      .arg(QString::number(from), QString::number(to), unit);
 }
 
 }  // namespace
@@ -59,10 +68,10 @@ QString PermittedDropText(double bar, double base, DropLine line, UnitSystem uni
   const int width = (percent == 100 || line == DropLine::StartUp) ? 4 : 3;
   const QString pressure = FormatPrintf(ToDisplayPressure(bar, units), width, 1, decimalSeparator) + u' ' +
                            PressureUnit(units) + DropGap;
-  if (percent == 100) return pressure + QStringLiteral("(recommended maximum)");
+  if (percent == 100) return pressure + Tr(QT_TRANSLATE_NOOP("OrderForm", "(recommended maximum)"));
   if (percent > 100)
-    return pressure + QString::number(percent - 100) + QStringLiteral("% over Travek recommendation");
-  return pressure + QString::number(100 - percent) + QStringLiteral("% under Travek recommendation");
+    return pressure + Tr(QT_TRANSLATE_NOOP("OrderForm", "%1% over Travek recommendation")).arg(percent - 100);
+  return pressure + Tr(QT_TRANSLATE_NOOP("OrderForm", "%1% under Travek recommendation")).arg(100 - percent);
 }
 
 QString ExpectedDropText(double bar, double base, UnitSystem units, QChar decimalSeparator) {
@@ -70,14 +79,15 @@ QString ExpectedDropText(double bar, double base, UnitSystem units, QChar decima
   const QString pressure =
       FormatPrintf(ToDisplayPressure(bar, units), 4, 2, decimalSeparator) + u' ' + PressureUnit(units);
   if (percent <= 94) return pressure;
-  return pressure + DropGap + QString::number(percent) + QStringLiteral("% of Travek recommendation");
+  return pressure + DropGap + Tr(QT_TRANSLATE_NOOP("OrderForm", "%1% of Travek recommendation")).arg(percent);
 }
 
 QString ClearanceText(const QString& caption, std::optional<double> millimetres, int digits, UnitSystem units,
                       QChar decimalSeparator) {
   QString text = caption;
   if (millimetres) text += FormatGeneral(ToDisplayLength(*millimetres, units), digits, decimalSeparator);
-  text += units == UnitSystem::Metric ? QStringLiteral("mm") : QStringLiteral(" inches");
+  text += units == UnitSystem::Metric ? Tr(QT_TRANSLATE_NOOP("OrderForm", "mm"))
+                                      : Tr(QT_TRANSLATE_NOOP("OrderForm", " inches"));
   return text;
 }
 
@@ -90,57 +100,63 @@ void AddReportText(OrderReport& report, const TSelectionRecord& record, const Re
 
   rows.Add(ColumnTitle, StyleHeading, series.Title);
   rows.Next();
-  rows.Pair(ColumnHeading, QStringLiteral("Customer Name"), record.CompanyName);
+  rows.Pair(ColumnHeading, Tr(QT_TRANSLATE_NOOP("OrderForm", "Customer Name")), record.CompanyName);
   rows.Next();
-  rows.Pair(ColumnHeading, QStringLiteral("Filter Application"), record.ApplicationDesc);
+  rows.Pair(ColumnHeading, Tr(QT_TRANSLATE_NOOP("OrderForm", "Filter Application")), record.ApplicationDesc);
   rows.Next();
-  rows.Pair(ColumnHeading, QStringLiteral("Order Reference"), record.OrderReference);
+  rows.Pair(ColumnHeading, Tr(QT_TRANSLATE_NOOP("OrderForm", "Order Reference")), record.OrderReference);
   rows.Skip();
-  rows.Pair(ColumnHeading, QStringLiteral("Travek Filter Part Number"), partNumber);
+  rows.Pair(ColumnHeading, Tr(QT_TRANSLATE_NOOP("OrderForm", "Travek Filter Part Number")), partNumber);
   rows.Next();
-  rows.Pair(ColumnHeading, QStringLiteral("Replacement Filter Element"), elementNumber);
+  rows.Pair(ColumnHeading, Tr(QT_TRANSLATE_NOOP("OrderForm", "Replacement Filter Element")), elementNumber);
   rows.Skip();
 
-  rows.Add(ColumnHeading, StyleLabel, QStringLiteral("Selection made based on the following parameters"));
+  rows.Add(ColumnHeading, StyleLabel,
+           Tr(QT_TRANSLATE_NOOP("OrderForm", "Selection made based on the following parameters")));
   rows.Next();
   // The oil lines start one row further down, so the row under the heading stays empty.
   if (record.OilMode) {
     rows.Next();
-    rows.Pair(ColumnIndented, QStringLiteral("Oil Selected"), record.OilName);
+    rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Oil Selected")), record.OilName);
     rows.Next();
-    rows.Pair(ColumnIndented, QStringLiteral("Temperature"),
+    rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Temperature")),
               FromTo(record.ColdTemp, record.HotTemp,
-                     metric ? QStringLiteral("degrees Celsius") : QStringLiteral("degrees Fahrenheit")));
+                     metric ? Tr(QT_TRANSLATE_NOOP("OrderForm", "degrees Celsius"))
+                            : Tr(QT_TRANSLATE_NOOP("OrderForm", "degrees Fahrenheit"))));
   }
   rows.Next();
-  QString viscosity = FromTo(record.ColdViscosity, record.HotViscosity, QStringLiteral("cST"));
-  if (record.OilMode) viscosity += QStringLiteral(" (calculated)");
-  rows.Pair(ColumnIndented, QStringLiteral("Viscosity"), viscosity);
+  QString viscosity =
+      FromTo(record.ColdViscosity, record.HotViscosity, Tr(QT_TRANSLATE_NOOP("OrderForm", "cST")));
+  if (record.OilMode) viscosity += Tr(QT_TRANSLATE_NOOP("OrderForm", " (calculated)"));
+  rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Viscosity")), viscosity);
   rows.Next();
-  rows.Pair(ColumnIndented, QStringLiteral("Flow Rate"),
+  rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Flow Rate")),
             QString::number(record.FlowRate) +
-                (metric ? QStringLiteral(" litres per minute") : QStringLiteral(" gallons per minute")));
+                (metric ? Tr(QT_TRANSLATE_NOOP("OrderForm", " litres per minute"))
+                        : Tr(QT_TRANSLATE_NOOP("OrderForm", " gallons per minute"))));
   rows.Next();
-  rows.Pair(ColumnIndented, QStringLiteral("Filter Media"), record.MediaText);
+  rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Filter Media")),
+            OptionDisplayText(record.MediaText));
   rows.Skip();
 
   const RecommendedDrops& recommended = series.Recommendation;
-  rows.Add(ColumnIndented, StyleLabel, QStringLiteral("Maximum Pressure Drop Over Filter"));
+  rows.Add(ColumnIndented, StyleLabel,
+           Tr(QT_TRANSLATE_NOOP("OrderForm", "Maximum Pressure Drop Over Filter")));
   rows.Next();
   rows.Pair(
-      ColumnIndented, QStringLiteral("Start Up (cold)"),
+      ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Start Up (cold)")),
       PermittedDropText(record.ColdLimit, recommended.StartUp, DropLine::StartUp, report.Units, separator));
   rows.Next();
-  rows.Pair(ColumnIndented, QStringLiteral("Operating (hot)"),
+  rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Operating (hot)")),
             PermittedDropText(record.HotLimit, recommended.Operating, DropLine::Operating, report.Units,
                               separator));
   rows.Skip();
   if (series.FilterSize) {
-    rows.Pair(ColumnIndented, QStringLiteral("Filter Size"), *series.FilterSize);
+    rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Filter Size")), *series.FilterSize);
     rows.Skip();
   }
 
-  rows.Add(ColumnHeading, StyleLabel, QStringLiteral("Filter Options"));
+  rows.Add(ColumnHeading, StyleLabel, Tr(QT_TRANSLATE_NOOP("OrderForm", "Filter Options")));
   rows.Next();
   for (std::size_t i = 0; i < series.Options.size(); ++i) {
     rows.Pair(ColumnIndented, series.Options[i].Label, series.Options[i].Value);
@@ -148,12 +164,13 @@ void AddReportText(OrderReport& report, const TSelectionRecord& record, const Re
   }
   rows.Skip();
 
-  rows.Add(ColumnHeading, StyleLabel, QStringLiteral("Expected Operational Pressure Drop"));
+  rows.Add(ColumnHeading, StyleLabel,
+           Tr(QT_TRANSLATE_NOOP("OrderForm", "Expected Operational Pressure Drop")));
   rows.Next();
-  rows.Pair(ColumnIndented, QStringLiteral("Start Up (cold)"),
+  rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Start Up (cold)")),
             ExpectedDropText(record.StartUpDrop, recommended.StartUp, report.Units, separator));
   rows.Next();
-  rows.Pair(ColumnIndented, QStringLiteral("Operating (hot)"),
+  rows.Pair(ColumnIndented, Tr(QT_TRANSLATE_NOOP("OrderForm", "Operating (hot)")),
             ExpectedDropText(record.OperatingDrop, recommended.Operating, report.Units, separator));
 
   rows.MoveTo(NotesRow);
@@ -162,18 +179,21 @@ void AddReportText(OrderReport& report, const TSelectionRecord& record, const Re
                          report.Units, separator));
   rows.Skip();
   rows.Add(ColumnValue, StyleNote,
-           metric ? QStringLiteral("All dimensions are in millimetres (unless stated).")
-                  : QStringLiteral("All dimensions are in inches."));
+           metric ? Tr(QT_TRANSLATE_NOOP("OrderForm", "All dimensions are in millimetres (unless stated)."))
+                  : Tr(QT_TRANSLATE_NOOP("OrderForm", "All dimensions are in inches.")));
   rows.Next();
   rows.Add(ColumnValue, StyleNote,
-           QStringLiteral("Calculations are intended as a guide only. Diagrams are not to scale."));
+           Tr(QT_TRANSLATE_NOOP("OrderForm",
+                                "Calculations are intended as a guide only. Diagrams are not to scale.")));
   rows.Next();
   rows.Add(ColumnValue, StyleNote,
-           QStringLiteral("Technical specifications are subject to change without notification."));
+           Tr(QT_TRANSLATE_NOOP("OrderForm",
+                                "Technical specifications are subject to change without notification.")));
   rows.Skip();
   rows.Add(ColumnDate, StyleNote, date);
   rows.Next();
-  rows.Add(ColumnDate, StyleNote, QStringLiteral("Tarnwick Version " BRENNMOOR_VERSION));
+  rows.Add(ColumnDate, StyleNote,
+           Tr(QT_TRANSLATE_NOOP("OrderForm", "Tarnwick Version %1")).arg(QLatin1String(BRENNMOOR_VERSION)));
 }
 
 DimensionLabel EmptyLabel(int pictureX, int pictureY, int offsetX, int offsetY) {

@@ -4,7 +4,10 @@
 #include <array>
 
 #include "engine/rl_filter.h"
+#include "engine/option_catalog.h"
 #include "orderform/report_builder.h"
+
+#include <QCoreApplication>
 
 namespace {
 
@@ -65,19 +68,21 @@ OrderReport BuildReport(const TRLFilter& filter, UnitSystem units, QChar decimal
   report.Labels = ReturnLineLabels(filter.TestSize);
 
   ReportSeriesText series;
-  series.Title = QStringLiteral("Return Line Filters  LK-Series");
+  series.Title = QCoreApplication::translate("OrderForm", "Return Line Filters  LK-Series");
   if (filter.ChosenSize != filter.RecommendedSize)
-    series.FilterSize = QStringLiteral("Nominated   (calculated size LK ") +
-                        TRLFilter::SizeText(filter.RecommendedSize) + u')';
+    series.FilterSize = QCoreApplication::translate("OrderForm", "Nominated   (calculated size LK %1)")
+                            .arg(TRLFilter::SizeText(filter.RecommendedSize));
   // Any indicator other than none is marked as not fitted.
-  QString indicator = filter.IndicatorText;
-  if (filter.IndicatorCode.text() != QStringLiteral(" ")) indicator += QStringLiteral(" (but not fitted)");
-  series.Options = {{{QStringLiteral("Seal"), filter.SealText},
-                     {QStringLiteral("Connection"), filter.ConnectionText},
-                     {QStringLiteral("Indicator"), indicator},
-                     {QStringLiteral("Add. Features"), filter.FeatureText}}};
+  QString indicator = OptionDisplayText(filter.IndicatorText);
+  if (filter.IndicatorCode.text() != u" ")
+    indicator += QCoreApplication::translate("OrderForm", " (but not fitted)");
+  series.Options = {
+      {{QCoreApplication::translate("OrderForm", "Seal"), OptionDisplayText(filter.SealText)},
+       {QCoreApplication::translate("OrderForm", "Connection"), OptionDisplayText(filter.ConnectionText)},
+       {QCoreApplication::translate("OrderForm", "Indicator"), indicator},
+       {QCoreApplication::translate("OrderForm", "Add. Features"), OptionDisplayText(filter.FeatureText)}}};
   series.Recommendation = ReturnLineRecommendation;
-  series.ClearanceCaption = QStringLiteral("Removal clearance above cover : ");
+  series.ClearanceCaption = QCoreApplication::translate("OrderForm", "Removal clearance above cover : ");
   if (IsSize(filter.TestSize)) series.ClearanceMillimetres = Clearances[filter.TestSize - 1];
   series.ClearanceDigits = ClearanceDigits;
   AddReportText(report, filter, series, filter.PartNumber(), filter.ElementNumber(), date);

@@ -10,6 +10,7 @@
 #include "travek_logo.h"
 #include "fake_setup_dialogs.h"
 #include "install_fixture.h"
+#include "support/marking_translator.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTimer>
@@ -410,6 +412,50 @@ TEST(TravekLogo, TheMarkIsThePackagedIconsDrawing) {
     }
   EXPECT_GT(covered, Side * Side / 2);
   EXPECT_LT(differing, Side * Side / 50);
+}
+
+// Every text of the window goes through the translation, but the product's name and its sign.
+TEST_F(SetupFormTest, EveryWindowTextAndMessageIsTranslated) {
+  const MarkedTranslation marking;
+  Open();
+  EXPECT_TRUE(MarkingTranslator::IsMarked(form->windowTitle())) << form->windowTitle().toStdString();
+  const QSet<QString> names{QStringLiteral("Label15"), QStringLiteral("ProductName")};
+  int seen = 0;
+  for (const QLabel* label : form->findChildren<QLabel*>()) {
+    if (label->objectName().isEmpty() || label->text().isEmpty()) continue;
+    ++seen;
+    EXPECT_EQ(MarkingTranslator::IsMarked(label->text()), !names.contains(label->objectName()))
+        << label->objectName().toStdString() << ": " << label->text().toStdString();
+  }
+  for (const QPushButton* button : form->findChildren<QPushButton*>()) {
+    ++seen;
+    EXPECT_TRUE(MarkingTranslator::IsMarked(button->text()))
+        << button->objectName().toStdString() << ": " << button->text().toStdString();
+  }
+  EXPECT_GE(seen, 8);
+
+  // The busy status line, then the box and the status line of a finished install.
+  QString busyStatus;
+  QTimer::singleShot(0, [&] { busyStatus = Child<QStatusBar>("StatusBar1")->currentMessage(); });
+  RecordStatesAtMessages();
+  Child<QPushButton>("InstallBtn")->click();
+  EXPECT_EQ(busyStatus, MarkingTranslator::Mark(QStringLiteral("Copying files...")));
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Title, MarkingTranslator::Mark(QStringLiteral("Information")));
+  EXPECT_EQ(dialogs.Messages[0].Text, MarkingTranslator::Mark(QStringLiteral("Setup Complete!")));
+  ASSERT_EQ(statesAtMessages.size(), 1u);
+  EXPECT_EQ(statesAtMessages[0].Status, MarkingTranslator::Mark(QStringLiteral("Setup Complete!")));
+}
+
+TEST_F(SetupFormTest, AnInstallErrorIsTranslatedWithThePathAsItsArgument) {
+  const MarkedTranslation marking;
+  const QString emptyFolder = folders.Root() + QStringLiteral("/empty%1/");
+  QDir().mkpath(emptyFolder);
+  Open(emptyFolder);
+  Child<QPushButton>("InstallBtn")->click();
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Text, MarkingTranslator::Mark(QStringLiteral("Cannot locate source file %1."))
+                                          .arg(emptyFolder + QStringLiteral("Tarnwick")));
 }
 
 }  // namespace
