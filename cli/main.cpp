@@ -4,9 +4,27 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
 #include <iostream>
 
+namespace {
+
+// Under a limit of the address space (ulimit -v) the batch's threads and buffers can take all
+// that is left. The main thread's stack grows on demand, and a growth the limit refuses ends the
+// process with SIGSEGV: that happens when the main thread first goes deeper than before at just
+// that moment, as it does when it unwinds the std::bad_alloc it reports as "out of memory". So the
+// stack it will need is made part of the process before anything else is allocated.
+[[gnu::noinline]] void GrowMainStack() {
+  constexpr std::size_t bytes = 512 * 1024;
+  constexpr std::size_t page = 4096;
+  [[maybe_unused]] volatile char stack[bytes];
+  for (std::size_t end = bytes; end >= page; end -= page) stack[end - page] = 0;  // top down
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  GrowMainStack();
   std::ios::sync_with_stdio(false);
   QStringList arguments;
   // An argument that is not valid UTF-8 keeps its stray bytes apart (FileNameFromBytes), so that a

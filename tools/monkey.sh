@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Random use of the program, checked against its rules after every action (tests/gui/shell/monkey_test.cpp).
+# Random use of the program, checked against its rules after every action (tests/gui/program/monkey_test.cpp).
 #
 #   tools/monkey.sh RUN [COUNT]     run number RUN (any whole number), COUNT actions (default 20000)
 #
