@@ -14,6 +14,7 @@
 #include "kit/dialogs.h"
 #include "orderform/order_entry_form.h"
 #include "orderform/order_form_window.h"
+#include "orderform/print_queue.h"
 #include "orderform/report.h"
 #include "program/main_form.h"
 #include "returnline/rl_consize.h"
@@ -263,6 +264,13 @@ TEST_F(SeamTextsTest, OrderFormSaveAndPrintMessages) {
     EXPECT_TRUE(MarkingTranslator::IsMarked(message.Text)) << message.Text.toStdString();
   EXPECT_TRUE(fake.messages[0].Text.contains(u"could not be saved")) << fake.messages[0].Text.toStdString();
   EXPECT_TRUE(fake.messages[1].Text.contains(u"could not be printed")) << fake.messages[1].Text.toStdString();
+}
+
+// The print system's refusal goes into the print error (a queue of that name exists nowhere).
+TEST_F(SeamTextsTest, PrintQueueRefusal) {
+  const QString refusal = PrintQueueRefusal(QStringLiteral("no-such-queue-for-a-translation-test"));
+  EXPECT_TRUE(MarkingTranslator::IsMarked(refusal)) << refusal.toStdString();
+  EXPECT_TRUE(refusal.contains(u"does not exist")) << refusal.toStdString();
 }
 
 TEST_F(SeamTextsTest, OrderEntryFormWriteFailure) {
