@@ -22,6 +22,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -45,10 +46,11 @@ void BM_BareMainWindow(benchmark::State& state) {
 }
 
 // The program's start: the title, the eight long-lived windows in their order, the start window
-// shown.
-void BM_ProgramStartWindow(benchmark::State& state) {
+// shown; the windows after the start window built as the program builds them, or all of them at
+// creation (what building on first show saves).
+void BM_ProgramStartWindow(benchmark::State& state, WidgetBuild build) {
   for (auto _ : state) {
-    auto program = std::make_unique<TProgram>();
+    auto program = std::make_unique<TProgram>(ProgramSettingsFile(), build);
     ProcessUntilExposed(program->MainForm());
     state.PauseTiming();
     program.reset();
@@ -60,10 +62,11 @@ void BM_ProgramStartWindow(benchmark::State& state) {
   }
 }
 
-// Creating one long-lived window, hidden, as the program does at start (the windows after the
-// start window build their controls when first shown).
+// Creating one long-lived window, hidden, as the program does at start. The windows that build on
+// first show are measured both ways (`build`); the others always build at creation, which was
+// measured to cost too little of the start to defer (docs/performance.md).
 template <typename Window>
-void BM_Create(benchmark::State& state) {
+void BM_Create(benchmark::State& state, WidgetBuild build) {
   THPFilter hp;
   TRLFilter rl;
   SeriesDialogs dialogs;
@@ -71,19 +74,28 @@ void BM_Create(benchmark::State& state) {
   for (auto _ : state) {
     std::unique_ptr<QWidget> window;
     if constexpr (std::is_same_v<Window, THighPressureForm>)
-      window = std::make_unique<Window>(hp, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(hp, units, dialogs, nullptr, build);
     else if constexpr (std::is_same_v<Window, TReturnLineForm>)
-      window = std::make_unique<Window>(rl, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(rl, units, dialogs, nullptr, build);
     else if constexpr (std::is_same_v<Window, Tviewcalc>)
-      window = std::make_unique<Window>(hp, units, nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(hp, units, nullptr, build);
     else if constexpr (std::is_same_v<Window, TRLViewCalc>)
-      window = std::make_unique<Window>(rl, units, nullptr, WidgetBuild::OnFirstShow);
-    else if constexpr (std::is_same_v<Window, TMainForm>)
-      window = std::make_unique<Window>(units);
+      window = std::make_unique<Window>(rl, units, nullptr, build);
     else if constexpr (std::is_same_v<Window, TPressureOptions> || std::is_same_v<Window, TRLPressureOptions>)
-      window = std::make_unique<Window>(units, nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(units, nullptr);
     else
-      window = std::make_unique<Window>(nullptr, WidgetBuild::OnFirstShow);
+      window = std::make_unique<Window>(nullptr);
+    benchmark::DoNotOptimize(window.get());
+    state.PauseTiming();
+    window.reset();
+    state.ResumeTiming();
+  }
+}
+
+void BM_CreateMainForm(benchmark::State& state) {
+  const UnitSystem units = UnitSystemOfLocale();
+  for (auto _ : state) {
+    auto window = std::make_unique<TMainForm>(units);
     benchmark::DoNotOptimize(window.get());
     state.PauseTiming();
     window.reset();
@@ -109,15 +121,14 @@ void BM_FirstShow(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareMainWindow)->Name("Startup/BareQMainWindow")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ProgramStartWindow)->Name("Startup/ProgramStartWindow")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Create<TMainForm>)->Name("Create/TMainForm")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Create<THighPressureForm>)->Name("Create/THighPressureForm")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Create<TReturnLineForm>)->Name("Create/TReturnLineForm")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Create<TPressureOptions>)->Name("Create/TPressureOptions")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Create<TRLPressureOptions>)->Name("Create/TRLPressureOptions")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Create<Tviewcalc>)->Name("Create/Tviewcalc")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Create<TRLViewCalc>)->Name("Create/TRLViewCalc")->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Create<TSelectOil>)->Name("Create/TSelectOil")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ProgramStartWindow, OnFirstShow, WidgetBuild::OnFirstShow)
+    ->Name("Startup/ProgramStartWindow")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ProgramStartWindow, AtCreation, WidgetBuild::AtCreation)
+    ->Name("Startup/ProgramStartWindow/AtCreation")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CreateMainForm)->Name("Create/TMainForm")->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_FirstShow<THighPressureForm, THPFilter>)
     ->Name("FirstShow/THighPressureForm")
     ->Unit(benchmark::kMillisecond);
@@ -125,11 +136,40 @@ BENCHMARK(BM_FirstShow<TReturnLineForm, TRLFilter>)
     ->Name("FirstShow/TReturnLineForm")
     ->Unit(benchmark::kMillisecond);
 
+// A window that builds on first show, left for its first showing and built at creation.
+template <typename Window>
+void RegisterCreate(const char* name) {
+  for (const auto& [build, how] :
+       {std::pair{WidgetBuild::OnFirstShow, "OnFirstShow"}, std::pair{WidgetBuild::AtCreation, "AtCreation"}})
+    benchmark::RegisterBenchmark((QByteArray("Create/") + name + '/' + how).constData(), BM_Create<Window>,
+                                 build)
+        ->Unit(benchmark::kMicrosecond);
+}
+
+// A window that always builds at creation.
+template <typename Window>
+void RegisterCreateBuilt(const char* name) {
+  benchmark::RegisterBenchmark((QByteArray("Create/") + name).constData(), BM_Create<Window>,
+                               WidgetBuild::AtCreation)
+      ->Unit(benchmark::kMicrosecond);
+}
+
+void RegisterCreateBenchmarks() {
+  RegisterCreate<THighPressureForm>("THighPressureForm");
+  RegisterCreate<TReturnLineForm>("TReturnLineForm");
+  RegisterCreate<Tviewcalc>("Tviewcalc");
+  RegisterCreate<TRLViewCalc>("TRLViewCalc");
+  RegisterCreateBuilt<TPressureOptions>("TPressureOptions");
+  RegisterCreateBuilt<TRLPressureOptions>("TRLPressureOptions");
+  RegisterCreateBuilt<TSelectOil>("TSelectOil");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  RegisterCreateBenchmarks();
   ::benchmark::Initialize(&argc, argv);
   if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   ::benchmark::RunSpecifiedBenchmarks();

@@ -46,32 +46,27 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& obje
 
 }  // namespace
 
-TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QWidget* parent,
-                                             WidgetBuild build)
-    : QDialog(parent), series_(series), units_(units), limits_(StandardLimits(series)), saved_(limits_) {
+TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QWidget* parent)
+    : QDialog(parent),
+      series_(series),
+      units_(units),
+      limits_(StandardLimits(series)),
+      saved_(limits_),
+      hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("Hot"))),
+      cold_(
+          MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("Cold"))) {
   setWindowTitle(LookOf(series).Caption);
-  if (build == WidgetBuild::AtCreation) EnsureBuilt();
-}
-
-void TPressureLimitsDialog::setVisible(bool visible) {
-  if (visible) EnsureBuilt();
-  QDialog::setVisible(visible);
-}
-
-void TPressureLimitsDialog::EnsureBuilt() {
-  if (heading_) return;
-  heading_ =
+  auto* heading =
       new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this);
-  hot_ = MakeField(LookOf(series_).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("Hot"));
-  cold_ = MakeField(LookOf(series_).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("Cold"));
-  okBtn_ = MakeNamed<QPushButton>(LookOf(series_).OkButtonName, QStringLiteral("OK"), this);
-  standardBtn_ = MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), QStringLiteral("Standard"), this);
-  cancelBtn_ = MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this);
-  heading_->setObjectName(QStringLiteral("MaxPressureDropLabel"));
-  heading_->setAlignment(Qt::AlignCenter);
+  auto* okBtn = MakeNamed<QPushButton>(LookOf(series_).OkButtonName, QStringLiteral("OK"), this);
+  auto* standardBtn =
+      MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), QStringLiteral("Standard"), this);
+  auto* cancelBtn = MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this);
+  heading->setObjectName(QStringLiteral("MaxPressureDropLabel"));
+  heading->setAlignment(Qt::AlignCenter);
 
   auto* fields = new QGridLayout;
-  fields->addWidget(heading_, 0, 0, 1, 3);
+  fields->addWidget(heading, 0, 0, 1, 3);
   int row = 1;
   for (const LimitField* field : {&hot_, &cold_}) {
     fields->addWidget(field->Label, row, 0);
@@ -83,19 +78,19 @@ void TPressureLimitsDialog::EnsureBuilt() {
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(okBtn_);
-  buttons->addWidget(standardBtn_);
-  buttons->addWidget(cancelBtn_);
+  buttons->addWidget(okBtn);
+  buttons->addWidget(standardBtn);
+  buttons->addWidget(cancelBtn);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(fields);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
-  okBtn_->setDefault(true);
-  connect(okBtn_, &QPushButton::clicked, this, &TPressureLimitsDialog::OKBtnClick);
-  connect(standardBtn_, &QPushButton::clicked, this, &TPressureLimitsDialog::TravekDefaultBtnClick);
-  connect(cancelBtn_, &QPushButton::clicked, this, &QDialog::reject);
+  okBtn->setDefault(true);
+  connect(okBtn, &QPushButton::clicked, this, &TPressureLimitsDialog::OKBtnClick);
+  connect(standardBtn, &QPushButton::clicked, this, &TPressureLimitsDialog::TravekDefaultBtnClick);
+  connect(cancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   for (const LimitField* field : {&hot_, &cold_}) {
     QLineEdit* edit = field->Edit;
     connect(field->Up, &QToolButton::clicked, this, [this, edit] { Step(edit, true); });
@@ -146,7 +141,6 @@ PressureLimits TPressureLimitsDialog::Limits() const {
 }
 
 void TPressureLimitsDialog::ShowLimits() {
-  if (!heading_) return;  // not built yet: EnsureBuilt shows them
   const QChar separator = SystemDecimalSeparator();
   hot_.Edit->setText(LimitFieldText(limits_.HotLimit, units_, separator));
   cold_.Edit->setText(LimitFieldText(limits_.ColdLimit, units_, separator));
@@ -246,8 +240,8 @@ void TPressureLimitsDialog::done(int result) {
   QDialog::done(result);
 }
 
-TPressureOptions::TPressureOptions(UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TPressureLimitsDialog(Series::HighPressure, units, parent, build) {}
+TPressureOptions::TPressureOptions(UnitSystem units, QWidget* parent)
+    : TPressureLimitsDialog(Series::HighPressure, units, parent) {}
 
-TRLPressureOptions::TRLPressureOptions(UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TPressureLimitsDialog(Series::ReturnLine, units, parent, build) {}
+TRLPressureOptions::TRLPressureOptions(UnitSystem units, QWidget* parent)
+    : TPressureLimitsDialog(Series::ReturnLine, units, parent) {}

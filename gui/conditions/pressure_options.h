@@ -5,7 +5,6 @@
 // (standard limits in force) or ResultCancel (limits as they were when shown).
 
 #include "conditions/pressure_limits.h"
-#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QDialog>
@@ -32,11 +31,8 @@ class TPressureLimitsDialog : public QDialog {
   // when the dialog was shown.
   void done(int result) override;
 
-  // Builds the controls first when the dialog is shown the first time.
-  void setVisible(bool visible) override;
-
  protected:
-  TPressureLimitsDialog(Series series, UnitSystem units, QWidget* parent, WidgetBuild build);
+  TPressureLimitsDialog(Series series, UnitSystem units, QWidget* parent);
   void showEvent(QShowEvent* event) override;  // FormActivate
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -50,8 +46,6 @@ class TPressureLimitsDialog : public QDialog {
     QToolButton* Down = nullptr;
   };
 
-  // Makes the controls, once, and shows the limits in them.
-  void EnsureBuilt();
   LimitField MakeField(const QString& editName, const QString& spinName, const QString& caption);
   void ShowLimits();
   void Step(QLineEdit* edit, bool up);
@@ -63,25 +57,18 @@ class TPressureLimitsDialog : public QDialog {
   const UnitSystem units_;
   PressureLimits limits_;
   PressureLimits saved_;
-  // The controls, made once by EnsureBuilt().
-  QLabel* heading_ = nullptr;
-  LimitField hot_;
-  LimitField cold_;
-  QPushButton* okBtn_ = nullptr;
-  QPushButton* standardBtn_ = nullptr;
-  QPushButton* cancelBtn_ = nullptr;
+  const LimitField hot_;
+  const LimitField cold_;
 };
 
 class TPressureOptions : public TPressureLimitsDialog {  // high pressure, "Pressure Limits"
   Q_OBJECT
  public:
-  explicit TPressureOptions(UnitSystem units, QWidget* parent = nullptr,
-                            WidgetBuild build = WidgetBuild::AtCreation);
+  explicit TPressureOptions(UnitSystem units, QWidget* parent = nullptr);
 };
 
 class TRLPressureOptions : public TPressureLimitsDialog {  // return line, "Pressure Options"
   Q_OBJECT
  public:
-  explicit TRLPressureOptions(UnitSystem units, QWidget* parent = nullptr,
-                              WidgetBuild build = WidgetBuild::AtCreation);
+  explicit TRLPressureOptions(UnitSystem units, QWidget* parent = nullptr);
 };

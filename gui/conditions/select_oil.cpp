@@ -68,26 +68,16 @@ QPixmap BrandPicture(const QString& name, const QFont& baseFont) {
 
 }  // namespace
 
-TSelectOil::TSelectOil(QWidget* parent, WidgetBuild build) : QDialog(parent) {
+TSelectOil::TSelectOil(QWidget* parent)
+    : QDialog(parent),
+      brandGroup_(new QButtonGroup(this)),
+      brandButtons_{MakeBrandButton(OilBrand::ISO),   MakeBrandButton(OilBrand::Ampol),
+                    MakeBrandButton(OilBrand::BP),    MakeBrandButton(OilBrand::Castrol),
+                    MakeBrandButton(OilBrand::Mobil), MakeBrandButton(OilBrand::Shell)},
+      oilList_(new QListWidget(this)),
+      okBtn_(new QPushButton(QStringLiteral("OK"), this)),
+      cancelBtn_(new QPushButton(QStringLiteral("Cancel"), this)) {
   setWindowTitle(QStringLiteral("Select Oil"));
-  if (build == WidgetBuild::AtCreation) EnsureBuilt();
-}
-
-void TSelectOil::setVisible(bool visible) {
-  if (visible) EnsureBuilt();
-  QDialog::setVisible(visible);
-}
-
-void TSelectOil::EnsureBuilt() {
-  if (oilList_) return;
-  brandGroup_ = new QButtonGroup(this);
-  brandButtons_ = {MakeBrandButton(OilBrand::ISO),   MakeBrandButton(OilBrand::Ampol),
-                   MakeBrandButton(OilBrand::BP),    MakeBrandButton(OilBrand::Castrol),
-                   MakeBrandButton(OilBrand::Mobil), MakeBrandButton(OilBrand::Shell)};
-  oilList_ = new QListWidget(this);
-  okBtn_ = new QPushButton(QStringLiteral("OK"), this);
-  cancelBtn_ = new QPushButton(QStringLiteral("Cancel"), this);
-
   oilList_->setObjectName(QStringLiteral("OilList"));
   oilList_->setAccessibleName(QStringLiteral("Oils"));
   oilList_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -5,7 +5,6 @@
 // SelectedOil() and IsoText() (decimal text of the chosen grade). Cancel changes nothing.
 
 #include "conditions/oil.h"
-#include "kit/widget_build.h"
 
 #include <QDialog>
 #include <array>
@@ -19,10 +18,7 @@ class QToolButton;
 class TSelectOil : public QDialog {
   Q_OBJECT
  public:
-  explicit TSelectOil(QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
-
-  // Builds the controls first when the dialog is shown the first time.
-  void setVisible(bool visible) override;
+  explicit TSelectOil(QWidget* parent = nullptr);
 
   void SetSelectedOil(const QString& oil);
   [[nodiscard]] QString SelectedOil() const;
@@ -33,8 +29,6 @@ class TSelectOil : public QDialog {
   void showEvent(QShowEvent* event) override;  // FormActivate
 
  private:
-  // Makes the controls, once, with the ISO grades listed.
-  void EnsureBuilt();
   QToolButton* MakeBrandButton(OilBrand brand);
   QToolButton* BrandButton(OilBrand brand) const;
   // ISOBtnClick: the brand's button down, its list shown with nothing selected, OK disabled.
@@ -48,10 +42,9 @@ class TSelectOil : public QDialog {
   QString selectedOil_;
   QString isoText_;
   bool selectingByCode_ = false;
-  // The controls, made once by EnsureBuilt().
-  QButtonGroup* brandGroup_ = nullptr;
-  std::array<QToolButton*, 6> brandButtons_{};
-  QListWidget* oilList_ = nullptr;
-  QPushButton* okBtn_ = nullptr;
-  QPushButton* cancelBtn_ = nullptr;
+  QButtonGroup* const brandGroup_;
+  const std::array<QToolButton*, 6> brandButtons_;
+  QListWidget* const oilList_;
+  QPushButton* const okBtn_;
+  QPushButton* const cancelBtn_;
 };

@@ -159,60 +159,70 @@ void TViewCalcDialog::FitToScreen() {
 }
 
 void TViewCalcDialog::EnsureBuilt() {
-  if (grid_) return;
-  grid_ = MakeGrid(this);
-  memo_ = MakeMemo(this);
-  tabs_ = MakeTabs(series_, this);
-  chart_ = new TDropChartView(this);
-  unitsLabel_ = new QLabel(this);
-  overrideButton_ = MakeButton(QStringLiteral("OverrideBtn"), tr("&Override"), this);
-  closeButton_ = MakeButton(QStringLiteral("BitBtn1"), tr("&Close"), this);
-  unitsLabel_->setObjectName(QStringLiteral("PressureUnitsLabel"));
-  closeButton_->setFocusPolicy(Qt::ClickFocus);
-  closeButton_->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+  if (!controls_) controls_ = std::make_unique<const Controls>(MakeControls());
+}
+
+const TViewCalcDialog::Controls& TViewCalcDialog::Ui() const {
+  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
+  return *controls_;
+}
+
+TViewCalcDialog::Controls TViewCalcDialog::MakeControls() {
+  Controls made;
+  made.Grid = MakeGrid(this);
+  made.Memo = MakeMemo(this);
+  made.Tabs = MakeTabs(series_, this);
+  made.Chart = new TDropChartView(this);
+  made.UnitsLabel = new QLabel(this);
+  made.OverrideButton = MakeButton(QStringLiteral("OverrideBtn"), tr("&Override"), this);
+  made.CloseButton = MakeButton(QStringLiteral("BitBtn1"), tr("&Close"), this);
+  made.UnitsLabel->setObjectName(QStringLiteral("PressureUnitsLabel"));
+  made.CloseButton->setFocusPolicy(Qt::ClickFocus);
+  made.CloseButton->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
 
   auto* buttons = new QHBoxLayout;
-  buttons->addWidget(unitsLabel_);
+  buttons->addWidget(made.UnitsLabel);
   buttons->addStretch();
-  buttons->addWidget(overrideButton_);
-  buttons->addWidget(closeButton_);
+  buttons->addWidget(made.OverrideButton);
+  buttons->addWidget(made.CloseButton);
 
   // The chart is the one part that gives way on a small screen: it shrinks to its smallest
   // readable size, then scrolls. The grid, the verdict, the tabs and the buttons always show.
-  chartArea_ = new ChartArea(this);
-  chartArea_->setObjectName(QStringLiteral("DropChartArea"));
-  chartArea_->setWidget(chart_);
-  chartArea_->setWidgetResizable(true);
-  chartArea_->setFrameShape(QFrame::NoFrame);
-  chartArea_->setFocusPolicy(Qt::NoFocus);
-  chartArea_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
-  chartArea_->setMinimumHeight(4 * fontMetrics().lineSpacing());
+  made.ChartArea = new ChartArea(this);
+  made.ChartArea->setObjectName(QStringLiteral("DropChartArea"));
+  made.ChartArea->setWidget(made.Chart);
+  made.ChartArea->setWidgetResizable(true);
+  made.ChartArea->setFrameShape(QFrame::NoFrame);
+  made.ChartArea->setFocusPolicy(Qt::NoFocus);
+  made.ChartArea->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+  made.ChartArea->setMinimumHeight(4 * fontMetrics().lineSpacing());
 
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(grid_);
-  layout->addWidget(memo_);
-  layout->addWidget(tabs_);
-  layout->addWidget(chartArea_, 1);
+  layout->addWidget(made.Grid);
+  layout->addWidget(made.Memo);
+  layout->addWidget(made.Tabs);
+  layout->addWidget(made.ChartArea, 1);
   layout->addLayout(buttons);
   layout->setSizeConstraint(QLayout::SetMinimumSize);
 
-  connect(overrideButton_, &QPushButton::clicked, this, &QDialog::accept);
-  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+  connect(made.OverrideButton, &QPushButton::clicked, this, &QDialog::accept);
+  connect(made.CloseButton, &QPushButton::clicked, this, &QDialog::reject);
   // A click on the tab already shown while no tab is selected must count as a change too. A
   // click on the empty end of the row (index -1) is no choice of a tab.
-  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+  connect(made.Tabs, &QTabBar::tabBarClicked, this, [this](int index) {
     if (index >= 0) SetTabIndex(index);
   });
-  connect(tabs_, &QTabBar::currentChanged, this, &TViewCalcDialog::SetTabIndex);
+  connect(made.Tabs, &QTabBar::currentChanged, this, &TViewCalcDialog::SetTabIndex);
+  return made;
 }
 
 void TViewCalcDialog::SetTabIndex(int index) {
   EnsureBuilt();
-  if (index < -1 || index >= tabs_->count() || index == tabIndex_) return;
+  if (index < -1 || index >= Ui().Tabs->count() || index == tabIndex_) return;
   tabIndex_ = index;
   if (index >= 0) {
-    const QSignalBlocker blocker(tabs_);
-    tabs_->setCurrentIndex(index);
+    const QSignalBlocker blocker(Ui().Tabs);
+    Ui().Tabs->setCurrentIndex(index);
   }
   TabSet1Click();
 }
@@ -222,7 +232,7 @@ int TViewCalcDialog::TabIndex() const {
 }
 
 void TViewCalcDialog::showEvent(QShowEvent* event) {
-  unitsLabel_->setText(PressureUnitsLine(units_));
+  Ui().UnitsLabel->setText(PressureUnitsLine(units_));
   QDialog::showEvent(event);
 }
 
@@ -247,7 +257,7 @@ void TViewCalcDialog::TabSet1Click() {
   std::visit([size](auto& record) { record.TestSize = static_cast<quint8>(size); }, record_);
   const DropResult result = RunModel();
   ShowView(BuildCalcView(series_, result, ShownRecord(), units_, SystemDecimalSeparator()));
-  chart_->SetChart(std::visit(
+  Ui().Chart->SetChart(std::visit(
       [&](const auto& record) { return BuildDropChart(record, size, units_, SystemDecimalSeparator()); },
       record_));
 }
@@ -255,16 +265,16 @@ void TViewCalcDialog::TabSet1Click() {
 void TViewCalcDialog::ShowView(const CalcView& view) {
   for (int row = 1; row < GridRows; ++row)
     for (int column = 1; column < GridColumns; ++column)
-      grid_->item(row, column)->setText(view.Cells[row - 1][column - 1]);
-  memo_->setPlainText(view.MemoLines.join(QLatin1Char('\n')));
-  overrideButton_->setEnabled(view.OverrideEnabled);
+      Ui().Grid->item(row, column)->setText(view.Cells[row - 1][column - 1]);
+  Ui().Memo->setPlainText(view.MemoLines.join(QLatin1Char('\n')));
+  Ui().OverrideButton->setEnabled(view.OverrideEnabled);
   // A screen reader announces the tab it moves to with the size's verdict, and reads the verdict
   // with the grid.
-  for (int tab = 0; tab < tabs_->count(); ++tab)
-    tabs_->setAccessibleTabName(tab, tab == tabIndex_ ? view.Announcement : QString());
-  grid_->setAccessibleDescription(view.Announcement);
+  for (int tab = 0; tab < Ui().Tabs->count(); ++tab)
+    Ui().Tabs->setAccessibleTabName(tab, tab == tabIndex_ ? view.Announcement : QString());
+  Ui().Grid->setAccessibleDescription(view.Announcement);
   if (QAccessible::isActive()) {
-    QAccessibleEvent changed(tabs_, QAccessible::NameChanged);
+    QAccessibleEvent changed(Ui().Tabs, QAccessible::NameChanged);
     changed.setChild(tabIndex_);
     QAccessible::updateAccessibility(&changed);
   }

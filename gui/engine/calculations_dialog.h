@@ -12,6 +12,8 @@
 
 #include <QDialog>
 
+#include <memory>
+
 struct CalcView;
 struct DropChart;
 class QLabel;
@@ -47,8 +49,22 @@ class TViewCalcDialog : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
+  // The controls, made together when the dialog is first shown or its tab is first set.
+  struct Controls {
+    QTableWidget* Grid = nullptr;
+    QPlainTextEdit* Memo = nullptr;
+    QTabBar* Tabs = nullptr;
+    TDropChartView* Chart = nullptr;
+    QScrollArea* ChartArea = nullptr;
+    QLabel* UnitsLabel = nullptr;
+    QPushButton* OverrideButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+  };
   // Makes the controls, once.
   void EnsureBuilt();
+  [[nodiscard]] Controls MakeControls();
+  // The controls; using them before EnsureBuilt() ends the program.
+  [[nodiscard]] const Controls& Ui() const;
   // Sizes the dialog to its preferred size, or to the screen it opens on when that is smaller.
   void FitToScreen();
   void TabSet1Click();
@@ -61,16 +77,7 @@ class TViewCalcDialog : public QDialog {
   SeriesRecord record_;
   const UnitSystem units_;
   int tabIndex_ = -1;  // -1: no tab selected
-
-  // The controls, made once by EnsureBuilt().
-  QTableWidget* grid_ = nullptr;
-  QPlainTextEdit* memo_ = nullptr;
-  QTabBar* tabs_ = nullptr;
-  TDropChartView* chart_ = nullptr;
-  QScrollArea* chartArea_ = nullptr;
-  QLabel* unitsLabel_ = nullptr;
-  QPushButton* overrideButton_ = nullptr;
-  QPushButton* closeButton_ = nullptr;
+  std::unique_ptr<const Controls> controls_;
 };
 
 class Tviewcalc : public TViewCalcDialog {  // high pressure

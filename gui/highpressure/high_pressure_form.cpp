@@ -35,13 +35,26 @@ THighPressureForm::THighPressureForm(THPFilter& seriesRecord, UnitSystem unitSys
 }
 
 void THighPressureForm::BuildSeriesRows() {
-  ValveCombo = MakeOptionCombo(QStringLiteral("ValveCombo"), ValveItems());
-  AddOptionRow(ValveRow, tr("Valve"), ValveCombo);
-  ValveCombo->SelectItem(0);
-  SetTabChain({FilterOptionBtn, SealCombo, ConnectCombo, ValveCombo, IndicatorOptionBtn});
-  SetPlainTextFields({FilterMaterialEdit, IndicatorEdit, OilEdit, Filter});
-  connect(IndicatorEdit, &QLineEdit::textChanged, this, &THighPressureForm::FilterMaterialEditChange);
-  connect(ValveCombo, &TOptionCombo::Changed, this, &THighPressureForm::ValveComboChange);
+  seriesControls_ = std::make_unique<SeriesControls>();
+  SeriesControls& rows = *seriesControls_;
+  rows.ValveCombo = MakeOptionCombo(QStringLiteral("ValveCombo"), ValveItems());
+  AddOptionRow(ValveRow, tr("Valve"), rows.ValveCombo);
+  rows.ValveCombo->SelectItem(0);
+  SetTabChain(
+      {Ui().FilterOptionBtn, Ui().SealCombo, Ui().ConnectCombo, rows.ValveCombo, Ui().IndicatorOptionBtn});
+  SetPlainTextFields({Ui().FilterMaterialEdit, Ui().IndicatorEdit, Ui().OilEdit, Ui().Filter});
+  connect(Ui().IndicatorEdit, &QLineEdit::textChanged, this, &THighPressureForm::FilterMaterialEditChange);
+  connect(rows.ValveCombo, &TOptionCombo::Changed, this, &THighPressureForm::ValveComboChange);
+}
+
+THighPressureForm::SeriesControls& THighPressureForm::SeriesUi() {
+  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
+  return *seriesControls_;
+}
+
+const THighPressureForm::SeriesControls& THighPressureForm::SeriesUi() const {
+  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
+  return *seriesControls_;
 }
 
 SeriesRecord THighPressureForm::RecordValue() const {
@@ -53,31 +66,32 @@ void THighPressureForm::TakeRecord(const SeriesRecord& sized) {
 }
 
 void THighPressureForm::ReadSeriesInputs(SuggestInputs& inputs) const {
-  inputs.ValveText = ValveCombo->Text();
+  inputs.ValveText = SeriesUi().ValveCombo->Text();
 }
 
 void THighPressureForm::ShowSeriesInputs(const SuggestInputs& inputs) {
-  ShowComboChoice(ValveCombo, ValveItems(), hpRecord.ValveCode, inputs.ValveText);
+  ShowComboChoice(SeriesUi().ValveCombo, ValveItems(), hpRecord.ValveCode, inputs.ValveText);
 }
 
 void THighPressureForm::ConnectComboChange() {
-  hpRecord.ConnectionCode = ComboCode(ConnectionItems(Series::HighPressure), ConnectCombo->SelectedIndex());
+  hpRecord.ConnectionCode =
+      ComboCode(ConnectionItems(Series::HighPressure), Ui().ConnectCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 
 void THighPressureForm::ValveComboChange() {
-  hpRecord.ValveCode = ComboCode(ValveItems(), ValveCombo->SelectedIndex());
+  hpRecord.ValveCode = ComboCode(ValveItems(), SeriesUi().ValveCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 
 void THighPressureForm::FilterOptionBtnClick() {
-  EditHPMedia(this, hpRecord, FilterMaterialEdit);
+  EditHPMedia(this, hpRecord, Ui().FilterMaterialEdit);
   FilterMaterialEditChange();
 }
 
 void THighPressureForm::IndicatorOptionBtnClick() {
   // The indicator field's own change signal clears the suggestion when its text changes.
-  EditHPIndicator(this, hpRecord, IndicatorEdit);
+  EditHPIndicator(this, hpRecord, Ui().IndicatorEdit);
 }
 
 std::unique_ptr<QDialog> THighPressureForm::MakeOrderForm() {

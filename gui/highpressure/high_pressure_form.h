@@ -27,5 +27,13 @@ class THighPressureForm : public TSelectionForm {
   void ValveComboChange();
 
   THPFilter& hpRecord;
-  TOptionCombo* ValveCombo = nullptr;
+  // The series' own controls (the valve row), made by BuildSeriesRows()
+  // after the shared ones.
+  struct SeriesControls {
+    TOptionCombo* ValveCombo = nullptr;
+  };
+  // The series' controls; using them before they are built ends the program.
+  [[nodiscard]] SeriesControls& SeriesUi();
+  [[nodiscard]] const SeriesControls& SeriesUi() const;
+  std::unique_ptr<SeriesControls> seriesControls_;
 };

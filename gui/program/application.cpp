@@ -12,7 +12,7 @@
 
 #include <QApplication>
 
-TProgram::TProgram(const QString& settingsFile)
+TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
     : Units(UnitSystemOfLocale()), Settings(settingsFile, QSettings::IniFormat), Recent(Settings) {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
@@ -23,17 +23,16 @@ TProgram::TProgram(const QString& settingsFile)
   UseProgramStyle();
 
   mainForm_ = std::make_unique<TMainForm>(Units);
-  // The windows after the start window build their controls when first shown: the start window
-  // comes up sooner.
-  highPressureForm_ =
-      std::make_unique<THighPressureForm>(HPFilter, Units, HPDialogs, nullptr, WidgetBuild::OnFirstShow);
-  returnLineForm_ =
-      std::make_unique<TReturnLineForm>(RLFilter, Units, RLDialogs, nullptr, WidgetBuild::OnFirstShow);
-  pressureOptions_ = std::make_unique<TPressureOptions>(Units, nullptr, WidgetBuild::OnFirstShow);
-  rlPressureOptions_ = std::make_unique<TRLPressureOptions>(Units, nullptr, WidgetBuild::OnFirstShow);
-  viewCalc_ = std::make_unique<Tviewcalc>(HPFilter, Units, nullptr, WidgetBuild::OnFirstShow);
-  rlViewCalc_ = std::make_unique<TRLViewCalc>(RLFilter, Units, nullptr, WidgetBuild::OnFirstShow);
-  selectOil_ = std::make_unique<TSelectOil>(nullptr, WidgetBuild::OnFirstShow);
+  // The selection windows and the calculations dialogs build their controls when first shown
+  // (unless `build` says otherwise): the start window comes up sooner. The other dialogs cost too
+  // little to build to be worth deferring.
+  highPressureForm_ = std::make_unique<THighPressureForm>(HPFilter, Units, HPDialogs, nullptr, build);
+  returnLineForm_ = std::make_unique<TReturnLineForm>(RLFilter, Units, RLDialogs, nullptr, build);
+  pressureOptions_ = std::make_unique<TPressureOptions>(Units);
+  rlPressureOptions_ = std::make_unique<TRLPressureOptions>(Units);
+  viewCalc_ = std::make_unique<Tviewcalc>(HPFilter, Units, nullptr, build);
+  rlViewCalc_ = std::make_unique<TRLViewCalc>(RLFilter, Units, nullptr, build);
+  selectOil_ = std::make_unique<TSelectOil>();
 
   HPDialogs = SeriesDialogs{PressureOptions(), ViewCalc(), SelectOil()};
   RLDialogs = SeriesDialogs{RLPressureOptions(), RLViewCalc(), SelectOil()};

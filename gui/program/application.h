@@ -4,6 +4,7 @@
 
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
+#include "kit/widget_build.h"
 #include "selection/series_dialogs.h"
 #include "recent_files.h"
 #include "units.h"
@@ -26,8 +27,10 @@ class TProgram {
   // Sets the application title, decides the unit system from the regional settings and creates
   // the windows in order, each in that unit system: start window, high-pressure window, return-line window,
   // the two pressure-limit dialogs, the two calculations dialogs, the oil dialog. Only the start window is
-  // shown. The program's settings (the recent files) are kept in `settingsFile`.
-  explicit TProgram(const QString& settingsFile = ProgramSettingsFile());
+  // shown. The program's settings (the recent files) are kept in `settingsFile`. The windows after
+  // the start window build their controls when first shown, unless `build` says at creation.
+  explicit TProgram(const QString& settingsFile = ProgramSettingsFile(),
+                    WidgetBuild build = WidgetBuild::OnFirstShow);
   ~TProgram();
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;

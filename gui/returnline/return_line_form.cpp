@@ -40,14 +40,28 @@ TReturnLineForm::TReturnLineForm(TRLFilter& seriesRecord, UnitSystem unitSystem,
 }
 
 void TReturnLineForm::BuildSeriesRows() {
-  FeatureEdit = MakeReadOnlyField(QStringLiteral("FeatureEdit"), tr("None"));
-  FeatureOptionBtn = MakeChangeButton(QStringLiteral("FeatureOptionBtn"));
-  FeatureOptionBtn->setAccessibleName(tr("Change additional features"));
-  AddOptionRow(FeatureRow, tr("Add. Features"), FeatureEdit, FeatureOptionBtn);
-  SetTabChain({FilterMaterialEdit, FilterOptionBtn, SealCombo, ConnectCombo, IndicatorEdit,
-               IndicatorOptionBtn, FeatureEdit, FeatureOptionBtn, Filter});
-  SetPlainTextFields({FilterMaterialEdit, IndicatorEdit, OilEdit, Filter, FeatureEdit});
-  connect(FeatureOptionBtn, &QPushButton::clicked, this, &TReturnLineForm::FeatureOptionBtnClick);
+  seriesControls_ = std::make_unique<SeriesControls>();
+  SeriesControls& rows = *seriesControls_;
+  rows.FeatureEdit = MakeReadOnlyField(QStringLiteral("FeatureEdit"), tr("None"));
+  rows.FeatureOptionBtn = MakeChangeButton(QStringLiteral("FeatureOptionBtn"));
+  rows.FeatureOptionBtn->setAccessibleName(tr("Change additional features"));
+  AddOptionRow(FeatureRow, tr("Add. Features"), rows.FeatureEdit, rows.FeatureOptionBtn);
+  SetTabChain({Ui().FilterMaterialEdit, Ui().FilterOptionBtn, Ui().SealCombo, Ui().ConnectCombo,
+               Ui().IndicatorEdit, Ui().IndicatorOptionBtn, rows.FeatureEdit, rows.FeatureOptionBtn,
+               Ui().Filter});
+  SetPlainTextFields(
+      {Ui().FilterMaterialEdit, Ui().IndicatorEdit, Ui().OilEdit, Ui().Filter, rows.FeatureEdit});
+  connect(rows.FeatureOptionBtn, &QPushButton::clicked, this, &TReturnLineForm::FeatureOptionBtnClick);
+}
+
+TReturnLineForm::SeriesControls& TReturnLineForm::SeriesUi() {
+  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
+  return *seriesControls_;
+}
+
+const TReturnLineForm::SeriesControls& TReturnLineForm::SeriesUi() const {
+  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
+  return *seriesControls_;
 }
 
 SeriesRecord TReturnLineForm::RecordValue() const {
@@ -59,11 +73,11 @@ void TReturnLineForm::TakeRecord(const SeriesRecord& sized) {
 }
 
 void TReturnLineForm::ReadSeriesInputs(SuggestInputs& inputs) const {
-  inputs.FeatureText = FeatureEdit->text();
+  inputs.FeatureText = SeriesUi().FeatureEdit->text();
 }
 
 void TReturnLineForm::ShowSeriesInputs(const SuggestInputs& inputs) {
-  FeatureEdit->setText(inputs.FeatureText);
+  SeriesUi().FeatureEdit->setText(inputs.FeatureText);
 }
 
 std::optional<int> TReturnLineForm::ConnectionSizeItemOf(const SeriesRecord& sized) const {
@@ -84,23 +98,23 @@ void TReturnLineForm::ClearSeriesSuggestion() {
 }
 
 void TReturnLineForm::ConnectComboChange() {
-  const QChar letter = ComboCode(ConnectionItems(Series::ReturnLine), ConnectCombo->SelectedIndex());
+  const QChar letter = ComboCode(ConnectionItems(Series::ReturnLine), Ui().ConnectCombo->SelectedIndex());
   rlRecord.ConnectionCode = QString(letter) + StandardConnectionSize;
   FilterMaterialEditChange();
 }
 
 void TReturnLineForm::FilterOptionBtnClick() {
-  EditRLMedia(this, rlRecord, FilterMaterialEdit);
+  EditRLMedia(this, rlRecord, Ui().FilterMaterialEdit);
   FilterMaterialEditChange();
 }
 
 void TReturnLineForm::IndicatorOptionBtnClick() {
-  EditRLIndicator(this, rlRecord, IndicatorEdit);
+  EditRLIndicator(this, rlRecord, Ui().IndicatorEdit);
   FilterMaterialEditChange();
 }
 
 void TReturnLineForm::FeatureOptionBtnClick() {
-  EditRLFeatures(this, rlRecord, FeatureEdit);
+  EditRLFeatures(this, rlRecord, SeriesUi().FeatureEdit);
   FilterMaterialEditChange();
 }
 

@@ -31,6 +31,14 @@ class TReturnLineForm : public TSelectionForm {
   void FeatureOptionBtnClick();
 
   TRLFilter& rlRecord;
-  QLineEdit* FeatureEdit = nullptr;
-  QPushButton* FeatureOptionBtn = nullptr;
+  // The series' own controls (the additional features row), made by BuildSeriesRows()
+  // after the shared ones.
+  struct SeriesControls {
+    QLineEdit* FeatureEdit = nullptr;
+    QPushButton* FeatureOptionBtn = nullptr;
+  };
+  // The series' controls; using them before they are built ends the program.
+  [[nodiscard]] SeriesControls& SeriesUi();
+  [[nodiscard]] const SeriesControls& SeriesUi() const;
+  std::unique_ptr<SeriesControls> seriesControls_;
 };

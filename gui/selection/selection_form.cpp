@@ -171,98 +171,113 @@ void TSelectionForm::setVisible(bool visible) {
 }
 
 void TSelectionForm::EnsureBuilt() {
-  if (built) return;
-  built = true;
-  Image1 = new TMakerLogo(LogoSize, this);
-  Trademark = new QLabel(QStringLiteral("\u00AE"), this);
-  RadioButton1 = new QRadioButton(tr("Oil"), this);
-  RadioButton2 = new QRadioButton(tr("Viscosity"), this);
-  Panels = new QStackedWidget(this);
-  Panel1 = new QWidget(Panels);
-  Panel2 = new QWidget(Panels);
-  OilEdit = new TPlainTextField(QString(), Panel1);
-  SelectOilBtn = MakeNamed<QPushButton>(QStringLiteral("SelectOilBtn"), tr("Change..."), Panel1);
-  HotTempEdit = MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
-                              QStringLiteral("0"), tr("Hot temperature"), Panel1);
-  ColdTempEdit = MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature, 10,
-                               QStringLiteral("0"), tr("Cold temperature"), Panel1);
-  TemperatureLabel = new QLabel(Panel1);
-  EHotViscosity = MakeSpinField(QStringLiteral("EHotViscosity"), MinViscosity, MaxViscosity, 1,
-                                QStringLiteral("30"), tr("Hot viscosity"), Panel2);
-  EColdViscosity = MakeSpinField(QStringLiteral("EColdViscosity"), MinViscosity, MaxViscosity, 1,
-                                 QStringLiteral("30"), tr("Cold viscosity"), Panel2);
-  EFlowRate = MakeSpinField(QStringLiteral("EFlowRate"), MinFlow, MaxFlow, 10, QStringLiteral("0"),
-                            tr("Flow rate"), this);
-  FlowRateLabel = new QLabel(this);
-  FilterMaterialEdit = MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this);
-  FilterOptionBtn = MakeNamed<QPushButton>(QStringLiteral("FilterOptionBtn"), tr("Change..."), this);
-  SealCombo = MakeCombo(QStringLiteral("SealCombo"), SealItems(), this);
-  ConnectCombo = MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this);
-  IndicatorEdit = MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this);
-  IndicatorOptionBtn = MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this);
-  Filter = MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this);
-  TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
-  OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
-  Open1 = MakeNamed<QAction>(QStringLiteral("Open1"), tr("&Open..."), this);
-  Save1 = MakeNamed<QAction>(QStringLiteral("Save1"), tr("&Save"), this);
-  SaveAs1 = MakeNamed<QAction>(QStringLiteral("SaveAs1"), tr("Save &As..."), this);
-  Recent1 = new QMenu(tr("Open &Recent"), this);
-  Close1 = MakeNamed<QAction>(QStringLiteral("Close1"), tr("Close"), this);
-  Exit1 = MakeNamed<QAction>(QStringLiteral("Exit1"), setup.ExitCaption, this);
-  Edit1 = new QMenu(tr("&Edit"), this);
-  Cut1 = MakeNamed<QAction>(QStringLiteral("Cut1"), tr("Cu&t"), this);
-  Copy1 = MakeNamed<QAction>(QStringLiteral("Copy1"), tr("&Copy"), this);
-  Paste1 = MakeNamed<QAction>(QStringLiteral("Paste1"), tr("&Paste"), this);
-  CopyPartNumber1 = MakeNamed<QAction>(QStringLiteral("CopyPartNumber1"), tr("Copy Part &Number"), this);
-  StandardPressureLimits =
+  if (controls_) return;
+  controls_ = std::make_unique<Controls>();
+  Controls& ui = *controls_;
+  ui.Image1 = new TMakerLogo(LogoSize, this);
+  ui.Trademark = new QLabel(QStringLiteral("\u00AE"), this);
+  ui.RadioButton1 = new QRadioButton(tr("Oil"), this);
+  ui.RadioButton2 = new QRadioButton(tr("Viscosity"), this);
+  ui.Panels = new QStackedWidget(this);
+  ui.Panel1 = new QWidget(ui.Panels);
+  ui.Panel2 = new QWidget(ui.Panels);
+  ui.OilEdit = new TPlainTextField(QString(), ui.Panel1);
+  ui.SelectOilBtn = MakeNamed<QPushButton>(QStringLiteral("SelectOilBtn"), tr("Change..."), ui.Panel1);
+  ui.HotTempEdit = MakeSpinField(QStringLiteral("HotTempEdit"), setup.MinTemperature, setup.MaxTemperature,
+                                 10, QStringLiteral("0"), tr("Hot temperature"), ui.Panel1);
+  ui.ColdTempEdit = MakeSpinField(QStringLiteral("ColdTempEdit"), setup.MinTemperature, setup.MaxTemperature,
+                                  10, QStringLiteral("0"), tr("Cold temperature"), ui.Panel1);
+  ui.TemperatureLabel = new QLabel(ui.Panel1);
+  ui.EHotViscosity = MakeSpinField(QStringLiteral("EHotViscosity"), MinViscosity, MaxViscosity, 1,
+                                   QStringLiteral("30"), tr("Hot viscosity"), ui.Panel2);
+  ui.EColdViscosity = MakeSpinField(QStringLiteral("EColdViscosity"), MinViscosity, MaxViscosity, 1,
+                                    QStringLiteral("30"), tr("Cold viscosity"), ui.Panel2);
+  ui.EFlowRate = MakeSpinField(QStringLiteral("EFlowRate"), MinFlow, MaxFlow, 10, QStringLiteral("0"),
+                               tr("Flow rate"), this);
+  ui.FlowRateLabel = new QLabel(this);
+  ui.FilterMaterialEdit =
+      MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this);
+  ui.FilterOptionBtn = MakeNamed<QPushButton>(QStringLiteral("FilterOptionBtn"), tr("Change..."), this);
+  ui.SealCombo = MakeCombo(QStringLiteral("SealCombo"), SealItems(), this);
+  ui.ConnectCombo = MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this);
+  ui.IndicatorEdit =
+      MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this);
+  ui.IndicatorOptionBtn = MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this);
+  ui.Filter = MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this);
+  ui.TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
+  ui.OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
+  ui.Open1 = MakeNamed<QAction>(QStringLiteral("Open1"), tr("&Open..."), this);
+  ui.Save1 = MakeNamed<QAction>(QStringLiteral("Save1"), tr("&Save"), this);
+  ui.SaveAs1 = MakeNamed<QAction>(QStringLiteral("SaveAs1"), tr("Save &As..."), this);
+  ui.Recent1 = new QMenu(tr("Open &Recent"), this);
+  ui.Close1 = MakeNamed<QAction>(QStringLiteral("Close1"), tr("Close"), this);
+  ui.Exit1 = MakeNamed<QAction>(QStringLiteral("Exit1"), setup.ExitCaption, this);
+  ui.Edit1 = new QMenu(tr("&Edit"), this);
+  ui.Cut1 = MakeNamed<QAction>(QStringLiteral("Cut1"), tr("Cu&t"), this);
+  ui.Copy1 = MakeNamed<QAction>(QStringLiteral("Copy1"), tr("&Copy"), this);
+  ui.Paste1 = MakeNamed<QAction>(QStringLiteral("Paste1"), tr("&Paste"), this);
+  ui.CopyPartNumber1 = MakeNamed<QAction>(QStringLiteral("CopyPartNumber1"), tr("Copy Part &Number"), this);
+  ui.StandardPressureLimits =
       MakeNamed<QAction>(QStringLiteral("StandardPressureLimits"), tr("Standard Pressure Limits"), this);
-  CustomPressureLimits =
+  ui.CustomPressureLimits =
       MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this);
-  ViewCalculations1 = MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
-  optionGrid = new QGridLayout;
+  ui.ViewCalculations1 =
+      MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
+  ui.OptionGrid = new QGridLayout;
 
   // The change buttons say to a screen reader what they change; the text they show stays.
-  SelectOilBtn->setAccessibleName(tr("Change oil type"));
-  FilterOptionBtn->setAccessibleName(tr("Change filter media"));
-  IndicatorOptionBtn->setAccessibleName(tr("Change indicator"));
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setAccessibleName(tr("TRAVEK logo"));
-  Trademark->setObjectName(setup.TrademarkName);
-  RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
-  RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel2->setObjectName(QStringLiteral("Panel2"));
-  OilEdit->setObjectName(QStringLiteral("OilEdit"));
-  TemperatureLabel->setObjectName(QStringLiteral("TemperatureLabel"));
-  FlowRateLabel->setObjectName(QStringLiteral("FlowRateLabel"));
-  RadioButton1->setChecked(true);
-  OrderBtn->setEnabled(false);
-  TarnwickBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+  ui.SelectOilBtn->setAccessibleName(tr("Change oil type"));
+  ui.FilterOptionBtn->setAccessibleName(tr("Change filter media"));
+  ui.IndicatorOptionBtn->setAccessibleName(tr("Change indicator"));
+  ui.Image1->setObjectName(QStringLiteral("Image1"));
+  ui.Image1->setAccessibleName(tr("TRAVEK logo"));
+  ui.Trademark->setObjectName(setup.TrademarkName);
+  ui.RadioButton1->setObjectName(QStringLiteral("RadioButton1"));
+  ui.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
+  ui.Panel1->setObjectName(QStringLiteral("Panel1"));
+  ui.Panel2->setObjectName(QStringLiteral("Panel2"));
+  ui.OilEdit->setObjectName(QStringLiteral("OilEdit"));
+  ui.TemperatureLabel->setObjectName(QStringLiteral("TemperatureLabel"));
+  ui.FlowRateLabel->setObjectName(QStringLiteral("FlowRateLabel"));
+  ui.RadioButton1->setChecked(true);
+  ui.OrderBtn->setEnabled(false);
+  ui.TarnwickBtn->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
   BuildLayout(setup);
   BuildMenus();
   FormCreate();
 
-  connect(RadioButton1, &QRadioButton::clicked, this, &TSelectionForm::RadioButton1Click);
-  connect(RadioButton2, &QRadioButton::clicked, this, &TSelectionForm::RadioButton1Click);
-  connect(SelectOilBtn, &QPushButton::clicked, this, &TSelectionForm::SelectOilBtnClick);
+  connect(ui.RadioButton1, &QRadioButton::clicked, this, &TSelectionForm::RadioButton1Click);
+  connect(ui.RadioButton2, &QRadioButton::clicked, this, &TSelectionForm::RadioButton1Click);
+  connect(ui.SelectOilBtn, &QPushButton::clicked, this, &TSelectionForm::SelectOilBtnClick);
   // Every condition field clears the suggestion when its text really changes (the hot
   // temperature too: a suggestion must not outlive the conditions it was made for).
-  for (TSpinField* field : {HotTempEdit, ColdTempEdit, EHotViscosity, EColdViscosity, EFlowRate})
+  for (TSpinField* field :
+       {ui.HotTempEdit, ui.ColdTempEdit, ui.EHotViscosity, ui.EColdViscosity, ui.EFlowRate})
     connect(field, &TSpinField::TextChanged, this, &TSelectionForm::FilterMaterialEditChange);
-  connect(FilterMaterialEdit, &QLineEdit::textChanged, this, &TSelectionForm::FilterMaterialEditChange);
-  connect(FilterOptionBtn, &QPushButton::clicked, this, [this] { FilterOptionBtnClick(); });
-  connect(IndicatorOptionBtn, &QPushButton::clicked, this, [this] { IndicatorOptionBtnClick(); });
-  connect(SealCombo, &TOptionCombo::Changed, this, &TSelectionForm::SealComboChange);
-  connect(ConnectCombo, &TOptionCombo::Changed, this, [this] { ConnectComboChange(); });
-  connect(TarnwickBtn, &QPushButton::clicked, this, &TSelectionForm::TarnwickBtnClick);
-  connect(OrderBtn, &QPushButton::clicked, this, &TSelectionForm::OrderBtnClick);
+  connect(ui.FilterMaterialEdit, &QLineEdit::textChanged, this, &TSelectionForm::FilterMaterialEditChange);
+  connect(ui.FilterOptionBtn, &QPushButton::clicked, this, [this] { FilterOptionBtnClick(); });
+  connect(ui.IndicatorOptionBtn, &QPushButton::clicked, this, [this] { IndicatorOptionBtnClick(); });
+  connect(ui.SealCombo, &TOptionCombo::Changed, this, &TSelectionForm::SealComboChange);
+  connect(ui.ConnectCombo, &TOptionCombo::Changed, this, [this] { ConnectComboChange(); });
+  connect(ui.TarnwickBtn, &QPushButton::clicked, this, &TSelectionForm::TarnwickBtnClick);
+  connect(ui.OrderBtn, &QPushButton::clicked, this, &TSelectionForm::OrderBtnClick);
   connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { RememberFocus(now); });
   for (QWidget* field :
-       {static_cast<QWidget*>(OilEdit), static_cast<QWidget*>(HotTempEdit->Editor()),
-        static_cast<QWidget*>(ColdTempEdit->Editor()), static_cast<QWidget*>(EHotViscosity->Editor()),
-        static_cast<QWidget*>(EColdViscosity->Editor()), static_cast<QWidget*>(EFlowRate->Editor())})
+       {static_cast<QWidget*>(ui.OilEdit), static_cast<QWidget*>(ui.HotTempEdit->Editor()),
+        static_cast<QWidget*>(ui.ColdTempEdit->Editor()), static_cast<QWidget*>(ui.EHotViscosity->Editor()),
+        static_cast<QWidget*>(ui.EColdViscosity->Editor()), static_cast<QWidget*>(ui.EFlowRate->Editor())})
     field->installEventFilter(this);
   BuildSeriesRows();
+}
+
+TSelectionForm::Controls& TSelectionForm::Ui() {
+  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
+  return *controls_;
+}
+
+const TSelectionForm::Controls& TSelectionForm::Ui() const {
+  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
+  return *controls_;
 }
 
 TSelectionForm::~TSelectionForm() {
@@ -273,55 +288,55 @@ TSelectionForm::~TSelectionForm() {
 }
 
 void TSelectionForm::BuildLayout(const SelectionFormSetup& formSetup) {
-  auto* panel1 = MakePanelGrid(Panel1);
-  auto* hotTempCaption = MakeLabel(tr("Hot"), HotTempEdit, Panel1);
-  auto* coldTempCaption = MakeLabel(tr("Cold"), ColdTempEdit, Panel1);
-  AddCaption(panel1, 0, tr("Oil Type"), OilEdit);
-  panel1->addWidget(OilEdit, 0, SubCaptionColumn, 1, 2);
-  panel1->addWidget(SelectOilBtn, 0, ExtraColumn);
-  AddCaption(panel1, 1, tr("Temperature "), HotTempEdit);
+  auto* panel1 = MakePanelGrid(Ui().Panel1);
+  auto* hotTempCaption = MakeLabel(tr("Hot"), Ui().HotTempEdit, Ui().Panel1);
+  auto* coldTempCaption = MakeLabel(tr("Cold"), Ui().ColdTempEdit, Ui().Panel1);
+  AddCaption(panel1, 0, tr("Oil Type"), Ui().OilEdit);
+  panel1->addWidget(Ui().OilEdit, 0, SubCaptionColumn, 1, 2);
+  panel1->addWidget(Ui().SelectOilBtn, 0, ExtraColumn);
+  AddCaption(panel1, 1, tr("Temperature "), Ui().HotTempEdit);
   panel1->addWidget(hotTempCaption, 1, SubCaptionColumn);
-  panel1->addLayout(WithUnit(HotTempEdit, TemperatureLabel), 1, FieldColumn);
+  panel1->addLayout(WithUnit(Ui().HotTempEdit, Ui().TemperatureLabel), 1, FieldColumn);
   panel1->addWidget(coldTempCaption, 2, SubCaptionColumn);
-  panel1->addWidget(ColdTempEdit, 2, FieldColumn, Qt::AlignLeft);
+  panel1->addWidget(Ui().ColdTempEdit, 2, FieldColumn, Qt::AlignLeft);
   // Oil names from the oil dialog's lists are shown in full; a longer typed name is scrolled.
-  FitToTexts(OilEdit, AllOilEntries());
+  FitToTexts(Ui().OilEdit, AllOilEntries());
 
-  auto* panel2 = MakePanelGrid(Panel2);
-  AddCaption(panel2, 0, tr("Viscosity"), EHotViscosity);
-  panel2->addWidget(MakeLabel(tr("Hot"), EHotViscosity, Panel2), 0, SubCaptionColumn);
-  panel2->addLayout(WithUnit(EHotViscosity, new QLabel(tr("cSt"), Panel2)), 0, FieldColumn);
-  panel2->addWidget(MakeLabel(tr("Cold"), EColdViscosity, Panel2), 1, SubCaptionColumn);
-  panel2->addLayout(WithUnit(EColdViscosity, new QLabel(tr("cSt"), Panel2)), 1, FieldColumn);
+  auto* panel2 = MakePanelGrid(Ui().Panel2);
+  AddCaption(panel2, 0, tr("Viscosity"), Ui().EHotViscosity);
+  panel2->addWidget(MakeLabel(tr("Hot"), Ui().EHotViscosity, Ui().Panel2), 0, SubCaptionColumn);
+  panel2->addLayout(WithUnit(Ui().EHotViscosity, new QLabel(tr("cSt"), Ui().Panel2)), 0, FieldColumn);
+  panel2->addWidget(MakeLabel(tr("Cold"), Ui().EColdViscosity, Ui().Panel2), 1, SubCaptionColumn);
+  panel2->addLayout(WithUnit(Ui().EColdViscosity, new QLabel(tr("cSt"), Ui().Panel2)), 1, FieldColumn);
   panel2->setRowStretch(2, 1);
-  Panels->addWidget(Panel1);
-  Panels->addWidget(Panel2);
-  panelGrids = {panel1, panel2};
+  Ui().Panels->addWidget(Ui().Panel1);
+  Ui().Panels->addWidget(Ui().Panel2);
+  Ui().PanelGrids = {panel1, panel2};
 
   auto* radios = new QHBoxLayout;
-  radios->addWidget(RadioButton1);
-  radios->addWidget(RadioButton2);
+  radios->addWidget(Ui().RadioButton1);
+  radios->addWidget(Ui().RadioButton2);
   radios->addStretch();
   auto* logo = new QHBoxLayout;
   logo->setSpacing(1);
-  logo->addWidget(Image1);
-  logo->addWidget(Trademark, 0, Qt::AlignTop);
+  logo->addWidget(Ui().Image1);
+  logo->addWidget(Ui().Trademark, 0, Qt::AlignTop);
 
-  QGridLayout* const grid = optionGrid;
-  AddCaption(grid, 0, tr("Specify"), RadioButton1);
+  QGridLayout* const grid = Ui().OptionGrid;
+  AddCaption(grid, 0, tr("Specify"), Ui().RadioButton1);
   // A screen reader ties a control to the labels whose buddy it is, and a label has one buddy: a
   // second, never shown caption ties "Viscosity" to "Specify" as the visible one ties "Oil".
-  MakeLabel(tr("Specify"), RadioButton2, this)->hide();
+  MakeLabel(tr("Specify"), Ui().RadioButton2, this)->hide();
   grid->addLayout(radios, 0, SubCaptionColumn, 1, 2);
   grid->addLayout(logo, 0, ExtraColumn, Qt::AlignRight);
-  grid->addWidget(Panels, 1, CaptionColumn, 1, 4);
-  AddCaption(grid, 2, tr("Flow Rate"), EFlowRate);
-  grid->addLayout(WithUnit(EFlowRate, FlowRateLabel), 2, FieldColumn);
+  grid->addWidget(Ui().Panels, 1, CaptionColumn, 1, 4);
+  AddCaption(grid, 2, tr("Flow Rate"), Ui().EFlowRate);
+  grid->addLayout(WithUnit(Ui().EFlowRate, Ui().FlowRateLabel), 2, FieldColumn);
 
-  AddOptionRow(MediaRow, tr("Filter Media"), FilterMaterialEdit, FilterOptionBtn);
-  AddOptionRow(SealRow, formSetup.SealCaption, SealCombo);
-  AddOptionRow(ConnectionRow, tr("Connection"), ConnectCombo);
-  AddOptionRow(IndicatorRow, tr("Indicator"), IndicatorEdit, IndicatorOptionBtn);
+  AddOptionRow(MediaRow, tr("Filter Media"), Ui().FilterMaterialEdit, Ui().FilterOptionBtn);
+  AddOptionRow(SealRow, formSetup.SealCaption, Ui().SealCombo);
+  AddOptionRow(ConnectionRow, tr("Connection"), Ui().ConnectCombo);
+  AddOptionRow(IndicatorRow, tr("Indicator"), Ui().IndicatorEdit, Ui().IndicatorOptionBtn);
 
   const int splitterRow = FirstOptionRow + FeatureRow + 1;
   auto* splitter = new QFrame(this);
@@ -329,25 +344,25 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& formSetup) {
   splitter->setFrameShape(QFrame::HLine);
   splitter->setFrameShadow(QFrame::Sunken);
   grid->addWidget(splitter, splitterRow, CaptionColumn, 1, 4);
-  AddCaption(grid, splitterRow + 1, tr("Filter"), Filter);
-  grid->addWidget(Filter, splitterRow + 1, SubCaptionColumn, 1, 3);
+  AddCaption(grid, splitterRow + 1, tr("Filter"), Ui().Filter);
+  grid->addWidget(Ui().Filter, splitterRow + 1, SubCaptionColumn, 1, 3);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(TarnwickBtn);
-  buttons->addWidget(OrderBtn);
+  buttons->addWidget(Ui().TarnwickBtn);
+  buttons->addWidget(Ui().OrderBtn);
   grid->addLayout(buttons, splitterRow + 2, CaptionColumn, 1, 4);
   MatchButtonHeights();
 
   // The panels' columns are those of the window: their fields line up with the window's own rows.
   const int subCaptionWidth =
       std::max(hotTempCaption->sizeHint().width(), coldTempCaption->sizeHint().width());
-  const int extraWidth = std::max(SelectOilBtn->sizeHint().width(), logo->sizeHint().width());
+  const int extraWidth = std::max(Ui().SelectOilBtn->sizeHint().width(), logo->sizeHint().width());
   for (QGridLayout* layout : {grid, panel1, panel2}) {
     layout->setColumnMinimumWidth(ExtraColumn, extraWidth);
     layout->setColumnMinimumWidth(SubCaptionColumn, subCaptionWidth);
     layout->setColumnStretch(FieldColumn, 1);
   }
-  for (QGridLayout* panel : panelGrids) panel->setHorizontalSpacing(grid->horizontalSpacing());
+  for (QGridLayout* panel : Ui().PanelGrids) panel->setHorizontalSpacing(grid->horizontalSpacing());
   AlignCaptionColumn();
 
   auto* outer = new QVBoxLayout(this);
@@ -358,21 +373,23 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& formSetup) {
 QLabel* TSelectionForm::AddCaption(QGridLayout* grid, int row, const QString& text, QWidget* buddy) {
   QLabel* const caption = MakeLabel(text, buddy, grid->parentWidget() ? grid->parentWidget() : this);
   grid->addWidget(caption, row, CaptionColumn);
-  captions << caption;
+  Ui().Captions << caption;
   return caption;
 }
 
 void TSelectionForm::AlignCaptionColumn() {
   int width = 0;
-  for (const QLabel* caption : std::as_const(captions)) width = std::max(width, caption->sizeHint().width());
-  optionGrid->setColumnMinimumWidth(CaptionColumn, width);
-  for (QGridLayout* panel : std::as_const(panelGrids)) panel->setColumnMinimumWidth(CaptionColumn, width);
+  for (const QLabel* caption : std::as_const(Ui().Captions))
+    width = std::max(width, caption->sizeHint().width());
+  Ui().OptionGrid->setColumnMinimumWidth(CaptionColumn, width);
+  for (QGridLayout* panel : std::as_const(Ui().PanelGrids))
+    panel->setColumnMinimumWidth(CaptionColumn, width);
 }
 
 void TSelectionForm::MatchButtonHeights() {
-  const int height = std::max(TarnwickBtn->sizeHint().height(), OrderBtn->sizeHint().height());
-  TarnwickBtn->setFixedHeight(height);
-  OrderBtn->setFixedHeight(height);
+  const int height = std::max(Ui().TarnwickBtn->sizeHint().height(), Ui().OrderBtn->sizeHint().height());
+  Ui().TarnwickBtn->setFixedHeight(height);
+  Ui().OrderBtn->setFixedHeight(height);
 }
 
 void TSelectionForm::BuildMenus() {
@@ -380,23 +397,23 @@ void TSelectionForm::BuildMenus() {
   menuBar->setNativeMenuBar(false);
   QMenu* file = menuBar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("File1"));
-  file->addAction(Open1);
-  Recent1->setObjectName(QStringLiteral("Recent1"));
-  file->addMenu(Recent1);
-  file->addAction(Save1);
-  file->addAction(SaveAs1);
+  file->addAction(Ui().Open1);
+  Ui().Recent1->setObjectName(QStringLiteral("Recent1"));
+  file->addMenu(Ui().Recent1);
+  file->addAction(Ui().Save1);
+  file->addAction(Ui().SaveAs1);
   file->addSeparator();
-  file->addAction(Close1);
+  file->addAction(Ui().Close1);
   file->addSeparator();
-  file->addAction(Exit1);
+  file->addAction(Ui().Exit1);
 
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  menuBar->addMenu(Edit1);
-  Edit1->addAction(Cut1);
-  Edit1->addAction(Copy1);
-  Edit1->addAction(Paste1);
-  Edit1->addSeparator();
-  Edit1->addAction(CopyPartNumber1);
+  Ui().Edit1->setObjectName(QStringLiteral("Edit1"));
+  menuBar->addMenu(Ui().Edit1);
+  Ui().Edit1->addAction(Ui().Cut1);
+  Ui().Edit1->addAction(Ui().Copy1);
+  Ui().Edit1->addAction(Ui().Paste1);
+  Ui().Edit1->addSeparator();
+  Ui().Edit1->addAction(Ui().CopyPartNumber1);
 
   QMenu* options = menuBar->addMenu(tr("&Options"));
   options->setObjectName(QStringLiteral("Options1"));
@@ -410,54 +427,55 @@ void TSelectionForm::BuildMenus() {
         tr("Limits in force: hot %1, cold %2")
             .arg(PressureText(dialogs.Limits->HotLimit(), units, SystemDecimalSeparator()),
                  PressureText(dialogs.Limits->ColdLimit(), units, SystemDecimalSeparator()));
-    StandardPressureLimits->setToolTip(inForce);
-    CustomPressureLimits->setToolTip(inForce);
+    Ui().StandardPressureLimits->setToolTip(inForce);
+    Ui().CustomPressureLimits->setToolTip(inForce);
   });
-  options->addAction(StandardPressureLimits);
-  options->addAction(CustomPressureLimits);
+  options->addAction(Ui().StandardPressureLimits);
+  options->addAction(Ui().CustomPressureLimits);
   options->addSeparator();
-  options->addAction(ViewCalculations1);
-  StandardPressureLimits->setCheckable(true);
-  StandardPressureLimits->setChecked(true);
-  CustomPressureLimits->setCheckable(true);
+  options->addAction(Ui().ViewCalculations1);
+  Ui().StandardPressureLimits->setCheckable(true);
+  Ui().StandardPressureLimits->setChecked(true);
+  Ui().CustomPressureLimits->setCheckable(true);
   // Qt toggles the mark itself on every trigger; nothing else happens.
-  ViewCalculations1->setCheckable(true);
+  Ui().ViewCalculations1->setCheckable(true);
   layout()->setMenuBar(menuBar);
 
-  Open1->setShortcut(QKeySequence::Open);
-  Save1->setShortcut(QKeySequence::Save);
-  SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  connect(Open1, &QAction::triggered, this, &TSelectionForm::Open1Click);
-  connect(Save1, &QAction::triggered, this, [this] { SaveApplication(); });
-  connect(SaveAs1, &QAction::triggered, this, [this] { SaveApplicationAs(); });
-  connect(Recent1, &QMenu::aboutToShow, this, &TSelectionForm::FillRecentMenu);
-  connect(Close1, &QAction::triggered, this, &TSelectionForm::Close1Click);
-  connect(Exit1, &QAction::triggered, this, &TSelectionForm::Exit1Click);
-  connect(Edit1, &QMenu::aboutToShow, this, &TSelectionForm::Edit1Click);
-  connect(Cut1, &QAction::triggered, this, &TSelectionForm::Cut1Click);
-  connect(Copy1, &QAction::triggered, this, &TSelectionForm::Copy1Click);
-  connect(Paste1, &QAction::triggered, this, &TSelectionForm::Paste1Click);
-  connect(CopyPartNumber1, &QAction::triggered, this, [this] {
-    if (!Filter->text().isEmpty()) QGuiApplication::clipboard()->setText(Filter->text());
+  Ui().Open1->setShortcut(QKeySequence::Open);
+  Ui().Save1->setShortcut(QKeySequence::Save);
+  Ui().SaveAs1->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+  connect(Ui().Open1, &QAction::triggered, this, &TSelectionForm::Open1Click);
+  connect(Ui().Save1, &QAction::triggered, this, [this] { SaveApplication(); });
+  connect(Ui().SaveAs1, &QAction::triggered, this, [this] { SaveApplicationAs(); });
+  connect(Ui().Recent1, &QMenu::aboutToShow, this, &TSelectionForm::FillRecentMenu);
+  connect(Ui().Close1, &QAction::triggered, this, &TSelectionForm::Close1Click);
+  connect(Ui().Exit1, &QAction::triggered, this, &TSelectionForm::Exit1Click);
+  connect(Ui().Edit1, &QMenu::aboutToShow, this, &TSelectionForm::Edit1Click);
+  connect(Ui().Cut1, &QAction::triggered, this, &TSelectionForm::Cut1Click);
+  connect(Ui().Copy1, &QAction::triggered, this, &TSelectionForm::Copy1Click);
+  connect(Ui().Paste1, &QAction::triggered, this, &TSelectionForm::Paste1Click);
+  connect(Ui().CopyPartNumber1, &QAction::triggered, this, [this] {
+    if (!Ui().Filter->text().isEmpty()) QGuiApplication::clipboard()->setText(Ui().Filter->text());
   });
-  connect(StandardPressureLimits, &QAction::triggered, this, &TSelectionForm::StandardPressureLimitsClick);
-  connect(CustomPressureLimits, &QAction::triggered, this, &TSelectionForm::CustomPressureLimitsClick);
+  connect(Ui().StandardPressureLimits, &QAction::triggered, this,
+          &TSelectionForm::StandardPressureLimitsClick);
+  connect(Ui().CustomPressureLimits, &QAction::triggered, this, &TSelectionForm::CustomPressureLimitsClick);
 }
 
 void TSelectionForm::FormCreate() {
   const bool metric = units == UnitSystem::Metric;
-  TemperatureLabel->setText(metric ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F"));
-  FlowRateLabel->setText(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min"));
-  EFlowRate->SetIncrement(metric ? 10 : 1);
-  SealCombo->SelectItem(0);
-  ConnectCombo->SelectItem(0);
+  Ui().TemperatureLabel->setText(metric ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F"));
+  Ui().FlowRateLabel->setText(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min"));
+  Ui().EFlowRate->SetIncrement(metric ? 10 : 1);
+  Ui().SealCombo->SelectItem(0);
+  Ui().ConnectCombo->SelectItem(0);
   // A screen reader reads each spin field's unit with its name: "Flow rate, l/min".
   const QString cSt = QStringLiteral("cSt");
-  const std::pair<TSpinField*, QString> fieldUnits[] = {{HotTempEdit, TemperatureLabel->text()},
-                                                        {ColdTempEdit, TemperatureLabel->text()},
-                                                        {EHotViscosity, cSt},
-                                                        {EColdViscosity, cSt},
-                                                        {EFlowRate, FlowRateLabel->text()}};
+  const std::pair<TSpinField*, QString> fieldUnits[] = {{Ui().HotTempEdit, Ui().TemperatureLabel->text()},
+                                                        {Ui().ColdTempEdit, Ui().TemperatureLabel->text()},
+                                                        {Ui().EHotViscosity, cSt},
+                                                        {Ui().EColdViscosity, cSt},
+                                                        {Ui().EFlowRate, Ui().FlowRateLabel->text()}};
   for (const auto& [field, unit] : fieldUnits)
     field->Editor()->setAccessibleDescription(field->Editor()->accessibleName() + QStringLiteral(", ") +
                                               unit);
@@ -465,9 +483,9 @@ void TSelectionForm::FormCreate() {
 
 void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button) {
   const int gridRow = FirstOptionRow + row;
-  AddCaption(optionGrid, gridRow, caption, field);
-  optionGrid->addWidget(field, gridRow, SubCaptionColumn, 1, 2);
-  if (button) optionGrid->addWidget(button, gridRow, ExtraColumn);
+  AddCaption(Ui().OptionGrid, gridRow, caption, field);
+  Ui().OptionGrid->addWidget(field, gridRow, SubCaptionColumn, 1, 2);
+  if (button) Ui().OptionGrid->addWidget(button, gridRow, ExtraColumn);
   if (auto* edit = qobject_cast<QLineEdit*>(field)) {
     switch (row) {
       case MediaRow:
@@ -502,74 +520,75 @@ QPushButton* TSelectionForm::MakeChangeButton(const QString& objectName) {
 }
 
 void TSelectionForm::SetTabChain(const QList<QWidget*>& seriesPart) {
-  QList<QWidget*> chain{RadioButton1, RadioButton2,  OilEdit,        SelectOilBtn, HotTempEdit,
-                        ColdTempEdit, EHotViscosity, EColdViscosity, EFlowRate};
-  chain << seriesPart << TarnwickBtn << OrderBtn;
+  QList<QWidget*> chain{Ui().RadioButton1,  Ui().RadioButton2,   Ui().OilEdit,
+                        Ui().SelectOilBtn,  Ui().HotTempEdit,    Ui().ColdTempEdit,
+                        Ui().EHotViscosity, Ui().EColdViscosity, Ui().EFlowRate};
+  chain << seriesPart << Ui().TarnwickBtn << Ui().OrderBtn;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
-  plainTextFields = fields;
+  Ui().PlainTextFields = fields;
 }
 
 void TSelectionForm::FilterMaterialEditChange() {
   EnsureBuilt();
   ++clearCount;
-  Filter->clear();
+  Ui().Filter->clear();
   record.TestSize = 0;
   record.ChosenSize = 0;
   ClearSeriesSuggestion();
-  OrderBtn->setEnabled(false);
+  Ui().OrderBtn->setEnabled(false);
   UpdateTitle();
 }
 
 void TSelectionForm::RadioButton1Click() {
-  Panels->setCurrentWidget(RadioButton1->isChecked() ? Panel1 : Panel2);
+  Ui().Panels->setCurrentWidget(Ui().RadioButton1->isChecked() ? Ui().Panel1 : Ui().Panel2);
   FilterMaterialEditChange();
 }
 
 void TSelectionForm::SelectOilBtnClick() {
   TSelectOil* const oil = dialogs.Oil;
   if (!oil) return;
-  oil->SetSelectedOil(OilEdit->text());
+  oil->SetSelectedOil(Ui().OilEdit->text());
   oil->SetIsoText(QString::number(record.OilGrade));
   if (Dialogs().Exec(oil) != ResultOk) return;
-  OilEdit->setText(oil->SelectedOil());
+  Ui().OilEdit->setText(oil->SelectedOil());
   record.OilGrade = oil->IsoText().toInt();
   FilterMaterialEditChange();
 }
 
 void TSelectionForm::SealComboChange() {
-  record.SealCode = ComboCode(SealItems(), SealCombo->SelectedIndex());
+  record.SealCode = ComboCode(SealItems(), Ui().SealCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 
 void TSelectionForm::StandardPressureLimitsClick() {
   if (dialogs.Limits) dialogs.Limits->TravekDefaultClick();
-  CustomPressureLimits->setChecked(false);
-  StandardPressureLimits->setChecked(true);
+  Ui().CustomPressureLimits->setChecked(false);
+  Ui().StandardPressureLimits->setChecked(true);
   FilterMaterialEditChange();
 }
 
 void TSelectionForm::CustomPressureLimitsClick() {
   const int result = dialogs.Limits ? Dialogs().Exec(dialogs.Limits) : ResultCancel;
-  CustomPressureLimits->setChecked(result == ResultOk);
-  StandardPressureLimits->setChecked(result != ResultOk);
+  Ui().CustomPressureLimits->setChecked(result == ResultOk);
+  Ui().StandardPressureLimits->setChecked(result != ResultOk);
   FilterMaterialEditChange();
 }
 
 void TSelectionForm::Edit1Click() {
-  const bool selection = std::any_of(plainTextFields.begin(), plainTextFields.end(),
+  const bool selection = std::any_of(Ui().PlainTextFields.begin(), Ui().PlainTextFields.end(),
                                      [](const QLineEdit* field) { return field->hasSelectedText(); });
-  Cut1->setEnabled(selection);
-  Copy1->setEnabled(selection);
+  Ui().Cut1->setEnabled(selection);
+  Ui().Copy1->setEnabled(selection);
   const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-  Paste1->setEnabled(clipboard && clipboard->hasText());
-  CopyPartNumber1->setEnabled(!Filter->text().isEmpty());
+  Ui().Paste1->setEnabled(clipboard && clipboard->hasText());
+  Ui().CopyPartNumber1->setEnabled(!Ui().Filter->text().isEmpty());
 }
 
 void TSelectionForm::Cut1Click() {
-  for (QLineEdit* field : plainTextFields) {
+  for (QLineEdit* field : Ui().PlainTextFields) {
     if (!field->hasSelectedText()) continue;
     if (field->isReadOnly())
       field->copy();
@@ -579,14 +598,14 @@ void TSelectionForm::Cut1Click() {
 }
 
 void TSelectionForm::Copy1Click() {
-  for (QLineEdit* field : plainTextFields)
+  for (QLineEdit* field : Ui().PlainTextFields)
     if (field->hasSelectedText()) field->copy();
 }
 
 void TSelectionForm::Paste1Click() {
   QWidget* const target = FocusedControl();
   if (!target) return;
-  if (auto* field = qobject_cast<QLineEdit*>(target); field && plainTextFields.contains(field)) {
+  if (auto* field = qobject_cast<QLineEdit*>(target); field && Ui().PlainTextFields.contains(field)) {
     if (!field->isReadOnly()) field->paste();
     return;
   }
@@ -631,17 +650,17 @@ void TSelectionForm::Exit1Click() {
 
 SuggestInputs TSelectionForm::ReadInputs() const {
   SuggestInputs inputs;
-  inputs.OilMode = RadioButton1->isChecked();
-  inputs.OilText = OilEdit->text();
-  inputs.HotTempText = HotTempEdit->Text();
-  inputs.ColdTempText = ColdTempEdit->Text();
-  inputs.HotViscosityText = EHotViscosity->Text();
-  inputs.ColdViscosityText = EColdViscosity->Text();
-  inputs.FlowText = EFlowRate->Text();
-  inputs.MediaText = FilterMaterialEdit->text();
-  inputs.SealText = SealCombo->Text();
-  inputs.ConnectionText = ConnectCombo->Text();
-  inputs.IndicatorText = IndicatorEdit->text();
+  inputs.OilMode = Ui().RadioButton1->isChecked();
+  inputs.OilText = Ui().OilEdit->text();
+  inputs.HotTempText = Ui().HotTempEdit->Text();
+  inputs.ColdTempText = Ui().ColdTempEdit->Text();
+  inputs.HotViscosityText = Ui().EHotViscosity->Text();
+  inputs.ColdViscosityText = Ui().EColdViscosity->Text();
+  inputs.FlowText = Ui().EFlowRate->Text();
+  inputs.MediaText = Ui().FilterMaterialEdit->text();
+  inputs.SealText = Ui().SealCombo->Text();
+  inputs.ConnectionText = Ui().ConnectCombo->Text();
+  inputs.IndicatorText = Ui().IndicatorEdit->text();
   if (dialogs.Limits) inputs.Limits = dialogs.Limits->Limits();
   ReadSeriesInputs(inputs);
   return inputs;
@@ -653,15 +672,15 @@ void TSelectionForm::ShowChecks(const SuggestCheck& check) {
   const auto field = [this](SuggestField which) {
     switch (which) {
       case SuggestField::HotTemp:
-        return HotTempEdit;
+        return Ui().HotTempEdit;
       case SuggestField::ColdTemp:
-        return ColdTempEdit;
+        return Ui().ColdTempEdit;
       case SuggestField::HotViscosity:
-        return EHotViscosity;
+        return Ui().EHotViscosity;
       case SuggestField::ColdViscosity:
-        return EColdViscosity;
+        return Ui().EColdViscosity;
     }
-    return HotTempEdit;
+    return Ui().HotTempEdit;
   };
   int shown = 0;
   const auto showUpTo = [&](int count) {
@@ -685,7 +704,7 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
 
   void Searched(const SuggestOutcome& outcome) override {
     Show(outcome);
-    if (outcome.End == SuggestEnd::NoFilter && !form_.ViewCalculations1->isChecked())
+    if (outcome.End == SuggestEnd::NoFilter && !form_.Ui().ViewCalculations1->isChecked())
       ShowInformation(&form_, NoFilterMessage());
     clears_ = form_.clearCount;
   }
@@ -696,7 +715,7 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
         return answers_->ChosenSize;
       return std::nullopt;
     }
-    if (!form_.ViewCalculations1->isChecked()) return std::nullopt;
+    if (!form_.Ui().ViewCalculations1->isChecked()) return std::nullopt;
     return form_.ShowCalculations(outcome);
   }
 
@@ -710,9 +729,9 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
 
   void Settled(const SuggestOutcome& outcome) override {
     form_.TakeRecord(outcome.Sized);
-    form_.Filter->setText(outcome.PartNumber());
+    form_.Ui().Filter->setText(outcome.PartNumber());
     if (outcome.Refusal) Dialogs().ShowMessage(&form_, *outcome.Refusal);
-    form_.OrderBtn->setEnabled(outcome.OrderAllowed);
+    form_.Ui().OrderBtn->setEnabled(outcome.OrderAllowed);
   }
 
   // The suggestion was cleared while one of its dialogs was open: it goes no further.
@@ -721,8 +740,8 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
  private:
   void Show(const SuggestOutcome& outcome) {
     form_.TakeRecord(outcome.Sized);
-    form_.Filter->setText(outcome.PartNumber());
-    form_.OrderBtn->setEnabled(outcome.OrderAllowed);
+    form_.Ui().Filter->setText(outcome.PartNumber());
+    form_.Ui().OrderBtn->setEnabled(outcome.OrderAllowed);
   }
 
   TSelectionForm& form_;
@@ -731,6 +750,9 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
 };
 
 FilterApplication TSelectionForm::ReadApplication() const {
+  // A window not shown yet holds what its controls will show when built: building them changes
+  // nothing the caller can see.
+  const_cast<TSelectionForm*>(this)->EnsureBuilt();
   return FilterApplication{units, ReadInputs(), RecordValue()};
 }
 
@@ -774,28 +796,28 @@ void TSelectionForm::ShowApplication(const FilterApplication& application, int c
   // The record first: the change signals of the controls below clear its suggestion, as typing
   // does, and the combos' codes are the record's.
   TakeRecord(application.Choices);
-  RadioButton1->setChecked(fields.OilMode);
-  RadioButton2->setChecked(!fields.OilMode);
-  Panels->setCurrentWidget(fields.OilMode ? Panel1 : Panel2);
-  OilEdit->setText(fields.OilText);
-  HotTempEdit->SetText(fields.HotTempText);
-  ColdTempEdit->SetText(fields.ColdTempText);
-  EHotViscosity->SetText(fields.HotViscosityText);
-  EColdViscosity->SetText(fields.ColdViscosityText);
-  EFlowRate->SetText(fields.FlowText);
-  FilterMaterialEdit->setText(fields.MediaText);
-  IndicatorEdit->setText(fields.IndicatorText);
+  Ui().RadioButton1->setChecked(fields.OilMode);
+  Ui().RadioButton2->setChecked(!fields.OilMode);
+  Ui().Panels->setCurrentWidget(fields.OilMode ? Ui().Panel1 : Ui().Panel2);
+  Ui().OilEdit->setText(fields.OilText);
+  Ui().HotTempEdit->SetText(fields.HotTempText);
+  Ui().ColdTempEdit->SetText(fields.ColdTempText);
+  Ui().EHotViscosity->SetText(fields.HotViscosityText);
+  Ui().EColdViscosity->SetText(fields.ColdViscosityText);
+  Ui().EFlowRate->SetText(fields.FlowText);
+  Ui().FilterMaterialEdit->setText(fields.MediaText);
+  Ui().IndicatorEdit->setText(fields.IndicatorText);
   const TSelectionRecord& common = application.Common();
-  ShowComboChoice(SealCombo, SealItems(), common.SealCode, fields.SealText);
+  ShowComboChoice(Ui().SealCombo, SealItems(), common.SealCode, fields.SealText);
   const QString& connection =
       std::visit([](const auto& choices) { return QString(choices.ConnectionCode); }, application.Choices);
-  ShowComboChoice(ConnectCombo, ConnectionItems(series), connection.isEmpty() ? QChar() : connection.at(0),
-                  fields.ConnectionText);
+  ShowComboChoice(Ui().ConnectCombo, ConnectionItems(series),
+                  connection.isEmpty() ? QChar() : connection.at(0), fields.ConnectionText);
   ShowSeriesInputs(fields);
   if (dialogs.Limits) dialogs.Limits->SetLimits(fields.Limits);
   const bool standard = fields.Limits == StandardLimits(series);
-  StandardPressureLimits->setChecked(standard);
-  CustomPressureLimits->setChecked(!standard);
+  Ui().StandardPressureLimits->setChecked(standard);
+  Ui().CustomPressureLimits->setChecked(!standard);
   FilterMaterialEditChange();
 
   ShownAnswers answers;
@@ -822,7 +844,7 @@ void TSelectionForm::keyPressEvent(QKeyEvent* event) {
     if (focusedButton && focusedButton->isEnabled() && isAncestorOf(focusedButton))
       focusedButton->click();
     else
-      TarnwickBtn->click();
+      Ui().TarnwickBtn->click();
     event->accept();
     return;
   }
@@ -847,7 +869,7 @@ QByteArray TSelectionForm::CurrentFileBytes() const {
 }
 
 bool TSelectionForm::HasUnsavedChanges() const {
-  return built && !filePath.isEmpty() && CurrentFileBytes() != savedBytes;
+  return controls_ && !filePath.isEmpty() && CurrentFileBytes() != savedBytes;
 }
 
 void TSelectionForm::UpdateTitle() {
@@ -916,11 +938,12 @@ void TSelectionForm::Open1Click() {
 }
 
 void TSelectionForm::FillRecentMenu() {
-  Recent1->clear();
+  Ui().Recent1->clear();
   const QStringList files = recentFiles ? recentFiles->List() : QStringList();
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    QAction* item = Recent1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    QAction* item =
+        Ui().Recent1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
     item->setToolTip(path);
     connect(item, &QAction::triggered, this, [this, path] {
@@ -928,8 +951,8 @@ void TSelectionForm::FillRecentMenu() {
       if (!OpenApplicationFile(path) && !QFileInfo::exists(path) && recentFiles) recentFiles->Remove(path);
     });
   }
-  Recent1->setToolTipsVisible(true);
-  if (files.isEmpty()) Recent1->addAction(tr("No recent files"))->setEnabled(false);
+  Ui().Recent1->setToolTipsVisible(true);
+  if (files.isEmpty()) Ui().Recent1->addAction(tr("No recent files"))->setEnabled(false);
 }
 
 bool TSelectionForm::OpenApplicationFile(const QString& path) {

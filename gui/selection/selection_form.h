@@ -159,49 +159,61 @@ class TSelectionForm : public QWidget {
   const UnitSystem units;
   const SelectionFormSetup setup;
 
-  // The controls, made once by EnsureBuilt().
-  QWidget* Image1 = nullptr;
-  QLabel* Trademark = nullptr;
-  QRadioButton* RadioButton1 = nullptr;
-  QRadioButton* RadioButton2 = nullptr;
-  QStackedWidget* Panels = nullptr;
-  QWidget* Panel1 = nullptr;
-  QWidget* Panel2 = nullptr;
-  QLineEdit* OilEdit = nullptr;
-  QPushButton* SelectOilBtn = nullptr;
-  TSpinField* HotTempEdit = nullptr;
-  TSpinField* ColdTempEdit = nullptr;
-  QLabel* TemperatureLabel = nullptr;
-  TSpinField* EHotViscosity = nullptr;
-  TSpinField* EColdViscosity = nullptr;
-  TSpinField* EFlowRate = nullptr;
-  QLabel* FlowRateLabel = nullptr;
-  QLineEdit* FilterMaterialEdit = nullptr;
-  QPushButton* FilterOptionBtn = nullptr;
-  TOptionCombo* SealCombo = nullptr;
-  TOptionCombo* ConnectCombo = nullptr;
-  QLineEdit* IndicatorEdit = nullptr;
-  QPushButton* IndicatorOptionBtn = nullptr;
-  QLineEdit* Filter = nullptr;
-  QPushButton* TarnwickBtn = nullptr;
-  QPushButton* OrderBtn = nullptr;
+  // The controls both series share, made together by EnsureBuilt(), with the layouts and lists
+  // the twins' rows are added to.
+  struct Controls {
+    QWidget* Image1 = nullptr;
+    QLabel* Trademark = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QStackedWidget* Panels = nullptr;
+    QWidget* Panel1 = nullptr;
+    QWidget* Panel2 = nullptr;
+    QLineEdit* OilEdit = nullptr;
+    QPushButton* SelectOilBtn = nullptr;
+    TSpinField* HotTempEdit = nullptr;
+    TSpinField* ColdTempEdit = nullptr;
+    QLabel* TemperatureLabel = nullptr;
+    TSpinField* EHotViscosity = nullptr;
+    TSpinField* EColdViscosity = nullptr;
+    TSpinField* EFlowRate = nullptr;
+    QLabel* FlowRateLabel = nullptr;
+    QLineEdit* FilterMaterialEdit = nullptr;
+    QPushButton* FilterOptionBtn = nullptr;
+    TOptionCombo* SealCombo = nullptr;
+    TOptionCombo* ConnectCombo = nullptr;
+    QLineEdit* IndicatorEdit = nullptr;
+    QPushButton* IndicatorOptionBtn = nullptr;
+    QLineEdit* Filter = nullptr;
+    QPushButton* TarnwickBtn = nullptr;
+    QPushButton* OrderBtn = nullptr;
 
-  QAction* Open1 = nullptr;
-  QAction* Save1 = nullptr;
-  QAction* SaveAs1 = nullptr;
-  QMenu* Recent1 = nullptr;
-  QAction* Close1 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Edit1 = nullptr;
-  QAction* Cut1 = nullptr;
-  QAction* Copy1 = nullptr;
-  QAction* Paste1 = nullptr;
-  // Copies the part number whatever has the focus (the high-pressure part number field is no tab
-  // stop, so a keyboard user cannot select it).
-  QAction* CopyPartNumber1 = nullptr;
-  QAction* StandardPressureLimits = nullptr;
-  QAction* CustomPressureLimits = nullptr;
-  QAction* ViewCalculations1 = nullptr;
+    QAction* Open1 = nullptr;
+    QAction* Save1 = nullptr;
+    QAction* SaveAs1 = nullptr;
+    QMenu* Recent1 = nullptr;
+    QAction* Close1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QMenu* Edit1 = nullptr;
+    QAction* Cut1 = nullptr;
+    QAction* Copy1 = nullptr;
+    QAction* Paste1 = nullptr;
+    // Copies the part number whatever has the focus (the high-pressure part number field is no tab
+    // stop, so a keyboard user cannot select it).
+    QAction* CopyPartNumber1 = nullptr;
+    QAction* StandardPressureLimits = nullptr;
+    QAction* CustomPressureLimits = nullptr;
+    QAction* ViewCalculations1 = nullptr;
+
+    QGridLayout* OptionGrid = nullptr;
+    QList<QGridLayout*> PanelGrids;
+    QList<QLabel*> Captions;  // of the first column
+    QList<QLineEdit*> PlainTextFields;
+  };
+  // The controls; using them before EnsureBuilt() ends the program. Every public entry point that
+  // may come before the window is first shown builds first.
+  [[nodiscard]] Controls& Ui();
+  [[nodiscard]] const Controls& Ui() const;
 
   void keyPressEvent(QKeyEvent* event) override;
   // A dropped application file opens.
@@ -261,11 +273,7 @@ class TSelectionForm : public QWidget {
   // The control that had the focus in this window last (a menu command does not move it).
   [[nodiscard]] QWidget* FocusedControl() const;
 
-  bool built = false;
-  QGridLayout* optionGrid = nullptr;
-  QList<QGridLayout*> panelGrids;
-  QList<QLabel*> captions;  // of the first column
-  QList<QLineEdit*> plainTextFields;
+  std::unique_ptr<Controls> controls_;
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
   RecentFiles* recentFiles = nullptr;

@@ -150,12 +150,11 @@ int RunBreakdown(int argc, char** argv, long long startNs) {
         [&] { return new THighPressureForm(hp, units, hpDialogs, nullptr, WidgetBuild::OnFirstShow); });
   timed("TReturnLineForm",
         [&] { return new TReturnLineForm(rl, units, rlDialogs, nullptr, WidgetBuild::OnFirstShow); });
-  timed("TPressureOptions", [&] { return new TPressureOptions(units, nullptr, WidgetBuild::OnFirstShow); });
-  timed("TRLPressureOptions",
-        [&] { return new TRLPressureOptions(units, nullptr, WidgetBuild::OnFirstShow); });
+  timed("TPressureOptions", [&] { return new TPressureOptions(units); });
+  timed("TRLPressureOptions", [&] { return new TRLPressureOptions(units); });
   timed("Tviewcalc", [&] { return new Tviewcalc(hp, units, nullptr, WidgetBuild::OnFirstShow); });
   timed("TRLViewCalc", [&] { return new TRLViewCalc(rl, units, nullptr, WidgetBuild::OnFirstShow); });
-  timed("TSelectOil", [] { return new TSelectOil(nullptr, WidgetBuild::OnFirstShow); });
+  timed("TSelectOil", [] { return new TSelectOil; });
   QWidget* const start = windows.front().get();
   start->setWindowIcon(icon);
   start->show();

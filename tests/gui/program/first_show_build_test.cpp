@@ -1,6 +1,7 @@
-// The program's hidden long-lived windows (the selection windows and their dialogs) build their
-// controls when first shown: before that they have none, and once shown they are the windows
-// built at creation, control for control.
+// The program's hidden selection windows and calculations dialogs build their controls when first
+// shown: before that they have none, once shown they are the windows built at creation, control
+// for control, and their public entry points work before the first showing. The other dialogs
+// are built at creation. Controls read before they are built end the program with a message.
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
@@ -18,6 +19,9 @@
 #include <QTabBar>
 #include <QPushButton>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string_view>
 
 namespace {
 
@@ -68,34 +72,32 @@ TEST(FirstShowBuild, AWindowBuiltWhenFirstShownIsTheWindowBuiltAtCreation) {
   ExpectSameAsBuiltAtCreation<TReturnLineForm, TRLFilter>();
 }
 
-TEST(FirstShowBuild, TheProgramsDialogsBuildWhenFirstShown) {
+TEST(FirstShowBuild, TheProgramsCalculationsDialogsBuildWhenFirstShownTheOthersAtOnce) {
   FakeDialogs fake;
   TProgram program;
-  for (QDialog* dialog :
-       std::initializer_list<QDialog*>{program.PressureOptions(), program.RLPressureOptions(),
-                                       program.ViewCalc(), program.RLViewCalc(), program.SelectOil()}) {
-    EXPECT_TRUE(ControlNames(dialog).isEmpty()) << dialog->metaObject()->className();
-    EXPECT_FALSE(dialog->windowTitle().isEmpty()) << dialog->metaObject()->className();
+  const struct {
+    QDialog* Dialog;
+    bool BuiltAtStart;
+  } cases[] = {{program.PressureOptions(), true},
+               {program.RLPressureOptions(), true},
+               {program.SelectOil(), true},
+               {program.ViewCalc(), false},
+               {program.RLViewCalc(), false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(ControlNames(c.Dialog).isEmpty(), !c.BuiltAtStart) << c.Dialog->metaObject()->className();
+    EXPECT_FALSE(c.Dialog->windowTitle().isEmpty()) << c.Dialog->metaObject()->className();
   }
-  program.SelectOil()->show();
   EXPECT_EQ(program.SelectOil()->findChild<QListWidget*>(QStringLiteral("OilList"))->count(),
             OilList(OilBrand::ISO).size());
-  EXPECT_TRUE(ControlNames(program.ViewCalc()).isEmpty());
+  EXPECT_FALSE(
+      program.PressureOptions()->findChild<QLineEdit*>(QStringLiteral("HPHotPressure"))->text().isEmpty());
+  program.ViewCalc()->show();
+  EXPECT_NE(program.ViewCalc()->findChild<QTabBar*>(QStringLiteral("TabSet1")), nullptr);
+  EXPECT_TRUE(ControlNames(program.RLViewCalc()).isEmpty());
 }
 
-// What a dialog holds before it is built is shown once it is: the limits "Standard" set, the
-// size a calculation asked for.
-TEST(FirstShowBuild, WhatWasSetBeforeTheFirstShowingIsShown) {
-  FakeDialogs fake;
-  TPressureOptions limits(UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
-  limits.TravekDefaultClick();
-  EXPECT_EQ(fake.messages.size(), 1);
-  limits.show();
-  TPressureOptions builtAtCreation(UnitSystem::Metric);
-  EXPECT_EQ(limits.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"))->text(),
-            builtAtCreation.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"))->text());
-  EXPECT_FALSE(limits.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"))->text().isEmpty());
-
+// What a dialog holds before it is built is shown once it is: the size a calculation asked for.
+TEST(FirstShowBuild, ATabSetBeforeTheFirstShowingIsShown) {
   THPFilter record;
   Tviewcalc calc(record, UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
   calc.SetTabIndex(2);
@@ -103,6 +105,59 @@ TEST(FirstShowBuild, WhatWasSetBeforeTheFirstShowingIsShown) {
   EXPECT_EQ(calc.ShownSize(), 3);
   ASSERT_NE(calc.findChild<QTabBar*>(QStringLiteral("TabSet1")), nullptr);
   EXPECT_EQ(calc.findChild<QTabBar*>(QStringLiteral("TabSet1"))->currentIndex(), 2);
+}
+
+// Each public entry point of a selection window that reads or writes its controls, called on a
+// window that was never shown, builds it first and acts as on a window built at creation.
+TEST(FirstShowBuild, ASelectionWindowsEntryPointsWorkBeforeTheFirstShowing) {
+  FakeDialogs fake;
+  const UnitSystem units = UnitSystem::Metric;
+  SeriesDialogs dialogs;
+  THPFilter builtRecord;
+  const THighPressureForm built(builtRecord, units, dialogs);
+  const FilterApplication atCreation = built.ReadApplication();
+
+  const struct {
+    const char* Name;
+    std::function<void(THighPressureForm&)> Call;
+  } cases[] = {
+      {"ReadApplication",
+       [&](THighPressureForm& form) { EXPECT_TRUE(form.ReadApplication() == atCreation); }},
+      {"FilterMaterialEditChange", [](THighPressureForm& form) { form.FilterMaterialEditChange(); }},
+      {"TarnwickBtnClick", [](THighPressureForm& form) { form.TarnwickBtnClick(); }},
+      {"ShowApplication", [&](THighPressureForm& form) { form.ShowApplication(atCreation); }},
+      {"SaveApplicationAs", [](THighPressureForm& form) { EXPECT_FALSE(form.SaveApplicationAs()); }},
+      {"MayDiscardApplication", [](THighPressureForm& form) { EXPECT_TRUE(form.MayDiscardApplication()); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    THPFilter record;
+    THighPressureForm form(record, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
+    c.Call(form);
+    EXPECT_FALSE(form.isVisible());
+    EXPECT_EQ(form.findChild<QLineEdit*>(QStringLiteral("Filter")) != nullptr,
+              std::string_view(c.Name) != "MayDiscardApplication");
+    form.show();
+    EXPECT_EQ(ControlNames(&form), ControlNames(&built));
+  }
+}
+
+// A window whose code reads its controls before they are built.
+class EarlyReader : public THighPressureForm {
+ public:
+  using THighPressureForm::THighPressureForm;
+  void ReadPartNumber() const { (void)Ui().Filter->text(); }
+};
+
+TEST(FirstShowBuildDeathTest, ReadingControlsBeforeTheyAreBuiltEndsTheProgramWithAMessage) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  THPFilter record;
+  SeriesDialogs dialogs;
+  EarlyReader early(record, UnitSystem::Metric, dialogs, nullptr, WidgetBuild::OnFirstShow);
+  EXPECT_DEATH(early.ReadPartNumber(), "THighPressureForm: controls used before they were built");
+  EarlyReader built(record, UnitSystem::Metric, dialogs);
+  built.ReadPartNumber();
+  EXPECT_NE(built.findChild<QLineEdit*>(QStringLiteral("Filter")), nullptr);
 }
 
 template <typename Dialog, typename... Args>
@@ -113,11 +168,6 @@ void ExpectDialogSameAsBuiltAtCreation(Args&... args) {
   onFirstShow.show();
   EXPECT_EQ(ControlNames(&onFirstShow), ControlNames(&atCreation)) << Dialog::staticMetaObject.className();
   EXPECT_EQ(onFirstShow.size(), atCreation.size()) << Dialog::staticMetaObject.className();
-  const QList<QLineEdit*> shownFields = onFirstShow.template findChildren<QLineEdit*>();
-  const QList<QLineEdit*> builtFields = atCreation.template findChildren<QLineEdit*>();
-  ASSERT_EQ(shownFields.size(), builtFields.size());
-  for (qsizetype i = 0; i < shownFields.size(); ++i)
-    EXPECT_EQ(shownFields[i]->text(), builtFields[i]->text());
 }
 
 TEST(FirstShowBuild, ADialogBuiltWhenFirstShownIsTheDialogBuiltAtCreation) {
@@ -125,11 +175,8 @@ TEST(FirstShowBuild, ADialogBuiltWhenFirstShownIsTheDialogBuiltAtCreation) {
   THPFilter hp;
   TRLFilter rl;
   UnitSystem units = UnitSystem::Metric;
-  ExpectDialogSameAsBuiltAtCreation<TPressureOptions>(units);
-  ExpectDialogSameAsBuiltAtCreation<TRLPressureOptions>(units);
   ExpectDialogSameAsBuiltAtCreation<Tviewcalc>(hp, units);
   ExpectDialogSameAsBuiltAtCreation<TRLViewCalc>(rl, units);
-  ExpectDialogSameAsBuiltAtCreation<TSelectOil>();
 }
 
 }  // namespace
