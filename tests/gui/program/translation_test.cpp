@@ -6,9 +6,14 @@
 // (option and indicator texts, oil names, check messages). Those are the core's texts and are
 // checked with the core.
 
+#include "conditions/pressure_options.h"
+#include "conditions/select_oil.h"
+#include "engine/calc_view.h"
+#include "engine/calculations_dialog.h"
 #include "engine/hp_filter.h"
 #include "engine/option_catalog.h"
 #include "engine/rl_filter.h"
+#include "highpressure/high_pressure_form.h"
 #include "highpressure/hp_filter_options.h"
 #include "highpressure/hp_indicator.h"
 #include "kit/dialogs.h"
@@ -17,10 +22,12 @@
 #include "orderform/print_queue.h"
 #include "orderform/report.h"
 #include "program/main_form.h"
+#include "returnline/return_line_form.h"
 #include "returnline/rl_consize.h"
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
 #include "returnline/rl_indicator.h"
+#include "selection/series_dialogs.h"
 #include "support/dialog_test_helpers.h"
 #include "support/fake_dialogs.h"
 #include "support/marking_translator.h"
@@ -122,9 +129,9 @@ class TextWalk {
   std::vector<ShownText> texts;
 };
 
-// The option texts of both series' dialogs, as the core gives them.
-QSet<QString> CoreOptionTexts() {
-  QSet<QString> texts;
+// The option texts of both series' dialogs and the calculations' unit line, as the core gives them.
+QSet<QString> CoreTexts() {
+  QSet<QString> texts{PressureUnitsLine(UnitSystem::Metric), PressureUnitsLine(UnitSystem::UsCustomary)};
   for (Series series : {Series::HighPressure, Series::ReturnLine}) {
     for (const QString& text : MediaItems(series)) texts << text;
     for (const QString& text : MicronItems(series)) texts << text;
@@ -145,15 +152,29 @@ QSet<QString> CoreOptionTexts() {
   return texts;
 }
 
-// The records and the settings folder the windows are shown with; they outlive the window.
+// The records, the settings folder and the long-lived dialogs the windows are shown with; they
+// outlive the window.
 struct Shared {
   Shared() {
     FillSampleApplication(hp);
     FillSampleApplication(rl);
   }
+  // The dialogs a selection window of the series looks up.
+  template <class Limits, class Calc, class Record>
+  const SeriesDialogs& DialogsOf(const Record& record, UnitSystem units) {
+    limits = std::make_unique<Limits>(units);
+    calc = std::make_unique<Calc>(record, units);
+    oil = std::make_unique<TSelectOil>();
+    dialogs = SeriesDialogs{limits.get(), calc.get(), oil.get()};
+    return dialogs;
+  }
   THPFilter hp;
   TRLFilter rl;
   QTemporaryDir folder;
+  std::unique_ptr<TPressureLimitsDialog> limits;
+  std::unique_ptr<TViewCalcDialog> calc;
+  std::unique_ptr<TSelectOil> oil;
+  SeriesDialogs dialogs;
 };
 
 // A window or dialog of the program as a user opens it, and a text it must show (as its source).
@@ -192,6 +213,32 @@ const WindowCase Windows[] = {
     {"ReturnLineOrderForm",
      [](Shared& shared) { return std::make_unique<TRLCalc>(shared.rl, UnitSystem::UsCustomary); },
      "Order form page"},
+    {"HighPressureWindow",
+     [](Shared& shared) {
+       const SeriesDialogs& dialogs =
+           shared.DialogsOf<TPressureOptions, Tviewcalc>(shared.hp, UnitSystem::Metric);
+       return std::make_unique<THighPressureForm>(shared.hp, UnitSystem::Metric, dialogs);
+     },
+     "Suggest Filter"},
+    {"ReturnLineWindow",
+     [](Shared& shared) {
+       const SeriesDialogs& dialogs =
+           shared.DialogsOf<TRLPressureOptions, TRLViewCalc>(shared.rl, UnitSystem::UsCustomary);
+       return std::make_unique<TReturnLineForm>(shared.rl, UnitSystem::UsCustomary, dialogs);
+     },
+     "O-Ring Seal"},
+    {"HighPressureLimits", [](Shared&) { return std::make_unique<TPressureOptions>(UnitSystem::Metric); },
+     "Raise the hot limit"},
+    {"ReturnLineLimits",
+     [](Shared&) { return std::make_unique<TRLPressureOptions>(UnitSystem::UsCustomary); },
+     "Pressure Options"},
+    {"SelectOil", [](Shared&) { return std::make_unique<TSelectOil>(); }, "Select Oil"},
+    {"HighPressureCalculations",
+     [](Shared& shared) { return std::make_unique<Tviewcalc>(shared.hp, UnitSystem::Metric); },
+     "Filter sizes"},
+    {"ReturnLineCalculations",
+     [](Shared& shared) { return std::make_unique<TRLViewCalc>(shared.rl, UnitSystem::UsCustomary); },
+     "&Override"},
 };
 
 class WindowTextsTest : public ::testing::TestWithParam<WindowCase> {
@@ -207,7 +254,7 @@ TEST_P(WindowTextsTest, EveryTextShownIsTranslated) {
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   QCoreApplication::processEvents();
 
-  QSet<QString> skip = CoreOptionTexts();
+  QSet<QString> skip = CoreTexts();
   // The order form page as a screen reader reads it is the page's own text.
   if (auto* orderForm = qobject_cast<TOrderFormWindow*>(window.get()))
     skip << ReportReadingText(orderForm->Report().Items);
@@ -286,6 +333,22 @@ TEST_F(SeamTextsTest, OrderEntryFormWriteFailure) {
   ASSERT_EQ(fake.messages.size(), 1);
   EXPECT_TRUE(MarkingTranslator::IsMarked(fake.messages[0].Text)) << fake.messages[0].Text.toStdString();
   EXPECT_TRUE(fake.messages[0].Text.contains(u"blocked/Tarnwick.INI")) << fake.messages[0].Text.toStdString();
+}
+
+// The question of the selection window's "Save As...": its file dialog's caption.
+TEST_F(SeamTextsTest, SelectionWindowSaveAsCaption) {
+  THPFilter hp;
+  FillSampleApplication(hp);
+  TPressureOptions limits(UnitSystem::Metric);
+  Tviewcalc calc(hp, UnitSystem::Metric);
+  TSelectOil oil;
+  THighPressureForm form(hp, UnitSystem::Metric, SeriesDialogs{&limits, &calc, &oil});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.findChild<QAction*>(QStringLiteral("SaveAs1"))->trigger();  // cancelled: no name queued
+  ASSERT_EQ(fake.fileDialogCaptions.size(), 1);
+  EXPECT_TRUE(MarkingTranslator::IsMarked(fake.fileDialogCaptions[0]))
+      << fake.fileDialogCaptions[0].toStdString();
 }
 
 TEST_F(SeamTextsTest, StartWindowCredit) {
