@@ -26,9 +26,9 @@ struct DialogLook {
 
 DialogLook LookOf(Series series) {
   if (series == Series::ReturnLine)
-    return {QStringLiteral("Pressure Options"), QStringLiteral("RLHotPressure"),
+    return {TPressureLimitsDialog::tr("Pressure Options"), QStringLiteral("RLHotPressure"),
             QStringLiteral("RLColdPressure"), QStringLiteral("OkBtn")};
-  return {QStringLiteral("Pressure Limits"), QStringLiteral("HPHotPressure"),
+  return {TPressureLimitsDialog::tr("Pressure Limits"), QStringLiteral("HPHotPressure"),
           QStringLiteral("HPColdPressure"), QStringLiteral("OKBtn")};
 }
 
@@ -52,16 +52,15 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QW
       units_(units),
       limits_(StandardLimits(series)),
       saved_(limits_),
-      hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), QStringLiteral("Hot"))),
-      cold_(
-          MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), QStringLiteral("Cold"))) {
+      hot_(MakeField(LookOf(series).HotEditName, QStringLiteral("HotSpinButton"), tr("Hot"),
+                     {tr("Raise the hot limit"), tr("Lower the hot limit")})),
+      cold_(MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), tr("Cold"),
+                      {tr("Raise the cold limit"), tr("Lower the cold limit")})) {
   setWindowTitle(LookOf(series).Caption);
-  auto* heading =
-      new QLabel(QStringLiteral("Maximum Pressure Drop Across Filter - ") + PressureUnit(units_), this);
-  auto* okBtn = MakeNamed<QPushButton>(LookOf(series_).OkButtonName, QStringLiteral("OK"), this);
-  auto* standardBtn =
-      MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), QStringLiteral("Standard"), this);
-  auto* cancelBtn = MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), QStringLiteral("Cancel"), this);
+  auto* heading = new QLabel(tr("Maximum Pressure Drop Across Filter - %1").arg(PressureUnit(units_)), this);
+  auto* okBtn = MakeNamed<QPushButton>(LookOf(series_).OkButtonName, tr("OK"), this);
+  auto* standardBtn = MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), tr("Standard"), this);
+  auto* cancelBtn = MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), tr("Cancel"), this);
   heading->setObjectName(QStringLiteral("MaxPressureDropLabel"));
   heading->setAlignment(Qt::AlignCenter);
 
@@ -100,9 +99,9 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QW
   ShowLimits();
 }
 
-TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(const QString& editName,
-                                                                   const QString& spinName,
-                                                                   const QString& caption) {
+TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(
+    const QString& editName, const QString& spinName, const QString& caption,
+    const std::pair<QString, QString>& arrowNames) {
   auto* label = new QLabel(caption, this);
   auto* edit = new QLineEdit(this);
   edit->setObjectName(editName);
@@ -111,11 +110,8 @@ TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(const QString
 
   auto* spin = new QWidget(this);
   spin->setObjectName(spinName);
-  const QString what = QString(caption).remove(u'&').toLower();
-  QToolButton* up = MakeArrow(spin, Qt::UpArrow, spinName + QStringLiteral("Up"),
-                              QStringLiteral("Raise the %1 limit").arg(what));
-  QToolButton* down = MakeArrow(spin, Qt::DownArrow, spinName + QStringLiteral("Down"),
-                                QStringLiteral("Lower the %1 limit").arg(what));
+  QToolButton* up = MakeArrow(spin, Qt::UpArrow, spinName + QStringLiteral("Up"), arrowNames.first);
+  QToolButton* down = MakeArrow(spin, Qt::DownArrow, spinName + QStringLiteral("Down"), arrowNames.second);
   // The pair together is as tall as the field beside it.
   const int half = edit->sizeHint().height() / 2;
   up->setFixedHeight(half);

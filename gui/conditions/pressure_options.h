@@ -8,6 +8,7 @@
 #include "units.h"
 
 #include <QDialog>
+#include <utility>
 
 class QKeyEvent;
 class QLabel;
@@ -46,7 +47,9 @@ class TPressureLimitsDialog : public QDialog {
     QToolButton* Down = nullptr;
   };
 
-  LimitField MakeField(const QString& editName, const QString& spinName, const QString& caption);
+  // arrowNames: the accessible names of the up and down arrows.
+  LimitField MakeField(const QString& editName, const QString& spinName, const QString& caption,
+                       const std::pair<QString, QString>& arrowNames);
   void ShowLimits();
   void Step(QLineEdit* edit, bool up);
   bool FilterKey(QLineEdit* edit, QKeyEvent* event);

@@ -26,17 +26,17 @@ struct BrandLook {
 BrandLook LookOf(OilBrand brand) {
   switch (brand) {
     case OilBrand::ISO:
-      return {QStringLiteral("ISOBtn"), QStringLiteral("ISO Grades"), QStringLiteral("ISO")};
+      return {QStringLiteral("ISOBtn"), TSelectOil::tr("ISO Grades"), TSelectOil::tr("ISO")};
     case OilBrand::Ampol:
-      return {QStringLiteral("AmpolBtn"), QStringLiteral("Ampol"), QStringLiteral("Ampol")};
+      return {QStringLiteral("AmpolBtn"), TSelectOil::tr("Ampol"), TSelectOil::tr("Ampol")};
     case OilBrand::BP:
-      return {QStringLiteral("BPBtn"), QStringLiteral("British Pretorleum"), QStringLiteral("BP")};
+      return {QStringLiteral("BPBtn"), TSelectOil::tr("British Pretorleum"), TSelectOil::tr("BP")};
     case OilBrand::Castrol:
-      return {QStringLiteral("CastrolBtn"), QStringLiteral("Castrol"), QStringLiteral("Castrol")};
+      return {QStringLiteral("CastrolBtn"), TSelectOil::tr("Castrol"), TSelectOil::tr("Castrol")};
     case OilBrand::Mobil:
-      return {QStringLiteral("MobilBtn"), QStringLiteral("Mobil"), QStringLiteral("Mobil")};
+      return {QStringLiteral("MobilBtn"), TSelectOil::tr("Mobil"), TSelectOil::tr("Mobil")};
     case OilBrand::Shell:
-      return {QStringLiteral("ShellBtn"), QStringLiteral("Shell"), QStringLiteral("Shell")};
+      return {QStringLiteral("ShellBtn"), TSelectOil::tr("Shell"), TSelectOil::tr("Shell")};
   }
   return {};
 }
@@ -75,11 +75,11 @@ TSelectOil::TSelectOil(QWidget* parent)
                     MakeBrandButton(OilBrand::BP),    MakeBrandButton(OilBrand::Castrol),
                     MakeBrandButton(OilBrand::Mobil), MakeBrandButton(OilBrand::Shell)},
       oilList_(new QListWidget(this)),
-      okBtn_(new QPushButton(QStringLiteral("OK"), this)),
-      cancelBtn_(new QPushButton(QStringLiteral("Cancel"), this)) {
-  setWindowTitle(QStringLiteral("Select Oil"));
+      okBtn_(new QPushButton(tr("OK"), this)),
+      cancelBtn_(new QPushButton(tr("Cancel"), this)) {
+  setWindowTitle(tr("Select Oil"));
   oilList_->setObjectName(QStringLiteral("OilList"));
-  oilList_->setAccessibleName(QStringLiteral("Oils"));
+  oilList_->setAccessibleName(tr("Oils"));
   oilList_->setSelectionMode(QAbstractItemView::SingleSelection);
   const QFontMetrics metrics(oilList_->font());
   oilList_->setMinimumSize(metrics.horizontalAdvance(QStringLiteral("Castrol Hyspin VSH 3000")) + 48,

@@ -32,7 +32,7 @@ constexpr int MemoLines = 3;
 QTableWidget* MakeGrid(QWidget* parent) {
   auto* grid = new QTableWidget(GridRows, GridColumns, parent);
   grid->setObjectName(QStringLiteral("StringGrid1"));
-  grid->setAccessibleName(QObject::tr("Calculations"));
+  grid->setAccessibleName(TViewCalcDialog::tr("Calculations"));
   grid->horizontalHeader()->hide();
   grid->verticalHeader()->hide();
   for (QHeaderView* header : {grid->horizontalHeader(), grid->verticalHeader()}) {
@@ -88,7 +88,7 @@ QTabBar* MakeTabs(Series series, QWidget* parent) {
   tabs->setObjectName(QStringLiteral("TabSet1"));
   tabs->setShape(QTabBar::RoundedSouth);
   tabs->setExpanding(false);
-  tabs->setAccessibleName(QObject::tr("Filter sizes"));
+  tabs->setAccessibleName(TViewCalcDialog::tr("Filter sizes"));
   for (const QString& caption : CalcTabCaptions(series)) tabs->addTab(caption);
   return tabs;
 }

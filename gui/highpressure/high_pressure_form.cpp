@@ -14,11 +14,11 @@ namespace {
 SelectionFormSetup HighPressureSetup() {
   SelectionFormSetup setup;
   setup.FilterSeries = Series::HighPressure;
-  setup.Caption = QObject::tr("High Pressure Filters");
+  setup.Caption = THighPressureForm::tr("High Pressure Filters");
   setup.MinTemperature = -60;
   setup.MaxTemperature = 400;
-  setup.SealCaption = QObject::tr("Seal");
-  setup.ExitCaption = QObject::tr("E&xit");
+  setup.SealCaption = THighPressureForm::tr("Seal");
+  setup.ExitCaption = THighPressureForm::tr("E&xit");
   setup.TrademarkName = QStringLiteral("Label15");
   setup.ReadOnlyFieldsTabStops = false;
   return setup;

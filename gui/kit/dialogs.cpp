@@ -1,6 +1,7 @@
 #include "kit/dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -8,17 +9,20 @@
 namespace {
 
 class RealDialogs : public UserDialogs {
+  // The box titles are the seam's own texts, one translation for every window.
+  Q_DECLARE_TR_FUNCTIONS(UserDialogs)
+
  public:
   void ShowMessage(QWidget* parent, const Message& message) override {
     switch (message.Kind) {
       case MessageKind::Warning:
-        QMessageBox::warning(parent, QObject::tr("Warning"), message.Text);
+        QMessageBox::warning(parent, tr("Warning"), message.Text);
         break;
       case MessageKind::Information:
-        QMessageBox::information(parent, QObject::tr("Information"), message.Text);
+        QMessageBox::information(parent, tr("Information"), message.Text);
         break;
       case MessageKind::Error:
-        QMessageBox::critical(parent, QObject::tr("Error"), message.Text);
+        QMessageBox::critical(parent, tr("Error"), message.Text);
         break;
     }
   }

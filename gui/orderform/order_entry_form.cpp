@@ -51,7 +51,7 @@ TOrderEntryForm::TOrderEntryForm(QWidget* parent, OrderInfoPlaces filePlaces, Re
       OKBtn(new QPushButton(tr("OK"), this)),
       CancelBtn(new QPushButton(tr("Cancel"), this)) {
   setObjectName(QStringLiteral("OrderEntryForm"));
-  setWindowTitle(QStringLiteral("Create Order Form"));
+  setWindowTitle(tr("Create Order Form"));
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
 
@@ -61,9 +61,9 @@ TOrderEntryForm::TOrderEntryForm(QWidget* parent, OrderInfoPlaces filePlaces, Re
     label->setBuddy(field);
     fields->addRow(label, field);
   };
-  addRow(QStringLiteral("Your Company Name"), ECompanyName);
-  addRow(QStringLiteral("Filter Application"), EApplicationDesc);
-  addRow(QStringLiteral("Your Order Number"), EOrderRef);
+  addRow(tr("Your Company Name"), ECompanyName);
+  addRow(tr("Filter Application"), EApplicationDesc);
+  addRow(tr("Your Order Number"), EOrderRef);
   const int fieldWidth = ECompanyName->fontMetrics().averageCharWidth() * 34;
   for (QLineEdit* field : {ECompanyName, EApplicationDesc, EOrderRef}) field->setMinimumWidth(fieldWidth);
 
@@ -109,7 +109,7 @@ void TOrderEntryForm::OKBtnClick() {
   EOrderRef->setText(AsciiUpperCase(EOrderRef->text()));
   TIniFile file = SettingsFile();
   if (!WriteOrderInfo(file, OrderInfo{CompanyName(), ApplicationDesc(), OrderReference()})) {
-    ShowError(this, QStringLiteral("Unable to write to %1").arg(file.FileName()));
+    ShowError(this, tr("Unable to write to %1").arg(file.FileName()));
   }
   accept();
 }

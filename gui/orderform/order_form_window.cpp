@@ -32,7 +32,7 @@ class TReportView : public QWidget {
     setObjectName(QStringLiteral("PaintBox1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // What a screen reader reads of the page: its text, set with each new page.
-    setAccessibleName(tr("Order form page"));
+    setAccessibleName(TOrderFormWindow::tr("Order form page"));
   }
 
  protected:
@@ -84,7 +84,7 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& shown, int outerHeigh
       SavePdf1(new QAction(tr("Save as P&DF..."), this)),
       Close1(new QAction(tr("&Close"), this)) {
   setObjectName(QStringLiteral("OrderForm"));
-  setWindowTitle(QStringLiteral("Order Form"));
+  setWindowTitle(tr("Order Form"));
   setSizeGripEnabled(false);
   setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
 
@@ -247,9 +247,8 @@ bool TOrderFormWindow::PrintReport(QPrinter& printer) {
   const auto fail = [&](const QString& why) {
     restoreCursor.dismiss();
     QGuiApplication::restoreOverrideCursor();
-    QString text = tr("The order form could not be printed on \"%1\"").arg(where);
-    text += why.isEmpty() ? QStringLiteral(".") : QStringLiteral(": ") + why + u'.';
-    ShowError(this, text);
+    ShowError(this, why.isEmpty() ? tr("The order form could not be printed on \"%1\".").arg(where)
+                                  : tr("The order form could not be printed on \"%1\": %2.").arg(where, why));
     return false;
   };
   // A print queue is asked first whether it takes jobs, and its job is watched for a short while

@@ -10,6 +10,11 @@
 
 namespace {
 
+// The texts go into the order form window's print error; they have a context of their own.
+struct PrintQueueText {
+  Q_DECLARE_TR_FUNCTIONS(PrintQueue)
+};
+
 struct DestFree {
   void operator()(cups_dest_t* dest) const { cupsFreeDests(1, dest); }
 };
@@ -37,14 +42,20 @@ QString Option(const cups_dest_t& dest, const char* name) {
   return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
 }
 
-// The printer's state reasons worth showing ("none" leaves nothing).
+// The printer's state reasons worth showing ("none" leaves nothing), as the print system words them.
 QString Reasons(const cups_dest_t& dest) {
   QString reasons = Option(dest, "printer-state-reasons");
   if (reasons == QStringLiteral("none")) reasons.clear();
   const QString message = Option(dest, "printer-state-message");
   if (!message.isEmpty())
     reasons = reasons.isEmpty() ? message : message + QStringLiteral(" (") + reasons + u')';
-  return reasons.isEmpty() ? QString() : QStringLiteral(": ") + reasons;
+  return reasons;
+}
+
+// `state` alone, or followed by the reasons when the print system gives any.
+QString WithReasons(const QString& state, const QString& stateWithReasons, const cups_dest_t& dest) {
+  const QString reasons = Reasons(dest);
+  return reasons.isEmpty() ? state : stateWithReasons.arg(reasons);
 }
 
 }  // namespace
@@ -52,13 +63,15 @@ QString Reasons(const cups_dest_t& dest) {
 QString PrintQueueRefusal(const QString& queue) {
   const std::unique_ptr<cups_dest_t, DestFree> dest(
       cupsGetNamedDest(CUPS_HTTP_DEFAULT, queue.toUtf8().constData(), nullptr));
-  if (!dest) return QStringLiteral("the printer does not exist (any more)");
+  if (!dest) return PrintQueueText::tr("the printer does not exist (any more)");
   // IPP printer-state 5 is "stopped".
   if (Option(*dest, "printer-state") == QStringLiteral("5"))
-    return QStringLiteral("the printer is stopped") + Reasons(*dest);
+    return WithReasons(PrintQueueText::tr("the printer is stopped"),
+                       PrintQueueText::tr("the printer is stopped: %1"), *dest);
   const QString accepting = Option(*dest, "printer-is-accepting-jobs");
   if (accepting == QStringLiteral("false") || accepting == QStringLiteral("0"))
-    return QStringLiteral("the printer does not accept jobs") + Reasons(*dest);
+    return WithReasons(PrintQueueText::tr("the printer does not accept jobs"),
+                       PrintQueueText::tr("the printer does not accept jobs: %1"), *dest);
   return {};
 }
 
@@ -85,11 +98,11 @@ QString PrintJobFailure(const QString& queue, int previousJob, const QString& ti
       seen = true;
       switch (state) {
         case IPP_JSTATE_STOPPED:
-          return QStringLiteral("print job %1 was stopped").arg(id);
+          return PrintQueueText::tr("print job %1 was stopped").arg(id);
         case IPP_JSTATE_CANCELED:
-          return QStringLiteral("print job %1 was cancelled").arg(id);
+          return PrintQueueText::tr("print job %1 was cancelled").arg(id);
         case IPP_JSTATE_ABORTED:
-          return QStringLiteral("print job %1 was aborted").arg(id);
+          return PrintQueueText::tr("print job %1 was aborted").arg(id);
         case IPP_JSTATE_COMPLETED:
           return {};
         default:
@@ -100,5 +113,5 @@ QString PrintJobFailure(const QString& queue, int previousJob, const QString& ti
     QCoreApplication::processEvents();
     QThread::msleep(100);
   }
-  return seen ? QString() : QStringLiteral("the print system took no job");
+  return seen ? QString() : PrintQueueText::tr("the print system took no job");
 }

@@ -1,6 +1,7 @@
 #include "program/application.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
@@ -10,8 +11,8 @@
 namespace {
 
 // The text of --help, which is also the manual page (help2man at build time).
-const char* const HelpText =
-    R"(Usage: Tarnwick [FILE.brennmoor]
+const char* const HelpText = QT_TRANSLATE_NOOP("main",
+                                               R"(Usage: Tarnwick [FILE.brennmoor]
 
 Sizes the high-pressure (HK) and return-line (LK) hydraulic filters of TRAVEK in a desktop
 window: from the oil and its temperatures (or the viscosities), the flow and the chosen options
@@ -41,14 +42,15 @@ Files:
 
 See also:
   tarnwick-size(1)        the same sizing from the command line, with the order form as a PDF
-)";
+)");
 
 }  // namespace
 
 int main(int argc, char** argv) {
   // Answered before the windowing system is reached, so that they work without a display.
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    std::fputs(HelpText, stdout);
+    // Marked for translation, though none is installed before the application exists.
+    std::fputs(QCoreApplication::translate("main", HelpText).toUtf8().constData(), stdout);
     return 0;
   }
   if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {

@@ -19,8 +19,6 @@ namespace {
 
 const QSize LogoSize(300, 64);
 
-const QString CreditText = QStringLiteral("Brennmoor was written by the Travek engineering team.");
-
 }  // namespace
 
 TMainForm::TMainForm(UnitSystem units, QWidget* parent)
@@ -28,24 +26,23 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
                               Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       ProgramIcon(MakeNamed<QLabel>(QStringLiteral("ProgramIcon"), QString(), this)),
       Label15(MakeNamed<QLabel>(QStringLiteral("Label15"), QStringLiteral("\u00AE"), this)),
-      ProductName(MakeNamed<QLabel>(QStringLiteral("ProductName"), QStringLiteral("Brennmoor"), this)),
+      ProductName(MakeNamed<QLabel>(QStringLiteral("ProductName"), tr("Brennmoor"), this)),
       Version(MakeNamed<QLabel>(QStringLiteral("Version"), QString(), this)),
-      Copyright(
-          MakeNamed<QLabel>(QStringLiteral("Copyright"), QStringLiteral("\u00A9 TRAVEK Filters"), this)),
+      Copyright(MakeNamed<QLabel>(QStringLiteral("Copyright"), tr("\u00A9 TRAVEK Filters"), this)),
       Comments(MakeNamed<QLabel>(QStringLiteral("Comments"),
-                                 QStringLiteral("Calculations are intended as a guide only. Critical systems "
-                                                "should be checked thoroughly."),
+                                 tr("Calculations are intended as a guide only. Critical systems "
+                                    "should be checked thoroughly."),
                                  this)),
-      Label1(MakeNamed<QLabel>(
-          QStringLiteral("Label1"),
-          QStringLiteral("Technical specifications are subject to change without notification."), this)),
+      Label1(MakeNamed<QLabel>(QStringLiteral("Label1"),
+                               tr("Technical specifications are subject to change without notification."),
+                               this)),
       HighPressureBtn(MakeNamed<QPushButton>(QStringLiteral("HighPressureBtn"), QString(), this)),
       ReturnLineBtn(MakeNamed<QPushButton>(QStringLiteral("ReturnLineBtn"), QString(), this)),
-      ExitBtn(MakeNamed<QPushButton>(QStringLiteral("ExitBtn"), QStringLiteral("E&xit"), this)),
-      File1(menuBar()->addMenu(QStringLiteral("&File"))),
-      Exit1(File1->addAction(QStringLiteral("E&xit"))) {
+      ExitBtn(MakeNamed<QPushButton>(QStringLiteral("ExitBtn"), tr("E&xit"), this)),
+      File1(menuBar()->addMenu(tr("&File"))),
+      Exit1(File1->addAction(tr("E&xit"))) {
   setObjectName(QStringLiteral("MainForm"));
-  setWindowTitle(QStringLiteral("Brennmoor"));
+  setWindowTitle(tr("Brennmoor"));
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   File1->setObjectName(QStringLiteral("File1"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
@@ -101,13 +98,13 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
 }
 
 void TMainForm::FormCreate(UnitSystem units) {
-  Version->setText(QStringLiteral("Version " BRENNMOOR_VERSION));
+  Version->setText(tr("Version %1").arg(QStringLiteral(BRENNMOOR_VERSION)));
   if (units == UnitSystem::Metric) {
-    HighPressureBtn->setText(QStringLiteral("High Pressure Filters - up to 420 bar"));
-    ReturnLineBtn->setText(QStringLiteral("Return Line Filters - up to 16 bar"));
+    HighPressureBtn->setText(tr("High Pressure Filters - up to 420 bar"));
+    ReturnLineBtn->setText(tr("Return Line Filters - up to 16 bar"));
   } else {
-    HighPressureBtn->setText(QStringLiteral("High Pressure Filters - up to 6100 psi"));
-    ReturnLineBtn->setText(QStringLiteral("Return Line Filters - up to 235 psi"));
+    HighPressureBtn->setText(tr("High Pressure Filters - up to 6100 psi"));
+    ReturnLineBtn->setText(tr("Return Line Filters - up to 235 psi"));
   }
 }
 
@@ -181,5 +178,6 @@ void TMainForm::FormKeyPress(QChar key) {
     keySequence.clear();
   }
   while (keySequence.size() > 3) keySequence.remove(0, 1);
-  if (keySequence == QLatin1String("JMR")) Dialogs().ShowPlain(this, CreditText);
+  if (keySequence == QLatin1String("JMR"))
+    Dialogs().ShowPlain(this, tr("Brennmoor was written by the Travek engineering team."));
 }

@@ -17,11 +17,11 @@ namespace {
 SelectionFormSetup ReturnLineSetup() {
   SelectionFormSetup setup;
   setup.FilterSeries = Series::ReturnLine;
-  setup.Caption = QObject::tr("Return Line Filters");
+  setup.Caption = TReturnLineForm::tr("Return Line Filters");
   setup.MinTemperature = -50;
   setup.MaxTemperature = 200;
-  setup.SealCaption = QObject::tr("O-Ring Seal");
-  setup.ExitCaption = QObject::tr("Exit");
+  setup.SealCaption = TReturnLineForm::tr("O-Ring Seal");
+  setup.ExitCaption = TReturnLineForm::tr("Exit");
   setup.TrademarkName = QStringLiteral("Label1");
   setup.ReadOnlyFieldsTabStops = true;
   return setup;

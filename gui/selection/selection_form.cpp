@@ -464,21 +464,20 @@ void TSelectionForm::BuildMenus() {
 
 void TSelectionForm::FormCreate() {
   const bool metric = units == UnitSystem::Metric;
-  Ui().TemperatureLabel->setText(metric ? QStringLiteral("\u00B0C") : QStringLiteral("\u00B0F"));
-  Ui().FlowRateLabel->setText(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min"));
+  Ui().TemperatureLabel->setText(metric ? tr("\u00B0C") : tr("\u00B0F"));
+  Ui().FlowRateLabel->setText(metric ? tr("l/min") : tr("gal/min"));
   Ui().EFlowRate->SetIncrement(metric ? 10 : 1);
   Ui().SealCombo->SelectItem(0);
   Ui().ConnectCombo->SelectItem(0);
   // A screen reader reads each spin field's unit with its name: "Flow rate, l/min".
-  const QString cSt = QStringLiteral("cSt");
+  const QString cSt = tr("cSt");
   const std::pair<TSpinField*, QString> fieldUnits[] = {{Ui().HotTempEdit, Ui().TemperatureLabel->text()},
                                                         {Ui().ColdTempEdit, Ui().TemperatureLabel->text()},
                                                         {Ui().EHotViscosity, cSt},
                                                         {Ui().EColdViscosity, cSt},
                                                         {Ui().EFlowRate, Ui().FlowRateLabel->text()}};
   for (const auto& [field, unit] : fieldUnits)
-    field->Editor()->setAccessibleDescription(field->Editor()->accessibleName() + QStringLiteral(", ") +
-                                              unit);
+    field->Editor()->setAccessibleDescription(tr("%1, %2").arg(field->Editor()->accessibleName(), unit));
 }
 
 void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button) {
@@ -878,7 +877,7 @@ void TSelectionForm::UpdateTitle() {
     setWindowModified(false);
     return;
   }
-  setWindowTitle(QStringLiteral("%1[*] - %2").arg(QFileInfo(filePath).fileName(), setup.Caption));
+  setWindowTitle(tr("%1[*] - %2").arg(QFileInfo(filePath).fileName(), setup.Caption));
   setWindowModified(HasUnsavedChanges());
 }
 
@@ -942,8 +941,7 @@ void TSelectionForm::FillRecentMenu() {
   const QStringList files = recentFiles ? recentFiles->List() : QStringList();
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    QAction* item =
-        Ui().Recent1->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    QAction* item = Ui().Recent1->addAction(tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
     item->setToolTip(path);
     connect(item, &QAction::triggered, this, [this, path] {
