@@ -1,7 +1,8 @@
 #pragma once
 // Texts a person reads go through Qt's translation; English is their source text. Output that
-// programs read back (the batch CSV, the JSON report) takes the source text instead, so that it
-// stays the same whatever translation is installed. Functions that make texts for both take a
+// programs read back (the batch CSV) takes the source text instead, so that it stays the same
+// whatever translation is installed; the JSON report keeps its keys and codes plain, and its
+// messages, written for a person, follow the translation. Functions that make texts for both take a
 // TextLanguage; the texts themselves are marked with QT_TRANSLATE_NOOP(context, text) so that
 // the translation tools find them under their context.
 
