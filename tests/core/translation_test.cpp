@@ -11,6 +11,8 @@
 #include "orderform/report.h"
 #include "support/marking_translator.h"
 
+#include "engine/suggest_inputs.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -46,34 +48,6 @@ class TranslationTest : public testing::Test {
   static inline QCoreApplication* application = nullptr;
 };
 
-// Viscosity mode, 30 / 300 cSt, flow 45: passes every check with media 1 and 10 micron.
-SuggestInputs PassingInputs() {
-  SuggestInputs inputs;
-  inputs.OilMode = false;
-  inputs.HotTempText = QStringLiteral("0");
-  inputs.ColdTempText = QStringLiteral("0");
-  inputs.HotViscosityText = QStringLiteral("30");
-  inputs.ColdViscosityText = QStringLiteral("300");
-  inputs.FlowText = QStringLiteral("45");
-  return inputs;
-}
-
-void OilMode(SuggestInputs& in, const char* hot, const char* cold) {
-  in.OilMode = true;
-  in.OilText = QStringLiteral("ISO  46");
-  in.HotTempText = QString::fromLatin1(hot);
-  in.ColdTempText = QString::fromLatin1(cold);
-}
-
-template <typename Record>
-Record WithMedia() {
-  Record record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.OilGrade = 46;
-  return record;
-}
-
 struct CheckCase {
   const char* Name;
   Series Kind;
@@ -85,7 +59,7 @@ struct CheckCase {
 };
 
 QVector<Message> RunChecks(const CheckCase& c, TextLanguage language) {
-  SuggestInputs inputs = PassingInputs();
+  SuggestInputs inputs = ViscosityInputs();
   if (c.Inputs) c.Inputs(inputs);
   if (c.Kind == Series::HighPressure) {
     THPFilter record = WithMedia<THPFilter>();
@@ -107,7 +81,7 @@ const CheckCase CheckCases[] = {
      HK,
      Metric,
      [](SuggestInputs& in) {
-       OilMode(in, "40", "10");
+       SetOilMode(in, "40", "10");
        in.OilText.clear();
      },
      {},
@@ -116,35 +90,35 @@ const CheckCase CheckCases[] = {
     {"ColdAboveHot",
      HK,
      Metric,
-     [](SuggestInputs& in) { OilMode(in, "10", "40"); },
+     [](SuggestInputs& in) { SetOilMode(in, "10", "40"); },
      {},
      {},
      "Cold Temperature must be less than Hot"},
     {"HotTooHotMetric",
      HK,
      Metric,
-     [](SuggestInputs& in) { OilMode(in, "250", "10"); },
+     [](SuggestInputs& in) { SetOilMode(in, "250", "10"); },
      {},
      {},
      "Temperature must not exceed 200 C"},
     {"HotTooHotUS",
      HK,
      US,
-     [](SuggestInputs& in) { OilMode(in, "450", "50"); },
+     [](SuggestInputs& in) { SetOilMode(in, "450", "50"); },
      {},
      {},
      "Temperature must not exceed 400 F"},
     {"ColdTooColdMetric",
      LK,
      Metric,
-     [](SuggestInputs& in) { OilMode(in, "40", "-70"); },
+     [](SuggestInputs& in) { SetOilMode(in, "40", "-70"); },
      {},
      {},
      "Temparature must be at least -50 C"},
     {"ColdTooColdUS",
      HK,
      US,
-     [](SuggestInputs& in) { OilMode(in, "100", "-70"); },
+     [](SuggestInputs& in) { SetOilMode(in, "100", "-70"); },
      {},
      {},
      "Temparature must be at least -60 F"},
@@ -376,7 +350,7 @@ TEST_F(TranslationTest, FileWriterRefusalFollowsItsRules) {
 // A sized application, as a window or the command line leaves it.
 FilterApplication SizedApplication() {
   FilterApplication application;
-  application.Fields = PassingInputs();
+  application.Fields = ViscosityInputs();
   THPFilter record = WithMedia<THPFilter>();
   record.MediaText = MediaDisplayText(Series::HighPressure, 1, 3);
   record.SealText = SealItems().front().Text;

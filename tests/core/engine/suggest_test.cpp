@@ -1,5 +1,7 @@
 #include "engine/suggest.h"
 
+#include "suggest_inputs.h"
+
 #include "conditions/oil.h"
 #include "number_format.h"
 
@@ -19,36 +21,6 @@ QStringList Texts(const QVector<Message>& messages) {
   QStringList texts;
   for (const Message& m : messages) texts.append(m.Text);
   return texts;
-}
-
-// Viscosity mode, 30 / 300 cSt, 45 flow: passes every check with the records' default options.
-SuggestInputs ViscosityInputs() {
-  SuggestInputs inputs;
-  inputs.OilMode = false;
-  inputs.HotTempText = QStringLiteral("0");
-  inputs.ColdTempText = QStringLiteral("0");
-  inputs.HotViscosityText = QStringLiteral("30");
-  inputs.ColdViscosityText = QStringLiteral("300");
-  inputs.FlowText = QStringLiteral("45");
-  return inputs;
-}
-
-SuggestInputs OilInputs(const char* hot, const char* cold) {
-  SuggestInputs inputs = ViscosityInputs();
-  inputs.OilMode = true;
-  inputs.OilText = QStringLiteral("ISO  46");
-  inputs.HotTempText = QString::fromLatin1(hot);
-  inputs.ColdTempText = QString::fromLatin1(cold);
-  return inputs;
-}
-
-template <typename Record>
-Record WithMedia() {
-  Record record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.OilGrade = 46;
-  return record;
 }
 
 struct CheckCase {
