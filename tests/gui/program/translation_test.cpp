@@ -2,9 +2,10 @@
 // translation installed before the windows are made, each title, caption, menu item, tool tip and
 // accessible text shown must come out marked. A failure names each control whose text is not.
 //
-// Left out here: the item texts of combo boxes and the texts the windows take from the sizing core
-// (option and indicator texts, oil names, check messages). Those are the core's texts and are
-// checked with the core.
+// Left out here: the texts the windows take from the sizing core. Check messages are checked with
+// the core. The option texts (combo box items, the media, indicator and feature fields) are read
+// back into the application the window saves, so they are still shown as the source text; oil
+// names are names and stay as they are.
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
