@@ -100,10 +100,13 @@ const QStringList& LeakageItems() {
 
 // Rows: the leakage-oil items; columns: without and with threaded outlet.
 constexpr std::array<std::array<const char*, 2>, 4> featureTexts{{
-    {"None", "Threaded Outlet"},
-    {"Leakage Oil Connection (Position 1)", "Threaded & Lkge Oil Connect (Pos 1)"},
-    {"Leakage Oil Connection (Filter Cover)", "Threaded & Lkge Oil Connect (Cover)"},
-    {"Leakage Oil Connection (Position 2)", "Threaded & Lkge Oil Connect (Pos 2)"},
+    {QT_TRANSLATE_NOOP("OptionCatalog", "None"), QT_TRANSLATE_NOOP("OptionCatalog", "Threaded Outlet")},
+    {QT_TRANSLATE_NOOP("OptionCatalog", "Leakage Oil Connection (Position 1)"),
+     QT_TRANSLATE_NOOP("OptionCatalog", "Threaded & Lkge Oil Connect (Pos 1)")},
+    {QT_TRANSLATE_NOOP("OptionCatalog", "Leakage Oil Connection (Filter Cover)"),
+     QT_TRANSLATE_NOOP("OptionCatalog", "Threaded & Lkge Oil Connect (Cover)")},
+    {QT_TRANSLATE_NOOP("OptionCatalog", "Leakage Oil Connection (Position 2)"),
+     QT_TRANSLATE_NOOP("OptionCatalog", "Threaded & Lkge Oil Connect (Pos 2)")},
 }};
 
 struct SizeLists {
@@ -259,11 +262,12 @@ std::optional<ConnectionSizeChoice> ConnectionSizes(int filterSize, QChar connec
   const SizeLists& lists = table[static_cast<std::size_t>(filterSize - 1)];
   switch (connectionLetter.unicode()) {
     case u'B':
-      return ConnectionSizeChoice{QStringLiteral("BSP"), 3, lists.Bsp};
+      return ConnectionSizeChoice{QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "BSP")), 3, lists.Bsp};
     case u'N':
-      return ConnectionSizeChoice{QStringLiteral("NPT"), 2, lists.Npt};
+      return ConnectionSizeChoice{QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "NPT")), 2, lists.Npt};
     case u'U':
-      return ConnectionSizeChoice{QStringLiteral("SAE O-ring thread"), 2, lists.Sae};
+      return ConnectionSizeChoice{QStringLiteral(QT_TRANSLATE_NOOP("OptionCatalog", "SAE O-ring thread")), 2,
+                                  lists.Sae};
     default:
       return std::nullopt;
   }
@@ -330,4 +334,11 @@ QStringList FeatureFieldTexts() {
 QString OptionDisplayText(const QString& text) {
   if (text.isEmpty()) return text;
   return QCoreApplication::translate("OptionCatalog", text.toUtf8().constData());
+}
+
+QStringList OptionDisplayTexts(const QStringList& texts) {
+  QStringList shown;
+  shown.reserve(texts.size());
+  for (const QString& text : texts) shown << OptionDisplayText(text);
+  return shown;
 }

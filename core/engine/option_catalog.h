@@ -9,12 +9,14 @@
 #include <QStringList>
 #include <optional>
 
-// The texts of the tables below are the source (English) texts: records, saved applications and
-// the order details keep them as they are. What shows them to a person passes them through
-// OptionDisplayText, which looks the whole text up under the context "OptionCatalog" (the
-// field texts listed at the end are every text a field can hold, so a translation can cover
+// The texts of the tables below, and the field texts composed from them, are the source (English)
+// texts: records, saved applications and the order details keep them as they are. What shows them
+// to a person (the windows' boxes, fields and dialogs, the order form page, the report) passes
+// them through OptionDisplayText, which looks the whole text up under the context "OptionCatalog"
+// (the field texts listed at the end are every text a field can hold, so a translation can cover
 // them all).
 [[nodiscard]] QString OptionDisplayText(const QString& text);
+[[nodiscard]] QStringList OptionDisplayTexts(const QStringList& texts);
 
 // --- Combo boxes of the selection windows -------------------------------------------------
 struct ComboItem {

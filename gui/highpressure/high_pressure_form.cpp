@@ -5,8 +5,8 @@
 #include "highpressure/hp_filter_options.h"
 #include "highpressure/hp_indicator.h"
 #include "kit/option_combo.h"
+#include "kit/option_field.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {

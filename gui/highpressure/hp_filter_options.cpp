@@ -17,6 +17,6 @@ void THPFilterOptions::showEvent(QShowEvent* event) {
   FilterMaterialClick();
 }
 
-bool EditHPMedia(QWidget* parent, THPFilter& record, QLineEdit* mediaField) {
+bool EditHPMedia(QWidget* parent, THPFilter& record, TOptionField* mediaField) {
   return EditMedia(new THPFilterOptions(parent), record, mediaField);
 }

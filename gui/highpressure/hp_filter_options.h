@@ -4,7 +4,7 @@
 #include "engine/hp_filter.h"
 #include "kit/media_dialog.h"
 
-class QLineEdit;
+class TOptionField;
 
 class THPFilterOptions : public TMediaDialog {
   Q_OBJECT
@@ -22,4 +22,4 @@ class THPFilterOptions : public TMediaDialog {
 // The window's media "Change..." handler: a new dialog preset from the record, shown through
 // Dialogs().Exec(); on OK the record's MediaCode/MicronCode and the media field's text are
 // written. Returns true on OK. (The caller clears its suggestion afterwards in every case.)
-bool EditHPMedia(QWidget* parent, THPFilter& record, QLineEdit* mediaField);
+bool EditHPMedia(QWidget* parent, THPFilter& record, TOptionField* mediaField);

@@ -2,10 +2,10 @@
 
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
+#include "kit/option_field.h"
 #include "kit/radio_group.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -15,13 +15,13 @@ constexpr int electricalVisual = 4;  // the one type that takes a voltage
 
 QStringList TypeTexts() {
   QStringList texts;
-  for (const HPIndicatorType& type : HPIndicatorTypes()) texts << type.Text;
+  for (const HPIndicatorType& type : HPIndicatorTypes()) texts << OptionDisplayText(type.Text);
   return texts;
 }
 
 QStringList VoltageTexts() {
   QStringList texts;
-  for (const HPVoltage& voltage : HPVoltages()) texts << voltage.Text;
+  for (const HPVoltage& voltage : HPVoltages()) texts << OptionDisplayText(voltage.Text);
   return texts;
 }
 
@@ -49,7 +49,7 @@ void THPIndicator::IndicatorTypeClick() {
   if (!withIndicator) thermostop_->setChecked(false);
 }
 
-bool EditHPIndicator(QWidget* parent, THPFilter& record, QLineEdit* indicatorField) {
+bool EditHPIndicator(QWidget* parent, THPFilter& record, TOptionField* indicatorField) {
   const auto dialog = std::make_unique<THPIndicator>(parent);
   dialog->Thermostop()->setChecked(record.HasThermostop);
 
@@ -68,14 +68,16 @@ bool EditHPIndicator(QWidget* parent, THPFilter& record, QLineEdit* indicatorFie
 
   const int type = dialog->IndicatorType()->ItemIndex();
   const int chosenVoltage = dialog->IndicatorVoltage()->ItemIndex();
+  // In steps, each a change of the field that the window sees: the type, then the voltage, then
+  // the thermostop.
   if (type >= 0) {
-    indicatorField->setText(types.at(type).Text);
+    indicatorField->SetSourceText(types.at(type).Text);
     record.IndicatorCode = types.at(type).Code;
   }
   if (record.IndicatorCode == u'P' && chosenVoltage >= 0)
-    indicatorField->setText(indicatorField->text() + u' ' + voltages.at(chosenVoltage).Text);
+    indicatorField->SetSourceText(indicatorField->SourceText() + u' ' + voltages.at(chosenVoltage).Text);
   if (type > 0 && dialog->Thermostop()->isChecked())
-    indicatorField->setText(indicatorField->text() + ThermostopSuffix);
+    indicatorField->SetSourceText(indicatorField->SourceText() + ThermostopSuffix);
   record.HasThermostop = dialog->Thermostop()->isChecked();
   record.VoltageCode = chosenVoltage >= 0 ? voltages.at(chosenVoltage).Code : QStringLiteral("   ");
   return true;

@@ -5,7 +5,7 @@
 #include "kit/indicator_dialog.h"
 
 class QCheckBox;
-class QLineEdit;
+class TOptionField;
 
 class THPIndicator : public TIndicatorDialog {
   Q_OBJECT
@@ -29,4 +29,4 @@ class THPIndicator : public TIndicatorDialog {
 // VoltageCode and assigns the field's text in separate steps (type text, then voltage, then
 // thermostop suffix), so the field's change signal fires whenever an assignment changes it.
 // Returns true on OK.
-bool EditHPIndicator(QWidget* parent, THPFilter& record, QLineEdit* indicatorField);
+bool EditHPIndicator(QWidget* parent, THPFilter& record, TOptionField* indicatorField);

@@ -2,13 +2,13 @@
 
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
+#include "kit/option_field.h"
 #include "kit/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -21,13 +21,13 @@ TMediaDialog::TMediaDialog(Series series, const QString& cancelName, QSize clien
       micronGroup_(new QGroupBox(tr("Micron Rating"), Content())),
       microns_(new QButtonGroup(this)) {
   filterMaterial_->setObjectName(QStringLiteral("FilterMaterial"));
-  filterMaterial_->SetItems(MediaItems(series));
+  filterMaterial_->SetItems(OptionDisplayTexts(MediaItems(series)));
   micronGroup_->setObjectName(QStringLiteral("GroupBox1"));
 
   auto* micronLayout = new QVBoxLayout(micronGroup_);
   const QStringList& ratings = MicronItems(series);
   for (int i = 0; i < ratings.size(); ++i) {
-    auto* button = new QRadioButton(ratings.at(i), micronGroup_);
+    auto* button = new QRadioButton(OptionDisplayText(ratings.at(i)), micronGroup_);
     button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     microns_->addButton(button, i + 1);
     micronLayout->addWidget(button);
@@ -84,7 +84,7 @@ void TMediaDialog::FilterMaterialClick() {
   OkButton()->setEnabled(mediaCode > 0 && CheckedMicron() > 0);
 }
 
-bool EditMedia(TMediaDialog* dialog, TSelectionRecord& record, QLineEdit* mediaField) {
+bool EditMedia(TMediaDialog* dialog, TSelectionRecord& record, TOptionField* mediaField) {
   const std::unique_ptr<TMediaDialog> owner(dialog);
   dialog->SelectMedia(record.MediaCode - 1);
   const int ratings = static_cast<int>(MicronItems(dialog->MediaSeries()).size());
@@ -94,11 +94,11 @@ bool EditMedia(TMediaDialog* dialog, TSelectionRecord& record, QLineEdit* mediaF
 
   const int media = dialog->MediaIndex();
   if (media >= 0) {
-    mediaField->setText(WithoutFirstAmpersand(dialog->FilterMaterial()->Items().at(media)));
+    mediaField->SetSourceText(WithoutFirstAmpersand(MediaItems(dialog->MediaSeries()).at(media)));
     record.MediaCode = static_cast<quint8>(media + 1);
   }
   if (const int micron = dialog->CheckedMicron(); micron > 0) {
-    mediaField->setText(mediaField->text() + MicronSuffix(dialog->MediaSeries(), micron));
+    mediaField->SetSourceText(mediaField->SourceText() + MicronSuffix(dialog->MediaSeries(), micron));
     record.MicronCode = static_cast<quint8>(micron);
   }
   return true;

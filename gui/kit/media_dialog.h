@@ -8,7 +8,7 @@
 
 class QButtonGroup;
 class QGroupBox;
-class QLineEdit;
+class TOptionField;
 class QRadioButton;
 class TRadioGroup;
 
@@ -47,4 +47,4 @@ class TMediaDialog : public TOptionDialog {
 // shows it through Dialogs().Exec(), and on OK writes MediaCode and MicronCode and the field's text
 // (first the media text, then with the rating's suffix). Takes ownership of the dialog and
 // destroys it. Returns true on OK.
-bool EditMedia(TMediaDialog* dialog, TSelectionRecord& record, QLineEdit* mediaField);
+bool EditMedia(TMediaDialog* dialog, TSelectionRecord& record, TOptionField* mediaField);

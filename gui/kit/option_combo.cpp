@@ -1,5 +1,7 @@
 #include "kit/option_combo.h"
 
+#include "engine/option_catalog.h"
+
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -37,7 +39,15 @@ void TOptionCombo::SelectItem(int index) {
   SelectAndShow(index);
 }
 
+void TOptionCombo::AddOption(const QString& sourceText) {
+  addItem(OptionDisplayText(sourceText), sourceText);
+}
+
 QString TOptionCombo::Text() const {
+  const int index = SelectedIndex();
+  if (index >= 0 && currentText() == itemText(index)) {
+    if (const QVariant source = itemData(index); source.isValid()) return source.toString();
+  }
   return currentText();
 }
 

@@ -4,6 +4,7 @@
 // leaves the box its text is looked up among the items ignoring case, and a match is selected.
 // Changed() is emitted on every pick from the list, every keystroke that changes the text, and
 // every time the focus leaves the box (after the look-up), but never when code selects an item.
+// Option items show their text through the translation; Text() reads back the source text.
 
 #include <QComboBox>
 
@@ -16,6 +17,10 @@ class TOptionCombo : public QComboBox {
   [[nodiscard]] int SelectedIndex() const;
   // Selects an item from code: no Changed().
   void SelectItem(int index);
+  // Adds an item that shows `sourceText` through the translation.
+  void AddOption(const QString& sourceText);
+  // The source text of the item standing in the field; otherwise the field's text as it stands
+  // (typed, or set by code).
   [[nodiscard]] QString Text() const;
 
  signals:

@@ -8,8 +8,8 @@
 #include "returnline/rl_indicator.h"
 #include "kit/dialogs.h"
 #include "kit/option_combo.h"
+#include "kit/option_field.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -42,7 +42,7 @@ TReturnLineForm::TReturnLineForm(TRLFilter& seriesRecord, UnitSystem unitSystem,
 void TReturnLineForm::BuildSeriesRows() {
   seriesControls_ = std::make_unique<SeriesControls>();
   SeriesControls& rows = *seriesControls_;
-  rows.FeatureEdit = MakeReadOnlyField(QStringLiteral("FeatureEdit"), tr("None"));
+  rows.FeatureEdit = MakeOptionField(QStringLiteral("FeatureEdit"), FeatureDisplayText(0, false));
   rows.FeatureOptionBtn = MakeChangeButton(QStringLiteral("FeatureOptionBtn"));
   rows.FeatureOptionBtn->setAccessibleName(tr("Change additional features"));
   AddOptionRow(FeatureRow, tr("Add. Features"), rows.FeatureEdit, rows.FeatureOptionBtn);
@@ -73,11 +73,11 @@ void TReturnLineForm::TakeRecord(const SeriesRecord& sized) {
 }
 
 void TReturnLineForm::ReadSeriesInputs(SuggestInputs& inputs) const {
-  inputs.FeatureText = SeriesUi().FeatureEdit->text();
+  inputs.FeatureText = SeriesUi().FeatureEdit->SourceText();
 }
 
 void TReturnLineForm::ShowSeriesInputs(const SuggestInputs& inputs) {
-  SeriesUi().FeatureEdit->setText(inputs.FeatureText);
+  SeriesUi().FeatureEdit->SetSourceText(inputs.FeatureText);
 }
 
 std::optional<int> TReturnLineForm::ConnectionSizeItemOf(const SeriesRecord& sized) const {

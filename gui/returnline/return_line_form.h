@@ -34,7 +34,7 @@ class TReturnLineForm : public TSelectionForm {
   // The series' own controls (the additional features row), made by BuildSeriesRows()
   // after the shared ones.
   struct SeriesControls {
-    QLineEdit* FeatureEdit = nullptr;
+    TOptionField* FeatureEdit = nullptr;
     QPushButton* FeatureOptionBtn = nullptr;
   };
   // The series' controls; using them before they are built ends the program.

@@ -42,7 +42,7 @@ void TRLConsize::FormShow() {
     sizeRB_->SetItems({});
     return;
   }
-  sizeRB_->setTitle(choice->Caption);
+  sizeRB_->setTitle(OptionDisplayText(choice->Caption));
   sizeRB_->SetColumns(choice->Columns);
   sizeRB_->SetItems(choice->Items);
   sizeRB_->SetItemIndex(0);

@@ -2,11 +2,11 @@
 
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
+#include "kit/option_field.h"
 #include "kit/radio_group.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -33,7 +33,7 @@ TRLFeature::TRLFeature(QWidget* parent)
       leakageOilPosition_(new TRadioGroup(tr("Leakage Oil Connection"), Content())),
       threadedOutlet_(new QCheckBox(tr("Threaded Outlet"), Content())) {
   leakageOilPosition_->setObjectName(QStringLiteral("LeakageOilPosition"));
-  leakageOilPosition_->SetItems(LeakageOilItems());
+  leakageOilPosition_->SetItems(OptionDisplayTexts(LeakageOilItems()));
   leakageOilPosition_->PresetItemIndex(notRequired);
   threadedOutlet_->setObjectName(QStringLiteral("ThreadedOutletCB"));
   // The leakage-oil buttons are made after the check box; Tab visits them first, as they stand.
@@ -47,7 +47,7 @@ TRLFeature::TRLFeature(QWidget* parent)
   column->addLayout(buttons);
 }
 
-bool EditRLFeatures(QWidget* parent, TRLFilter& record, QLineEdit* featureField) {
+bool EditRLFeatures(QWidget* parent, TRLFilter& record, TOptionField* featureField) {
   const auto dialog = std::make_unique<TRLFeature>(parent);
   dialog->LeakageOilPosition()->SetItemIndex(
       record.LeakageOil == u' ' ? notRequired : LeakageItemOfPosition(record.LeakagePos));
@@ -65,6 +65,6 @@ bool EditRLFeatures(QWidget* parent, TRLFilter& record, QLineEdit* featureField)
     record.LeakageOil = u'L';
     record.LeakagePos = RLPositions().at(leakage - 1).Code;
   }
-  featureField->setText(FeatureDisplayText(leakage, threaded));
+  featureField->SetSourceText(FeatureDisplayText(leakage, threaded));
   return true;
 }

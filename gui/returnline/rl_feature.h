@@ -6,7 +6,7 @@
 #include "kit/option_dialog.h"
 
 class QCheckBox;
-class QLineEdit;
+class TOptionField;
 class TRadioGroup;
 
 class TRLFeature : public TOptionDialog {
@@ -26,4 +26,4 @@ class TRLFeature : public TOptionDialog {
 // The window's "Change..." handler: a new dialog preset from the record, shown through
 // Dialogs().Exec(); on OK the record's codes and the field's text are written. Returns true on OK.
 // (The caller clears its suggestion afterwards, after OK and Cancel alike.)
-bool EditRLFeatures(QWidget* parent, TRLFilter& record, QLineEdit* featureField);
+bool EditRLFeatures(QWidget* parent, TRLFilter& record, TOptionField* featureField);

@@ -3,6 +3,6 @@
 TRLFilterOptions::TRLFilterOptions(QWidget* parent)
     : TMediaDialog(Series::ReturnLine, QStringLiteral("CancelBtn"), QSize(246, 284), parent) {}
 
-bool EditRLMedia(QWidget* parent, TRLFilter& record, QLineEdit* mediaField) {
+bool EditRLMedia(QWidget* parent, TRLFilter& record, TOptionField* mediaField) {
   return EditMedia(new TRLFilterOptions(parent), record, mediaField);
 }

@@ -4,7 +4,7 @@
 #include "engine/rl_filter.h"
 #include "kit/media_dialog.h"
 
-class QLineEdit;
+class TOptionField;
 
 class TRLFilterOptions : public TMediaDialog {
   Q_OBJECT
@@ -15,4 +15,4 @@ class TRLFilterOptions : public TMediaDialog {
 // The window's "Change..." handler: a new dialog preset from the record, shown through
 // Dialogs().Exec(); on OK the record's codes and the field's text are written. Returns true on OK.
 // (The caller clears its suggestion afterwards, after OK and Cancel alike.)
-bool EditRLMedia(QWidget* parent, TRLFilter& record, QLineEdit* mediaField);
+bool EditRLMedia(QWidget* parent, TRLFilter& record, TOptionField* mediaField);

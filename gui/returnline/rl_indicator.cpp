@@ -2,22 +2,22 @@
 
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
+#include "kit/option_field.h"
 #include "kit/radio_group.h"
 
-#include <QLineEdit>
 #include <memory>
 
 namespace {
 
 QStringList TypeTexts() {
   QStringList texts;
-  for (const RLIndicatorType& type : RLIndicatorTypes()) texts << type.Text;
+  for (const RLIndicatorType& type : RLIndicatorTypes()) texts << OptionDisplayText(type.Text);
   return texts;
 }
 
 QStringList PositionTexts() {
   QStringList texts;
-  for (const RLPosition& position : RLPositions()) texts << position.Text;
+  for (const RLPosition& position : RLPositions()) texts << OptionDisplayText(position.Text);
   return texts;
 }
 
@@ -40,7 +40,7 @@ bool TRLIndicator::NeedsDetail(int typeIndex) const {
   return typeIndex != 0;
 }
 
-bool EditRLIndicator(QWidget* parent, TRLFilter& record, QLineEdit* indicatorField) {
+bool EditRLIndicator(QWidget* parent, TRLFilter& record, TOptionField* indicatorField) {
   const auto dialog = std::make_unique<TRLIndicator>(parent);
   const QVector<RLIndicatorType>& types = RLIndicatorTypes();
   for (int i = 0; i < types.size(); ++i) {
@@ -55,10 +55,11 @@ bool EditRLIndicator(QWidget* parent, TRLFilter& record, QLineEdit* indicatorFie
   const int type = dialog->IndicatorType()->ItemIndex();
   const int position = dialog->IndicatorPosition()->ItemIndex();
   if (type >= 0) {
-    indicatorField->setText(types.at(type).Text);
+    indicatorField->SetSourceText(types.at(type).Text);
     record.IndicatorCode = types.at(type).Code;
   }
-  if (position >= 0) indicatorField->setText(indicatorField->text() + positions.at(position).Suffix);
+  if (position >= 0)
+    indicatorField->SetSourceText(indicatorField->SourceText() + positions.at(position).Suffix);
   record.IndicatorPos = position >= 0 ? positions.at(position).Code : QChar(u' ');
   return true;
 }

@@ -4,7 +4,7 @@
 #include "engine/rl_filter.h"
 #include "kit/indicator_dialog.h"
 
-class QLineEdit;
+class TOptionField;
 
 class TRLIndicator : public TIndicatorDialog {
   Q_OBJECT
@@ -20,4 +20,4 @@ class TRLIndicator : public TIndicatorDialog {
 // The window's "Change..." handler: a new dialog preset from the record, shown through
 // Dialogs().Exec(); on OK the record's codes and the field's text are written. Returns true on OK.
 // (The caller clears its suggestion afterwards, after OK and Cancel alike.)
-bool EditRLIndicator(QWidget* parent, TRLFilter& record, QLineEdit* indicatorField);
+bool EditRLIndicator(QWidget* parent, TRLFilter& record, TOptionField* indicatorField);

@@ -16,6 +16,7 @@
 #include "recent_files.h"
 #include "kit/logo.h"
 #include "kit/option_combo.h"
+#include "kit/option_field.h"
 #include "kit/plain_text_field.h"
 #include "selection/series_dialogs.h"
 #include "kit/spin_field.h"
@@ -89,6 +90,12 @@ void FitToTexts(QLineEdit* field, const QStringList& texts) {
   field->setMinimumWidth(std::max(field->minimumWidth(), WidthToShow(field, texts)));
 }
 
+// What the indicator field holds before an indicator is chosen: "No Indicator".
+QString NoIndicatorText(Series series) {
+  return series == Series::HighPressure ? HPIndicatorTypes().constFirst().Text
+                                        : RLIndicatorTypes().constFirst().Text;
+}
+
 QStringList AllOilEntries() {
   QStringList entries;
   for (OilBrand brand : AllOilBrands) entries << OilList(brand);
@@ -114,8 +121,8 @@ TSpinField* MakeSpinField(const QString& objectName, int minimum, int maximum, i
   return field;
 }
 
-QLineEdit* MakeReadOnly(const QString& objectName, const QString& text, bool tabStop, QWidget* parent) {
-  auto* field = new TPlainTextField(text, parent);
+template <class Field>
+Field* SetUpReadOnly(Field* field, const QString& objectName, bool tabStop) {
   field->setObjectName(objectName);
   field->setReadOnly(true);
   field->setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::ClickFocus);
@@ -123,14 +130,23 @@ QLineEdit* MakeReadOnly(const QString& objectName, const QString& text, bool tab
   // text still not fit, its beginning is shown, and the whole text is the tooltip.
   QObject::connect(field, &QLineEdit::textChanged, field,
                    [field](const QString& now) { field->setToolTip(now); });
-  field->setToolTip(text);
+  field->setToolTip(field->text());
   return field;
+}
+
+QLineEdit* MakeReadOnly(const QString& objectName, bool tabStop, QWidget* parent) {
+  return SetUpReadOnly(new TPlainTextField(QString(), parent), objectName, tabStop);
+}
+
+TOptionField* NewOptionField(const QString& objectName, const QString& sourceText, bool tabStop,
+                             QWidget* parent) {
+  return SetUpReadOnly(new TOptionField(sourceText, parent), objectName, tabStop);
 }
 
 TOptionCombo* MakeCombo(const QString& objectName, const QVector<ComboItem>& items, QWidget* parent) {
   auto* combo = new TOptionCombo(parent);
   combo->setObjectName(objectName);
-  for (const ComboItem& item : items) combo->addItem(item.Text);
+  for (const ComboItem& item : items) combo->AddOption(item.Text);
   return combo;
 }
 
@@ -196,14 +212,14 @@ void TSelectionForm::EnsureBuilt() {
                                tr("Flow rate"), this);
   ui.FlowRateLabel = new QLabel(this);
   ui.FilterMaterialEdit =
-      MakeReadOnly(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this);
+      NewOptionField(QStringLiteral("FilterMaterialEdit"), QString(), readOnlyTabStops, this);
   ui.FilterOptionBtn = MakeNamed<QPushButton>(QStringLiteral("FilterOptionBtn"), tr("Change..."), this);
   ui.SealCombo = MakeCombo(QStringLiteral("SealCombo"), SealItems(), this);
   ui.ConnectCombo = MakeCombo(QStringLiteral("ConnectCombo"), ConnectionItems(series), this);
   ui.IndicatorEdit =
-      MakeReadOnly(QStringLiteral("IndicatorEdit"), tr("No Indicator"), readOnlyTabStops, this);
+      NewOptionField(QStringLiteral("IndicatorEdit"), NoIndicatorText(series), readOnlyTabStops, this);
   ui.IndicatorOptionBtn = MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this);
-  ui.Filter = MakeReadOnly(QStringLiteral("Filter"), QString(), readOnlyTabStops, this);
+  ui.Filter = MakeReadOnly(QStringLiteral("Filter"), readOnlyTabStops, this);
   ui.TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
   ui.OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
   ui.Open1 = MakeNamed<QAction>(QStringLiteral("Open1"), tr("&Open..."), this);
@@ -488,13 +504,13 @@ void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget
   if (auto* edit = qobject_cast<QLineEdit*>(field)) {
     switch (row) {
       case MediaRow:
-        FitToTexts(edit, MediaFieldTexts(series));
+        FitToTexts(edit, OptionDisplayTexts(MediaFieldTexts(series)));
         break;
       case IndicatorRow:
-        FitToTexts(edit, IndicatorFieldTexts(series));
+        FitToTexts(edit, OptionDisplayTexts(IndicatorFieldTexts(series)));
         break;
       case FeatureRow:
-        FitToTexts(edit, FeatureFieldTexts());
+        FitToTexts(edit, OptionDisplayTexts(FeatureFieldTexts()));
         break;
       case SealRow:
       case ConnectionRow:
@@ -506,8 +522,8 @@ void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget
   AlignCaptionColumn();
 }
 
-QLineEdit* TSelectionForm::MakeReadOnlyField(const QString& objectName, const QString& text) {
-  return MakeReadOnly(objectName, text, readOnlyTabStops, this);
+TOptionField* TSelectionForm::MakeOptionField(const QString& objectName, const QString& sourceText) {
+  return NewOptionField(objectName, sourceText, readOnlyTabStops, this);
 }
 
 TOptionCombo* TSelectionForm::MakeOptionCombo(const QString& objectName, const QVector<ComboItem>& items) {
@@ -656,10 +672,10 @@ SuggestInputs TSelectionForm::ReadInputs() const {
   inputs.HotViscosityText = Ui().EHotViscosity->Text();
   inputs.ColdViscosityText = Ui().EColdViscosity->Text();
   inputs.FlowText = Ui().EFlowRate->Text();
-  inputs.MediaText = Ui().FilterMaterialEdit->text();
+  inputs.MediaText = Ui().FilterMaterialEdit->SourceText();
   inputs.SealText = Ui().SealCombo->Text();
   inputs.ConnectionText = Ui().ConnectCombo->Text();
-  inputs.IndicatorText = Ui().IndicatorEdit->text();
+  inputs.IndicatorText = Ui().IndicatorEdit->SourceText();
   if (dialogs.Limits) inputs.Limits = dialogs.Limits->Limits();
   ReadSeriesInputs(inputs);
   return inputs;
@@ -804,8 +820,8 @@ void TSelectionForm::ShowApplication(const FilterApplication& application, int c
   Ui().EHotViscosity->SetText(fields.HotViscosityText);
   Ui().EColdViscosity->SetText(fields.ColdViscosityText);
   Ui().EFlowRate->SetText(fields.FlowText);
-  Ui().FilterMaterialEdit->setText(fields.MediaText);
-  Ui().IndicatorEdit->setText(fields.IndicatorText);
+  Ui().FilterMaterialEdit->SetSourceText(fields.MediaText);
+  Ui().IndicatorEdit->SetSourceText(fields.IndicatorText);
   const TSelectionRecord& common = application.Common();
   ShowComboChoice(Ui().SealCombo, SealItems(), common.SealCode, fields.SealText);
   const QString& connection =

@@ -29,6 +29,7 @@ class QPushButton;
 class QRadioButton;
 class QStackedWidget;
 class TOptionCombo;
+class TOptionField;
 class TSpinField;
 struct ComboItem;
 struct SeriesDialogs;
@@ -107,7 +108,7 @@ class TSelectionForm : public QWidget {
   // the series' option dialog can write into it; the caption columns stay in line.
   void AddOptionRow(OptionRow row, const QString& caption, QWidget* field, QWidget* button = nullptr);
   // A read-only text field of an option row; a tab stop only where the series wants it.
-  [[nodiscard]] QLineEdit* MakeReadOnlyField(const QString& objectName, const QString& text);
+  [[nodiscard]] TOptionField* MakeOptionField(const QString& objectName, const QString& sourceText);
   [[nodiscard]] TOptionCombo* MakeOptionCombo(const QString& objectName, const QVector<ComboItem>& items);
   [[nodiscard]] QPushButton* MakeChangeButton(const QString& objectName);
   // The combo shows the item of `code`; a text that is no item's (typed by the user) stands in
@@ -178,11 +179,11 @@ class TSelectionForm : public QWidget {
     TSpinField* EColdViscosity = nullptr;
     TSpinField* EFlowRate = nullptr;
     QLabel* FlowRateLabel = nullptr;
-    QLineEdit* FilterMaterialEdit = nullptr;
+    TOptionField* FilterMaterialEdit = nullptr;
     QPushButton* FilterOptionBtn = nullptr;
     TOptionCombo* SealCombo = nullptr;
     TOptionCombo* ConnectCombo = nullptr;
-    QLineEdit* IndicatorEdit = nullptr;
+    TOptionField* IndicatorEdit = nullptr;
     QPushButton* IndicatorOptionBtn = nullptr;
     QLineEdit* Filter = nullptr;
     QPushButton* TarnwickBtn = nullptr;

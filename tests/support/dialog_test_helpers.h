@@ -46,6 +46,14 @@ inline void ClickItem(QDialog* dialog, const QString& group, const QString& text
   Click(Item(Group(dialog, group), text));
 }
 
+// Clicks a radio group's item by its position, whatever its text.
+inline void ClickIndex(QDialog* dialog, const QString& groupName, int index) {
+  TRadioGroup* group = Group(dialog, groupName);
+  ASSERT_NE(group, nullptr);
+  ASSERT_NE(group->Button(index), nullptr) << groupName.toStdString() << " " << index;
+  group->Button(index)->click();
+}
+
 inline void ClickButtonNamed(QDialog* dialog, const QString& objectName) {
   Click(Find<QAbstractButton>(dialog, objectName));
 }

@@ -2,6 +2,7 @@
 
 #include "highpressure/hp_filter_options.h"
 #include "highpressure/hp_indicator.h"
+#include "kit/option_field.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -39,7 +40,7 @@ class HPMediaDialogTest : public ::testing::Test {
  protected:
   FakeDialogs fake;
   THPFilter record;
-  QLineEdit field;
+  TOptionField field;
 };
 
 TEST_F(HPMediaDialogTest, FirstOpeningSelectsStainlessFiberWithNoRatingAndOkDisabled) {
@@ -172,7 +173,7 @@ class HPIndicatorDialogTest : public ::testing::Test {
  protected:
   FakeDialogs fake;
   THPFilter record;
-  QLineEdit field{QStringLiteral("No Indicator")};
+  TOptionField field{QStringLiteral("No Indicator")};
 };
 
 const QString type = QStringLiteral("IndicatorType");

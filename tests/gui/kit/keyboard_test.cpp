@@ -6,6 +6,7 @@
 
 #include "highpressure/hp_filter_options.h"
 #include "highpressure/hp_indicator.h"
+#include "kit/option_field.h"
 #include "returnline/rl_consize.h"
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
@@ -40,7 +41,7 @@ FakeDialogs::Answer RecordTabWalk(QStringList& walk, int tabs) {
 
 struct WalkCase {
   const char* name;
-  std::function<void(QLineEdit*)> open;
+  std::function<void(TOptionField*)> open;
   int tabs;
   QStringList expected;
 };
@@ -55,7 +56,7 @@ TEST_P(OptionDialogKeyboardTest, OpensOnTheFirstChoiceAndTabsInOrder) {
   FakeDialogs fake;
   QStringList walk;
   fake.QueueAnswer(RecordTabWalk(walk, GetParam().tabs));
-  QLineEdit field;
+  TOptionField field;
   GetParam().open(&field);
   EXPECT_EQ(walk, GetParam().expected);
 }
@@ -80,7 +81,7 @@ TEST_P(OptionDialogKeyboardTest, ShowsWhereTheFocusIsOnOpening) {
     dialog->reject();
     return static_cast<int>(ResultCancel);
   });
-  QLineEdit field;
+  TOptionField field;
   GetParam().open(&field);
   EXPECT_TRUE(answered);
 }
@@ -108,7 +109,7 @@ TEST(SharedAccessKey, MovesBetweenTheItemsAndSpaceChecks) {
     return static_cast<int>(ResultCancel);
   });
   TRLFilter record;
-  QLineEdit field;
+  TOptionField field;
   EditRLMedia(nullptr, record, &field);
   EXPECT_EQ(focused, QStringList({"&10 micron", "&100 micron"}));
   EXPECT_EQ(checkedAfterSpace, "&100 micron");
@@ -120,15 +121,15 @@ TRLFilter rl;
 INSTANTIATE_TEST_SUITE_P(
     Dialogs, OptionDialogKeyboardTest,
     ::testing::Values(WalkCase{"HighPressureMedia",
-                               [](QLineEdit* f) { EditHPMedia(nullptr, hp, f); },
+                               [](TOptionField* f) { EditHPMedia(nullptr, hp, f); },
                                1,
                                {"Stainless fiber (&A)", "RadioButton1"}},
                       WalkCase{"HighPressureIndicator",
-                               [](QLineEdit* f) { EditHPIndicator(nullptr, hp, f); },
+                               [](TOptionField* f) { EditHPIndicator(nullptr, hp, f); },
                                3,
                                {"No Indicator", "OKBtn", "BitBtn2", "No Indicator"}},
                       WalkCase{"ReturnLineFeaturesPreset",
-                               [](QLineEdit* f) {
+                               [](TOptionField* f) {
                                  rl.LeakageOil = u'L';
                                  rl.LeakagePos = u' ';
                                  EditRLFeatures(nullptr, rl, f);
@@ -136,7 +137,7 @@ INSTANTIATE_TEST_SUITE_P(
                                4,
                                {"Filter Cover", "ThreadedOutletCB", "OKBtn", "CancelBtn", "Filter Cover"}},
                       WalkCase{"ConnectionSize",
-                               [](QLineEdit*) { ChooseConnectionSize(nullptr, 2, QStringLiteral("B ")); },
+                               [](TOptionField*) { ChooseConnectionSize(nullptr, 2, QStringLiteral("B ")); },
                                3,
                                {"G 1", "BitBtn1", "BitBtn2", "G 1"}}),
     [](const ::testing::TestParamInfo<WalkCase>& info) { return std::string(info.param.name); });

@@ -1,5 +1,7 @@
 #include "kit/option_combo.h"
 
+#include "support/marking_translator.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
@@ -216,6 +218,60 @@ TEST_F(OptionComboTest, SwitchingToAnotherWindowAndBackReportsNothing) {
   EXPECT_TRUE(seal->hasFocus());
   EXPECT_EQ(changes.count(), 0);
   EXPECT_EQ(seal->SelectedIndex(), -1);
+}
+
+// Option items under a translation: the box shows each item translated and reads back the source
+// text of the item standing in it, so that what the window saves does not depend on the language.
+class TranslatedOptionComboTest : public ::testing::Test {
+ protected:
+  TranslatedOptionComboTest() {
+    auto* layout = new QVBoxLayout(&window);
+    for (const char* text : {"NBR", "EPDM", "FPM"}) seal->AddOption(QString::fromLatin1(text));
+    layout->addWidget(seal);
+    layout->addWidget(other);
+    seal->SelectItem(0);
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    seal->setFocus(Qt::TabFocusReason);
+  }
+
+  MarkedTranslation marked;  // before the items are added
+  QDialog window;
+  TOptionCombo* const seal = new TOptionCombo(&window);
+  QLineEdit* const other = new QLineEdit(&window);
+};
+
+TEST_F(TranslatedOptionComboTest, ShowsTheTranslationAndReadsBackTheSource) {
+  EXPECT_EQ(seal->currentText(), MarkingTranslator::Mark(QStringLiteral("NBR")));
+  EXPECT_EQ(seal->Text(), "NBR");
+  QTest::keyClick(seal, Qt::Key_Down);
+  EXPECT_EQ(seal->currentText(), MarkingTranslator::Mark(QStringLiteral("EPDM")));
+  EXPECT_EQ(seal->Text(), "EPDM");
+}
+
+TEST_F(TranslatedOptionComboTest, TypedTranslationBecomesTheItemOnLeaving) {
+  QTest::keyClick(seal, Qt::Key_A, Qt::ControlModifier);
+  // Key by key with its text: the marks are no keys of the test's keyboard.
+  for (const QChar c : MarkingTranslator::Mark(QStringLiteral("fpm")))
+    QTest::sendKeyEvent(QTest::Click, seal, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  EXPECT_EQ(seal->Text(), MarkingTranslator::Mark(QStringLiteral("FPM"))) << "typed, as typed";
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(seal->SelectedIndex(), 2);
+  EXPECT_EQ(seal->Text(), "FPM");
+}
+
+TEST_F(TranslatedOptionComboTest, TextThatIsNoItemIsReadAsItStands) {
+  QTest::keyClick(seal, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(seal, QStringLiteral("viton"));
+  other->setFocus(Qt::TabFocusReason);
+  EXPECT_EQ(seal->SelectedIndex(), -1);
+  EXPECT_EQ(seal->Text(), "VITON");
+
+  // A text set by code over a selected item (a saved application's own text) is read as set.
+  seal->SelectItem(1);
+  seal->setEditText(QStringLiteral("EPDM 70"));
+  EXPECT_EQ(seal->Text(), "EPDM 70");
 }
 
 }  // namespace

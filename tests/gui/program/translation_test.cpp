@@ -2,14 +2,16 @@
 // translation installed before the windows are made, each title, caption, menu item, tool tip and
 // accessible text shown must come out marked. A failure names each control whose text is not.
 //
-// Left out here: the texts the windows take from the sizing core. Check messages are checked with
-// the core. The option texts (combo box items, the media, indicator and feature fields) are read
-// back into the application the window saves, so they are still shown as the source text; oil
-// names are names and stay as they are.
+// The option texts (box items, the media, indicator and feature fields, the option dialogs' items)
+// are shown translated but read back as their source text: an application saved under a
+// translation is byte for byte the one saved without. Left out here: check messages, which are
+// checked with the core; oil names and connection sizes, which are names and designations and stay
+// as they are.
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
 #include "engine/calc_view.h"
+#include "engine/application_file.h"
 #include "engine/calculations_dialog.h"
 #include "engine/hp_filter.h"
 #include "engine/option_catalog.h"
@@ -18,6 +20,8 @@
 #include "highpressure/hp_filter_options.h"
 #include "highpressure/hp_indicator.h"
 #include "kit/dialogs.h"
+#include "kit/option_combo.h"
+#include "kit/option_field.h"
 #include "orderform/order_entry_form.h"
 #include "orderform/order_form_window.h"
 #include "orderform/print_queue.h"
@@ -43,6 +47,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPrinter>
+#include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -51,6 +56,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -92,6 +99,12 @@ class TextWalk {
         Add(group, QStringLiteral("title"), group->title());
       } else if (auto* menu = qobject_cast<QMenu*>(widget)) {
         Add(menu, QStringLiteral("title"), menu->title());
+      } else if (auto* combo = qobject_cast<TOptionCombo*>(widget)) {
+        for (int item = 0; item < combo->count(); ++item)
+          Add(combo, QStringLiteral("item %1").arg(item), combo->itemText(item));
+        Add(combo, QStringLiteral("text"), combo->currentText());
+      } else if (auto* field = qobject_cast<TOptionField*>(widget)) {
+        Add(field, QStringLiteral("text"), field->text());
       }
     }
     for (QAction* action : window->findChildren<QAction*>()) {
@@ -130,22 +143,13 @@ class TextWalk {
   std::vector<ShownText> texts;
 };
 
-// The option texts of both series' dialogs and the calculations' unit line, as the core gives them.
+// The connection sizes of the connection-size dialog ("G 3/4", "1 5/16") and the calculations'
+// unit line, as the core gives them.
 QSet<QString> CoreTexts() {
   QSet<QString> texts{PressureUnitsLine(UnitSystem::Metric), PressureUnitsLine(UnitSystem::UsCustomary)};
-  for (Series series : {Series::HighPressure, Series::ReturnLine}) {
-    for (const QString& text : MediaItems(series)) texts << text;
-    for (const QString& text : MicronItems(series)) texts << text;
-  }
-  for (const HPIndicatorType& type : HPIndicatorTypes()) texts << type.Text;
-  for (const HPVoltage& voltage : HPVoltages()) texts << voltage.Text;
-  for (const RLIndicatorType& type : RLIndicatorTypes()) texts << type.Text;
-  for (const RLPosition& position : RLPositions()) texts << position.Text;
-  for (const QString& text : LeakageOilItems()) texts << text;
   for (int size = 1; size <= 6; ++size) {
     for (QChar letter : {u'B', u'N', u'U'}) {
       if (const std::optional<ConnectionSizeChoice> choice = ConnectionSizes(size, letter)) {
-        texts << choice->Caption;
         for (const QString& text : choice->Items) texts << text;
       }
     }
@@ -177,6 +181,17 @@ struct Shared {
   std::unique_ptr<TSelectOil> oil;
   SeriesDialogs dialogs;
 };
+
+std::unique_ptr<TSelectionForm> HighPressureWindow(Shared& shared) {
+  const SeriesDialogs& dialogs = shared.DialogsOf<TPressureOptions, Tviewcalc>(shared.hp, UnitSystem::Metric);
+  return std::make_unique<THighPressureForm>(shared.hp, UnitSystem::Metric, dialogs);
+}
+
+std::unique_ptr<TSelectionForm> ReturnLineWindow(Shared& shared) {
+  const SeriesDialogs& dialogs =
+      shared.DialogsOf<TRLPressureOptions, TRLViewCalc>(shared.rl, UnitSystem::UsCustomary);
+  return std::make_unique<TReturnLineForm>(shared.rl, UnitSystem::UsCustomary, dialogs);
+}
 
 // A window or dialog of the program as a user opens it, and a text it must show (as its source).
 struct WindowCase {
@@ -215,18 +230,8 @@ const WindowCase Windows[] = {
      [](Shared& shared) { return std::make_unique<TRLCalc>(shared.rl, UnitSystem::UsCustomary); },
      "Order form page"},
     {"HighPressureWindow",
-     [](Shared& shared) {
-       const SeriesDialogs& dialogs =
-           shared.DialogsOf<TPressureOptions, Tviewcalc>(shared.hp, UnitSystem::Metric);
-       return std::make_unique<THighPressureForm>(shared.hp, UnitSystem::Metric, dialogs);
-     },
-     "Suggest Filter"},
-    {"ReturnLineWindow",
-     [](Shared& shared) {
-       const SeriesDialogs& dialogs =
-           shared.DialogsOf<TRLPressureOptions, TRLViewCalc>(shared.rl, UnitSystem::UsCustomary);
-       return std::make_unique<TReturnLineForm>(shared.rl, UnitSystem::UsCustomary, dialogs);
-     },
+     [](Shared& shared) -> std::unique_ptr<QWidget> { return HighPressureWindow(shared); }, "Suggest Filter"},
+    {"ReturnLineWindow", [](Shared& shared) -> std::unique_ptr<QWidget> { return ReturnLineWindow(shared); },
      "O-Ring Seal"},
     {"HighPressureLimits", [](Shared&) { return std::make_unique<TPressureOptions>(UnitSystem::Metric); },
      "Raise the hot limit"},
@@ -269,6 +274,133 @@ TEST_P(WindowTextsTest, EveryTextShownIsTranslated) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTextsTest, ::testing::ValuesIn(Windows),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Options other than those a selection window starts with, chosen as a user does: the next item
+// of each box, and through the dialogs a media with its rating, an indicator with its voltage and
+// thermostop or its position, the additional features.
+void ChooseOptions(TSelectionForm& window, FakeDialogs& fake, Series series) {
+  const bool highPressure = series == Series::HighPressure;
+  for (const char* name : {"SealCombo", "ConnectCombo", "ValveCombo"})
+    if (auto* combo = window.findChild<TOptionCombo*>(QString::fromLatin1(name)))
+      QTest::keyClick(combo, Qt::Key_Down);
+
+  const auto confirm = [&fake, &window](const char* button, std::function<void(QDialog*)> choose) {
+    fake.QueueAnswer([choose](QDialog* dialog) {
+      choose(dialog);
+      ClickButtonNamed(dialog, QStringLiteral("OKBtn"));
+      return ResultOf(dialog);
+    });
+    window.findChild<QPushButton*>(QString::fromLatin1(button))->click();
+  };
+  confirm("FilterOptionBtn", [highPressure](QDialog* dialog) {
+    ClickIndex(dialog, QStringLiteral("FilterMaterial"), highPressure ? 4 : 3);  // Inorganic fiber (E)
+    Find<QAbstractButton>(dialog, QStringLiteral("RadioButton3"))->click();      // 10 micron
+  });
+  confirm("IndicatorOptionBtn", [highPressure](QDialog* dialog) {
+    if (highPressure) {
+      ClickIndex(dialog, QStringLiteral("IndicatorType"), 4);     // Electrical/Visual
+      ClickIndex(dialog, QStringLiteral("IndicatorVoltage"), 1);  // 110 V AC
+      Find<QAbstractButton>(dialog, QStringLiteral("Thermostop"))->click();
+    } else {
+      ClickIndex(dialog, QStringLiteral("IndicatorType"), 2);      // Limit Switch 42V
+      ClickIndex(dialog, QStringLiteral("IndicatorPosition"), 1);  // Filter Cover
+    }
+  });
+  if (!highPressure) {
+    confirm("FeatureOptionBtn", [](QDialog* dialog) {
+      ClickIndex(dialog, QStringLiteral("LeakageOilPosition"), 2);  // Filter Cover
+      Find<QAbstractButton>(dialog, QStringLiteral("ThreadedOutletCB"))->click();
+    });
+  }
+}
+
+// An option control of the window, the application field it is read into and the source text
+// it then holds.
+struct ShownOption {
+  const char* control;
+  QString SuggestInputs::*field;
+  const char* source;
+};
+
+struct OptionCase {
+  const char* name;
+  Series series;
+  std::unique_ptr<TSelectionForm> (*make)(Shared&);
+  std::vector<ShownOption> options;
+};
+
+void PrintTo(const OptionCase& optionCase, std::ostream* os) {
+  *os << optionCase.name;
+}
+
+const OptionCase OptionCases[] = {
+    {"HighPressure",
+     Series::HighPressure,
+     HighPressureWindow,
+     {{"SealCombo", &SuggestInputs::SealText, "EPDM"},
+      {"ConnectCombo", &SuggestInputs::ConnectionText, "NPT"},
+      {"ValveCombo", &SuggestInputs::ValveText, "Bypass"},
+      {"FilterMaterialEdit", &SuggestInputs::MediaText, "Inorganic fiber (E)  10 micron"},
+      {"IndicatorEdit", &SuggestInputs::IndicatorText, "Electrical/Visual 110 V AC with Thermostop"}}},
+    {"ReturnLine",
+     Series::ReturnLine,
+     ReturnLineWindow,
+     {{"SealCombo", &SuggestInputs::SealText, "EPDM"},
+      {"ConnectCombo", &SuggestInputs::ConnectionText, "NPT"},
+      {"FilterMaterialEdit", &SuggestInputs::MediaText, "Inorganic fiber (E)  10 micron"},
+      {"IndicatorEdit", &SuggestInputs::IndicatorText, "Limit Switch 42V - Filter Cover"},
+      {"FeatureEdit", &SuggestInputs::FeatureText, "Threaded & Lkge Oil Connect (Cover)"}}},
+};
+
+// The text an option control shows.
+QString ShownText(const TSelectionForm& window, const char* control) {
+  const QString name = QString::fromLatin1(control);
+  if (const auto* combo = window.findChild<TOptionCombo*>(name)) return combo->currentText();
+  if (const auto* field = window.findChild<TOptionField*>(name)) return field->text();
+  ADD_FAILURE() << "no option control " << control;
+  return {};
+}
+
+class OptionTextsTest : public ::testing::TestWithParam<OptionCase> {};
+
+// The same choices made without and with a translation: shown translated, read back as the
+// source text, saved as the same bytes.
+TEST_P(OptionTextsTest, ShownTranslatedAndSavedAsTheSourceText) {
+  QByteArray saved[2];
+  for (const bool translated : {false, true}) {
+    SCOPED_TRACE(translated ? "translated" : "source");
+    std::optional<MarkedTranslation> marked;
+    if (translated) marked.emplace();  // before the window is made
+    FakeDialogs fake;
+    Shared shared;
+    const std::unique_ptr<TSelectionForm> window = GetParam().make(shared);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    ChooseOptions(*window, fake, GetParam().series);
+    ASSERT_EQ(fake.dialogTitles.size(), GetParam().series == Series::HighPressure ? 2 : 3);
+
+    const FilterApplication application = window->ReadApplication();
+    for (const ShownOption& option : GetParam().options) {
+      const QString source = QString::fromLatin1(option.source);
+      EXPECT_EQ(application.Fields.*option.field, source) << option.control;
+      EXPECT_EQ(ShownText(*window, option.control), translated ? MarkingTranslator::Mark(source) : source)
+          << option.control;
+    }
+    saved[translated ? 1 : 0] = ApplicationFileBytes(application, SavedOutcome{});
+
+    // Opened again, as from its file: shown the same way and read back unchanged.
+    Shared reopenedShared;
+    const std::unique_ptr<TSelectionForm> reopened = GetParam().make(reopenedShared);
+    reopened->ShowApplication(application);
+    EXPECT_EQ(reopened->ReadApplication().Fields, application.Fields);
+    for (const ShownOption& option : GetParam().options)
+      EXPECT_EQ(ShownText(*reopened, option.control), ShownText(*window, option.control)) << option.control;
+  }
+  EXPECT_EQ(saved[1], saved[0]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, OptionTextsTest, ::testing::ValuesIn(OptionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Messages and dialogs the windows show through the dialog seam.

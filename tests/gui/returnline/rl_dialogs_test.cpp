@@ -1,6 +1,7 @@
 #include "support/dialog_test_helpers.h"
 
 #include "engine/option_catalog.h"
+#include "kit/option_field.h"
 #include "returnline/rl_consize.h"
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
@@ -36,7 +37,7 @@ class RLMediaDialogTest : public ::testing::Test {
  protected:
   FakeDialogs fake;
   TRLFilter record;
-  QLineEdit field;
+  TOptionField field;
 };
 
 TEST_F(RLMediaDialogTest, FirstOpeningHasNoMediaAndEveryRatingEnabled) {
@@ -129,7 +130,7 @@ class RLIndicatorDialogTest : public ::testing::Test {
  protected:
   FakeDialogs fake;
   TRLFilter record;
-  QLineEdit field{QStringLiteral("No Indicator")};
+  TOptionField field{QStringLiteral("No Indicator")};
 };
 
 const QString type = QStringLiteral("IndicatorType");
@@ -202,7 +203,7 @@ class RLFeatureDialogTest : public ::testing::Test {
  protected:
   FakeDialogs fake;
   TRLFilter record;
-  QLineEdit field{QStringLiteral("None")};
+  TOptionField field{QStringLiteral("None")};
 };
 
 TEST_F(RLFeatureDialogTest, ChoicesGiveCodesAndText) {

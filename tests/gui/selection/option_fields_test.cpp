@@ -53,13 +53,6 @@ QSet<QString> AsSet(const QStringList& texts) {
   return QSet<QString>(texts.begin(), texts.end());
 }
 
-void ClickIndex(QDialog* dialog, const QString& groupName, int index) {
-  TRadioGroup* group = Group(dialog, groupName);
-  ASSERT_NE(group, nullptr);
-  ASSERT_NE(group->Button(index), nullptr) << groupName.toStdString() << " " << index;
-  group->Button(index)->click();
-}
-
 using Choice = std::function<void(QDialog*)>;
 
 // Every media with every micron button, those the media does not offer included: OK is then
