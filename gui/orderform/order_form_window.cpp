@@ -54,7 +54,7 @@ namespace {
 
 // The window's first width with its frame, and what a classic frame adds around the client area:
 // 4-pixel borders, a 19-pixel caption and a 19-pixel menu bar.
-constexpr int OuterWidth = 493;
+constexpr int FirstOuterWidth = 493;
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 46;
 
@@ -119,7 +119,7 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& shown, int outerHeigh
   layout->addWidget(PaintBox1);
 
   PaintBox1->setMinimumSize(ScrollBarWidth * 4, ScrollBarWidth * 4);
-  resize(OuterWidth - FrameWidth, outerHeight - FrameHeight + menuBar->sizeHint().height());
+  resize(FirstOuterWidth - FrameWidth, outerHeight - FrameHeight + menuBar->sizeHint().height());
   ScrollBar1->setFocus();
 }
 
@@ -134,7 +134,11 @@ double TOrderFormWindow::CoordScale() const {
 double TOrderFormWindow::FontScale() const {
   // The whole window's width, frame included, over the page's 8 inches at the screen's dots per
   // inch: the page's texts keep their size relative to the page at any window width.
-  return frameGeometry().width() / (8.0 * logicalDpiX());
+  return OuterWidth(frameGeometry(), geometry()) / (8.0 * logicalDpiX());
+}
+
+int TOrderFormWindow::OuterWidth(const QRect& frame, const QRect& window) {
+  return frame.contains(window) ? frame.width() : window.width();
 }
 
 int TOrderFormWindow::ScrollOffset() const {
@@ -144,16 +148,21 @@ int TOrderFormWindow::ScrollOffset() const {
 }
 
 void TOrderFormWindow::PaintBox1Paint(QPainter& painter) {
-  painter.fillRect(QRect(0, 0, frameGeometry().width(), frameGeometry().height()), Qt::white);
+  // The whole paint box, at its size of this paint.
+  painter.fillRect(QRect(QPoint(0, 0), PaintBox1->size()), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   // Texts end before the scroll bar, where the reader can still see their ellipsis.
   const int visibleRight = PaintBox1->width() - (ScrollBar1->isVisible() ? ScrollBarWidth : 0);
-  ReportToCanvas(painter, report, ScrollOffset(), CoordScale(), FontScale(), visibleRight);
+  paintedFontScale = FontScale();
+  ReportToCanvas(painter, report, ScrollOffset(), CoordScale(), paintedFontScale, visibleRight);
 }
 
 bool TOrderFormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
+  // The window manager's frame arrives after the first paint, telling the window its position
+  // (and so its outer width): the page is painted again where that changes its font scale.
+  if (event->type() == QEvent::Move && FontScale() != paintedFontScale) PaintBox1->update();
   return QDialog::event(event);
 }
 
