@@ -64,6 +64,8 @@ class TOrderFormWindow : public QDialog {
   void FormActivate();
   void FormResize();
   void ScrollBar1Change();
+  // Scrolls the page so that the text row whose top edge is at y (report units) is in sight.
+  void ShowPageRow(int y);
   // Scrolls the page for a turn of the mouse wheel (angleDelta in eighths of a degree).
   void WheelScroll(int angleDelta);
   void Print1Click();
