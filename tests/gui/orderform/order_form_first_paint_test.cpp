@@ -1,5 +1,5 @@
 // The order form window on a real X server with a window manager (run by
-// with_window_manager.sh): opened again and again, each window shows the white page with its
+// tools/desktop_session.sh): opened again and again, each window shows the white page with its
 // text at the page's scale from its first paint on, without a resize to repair it. What the X
 // server shows is read back from the screen and held against the page painted at the window's
 // final size.

@@ -301,6 +301,42 @@ TEST(Accessibility, OrderFormPageReadsLineByLine) {
   EXPECT_TRUE(ringOn(bar));
 }
 
+// The pressure-limit fields are spin buttons for a reader: their value is the limit in the
+// user's unit, within 0 and the upper bound, stepped by the unit's step; the description names the
+// unit.
+TEST(Accessibility, PressureLimitFieldsAreSpinButtonsWithTheirUnit) {
+  const struct {
+    UnitSystem units;
+    const char* description;
+    double hot, maximum, step;
+    double set;
+    const char* shown;
+  } cases[] = {
+      {UnitSystem::Metric, "Hot limit, bar", 1.0, 10.0, 0.1, 2.5, "2.5"},
+      {UnitSystem::UsCustomary, "Hot limit, psi", 14.5, 145.0, 0.5, 30.0, "30.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    TPressureOptions dialog(c.units);
+    auto* hot = dialog.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"));
+    ASSERT_NE(hot, nullptr);
+    QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(hot);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    EXPECT_EQ(face->text(QAccessible::Name), "Hot");
+    EXPECT_EQ(face->text(QAccessible::Description), c.description);
+    QAccessibleValueInterface* const value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(value->currentValue().toDouble(), c.hot, 0.05);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.maximum, 0.1);
+    EXPECT_EQ(value->minimumStepSize().toDouble(), c.step);
+    value->setCurrentValue(c.set);
+    EXPECT_EQ(hot->text(), c.shown);
+    value->setCurrentValue(1000.0);
+    EXPECT_NEAR(value->currentValue().toDouble(), c.maximum, 0.1) << "pulled to the upper bound";
+  }
+}
+
 // What a screen reader says of the selection window's controls beyond their captions.
 template <class Window>
 void CheckSelectionWindowNames(Window& w, const QStringList& changeButtons, const QStringList& changeNames) {
