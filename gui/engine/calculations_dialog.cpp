@@ -2,6 +2,7 @@
 
 #include "engine/calc_view.h"
 #include "engine/drop_chart_view.h"
+#include "kit/screen_fit.h"
 #include "number_format.h"
 
 #include <QAccessible>
@@ -145,15 +146,9 @@ void TViewCalcDialog::setVisible(bool visible) {
 }
 
 void TViewCalcDialog::FitToScreen() {
-  // The screen the dialog opens on: its parent's, else the window it is opened from.
-  QWidget* opener = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-  if (opener == this) opener = nullptr;
-  QScreen* const where = opener ? opener->screen() : screen();
+  const QScreen* const where = OpeningScreen(this);
   if (!where) return;
-  // Room for the title bar and the frame the window manager adds.
-  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  const QSize room = where->availableGeometry().size() - QSize(2 * frame, titleBar + 2 * frame);
+  const QSize room = ScreenRoom(this, where);
   setMaximumSize(room.expandedTo(minimumSizeHint()));
   resize(sizeHint().boundedTo(maximumSize()).expandedTo(minimumSizeHint()));
 }

@@ -18,6 +18,7 @@
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
 #include "kit/plain_text_field.h"
+#include "kit/screen_fit.h"
 #include "selection/series_dialogs.h"
 #include "kit/spin_field.h"
 
@@ -182,7 +183,10 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& formSetup, TSelectionRe
 }
 
 void TSelectionForm::setVisible(bool visible) {
-  if (visible) EnsureBuilt();
+  if (visible) {
+    EnsureBuilt();
+    ScrollContentWhereScreenTooSmall(this);
+  }
   QWidget::setVisible(visible);
 }
 
