@@ -817,6 +817,10 @@ void TSelectionForm::ShowApplication(const FilterApplication& application, int c
   TakeRecord(application.Choices);
   Ui().RadioButton1->setChecked(fields.OilMode);
   Ui().RadioButton2->setChecked(!fields.OilMode);
+  // A focus on the pair rests on its checked button, as a click would have left it.
+  if (QWidget* const focused = focusWidget();
+      !focused || focused == Ui().RadioButton1 || focused == Ui().RadioButton2)
+    (fields.OilMode ? Ui().RadioButton1 : Ui().RadioButton2)->setFocus(Qt::OtherFocusReason);
   Ui().Panels->setCurrentWidget(fields.OilMode ? Ui().Panel1 : Ui().Panel2);
   Ui().OilEdit->setText(fields.OilText);
   Ui().HotTempEdit->SetText(fields.HotTempText);
