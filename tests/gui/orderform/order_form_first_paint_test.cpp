@@ -95,8 +95,11 @@ TEST(OrderFormFirstPaint, EveryOpeningShowsTheWhitePageAtThePageScale) {
     // to match the page at the window's size.
     QTest::qWait(200);
 
-    // The text is drawn at the page's scale: the window's outer width over 8 inches.
-    const double outerWidth = window->frameGeometry().width();
+    // The text is drawn at the page's scale: the window's outer width over 8 inches, at least the
+    // window's own width where the window manager reports a frame that does not hold the window
+    // (seen here: a frame 0 pixels wide on a busy machine, which made the text 1 pixel high).
+    const double outerWidth = TOrderFormWindow::OuterWidth(window->frameGeometry(), window->geometry());
+    EXPECT_GE(outerWidth, window->width());
     EXPECT_NEAR(window->FontScale(), outerWidth / (8.0 * window->logicalDpiX()), 1e-9);
     EXPECT_GT(window->FontScale(), 0.5);
 
