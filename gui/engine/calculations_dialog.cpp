@@ -2,6 +2,7 @@
 
 #include "engine/calc_view.h"
 #include "engine/drop_chart_view.h"
+#include "kit/focus_ring.h"
 #include "kit/screen_fit.h"
 #include "number_format.h"
 
@@ -53,6 +54,8 @@ QTableWidget* MakeGrid(QWidget* parent) {
   grid->setTabKeyNavigation(false);
   grid->setHorizontalHeaderLabels(QStringList{QString()} + CalcColumnCaptions());
   grid->setVerticalHeaderLabels(QStringList{QString()} + CalcRowCaptions());
+  // The style's tint of a focused grid is faint: a frame shows where the focus is.
+  new TFocusRing(grid);
   grid->setFixedSize(GridColumns * ColumnWidth + 2 * grid->frameWidth(),
                      GridRows * RowHeight + 2 * grid->frameWidth());
 
@@ -74,6 +77,7 @@ QTableWidget* MakeGrid(QWidget* parent) {
 QPlainTextEdit* MakeMemo(QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setAccessibleName(TViewCalcDialog::tr("Verdict"));
   memo->setReadOnly(true);
   memo->setFocusPolicy(Qt::NoFocus);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
