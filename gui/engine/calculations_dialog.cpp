@@ -23,6 +23,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int GridColumns = 4;
@@ -56,8 +58,6 @@ QTableWidget* MakeGrid(QWidget* parent) {
   grid->setVerticalHeaderLabels(QStringList{QString()} + CalcRowCaptions());
   // The style's tint of a focused grid is faint: a frame shows where the focus is.
   new TFocusRing(grid);
-  grid->setFixedSize(GridColumns * ColumnWidth + 2 * grid->frameWidth(),
-                     GridRows * RowHeight + 2 * grid->frameWidth());
 
   const QBrush captionBackground = grid->palette().brush(QPalette::Button);
   for (int row = 0; row < GridRows; ++row) {
@@ -71,6 +71,21 @@ QTableWidget* MakeGrid(QWidget* parent) {
   for (int column = 1; column < GridColumns; ++column)
     grid->item(0, column)->setText(CalcColumnCaptions().at(column - 1));
   for (int row = 1; row < GridRows; ++row) grid->item(row, 0)->setText(CalcRowCaptions().at(row - 1));
+  // The classic columns and rows hold the captions in the classic font; a larger desktop font
+  // widens the column of a caption that would be cut, and heightens the rows with it.
+  const QFontMetrics metrics = grid->fontMetrics();
+  const int textMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  int width = 0;
+  for (int column = 0; column < GridColumns; ++column) {
+    int widest = ColumnWidth;
+    for (int row = 0; row < GridRows; ++row)
+      widest = std::max(widest, metrics.horizontalAdvance(grid->item(row, column)->text()) + textMargin + 1);
+    grid->setColumnWidth(column, widest);
+    width += widest;
+  }
+  const int rowHeight = std::max(RowHeight, metrics.height() + 4);
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid->setFixedSize(width + 2 * grid->frameWidth(), GridRows * rowHeight + 2 * grid->frameWidth());
   return grid;
 }
 
