@@ -142,6 +142,37 @@ TEST(AccessKey, ChecksTheRadioButtonBeforeTheFocusArrives) {
   EXPECT_EQ(atFocus, QStringList({"&10 micron checked"}));
 }
 
+// What the keyboard guide says of the arrow keys: from an unchecked radio button they only move
+// the focus; from the checked one they check the button they reach.
+TEST(ArrowKeys, CheckOnlyWhenLeavingTheCheckedRadioButton) {
+  FakeDialogs fake;
+  QStringList steps;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    const auto note = [&] {
+      auto* button = qobject_cast<QRadioButton*>(dialog->focusWidget());
+      steps << (button ? button->text() + (button->isChecked() ? " checked" : "") : QStringLiteral("?"));
+    };
+    // The micron ratings, none checked yet.
+    dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setFocus(Qt::TabFocusReason);
+    note();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+    note();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+    note();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Up);
+    note();
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  });
+  THPFilter record;
+  record.MediaCode = 1;  // stainless fiber, no micron rating yet
+  TOptionField field;
+  EditHPMedia(nullptr, record, &field);
+  EXPECT_EQ(steps, QStringList({"&3 micron", "&5 micron", "&5 micron checked", "&3 micron checked"}));
+}
+
 THPFilter hp;
 TRLFilter rl;
 
