@@ -153,7 +153,8 @@ Batch:
   through a symbolic link, the input or output file, the program's own files, a name an
   earlier row used, and an existing file without --overwrite are refused for that row. A
   row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
-  line end; a row that does not end within 1 GiB stops the batch with status 2. Input in
+  end (the first line end outside quotes: one record is one row, whatever it holds); a row
+  that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
   rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or

@@ -185,6 +185,46 @@ TEST(BoundedInput, AnOversizedRowIsRefusedAndTheNextIsSized) {
   EXPECT_TRUE(rows[4].startsWith("4,ok,")) << rows[4].toStdString();
 }
 
+// A cell over the limit hides nothing: text behind a quoted line end in it belongs to its record,
+// which is one rejected row, and the real row after it is sized. Before, the reader restarted at
+// the next raw line end and sized the hidden text as a row of its own.
+TEST(BoundedInput, AnOversizedQuotedCellIsOneRowWhateverItHolds) {
+  const struct {
+    const char* Name;
+    std::string Cell;  // the oversized cell's text inside its quotes
+  } cases[] = {
+      {"a smuggled row", std::string((1 << 20) + 100, 'x') + "\nHK,45,A,10,smuggled,injected.pdf\n"},
+      {"600,000 line breaks", std::string(600000, '\n') + std::string(600000, '\r')},
+      {"a smuggled row behind doubled quotes",
+       std::string(1 << 20, 'x') + "\"\"\nHK,45,A,10,x,injected.pdf\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string output = folder + "/out.csv";
+    const Finished run = RunSize(
+        {"--batch", "-", "--order-form-dir", folder},
+        [&c](int fd) {
+          Repeat(fd, "series,flow,media,micron,application,order-form\nHK,45,A,10,\"", 1);
+          Repeat(fd, c.Cell, 1);
+          Repeat(fd, "\",first.pdf\nHK,45,A,10,real,real.pdf\n", 1);
+        },
+        output);
+    EXPECT_EQ(run.Status, 2) << run.Err;
+    QFile file(QString::fromStdString(output));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 3) << "one output row per record";
+    EXPECT_TRUE(rows[1].startsWith("1,rejected,")) << rows[1].left(200).toStdString();
+    EXPECT_TRUE(rows[1].contains("the row is longer than 1 MiB")) << rows[1].left(200).toStdString();
+    EXPECT_TRUE(rows[2].startsWith("2,ok,")) << rows[2].left(200).toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("injected.pdf"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("first.pdf"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("real.pdf"))));
+  }
+}
+
 }  // namespace
 
 namespace {
