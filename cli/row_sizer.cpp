@@ -98,7 +98,10 @@ void RowSizer::WriteOrderForm() {
     QByteArray pdf;
     MakeRequestedOrderForm(texts_, request_, result_, pdf);
     if (pdf.isEmpty()) return;  // the result says why
-    problem = forms_->Write(name, pdf);
+    const OrderFormWrite written = forms_->Write(name, pdf);
+    problem = written.Problem;
+    if (!written.Unsynced.isEmpty())
+      result_.Messages << QStringLiteral("order-form %1: %2").arg(Quoted(name), written.Unsynced);
   }
   if (!problem.isEmpty())
     Reject(result_, QStringLiteral("order-form %1: cannot write: %2").arg(Quoted(name), problem));

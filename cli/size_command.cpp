@@ -150,8 +150,10 @@ Batch:
   company, application and order-ref; only ok rows get one, and a file that cannot be written
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
-  through a symbolic link, the input or output file, the program's own files, a name an
-  earlier row used, and an existing file without --overwrite are refused for that row. A
+  through a symbolic link, a name with a control character or a bidirectional control, the
+  input or output file, the program's own files and settings files (in the program's folder
+  every name they have there, the file there or not), a name an earlier row used, and an
+  existing file without --overwrite are refused for that row. A
   row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
   end (the first line end outside quotes: one record is one row, whatever it holds); a row
   that does not end within 1 GiB stops the batch with status 2. Input in
@@ -160,8 +162,9 @@ Batch:
   rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
-Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
-the other control characters, \u009b for those from U+0080 to U+009F.
+File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
+the input escaped: \0 for NUL, \t, \n and \r, \x1b for the other control characters, \u009b for
+those from U+0080 to U+009F, and \xe9 for a byte of a file name that is not UTF-8.
 )");
 }
 

@@ -21,9 +21,15 @@
 #include <thread>
 #include <tuple>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
+
+extern char** environ;
 
 namespace {
 
@@ -157,16 +163,102 @@ TEST_F(OutputFiles, OnlyRegularFilesAreReplaced) {
 }
 
 // A name that is not UTF-8 is refused, not written under a name with a replacement character.
-TEST_F(OutputFiles, ANameThatIsNotUtf8IsRefused) {
-  const QString script = QStringLiteral("exec \"$0\" \"$@\" --order-form \"$(printf 'bad\\377.pdf')\"");
-  const ToolRun run =
-      RunProgram(QStringLiteral("/bin/sh"),
-                 QStringList{QStringLiteral("-c"), script, QStringLiteral(TARNWICK_SIZE)} + Orderable,
-                 QString(), dir.path());
-  EXPECT_EQ(run.Status, 2);
-  EXPECT_TRUE(run.Err.contains(QStringLiteral("cannot write: the file name is not valid UTF-8")))
-      << run.Err.toStdString();
-  EXPECT_TRUE(Entries(dir.path()).isEmpty()) << Entries(dir.path()).join(u' ').toStdString();
+// Runs tarnwick-size with arguments as the system's bytes (names that are not UTF-8 among them) in
+// `folder`; standard output and standard error go to files there, read back and removed.
+ToolRun SizeWithBytes(const QList<QByteArray>& arguments, const QString& folder) {
+  QList<QByteArray> texts{TARNWICK_SIZE};
+  texts << arguments;
+  std::vector<char*> argv;
+  for (QByteArray& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const QByteArray where = QFile::encodeName(folder);
+  const QByteArray out = where + "/.stdout", err = where + "/.stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+  ToolRun run;
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.Out = QString::fromUtf8(ReadAll(QFile::decodeName(out)));
+  run.Err = QString::fromUtf8(ReadAll(QFile::decodeName(err)));
+  ::unlink(out.constData());
+  ::unlink(err.constData());
+  return run;
+}
+
+// The bytes of a file in `folder` by the system's bytes of its name; "<none>" when there is none.
+QByteArray BytesOf(const QString& folder, const QByteArray& name) {
+  const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "<none>";
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return "<unreadable>";
+  return file.readAll();
+}
+
+void PutBytes(const QString& folder, const QByteArray& name, const QByteArray& bytes) {
+  const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << name.toHex().toStdString();
+  ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+  ::close(fd);
+}
+
+// Names given on the command line are the files of their very bytes, valid UTF-8 or not: the
+// batch's input and --open read the file named (not one whose name has a '?' or U+FFFD in its
+// place), the outputs are written under the bytes given, and the input is known as the file
+// opened, so that no order-form cell replaces it under another of its names.
+TEST_F(OutputFiles, NamesThatAreNotUtf8AreTheFilesOfTheirBytes) {
+  const QByteArray batch = "series,flow,media,micron\nHK,45,A,10\n";
+  PutBytes(dir.path(), "caf\xe9.csv", batch);
+  PutBytes(dir.path(), "caf?.csv", "not,a,batch\n");
+  PutBytes(dir.path(), "caf\xef\xbf\xbd.csv", "not,a,batch\n");
+  const ToolRun read = SizeWithBytes({"--batch", "caf\xe9.csv"}, dir.path());
+  EXPECT_EQ(read.Status, 0) << read.Err.toStdString();
+  EXPECT_TRUE(read.Out.contains(QStringLiteral("\n1,ok,"))) << read.Out.toStdString();
+
+  QList<QByteArray> outputs{"--series", "HK", "--flow", "45", "--media", "A", "--micron", "10"};
+  outputs << "--order-form"
+          << "form\xe9.pdf"
+          << "--chart"
+          << "chart\xe9.svg"
+          << "--save"
+          << "app\xe9.brennmoor";
+  const ToolRun wrote = SizeWithBytes(outputs, dir.path());
+  EXPECT_EQ(wrote.Status, 0) << wrote.Err.toStdString();
+  EXPECT_TRUE(BytesOf(dir.path(), "form\xe9.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(BytesOf(dir.path(), "chart\xe9.svg").startsWith("<?xml"));
+  const QByteArray saved = BytesOf(dir.path(), "app\xe9.brennmoor");
+  EXPECT_TRUE(saved.contains("brennmoor-application")) << saved.left(100).toStdString();
+
+  const ToolRun opened = SizeWithBytes({"--open", "app\xe9.brennmoor", "--json"}, dir.path());
+  EXPECT_EQ(opened.Status, 0) << opened.Err.toStdString() << opened.Out.toStdString();
+  EXPECT_TRUE(opened.Out.contains(QStringLiteral("\"part_number\""))) << opened.Out.toStdString();
+
+  // A name that is not there is named in the refusal with its byte as it is.
+  const ToolRun missing = SizeWithBytes({"--batch", "gone\xe9.csv"}, dir.path());
+  EXPECT_EQ(missing.Status, 2);
+  EXPECT_TRUE(missing.Err.contains(QStringLiteral("cannot read gone\\xe9.csv: No such file or directory")))
+      << missing.Err.toStdString();
+
+  // The input under a second name (a hard link) is the input all the same.
+  PutBytes(dir.path(), "in\xe9.csv", "series,flow,media,micron,order-form\nHK,45,A,10,alias.csv\n");
+  ASSERT_EQ(::link((QFile::encodeName(dir.path()) + "/in\xe9.csv").constData(),
+                   (QFile::encodeName(dir.path()) + "/alias.csv").constData()),
+            0);
+  const ToolRun kept = SizeWithBytes({"--batch", "in\xe9.csv", "--overwrite"}, dir.path());
+  EXPECT_EQ(kept.Status, 2) << kept.Err.toStdString();
+  EXPECT_TRUE(kept.Out.contains(QStringLiteral("cannot write: it is the input file")))
+      << kept.Out.toStdString();
+  EXPECT_TRUE(BytesOf(dir.path(), "alias.csv").startsWith("series,")) << "the input's other name stays";
+  for (const char* name : {"caf\xe9.csv", "form\xe9.pdf", "chart\xe9.svg", "app\xe9.brennmoor", "in\xe9.csv"})
+    ::unlink((QFile::encodeName(dir.path()) + '/' + name).constData());
 }
 
 // The order form goes in place only with the chart and after the report: a chart that cannot be
@@ -304,6 +396,9 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
     ASSERT_TRUE(QFile::copy(module, out + QStringLiteral("/tarnwick-size-render.so")));
     const QByteArray programBytes = ReadAll(program);
+    const QString desktop = out + QStringLiteral("/Tarnwick");
+    Put(desktop, "the desktop program");
+    ASSERT_TRUE(QFile::setPermissions(desktop, QFile::permissions(desktop) | QFile::ExeOwner));
 
     struct Cell {
       QString name;
@@ -318,6 +413,21 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
         {QStringLiteral("input.csv"), QStringLiteral("it is the input file")},
         {QStringLiteral("tarnwick-size"), QStringLiteral("it is one of the program's own files")},
         {QStringLiteral("tarnwick-size-render.so"), QStringLiteral("it is one of the program's own files")},
+        // The program's folder keeps its programs' and settings files' names, there or not.
+        {QStringLiteral("Tarnwick"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("Tarnwick.INI"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("tarnwick.ini"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("tarnwick-size.INI"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("setup"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("sub/Tarnwick"), QString()},
+        {QStringLiteral("tab\there.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("line\nfeed.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("esc\x1b[2J.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("c1\u009b.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("invoice\u202Efdp.exe"),
+         QStringLiteral("the name holds a bidirectional control character")},
+        {QStringLiteral("isolate\u2066.pdf"),
+         QStringLiteral("the name holds a bidirectional control character")},
         {QStringLiteral("existing.pdf"),
          overwrite ? QString() : QStringLiteral("the file exists (--overwrite replaces it)")},
         {QStringLiteral("valid.pdf"), QString()},
@@ -351,14 +461,16 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
     EXPECT_EQ(ReadAll(out + QStringLiteral("/existing.pdf")).startsWith("%PDF"), overwrite);
     EXPECT_EQ(ReadAll(input), csv);
     EXPECT_EQ(ReadAll(program), programBytes);
+    EXPECT_EQ(ReadAll(desktop), "the desktop program");
+    EXPECT_TRUE(ReadAll(out + QStringLiteral("/sub/Tarnwick")).startsWith("%PDF"));
     EXPECT_EQ(Entries(elsewhere), QStringList{QStringLiteral("target.pdf")});
     EXPECT_EQ(ReadAll(elsewhere + QStringLiteral("/target.pdf")), "target");
     EXPECT_EQ(Entries(root.path()), (QStringList{QStringLiteral("elsewhere"), QStringLiteral("out")}));
-    EXPECT_EQ(
-        Entries(out),
-        (QStringList{QStringLiteral("existing.pdf"), QStringLiteral("input.csv"), QStringLiteral("link.pdf"),
-                     QStringLiteral("linkdir"), QStringLiteral("sub"), QStringLiteral("tarnwick-size"),
-                     QStringLiteral("tarnwick-size-render.so"), QStringLiteral("valid.pdf")}));
+    EXPECT_EQ(Entries(out),
+              (QStringList{QStringLiteral("Tarnwick"), QStringLiteral("existing.pdf"),
+                           QStringLiteral("input.csv"), QStringLiteral("link.pdf"), QStringLiteral("linkdir"),
+                           QStringLiteral("sub"), QStringLiteral("tarnwick-size"),
+                           QStringLiteral("tarnwick-size-render.so"), QStringLiteral("valid.pdf")}));
   }
 }
 
