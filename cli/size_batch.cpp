@@ -141,9 +141,12 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     return r.Fields.size() == 1 && r.Fields.front().empty() && columns.size() > 1;
   };
   // Order forms are painted by the thread that reads (painting needs the application's thread).
+  std::optional<ParallelBatch> threads;
   if (jobs > 1 && !columns.contains(Option::OrderForm)) {
-    std::optional<ParallelBatch> threads;
     threads.emplace(jobs, columns, names, defaultUnits, output);
+    if (threads->Threads() == 0) threads.reset();  // the reading thread sizes the rows itself
+  }
+  if (threads) {
     parallel = &*threads;
     while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record)
       if (!blank(record) && !threads->Add(++row, record)) break;  // the first failed write ends it

@@ -134,7 +134,10 @@ Exit status:
   put in place (each replacing its file whole) only after the report has gone out: when any
   cannot be made or written, or the status is 3, no file is changed. A file --open cannot
   take gives status 2 with the reason. Should the last step, putting a file
-  in place, fail after the report, standard error says so and the status is 2.
+  in place, fail after the report, standard error says so and the status is 2. When
+  the file is in place but its folder cannot be synced (so whether it survives a system
+  crash is not known), standard error says that and the status stays. An empty name
+  (--order-form '', --save '') is refused with status 2.
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -294,6 +297,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   // Both files are made; now both are written aside, and neither is put in place unless both are.
   // A name the user typed may be a link to the file meant.
   FileWriter writer;
+  // An empty name is refused as the writer refuses any name it cannot write, not passed over.
+  if (const QString* form = options.Get(Option::OrderForm); form && form->isEmpty()) {
+    PreparedFile none;
+    return fail(CannotWrite(files.OrderForm.Option, *form, writer.Prepare(*form, {}, {}, none).Reason));
+  }
   if (!pdf.isEmpty()) {
     files.OrderForm.Path = *options.Get(Option::OrderForm);  // a form was made, so it was named
     const FileWriteResult written = writer.Prepare(files.OrderForm.Path, pdf, {}, files.OrderForm.Prepared);
@@ -362,6 +370,10 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     if (const FileWriteResult written = file->Prepared.Commit(); !written.Ok()) {
       err << "tarnwick-size: " << ForTerminal(CannotWrite(file->Option, file->Path, written.Reason)) << '\n';
       status = ExitRejected;
+    } else if (!written.Unsynced.isEmpty()) {  // written all the same: a warning, not a failure
+      err << "tarnwick-size: "
+          << ForTerminal(Tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
+          << '\n';
     }
   }
   return status;

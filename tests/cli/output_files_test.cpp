@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -259,6 +260,118 @@ TEST_F(OutputFiles, NamesThatAreNotUtf8AreTheFilesOfTheirBytes) {
   EXPECT_TRUE(BytesOf(dir.path(), "alias.csv").startsWith("series,")) << "the input's other name stays";
   for (const char* name : {"caf\xe9.csv", "form\xe9.pdf", "chart\xe9.svg", "app\xe9.brennmoor", "in\xe9.csv"})
     ::unlink((QFile::encodeName(dir.path()) + '/' + name).constData());
+}
+
+// An empty output name is refused with status 2 and the reason, whether the application may be
+// ordered or not: none of them is passed over without a word.
+TEST_F(OutputFiles, AnEmptyOutputNameIsRefused) {
+  const QStringList noFilter =
+      QStringLiteral("--series HK --flow 300 --media A --micron 3 --hot-viscosity 300 --cold-viscosity 3000")
+          .split(u' ');
+  for (const char* option : {"--order-form", "--save"})
+    for (const QStringList& application : {Orderable, noFilter}) {
+      SCOPED_TRACE(std::string(option) + " " + application.join(u' ').toStdString());
+      const ToolRun run = RunProgram(QStringLiteral(TARNWICK_SIZE),
+                                     application + QStringList{QString::fromLatin1(option), QString()},
+                                     QString(), dir.path());
+      EXPECT_EQ(run.Status, 2) << run.Out.toStdString();
+      EXPECT_EQ(run.Err, QStringLiteral("tarnwick-size: %1 '': cannot write: the file name is empty\n")
+                             .arg(QLatin1String(option)));
+      EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+      EXPECT_TRUE(Entries(dir.path()).isEmpty());
+    }
+}
+
+// A reader that goes away before the report is written (`tarnwick-size ... | true`, with the
+// shell's default SIGPIPE) makes the command end with status 3, and the files it had made ready
+// are removed, not left behind under their temporary names.
+TEST_F(OutputFiles, AReaderGoneAwayEndsWithStatusThreeAndLeavesNothing) {
+  QList<QByteArray> texts{TARNWICK_SIZE, "--series", "HK",        "--flow", "45",
+                          "--media",     "A",        "--micron",  "10",     "--order-form",
+                          "form.pdf",    "--chart",  "chart.svg", "--save", "app.brennmoor"};
+  std::vector<char*> argv;
+  for (QByteArray& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "a batch" : "one application");
+    if (batch) {
+      QByteArray csv = "series,flow,media,micron\n";
+      for (int i = 0; i < 20000; ++i) csv += "HK,45,A,10\n";
+      Put(Path(QStringLiteral("in.csv")), csv);
+      argv = {texts[0].data(), const_cast<char*>("--batch"), const_cast<char*>("in.csv"), nullptr};
+    }
+    int pipe[2];
+    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+    ::close(pipe[0]);  // the reader is gone before the first write
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const QByteArray where = QFile::encodeName(dir.path());
+    posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);  // as a shell leaves it
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(pipe[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(Entries(dir.path()), batch ? QStringList{QStringLiteral("in.csv")} : QStringList());
+  }
+}
+
+// A folder that cannot be synced after the rename leaves the new file in place, durability not
+// known: the command says so on standard error and keeps its status, a batch row stays ok with
+// the warning in its message. Never a failed write: the file is there.
+TEST_F(OutputFiles, AFolderSyncFailureIsAWarningNotAFailedWrite) {
+  EnsureApplication();
+  const auto run = [this](const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAIL_FOLDER_SYNC));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                           QStringLiteral(":verify_asan_link_order=0"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   QString::fromUtf8(process.readAllStandardOutput()),
+                   QString::fromUtf8(process.readAllStandardError())};
+  };
+  const QString warning = QStringLiteral(
+      "the file is in place, but its folder could not be synced (Input/output error): whether "
+      "it survives a system crash is not known");
+  const ToolRun single =
+      run(Orderable + QStringList{QStringLiteral("--save"), QStringLiteral("app.brennmoor"),
+                                  QStringLiteral("--order-form"), QStringLiteral("form.pdf")});
+  EXPECT_EQ(single.Status, 0) << single.Err.toStdString();
+  EXPECT_TRUE(single.Err.contains(QStringLiteral("tarnwick-size: --save 'app.brennmoor': ") + warning))
+      << single.Err.toStdString();
+  EXPECT_TRUE(single.Err.contains(QStringLiteral("tarnwick-size: --order-form 'form.pdf': ") + warning))
+      << single.Err.toStdString();
+  EXPECT_FALSE(single.Err.contains(QStringLiteral("cannot write"))) << single.Err.toStdString();
+  EXPECT_TRUE(ReadAll(Path(QStringLiteral("app.brennmoor"))).contains("brennmoor-application"));
+  EXPECT_TRUE(ReadAll(Path(QStringLiteral("form.pdf"))).startsWith("%PDF"));
+
+  Put(Path(QStringLiteral("in.csv")), "series,flow,media,micron,order-form\nHK,45,A,10,row.pdf\n");
+  const ToolRun batch = run({QStringLiteral("--batch"), QStringLiteral("in.csv")});
+  EXPECT_EQ(batch.Status, 0) << batch.Err.toStdString();
+  EXPECT_TRUE(batch.Out.contains(QStringLiteral("\n1,ok,"))) << batch.Out.toStdString();
+  EXPECT_TRUE(batch.Out.contains(QStringLiteral("order-form 'row.pdf': ") + warning))
+      << batch.Out.toStdString();
+  EXPECT_TRUE(ReadAll(Path(QStringLiteral("row.pdf"))).startsWith("%PDF"));
 }
 
 // The order form goes in place only with the chart and after the report: a chart that cannot be
