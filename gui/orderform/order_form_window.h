@@ -31,6 +31,9 @@ class TOrderFormWindow : public QDialog {
   // Device pixels per report unit, and the factor of the nominal font sizes, on the screen.
   [[nodiscard]] double CoordScale() const;
   [[nodiscard]] double FontScale() const;
+  // The window's outer width from its own geometry and its frame's: the frame counts only where it
+  // holds the window, since a window manager may report a frame not yet fitted to a new window.
+  [[nodiscard]] static int OuterWidth(const QRect& frame, const QRect& window);
   // The paint area under the menu bar (the window's client area).
   [[nodiscard]] QWidget* PaintArea() const;
 
@@ -69,6 +72,8 @@ class TOrderFormWindow : public QDialog {
   void FormActivate();
   void FormResize();
   void ScrollBar1Change();
+  // Scrolls the page so that the text row whose top edge is at y (report units) is in sight.
+  void ShowPageRow(int y);
   // Scrolls the page for a turn of the mouse wheel (angleDelta in eighths of a degree).
   void WheelScroll(int angleDelta);
   void Print1Click();
@@ -79,6 +84,7 @@ class TOrderFormWindow : public QDialog {
 
   const TSelectionRecord& selection;
   OrderReport report;
+  double paintedFontScale = 0;         // the font scale of the last paint
   double wheelPositions = 0;           // the part of a scroll position that the wheel has turned so far
   TPrintJobWatch* jobWatch = nullptr;  // the print job being watched, if any
   int closeAsked = -1;                 // the result a close asked for during the watch, if any
