@@ -1,6 +1,7 @@
 #include "size_command.h"
 
 #include "command_output.h"
+#include "engine/application_file.h"
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
@@ -87,10 +88,15 @@ Options:
   --open FILE|-           size a saved application (.brennmoor; - for standard input): its
                           values stand for the options not given, and an option given replaces
                           the file's value (with --oil or --grade the oil, with a viscosity the
-                          viscosities, with --media the media and micron); its numbers are
-                          converted when --units names the other unit system
-  --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
-                          saves it; not when the input is rejected
+                          oil and that viscosity, with --media the media and micron); its
+                          numbers are converted when --units names the other unit system. Sized
+                          as saved (no option but --units, --order-form and the order details),
+                          it keeps the size saved as chosen while that is suitable, and the
+                          report says when the part number or the drops differ from the saved
+                          ones; a saved connection size holds for its filter size only
+  --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
+                          saves it; not when the input is rejected, nor over a write-protected
+                          file; - writes it to standard output in place of the report
   --json                  one JSON object instead of the readable report
   --chart FILE            also write the pressure-drop chart of the calculations dialog for this
                           application to FILE: SVG, or PNG for a name ending in .png; the chosen
@@ -237,6 +243,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     ReportUsageError(Tr("--jobs: only a batch is sized by several threads"), json, out, err);
     return ExitRejected;
   }
+  if (line.SavePath && *line.SavePath == u"-" && line.Json) {
+    ReportUsageError(Tr("--save -: standard output holds the saved application, not the JSON report"), json,
+                     out, err);
+    return ExitRejected;
+  }
   if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
     ReportUsageError(Tr("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath), json,
                      out, err);
@@ -264,6 +275,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   if (line.OpenPath) TakeFileFields(opened, line.Values, request);
   SizeResult result;
   Size(request, result);
+  if (line.OpenPath) NoteChangedOutcome(opened, result);
   QByteArray pdf;
   MakeRequestedOrderForm(options, request, result, pdf);
   if (result.State == Status::Rejected) {
@@ -303,10 +315,19 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return fail(CannotWrite(files.Chart.Option, files.Chart.Path, written.Reason));
     }
   }
+  // "--save -": the file goes to standard output in place of the report.
+  if (line.SavePath && *line.SavePath == u"-") {
+    files.OrderForm.Prepared.Discard();
+    files.Chart.Prepared.Discard();
+    out += SavedApplicationBytes(request, result).toStdString();
+    return ExitStatusOf(result.State);
+  }
   if (line.SavePath) {
     files.Saved.Path = *line.SavePath;
-    const FileWriteResult written =
-        writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
+    FileWriteResult written{ApplicationTargetProblem(files.Saved.Path), 0};
+    if (written.Ok())
+      written =
+          writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
     if (!written.Ok()) {
       files.OrderForm.Prepared.Discard();
       files.Chart.Prepared.Discard();
