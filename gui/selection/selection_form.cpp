@@ -88,11 +88,10 @@ void TSelectionForm::RadioButton1Click() {
 void TSelectionForm::SelectOilBtnClick() {
   TSelectOil* const oil = dialogs.Oil;
   if (!oil) return;
-  oil->SetSelectedOil(Ui().OilEdit->text());
-  oil->SetIsoText(QString::number(record.OilGrade));
+  oil->SetChosen({Ui().OilEdit->text(), record.OilGrade});
   if (Dialogs().Exec(oil) != ResultOk) return;
-  Ui().OilEdit->setText(oil->SelectedOil());
-  record.OilGrade = oil->IsoText().toInt();
+  Ui().OilEdit->setText(oil->Chosen().Text);
+  record.OilGrade = oil->Chosen().Grade;
   FilterMaterialEditChange();
 }
 

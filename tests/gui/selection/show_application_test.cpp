@@ -5,6 +5,7 @@
 #include "support/window_fixture.h"
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "engine/suggest.h"
 
 #include <QRadioButton>
