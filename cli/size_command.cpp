@@ -357,7 +357,8 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   if (line.SavePath) {
     files.Saved.Path = *line.SavePath;
-    FileWriteResult written{ApplicationTargetProblem(files.Saved.Path), 0};
+    FileWriteResult written;
+    written.Reason = ApplicationTargetProblem(files.Saved.Path);
     if (written.Ok())
       written =
           writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);

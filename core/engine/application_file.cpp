@@ -502,7 +502,11 @@ QString ApplicationTargetProblem(const QString& path) {
 
 FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                      const SavedOutcome& outcome) {
-  if (const QString problem = ApplicationTargetProblem(path); !problem.isEmpty())
-    return FileWriteResult{problem, EACCES};
+  if (const QString problem = ApplicationTargetProblem(path); !problem.isEmpty()) {
+    FileWriteResult refused;
+    refused.Reason = problem;
+    refused.Error = EACCES;
+    return refused;
+  }
   return WriteFileWhole(path, ApplicationFileBytes(application, outcome));
 }
