@@ -62,6 +62,10 @@ struct ApplicationRead {
 // refused before its bytes are read; then as ReadApplicationBytes.
 [[nodiscard]] ApplicationRead ReadApplicationFile(const QString& path);
 
-// Writes the file whole or not at all, through the checked writer.
+// Why an application may not be saved to `path` before the writer is asked (a write-protected
+// file), or an empty text.
+[[nodiscard]] QString ApplicationTargetProblem(const QString& path);
+// Writes the file whole or not at all, through the checked writer; a write-protected file is
+// refused.
 [[nodiscard]] FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                                    const SavedOutcome& outcome);

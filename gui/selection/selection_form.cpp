@@ -193,11 +193,11 @@ SuggestInputs TSelectionForm::ReadInputs() const {
   SuggestInputs inputs;
   inputs.OilMode = Ui().RadioButton1->isChecked();
   inputs.OilText = Ui().OilEdit->text();
-  inputs.HotTempText = Ui().HotTempEdit->Text();
-  inputs.ColdTempText = Ui().ColdTempEdit->Text();
-  inputs.HotViscosityText = Ui().EHotViscosity->Text();
-  inputs.ColdViscosityText = Ui().EColdViscosity->Text();
-  inputs.FlowText = Ui().EFlowRate->Text();
+  inputs.HotTempText = NumberFieldText(Ui().HotTempEdit->Text());
+  inputs.ColdTempText = NumberFieldText(Ui().ColdTempEdit->Text());
+  inputs.HotViscosityText = NumberFieldText(Ui().EHotViscosity->Text());
+  inputs.ColdViscosityText = NumberFieldText(Ui().EColdViscosity->Text());
+  inputs.FlowText = NumberFieldText(Ui().EFlowRate->Text());
   inputs.MediaText = Ui().FilterMaterialEdit->SourceText();
   inputs.SealText = Ui().SealCombo->Text();
   inputs.ConnectionText = Ui().ConnectCombo->Text();
