@@ -47,7 +47,7 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   File1->setObjectName(QStringLiteral("File1"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
-  ProgramIcon->setPixmap(MakerLogo(LogoSize));
+  ProgramIcon->setPixmap(MakerLogo(LogoSize, ProgramIcon->palette().color(ProgramIcon->backgroundRole())));
   ProgramIcon->setAccessibleName(tr("TRAVEK logo"));
   Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont productFont = ProductName->font();
