@@ -12,8 +12,42 @@
 
 #include <QApplication>
 
-TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
-    : Units(UnitSystemOfLocale()), Settings(settingsFile, QSettings::IniFormat), Recent(Settings) {
+namespace {
+
+// Made the first time a selection window asks: "Exit" there ends the program as closing the start
+// window does, and a file of the other series opens in the other window.
+template <typename Form, typename Record>
+std::unique_ptr<Form> MakeSelectionForm(Record& record, UnitSystem units, const SeriesDialogs& dialogs,
+                                        RecentFiles* recent, TMainForm* start,
+                                        std::function<TSelectionForm*()> otherSeries) {
+  auto form = std::make_unique<Form>(record, units, dialogs);
+  form->SetRecentFiles(recent);
+  form->SetOtherSeriesWindow(std::move(otherSeries));
+  QObject::connect(form.get(), &TSelectionForm::ExitRequested, start, &QWidget::close);
+  return form;
+}
+
+}  // namespace
+
+TProgram::TProgram(const QString& settingsFile)
+    : Units(UnitSystemOfLocale()),
+      Settings(settingsFile, QSettings::IniFormat),
+      Recent(Settings),
+      pressureOptions_([this] { return std::make_unique<TPressureOptions>(Units); }),
+      rlPressureOptions_([this] { return std::make_unique<TRLPressureOptions>(Units); }),
+      viewCalc_([this] { return std::make_unique<Tviewcalc>(HPFilter, Units); }),
+      rlViewCalc_([this] { return std::make_unique<TRLViewCalc>(RLFilter, Units); }),
+      selectOil_([] { return std::make_unique<TSelectOil>(); }),
+      returnLineForm_([this] {
+        RLDialogs = SeriesDialogs{RLPressureOptions(), RLViewCalc(), SelectOil()};
+        return MakeSelectionForm<TReturnLineForm>(RLFilter, Units, RLDialogs, &Recent, MainForm(),
+                                                  [this] { return HighPressureForm(); });
+      }),
+      highPressureForm_([this] {
+        HPDialogs = SeriesDialogs{PressureOptions(), ViewCalc(), SelectOil()};
+        return MakeSelectionForm<THighPressureForm>(HPFilter, Units, HPDialogs, &Recent, MainForm(),
+                                                    [this] { return ReturnLineForm(); });
+      }) {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
   // The application name is also the window class on X11 (the desktop entry's StartupWMClass);
@@ -23,34 +57,15 @@ TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
   UseProgramStyle();
 
   mainForm_ = std::make_unique<TMainForm>(Units);
-  // The selection windows and the calculations dialogs build their controls when first shown
-  // (unless `build` says otherwise): the start window comes up sooner. The other dialogs cost too
-  // little to build to be worth deferring.
-  highPressureForm_ = std::make_unique<THighPressureForm>(HPFilter, Units, HPDialogs, nullptr, build);
-  returnLineForm_ = std::make_unique<TReturnLineForm>(RLFilter, Units, RLDialogs, nullptr, build);
-  pressureOptions_ = std::make_unique<TPressureOptions>(Units);
-  rlPressureOptions_ = std::make_unique<TRLPressureOptions>(Units);
-  viewCalc_ = std::make_unique<Tviewcalc>(HPFilter, Units, nullptr, build);
-  rlViewCalc_ = std::make_unique<TRLViewCalc>(RLFilter, Units, nullptr, build);
-  selectOil_ = std::make_unique<TSelectOil>();
-
-  HPDialogs = SeriesDialogs{PressureOptions(), ViewCalc(), SelectOil()};
-  RLDialogs = SeriesDialogs{RLPressureOptions(), RLViewCalc(), SelectOil()};
-  MainForm()->SetSeriesWindows(HighPressureForm(), ReturnLineForm());
-  for (TSelectionForm* form :
-       {static_cast<TSelectionForm*>(HighPressureForm()), static_cast<TSelectionForm*>(ReturnLineForm())})
-    form->SetRecentFiles(&Recent);
-  HighPressureForm()->SetOtherSeriesWindow(ReturnLineForm());
-  ReturnLineForm()->SetOtherSeriesWindow(HighPressureForm());
-  // Ending the program with unsaved changes to a file asks first, window by window.
+  MainForm()->SetSeriesWindows([this] { return HighPressureForm(); }, [this] { return ReturnLineForm(); });
+  // Ending the program with unsaved changes to a file asks first, window by window; a window not
+  // made yet holds none.
   MainForm()->SetCloseCheck([this] {
-    return HighPressureForm()->MayDiscardApplication() && ReturnLineForm()->MayDiscardApplication();
+    for (TSelectionForm* form : {static_cast<TSelectionForm*>(highPressureForm_.IfMade()),
+                                 static_cast<TSelectionForm*>(returnLineForm_.IfMade())})
+      if (form && !form->MayDiscardApplication()) return false;
+    return true;
   });
-
-  // "Exit" in a selection window closes the start window, which ends the program.
-  for (TSelectionForm* form :
-       {static_cast<TSelectionForm*>(HighPressureForm()), static_cast<TSelectionForm*>(ReturnLineForm())})
-    QObject::connect(form, &TSelectionForm::ExitRequested, MainForm(), &QWidget::close);
   // Closing the start window ends the program, even while selection windows are open.
   QObject::connect(MainForm(), &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
   // Every window has the program's icon. The start window carries it itself and the application
@@ -62,6 +77,34 @@ TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
   MainForm()->setWindowIcon(icon);
   MainForm()->show();
   QApplication::setWindowIcon(icon);
+}
+
+THighPressureForm* TProgram::HighPressureForm() {
+  return highPressureForm_.Get();
+}
+
+TReturnLineForm* TProgram::ReturnLineForm() {
+  return returnLineForm_.Get();
+}
+
+TPressureOptions* TProgram::PressureOptions() {
+  return pressureOptions_.Get();
+}
+
+TRLPressureOptions* TProgram::RLPressureOptions() {
+  return rlPressureOptions_.Get();
+}
+
+Tviewcalc* TProgram::ViewCalc() {
+  return viewCalc_.Get();
+}
+
+TRLViewCalc* TProgram::RLViewCalc() {
+  return rlViewCalc_.Get();
+}
+
+TSelectOil* TProgram::SelectOil() {
+  return selectOil_.Get();
 }
 
 bool TProgram::OpenAtStart(const QString& path) {

@@ -108,14 +108,23 @@ void TMainForm::FormCreate(UnitSystem units) {
   }
 }
 
+void TMainForm::SetSeriesWindows(std::function<QWidget*()> highPressure,
+                                 std::function<QWidget*()> returnLine) {
+  highPressureWindow = std::move(highPressure);
+  returnLineWindow = std::move(returnLine);
+}
+
 void TMainForm::SetSeriesWindows(QWidget* highPressure, QWidget* returnLine) {
-  highPressureWindow = highPressure;
-  returnLineWindow = returnLine;
+  const auto given = [](QWidget* window) {
+    return [kept = QPointer<QWidget>(window)] { return kept.data(); };
+  };
+  SetSeriesWindows(given(highPressure), given(returnLine));
 }
 
 namespace {
 
-void BringUp(QWidget* window) {
+void BringUp(const std::function<QWidget*()>& asked) {
+  QWidget* const window = asked ? asked() : nullptr;
   if (!window) return;
   window->show();
   window->raise();

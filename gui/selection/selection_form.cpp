@@ -179,17 +179,11 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& formSetup, TSelectionRe
       setup(formSetup) {
   setWindowTitle(setup.Caption);
   setAcceptDrops(true);
+  BuildControls();
 }
 
-void TSelectionForm::setVisible(bool visible) {
-  if (visible) EnsureBuilt();
-  QWidget::setVisible(visible);
-}
-
-void TSelectionForm::EnsureBuilt() {
-  if (controls_) return;
-  controls_ = std::make_unique<Controls>();
-  Controls& ui = *controls_;
+void TSelectionForm::BuildControls() {
+  Controls& ui = controls_;
   ui.Image1 = new TMakerLogo(LogoSize, this);
   ui.Trademark = new QLabel(QStringLiteral("\u00AE"), this);
   ui.RadioButton1 = new QRadioButton(tr("Oil"), this);
@@ -283,17 +277,6 @@ void TSelectionForm::EnsureBuilt() {
         static_cast<QWidget*>(ui.ColdTempEdit->Editor()), static_cast<QWidget*>(ui.EHotViscosity->Editor()),
         static_cast<QWidget*>(ui.EColdViscosity->Editor()), static_cast<QWidget*>(ui.EFlowRate->Editor())})
     field->installEventFilter(this);
-  BuildSeriesRows();
-}
-
-TSelectionForm::Controls& TSelectionForm::Ui() {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
-}
-
-const TSelectionForm::Controls& TSelectionForm::Ui() const {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
 }
 
 TSelectionForm::~TSelectionForm() {
@@ -547,7 +530,6 @@ void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
 }
 
 void TSelectionForm::FilterMaterialEditChange() {
-  EnsureBuilt();
   ++clearCount;
   Ui().Filter->clear();
   record.TestSize = 0;
@@ -764,9 +746,6 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
 };
 
 FilterApplication TSelectionForm::ReadApplication() const {
-  // A window not shown yet holds what its controls will show when built: building them changes
-  // nothing the caller can see.
-  const_cast<TSelectionForm*>(this)->EnsureBuilt();
   return FilterApplication{units, ReadInputs(), RecordValue()};
 }
 
@@ -775,7 +754,6 @@ void TSelectionForm::TarnwickBtnClick() {
 }
 
 void TSelectionForm::RunSuggestion(const ShownAnswers* answers) {
-  EnsureBuilt();
   Dialogue dialogue(*this, answers);
   Suggest(ReadApplication(), dialogue);
   UpdateTitle();
@@ -805,7 +783,6 @@ void TSelectionForm::ShowComboChoice(TOptionCombo* combo, const QVector<ComboIte
 
 void TSelectionForm::ShowApplication(const FilterApplication& application, int chosenSize) {
   if (application.TheSeries() != series) return;
-  EnsureBuilt();
   const SuggestInputs& fields = application.Fields;
   // The record first: the change signals of the controls below clear its suggestion, as typing
   // does, and the combos' codes are the record's.
@@ -883,7 +860,7 @@ QByteArray TSelectionForm::CurrentFileBytes() const {
 }
 
 bool TSelectionForm::HasUnsavedChanges() const {
-  return controls_ && !filePath.isEmpty() && CurrentFileBytes() != savedBytes;
+  return !filePath.isEmpty() && CurrentFileBytes() != savedBytes;
 }
 
 void TSelectionForm::UpdateTitle() {
@@ -910,13 +887,11 @@ bool TSelectionForm::MayDiscardApplication() {
 }
 
 bool TSelectionForm::SaveApplication() {
-  EnsureBuilt();
   if (filePath.isEmpty()) return SaveApplicationAs();
   return SaveTo(filePath);
 }
 
 bool TSelectionForm::SaveApplicationAs() {
-  EnsureBuilt();
   const QString start = filePath.isEmpty() && recentFiles && !recentFiles->List().isEmpty()
                             ? QFileInfo(recentFiles->List().first()).absolutePath()
                             : filePath;
@@ -974,8 +949,9 @@ bool TSelectionForm::OpenApplicationFile(const QString& path) {
     ShowError(this, read.Problem);
     return false;
   }
-  TSelectionForm* const target =
-      read.Saved->Application.TheSeries() == series ? this : otherSeriesWindow.data();
+  TSelectionForm* const target = read.Saved->Application.TheSeries() == series ? this
+                                 : otherSeriesWindow                           ? otherSeriesWindow()
+                                                                               : nullptr;
   if (!target) return false;
   target->show();
   target->raise();
@@ -984,7 +960,6 @@ bool TSelectionForm::OpenApplicationFile(const QString& path) {
 }
 
 bool TSelectionForm::TakeSavedApplication(const QString& path, const SavedApplication& saved) {
-  EnsureBuilt();
   if (!MayDiscardApplication()) return false;
   const UnitSystem savedIn = saved.Application.Units;
   ShowApplication(savedIn == units ? saved.Application : ConvertedTo(saved.Application, units),

@@ -6,13 +6,13 @@
 
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
-#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -53,9 +53,6 @@ class TSelectionForm : public QWidget {
   [[nodiscard]] UnitSystem Units() const { return units; }
   ~TSelectionForm() override;
 
-  // Builds the controls first when the window is shown the first time.
-  void setVisible(bool visible) override;
-
   // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
   void FilterMaterialEditChange();
   // "Suggest Filter".
@@ -79,7 +76,7 @@ class TSelectionForm : public QWidget {
   // The recent-files list both windows share, and the window of the other series (a file of that
   // series opens there).
   void SetRecentFiles(RecentFiles* recent) { recentFiles = recent; }
-  void SetOtherSeriesWindow(TSelectionForm* other) { otherSeriesWindow = other; }
+  void SetOtherSeriesWindow(std::function<TSelectionForm*()> other) { otherSeriesWindow = std::move(other); }
   // The file the application was last opened from or saved to; empty until then.
   [[nodiscard]] QString FilePath() const { return filePath; }
   // Saving now would write something other than the file holds (never without a file).
@@ -95,12 +92,10 @@ class TSelectionForm : public QWidget {
   bool SaveApplicationAs();
 
  protected:
-  // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
+  // Keeps the unit system in force and the setup, and makes the controls both series share; each
+  // twin's constructor adds its own rows after them.
   TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, UnitSystem units,
                  const SeriesDialogs& dialogs, QWidget* parent);
-  // Makes the controls, once: the shared ones, then the series' own (BuildSeriesRows).
-  void EnsureBuilt();
-  virtual void BuildSeriesRows() {}
 
   // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
   enum OptionRow { MediaRow, SealRow, ConnectionRow, ValveRow, IndicatorRow, FeatureRow };
@@ -160,7 +155,7 @@ class TSelectionForm : public QWidget {
   const UnitSystem units;
   const SelectionFormSetup setup;
 
-  // The controls both series share, made together by EnsureBuilt(), with the layouts and lists
+  // The controls both series share, made together by the constructor, with the layouts and lists
   // the twins' rows are added to.
   struct Controls {
     QWidget* Image1 = nullptr;
@@ -211,10 +206,8 @@ class TSelectionForm : public QWidget {
     QList<QLabel*> Captions;  // of the first column
     QList<QLineEdit*> PlainTextFields;
   };
-  // The controls; using them before EnsureBuilt() ends the program. Every public entry point that
-  // may come before the window is first shown builds first.
-  [[nodiscard]] Controls& Ui();
-  [[nodiscard]] const Controls& Ui() const;
+  [[nodiscard]] Controls& Ui() { return controls_; }
+  [[nodiscard]] const Controls& Ui() const { return controls_; }
 
   void keyPressEvent(QKeyEvent* event) override;
   // A dropped application file opens.
@@ -223,6 +216,7 @@ class TSelectionForm : public QWidget {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void BuildControls();
   void BuildLayout(const SelectionFormSetup& setup);
   // A caption of the first column, of the window or of a condition panel.
   QLabel* AddCaption(QGridLayout* grid, int row, const QString& text, QWidget* buddy);
@@ -274,11 +268,11 @@ class TSelectionForm : public QWidget {
   // The control that had the focus in this window last (a menu command does not move it).
   [[nodiscard]] QWidget* FocusedControl() const;
 
-  std::unique_ptr<Controls> controls_;
+  Controls controls_;
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
   RecentFiles* recentFiles = nullptr;
-  QPointer<TSelectionForm> otherSeriesWindow;
+  std::function<TSelectionForm*()> otherSeriesWindow;  // made when first asked for
   QString filePath;
   QByteArray savedBytes;  // what the file holds, as this program writes it
 };

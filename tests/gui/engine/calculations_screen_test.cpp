@@ -115,14 +115,14 @@ TEST(CalculationsScreen, RunsOnTheScreenAskedFor) {
 TEST_P(CalculationsOnScreenTest, HighPressureDialogFitsTheScreen) {
   OpenFrom();
   auto record = SizedRecord<THPFilter>();
-  Tviewcalc dialog(record, GetParam(), nullptr, WidgetBuild::OnFirstShow);
+  Tviewcalc dialog(record, GetParam());
   CheckFits(dialog);
 }
 
 TEST_P(CalculationsOnScreenTest, ReturnLineDialogFitsTheScreen) {
   OpenFrom();
   auto record = SizedRecord<TRLFilter>();
-  TRLViewCalc dialog(record, GetParam(), nullptr, WidgetBuild::OnFirstShow);
+  TRLViewCalc dialog(record, GetParam());
   CheckFits(dialog);
 }
 
