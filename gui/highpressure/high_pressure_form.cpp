@@ -31,7 +31,7 @@ THighPressureForm::THighPressureForm(THPFilter& seriesRecord, UnitSystem unitSys
     : TSelectionForm(HighPressureSetup(), seriesRecord, unitSystem, seriesDialogs, parent),
       hpRecord(seriesRecord) {
   setObjectName(QStringLiteral("HighPressureForm"));
-  BuildSeriesRows();
+  BuildControls();
 }
 
 void THighPressureForm::BuildSeriesRows() {

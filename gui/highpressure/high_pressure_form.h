@@ -18,6 +18,8 @@ class THighPressureForm : public TSelectionForm {
   void ShowSeriesInputs(const SuggestInputs& inputs) override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
 
+  void BuildSeriesRows() override;
+
   void ConnectComboChange() override;
   void FilterOptionBtnClick() override;
   void IndicatorOptionBtnClick() override;
@@ -30,7 +32,6 @@ class THighPressureForm : public TSelectionForm {
   struct SeriesControls {
     TOptionCombo* ValveCombo = nullptr;
   };
-  void BuildSeriesRows();
   [[nodiscard]] SeriesControls& SeriesUi() { return seriesControls_; }
   [[nodiscard]] const SeriesControls& SeriesUi() const { return seriesControls_; }
   SeriesControls seriesControls_;

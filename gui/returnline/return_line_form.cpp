@@ -35,7 +35,7 @@ TReturnLineForm::TReturnLineForm(TRLFilter& seriesRecord, UnitSystem unitSystem,
     : TSelectionForm(ReturnLineSetup(), seriesRecord, unitSystem, seriesDialogs, parent),
       rlRecord(seriesRecord) {
   setObjectName(QStringLiteral("ReturnLineForm"));
-  BuildSeriesRows();
+  BuildControls();
 }
 
 void TReturnLineForm::BuildSeriesRows() {

@@ -20,6 +20,8 @@ class TReturnLineForm : public TSelectionForm {
   [[nodiscard]] std::optional<int> ConnectionSizeItemOf(const SeriesRecord& sized) const override;
   [[nodiscard]] std::optional<int> AskConnectionSize(const SuggestOutcome& outcome) override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
+
+  void BuildSeriesRows() override;
   void ClearSeriesSuggestion() override;
 
   void ConnectComboChange() override;
@@ -35,7 +37,6 @@ class TReturnLineForm : public TSelectionForm {
     TOptionField* FeatureEdit = nullptr;
     QPushButton* FeatureOptionBtn = nullptr;
   };
-  void BuildSeriesRows();
   [[nodiscard]] SeriesControls& SeriesUi() { return seriesControls_; }
   [[nodiscard]] const SeriesControls& SeriesUi() const { return seriesControls_; }
   SeriesControls seriesControls_;

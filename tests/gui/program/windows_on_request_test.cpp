@@ -150,7 +150,8 @@ TEST(WindowsOnRequest, ATabSetBeforeTheFirstShowingIsShown) {
 TEST(WindowsOnRequest, ASelectionWindowsEntryPointsWorkBeforeTheFirstShowing) {
   FakeDialogs fake;
   const UnitSystem units = UnitSystem::Metric;
-  SeriesDialogs dialogs;
+  TPressureOptions limits(units);
+  const SeriesDialogs dialogs{&limits, nullptr, nullptr};
   THPFilter builtRecord;
   THighPressureForm built(builtRecord, units, dialogs);
   built.show();
