@@ -1,10 +1,10 @@
 #include "program/main_form.h"
 
 #include "brennmoor_version.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "kit/dialogs.h"
 #include "kit/named_control.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "units.h"
 
 #include <QApplication>

@@ -5,7 +5,7 @@
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
 #include "engine/application_texts.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
 #include "kit/option_combo.h"

@@ -6,7 +6,7 @@
 #include "conditions/oil.h"
 #include "conditions/pressure_options.h"
 #include "engine/option_catalog.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "kit/named_control.h"
 #include "kit/option_combo.h"
 #include "kit/option_field.h"

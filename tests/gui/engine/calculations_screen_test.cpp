@@ -2,7 +2,7 @@
 // factor from the environment (see CMakeLists.txt), it must open inside the screen with every
 // button, the grid, the verdict and the tabs in full; only the chart gives up room.
 
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/drop_chart_view.h"
 
 #include "support/fake_dialogs.h"

@@ -3,7 +3,7 @@
 #include "orderform/order_form_window.h"
 
 #include "engine/option_catalog.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 
 #include <QLabel>
 #include <QMenu>

@@ -5,7 +5,7 @@
 // runs the model on it; the chart is then built afresh for that size from a copy of the record.
 // Result: ResultOk for "Override", ResultCancel for "Close" or the title bar.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/pressure_drop.h"
 #include "units.h"
 

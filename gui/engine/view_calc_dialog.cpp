@@ -1,4 +1,4 @@
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 
 #include "engine/calc_view.h"
 #include "engine/drop_chart_view.h"
