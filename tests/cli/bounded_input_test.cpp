@@ -2,6 +2,7 @@
 // many threads on long rows. Each ends as documented, in bounded memory (the peak resident size
 // of the process, from wait4).
 
+#include "tool_path.h"
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -51,7 +52,7 @@ struct Finished {
 // Standard output goes to `output` (a file name), or nowhere.
 Finished RunSize(const std::vector<std::string>& arguments, const std::function<void(int)>& feed = {},
                  const std::string& output = "/dev/null") {
-  std::vector<std::string> texts{TARNWICK_SIZE};
+  std::vector<std::string> texts{ToolPath().toStdString()};
   texts.insert(texts.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& text : texts) argv.push_back(text.data());
@@ -157,7 +158,8 @@ TEST(BoundedInput, ManyThreadsOnLongRowsStayWithinTheBound) {
   });
   EXPECT_LE(run.Status, 2) << run.Err;
   EXPECT_GE(run.Status, 0) << run.Err;
-  if (UnderAddressSanitizer) GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
+  if (UnderAddressSanitizer || ToolUnderThreadSanitizer())
+    GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
   EXPECT_LT(run.PeakKiB, PeakLimitKiB);
 }
 
@@ -226,12 +228,13 @@ namespace {
 // then runs on the threads it got, or ends with status 2 and says why, and never aborts. Limits
 // too small to load the program at all are left out (the loader's own failure, status 127).
 TEST(BoundedInput, AMemoryLimitEndsWithStatusTwoNotAnAbort) {
-  if (UnderAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
+  if (UnderAddressSanitizer || ToolUnderThreadSanitizer())
+    GTEST_SKIP() << "a sanitizer cannot start under an address-space limit";
   int seen = 0;
   for (const int kibibytes : {60000, 80000, 100000, 150000, 200000, 300000}) {
     SCOPED_TRACE(kibibytes);
     const std::string script = "ulimit -v " + std::to_string(kibibytes) + "; exec \"$0\" --batch - --jobs 64";
-    std::vector<std::string> texts{"/bin/sh", "-c", script, TARNWICK_SIZE};
+    std::vector<std::string> texts{"/bin/sh", "-c", script, ToolPath().toStdString()};
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);

@@ -1,6 +1,7 @@
 // The files tarnwick-size writes: whole or not at all, never reported falsely, only regular files
 // replaced, and a batch's order forms kept inside their folder.
 
+#include "tool_path.h"
 #include "../support/small_file_system.h"
 
 #include <QCoreApplication>
@@ -64,7 +65,7 @@ ToolRun RunProgram(const QString& program, const QStringList& arguments,
 }
 
 ToolRun Size(const QStringList& arguments, const QString& outputFile = QString()) {
-  return RunProgram(QStringLiteral(TARNWICK_SIZE), arguments, outputFile);
+  return RunProgram(ToolPath(), arguments, outputFile);
 }
 
 const QStringList Orderable = {
@@ -160,8 +161,7 @@ TEST_F(OutputFiles, OnlyRegularFilesAreReplaced) {
 TEST_F(OutputFiles, ANameThatIsNotUtf8IsRefused) {
   const QString script = QStringLiteral("exec \"$0\" \"$@\" --order-form \"$(printf 'bad\\377.pdf')\"");
   const ToolRun run =
-      RunProgram(QStringLiteral("/bin/sh"),
-                 QStringList{QStringLiteral("-c"), script, QStringLiteral(TARNWICK_SIZE)} + Orderable,
+      RunProgram(QStringLiteral("/bin/sh"), QStringList{QStringLiteral("-c"), script, ToolPath()} + Orderable,
                  QString(), dir.path());
   EXPECT_EQ(run.Status, 2);
   EXPECT_TRUE(run.Err.contains(QStringLiteral("cannot write: the file name is not valid UTF-8")))
@@ -258,7 +258,7 @@ TEST_F(OutputFiles, AKilledRunLeavesTheOldOrTheWholeNewFiles) {
     Put(svg, "old chart");
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+    process.start(ToolPath(), arguments);
     ASSERT_TRUE(process.waitForStarted(10000));
     std::this_thread::sleep_for(std::chrono::microseconds(
         std::uniform_int_distribution<qint64>(runMicroseconds / 2, runMicroseconds * 3 / 2)(random)));
@@ -299,9 +299,8 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
     ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/target.pdf"), out + QStringLiteral("/link.pdf")));
     // The program runs from the output folder, so its own files are there too.
     const QString program = out + QStringLiteral("/tarnwick-size");
-    const QString module =
-        QFileInfo(QStringLiteral(TARNWICK_SIZE)).dir().filePath(QStringLiteral("tarnwick-size-render.so"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
+    const QString module = QFileInfo(ToolPath()).dir().filePath(QStringLiteral("tarnwick-size-render.so"));
+    ASSERT_TRUE(QFile::copy(ToolPath(), program));
     ASSERT_TRUE(QFile::copy(module, out + QStringLiteral("/tarnwick-size-render.so")));
     const QByteArray programBytes = ReadAll(program);
 
@@ -366,8 +365,7 @@ TEST_F(OutputFiles, BatchOrderFormsGoToTheCurrentFolderByDefault) {
   const QByteArray csv = "series,flow,media,micron,order-form\nHK,45,A,10,here.pdf\n";
   Put(Path(QStringLiteral("input.csv")), csv);
   const ToolRun run =
-      RunProgram(QStringLiteral(TARNWICK_SIZE), {QStringLiteral("--batch"), QStringLiteral("input.csv")},
-                 QString(), dir.path());
+      RunProgram(ToolPath(), {QStringLiteral("--batch"), QStringLiteral("input.csv")}, QString(), dir.path());
   EXPECT_EQ(run.Status, 0) << run.Err.toStdString() << run.Out.toStdString();
   EXPECT_TRUE(ReadAll(Path(QStringLiteral("here.pdf"))).startsWith("%PDF"));
 }
