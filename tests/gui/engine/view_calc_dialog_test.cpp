@@ -1,4 +1,4 @@
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 
 #include "kit/dialogs.h"
 #include "support/fake_dialogs.h"
