@@ -1,6 +1,8 @@
 #include "size_command.h"
 
 #include "command_output.h"
+#include "compare_report.h"
+#include "engine/application_file.h"
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
@@ -87,11 +89,20 @@ Options:
   --open FILE|-           size a saved application (.brennmoor; - for standard input): its
                           values stand for the options not given, and an option given replaces
                           the file's value (with --oil or --grade the oil, with a viscosity the
-                          viscosities, with --media the media and micron); its numbers are
-                          converted when --units names the other unit system
-  --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
-                          saves it; not when the input is rejected
+                          oil and that viscosity, with --media the media and micron); its
+                          numbers are converted when --units names the other unit system. Sized
+                          as saved (no option but --units, --order-form and the order details),
+                          it keeps the size saved as chosen while that is suitable, and the
+                          report says when the part number or the drops differ from the saved
+                          ones; a saved connection size holds for its filter size only
+  --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
+                          saves it; not when the input is rejected, nor over a write-protected
+                          file; - writes it to standard output in place of the report
   --json                  one JSON object instead of the readable report
+  --compare               after the readable report, all six sizes side by side (drops,
+                          limits, margins in percent, nominal flow and the share of it used,
+                          every failing reason, the numbers of each suitable size) and, when no
+                          size is suitable, what would fit
   --chart FILE            also write the pressure-drop chart of the calculations dialog for this
                           application to FILE: SVG, or PNG for a name ending in .png; the chosen
                           size is emphasised (none when no size is suitable)
@@ -113,12 +124,23 @@ with a full stop as the decimal separator.
 Output:
   A readable report on standard output. With --json one object: series, units, pressure_unit,
   mode, oil, grade, hot_temp, cold_temp (null in viscosity mode), hot_viscosity, cold_viscosity,
-  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts and table:
+  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts, table:
   the base-line, operating and start-up rows of viscosity, multiplier, element, housing and
-  assembly drop), recommended_size, chosen_size (0 for none), part_number, element_number,
-  operating_drop, start_up_drop (null for none), order_allowed and messages (advisories of the
-  limits, then what the window shows after the search). Pressures are in bar or psi, as the
-  unit system in force. Rejected input gives the window's messages in its order: one a line on
+  assembly drop, operating_margin and start_up_margin: what is left of each limit as a fraction
+  of it, below 0 above the limit, nominal_flow in l/min or gal/min, and reasons: every failing
+  verdict, flow_too_high, operating_too_high, start_up_too_high), recommended_size, chosen_size
+  (0 for none), part_number, element_number, operating_drop, start_up_drop (null for none),
+  order_allowed, messages (advisories of the limits, then what the window shows after the
+  search) and alternatives (empty unless no size is suitable: each a change that makes one
+  suitable, smallest size first, then the lower flows; kind media with media and micron, limits
+  with hot_limit, cold_limit, hot_above_recommendation and cold_above_recommendation, cold_temp
+  with cold_temp, or flow with flow; change in words; and size, code, part_number,
+  element_number, operating_drop and start_up_drop of the size it gives). Pressures are in bar
+  or psi, as the unit system in force.
+
+  Example, the sizes compared for an enquiry that no size suits:
+    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \
+                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
   standard error, or {"errors": [...]} on standard output with --json.
 
 Exit status:
@@ -134,7 +156,10 @@ Exit status:
   put in place (each replacing its file whole) only after the report has gone out: when any
   cannot be made or written, or the status is 3, no file is changed. A file --open cannot
   take gives status 2 with the reason. Should the last step, putting a file
-  in place, fail after the report, standard error says so and the status is 2.
+  in place, fail after the report, standard error says so and the status is 2. When
+  the file is in place but its folder cannot be synced (so whether it survives a system
+  crash is not known), standard error says that and the status stays. An empty name
+  (--order-form '', --save '') is refused with status 2.
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -144,23 +169,29 @@ Batch:
   closing quote ("12"5) is rejected. Each input row gives one output row, in order; the rows go
   out in blocks, and at once whenever no more input is at hand:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message
-  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".
+    cold_viscosity,operating_drop,start_up_drop,message,alternative
+  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ";
+  alternative, on a no-filter row, the first change --compare lists and the part number it
+  gives ("Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1"), empty when none fits.
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
-  through a symbolic link, the input or output file, the program's own files, a name an
-  earlier row used, and an existing file without --overwrite are refused for that row. A
+  through a symbolic link, a name with a control character or a bidirectional control, the
+  input or output file, the program's own files and settings files (in the program's folder
+  every name they have there, the file there or not), a name an earlier row used, and an
+  existing file without --overwrite are refused for that row. A
   row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
-  line end; a row that does not end within 1 GiB stops the batch with status 2. Input in
+  end (the first line end outside quotes: one record is one row, whatever it holds); a row
+  that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
   rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
-Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
-the other control characters, \u009b for those from U+0080 to U+009F.
+File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
+the input escaped: \0 for NUL, \t, \n and \r, \x1b for the other control characters, \u009b for
+those from U+0080 to U+009F, and \xe9 for a byte of a file name that is not UTF-8.
 )");
 }
 
@@ -190,6 +221,70 @@ QString CannotWrite(const char* option, const QString& path, const QString& reas
   return Tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
+// The rules of which options go together, for a batch and for one application: each names
+// when it is broken and what is said; the first broken one, in this order, is the refusal.
+struct Usage {
+  const CommandLine& Line;
+  const QStringList& Arguments;
+  bool Json;  // --json among the arguments, as the refusal is given
+};
+
+struct UsageRule {
+  bool (*Broken)(const Usage& usage);
+  QString (*Refusal)(const Usage& usage);
+};
+
+QLatin1String NameOf(bool first, const char* ifFirst, const char* otherwise) {
+  return QLatin1String(first ? ifFirst : otherwise);
+}
+
+const UsageRule BatchRules[] = {
+    {[](const Usage& u) { return u.Line.Json || u.Line.Compare; },
+     [](const Usage& u) {
+       return Tr("--%1: a batch writes CSV").arg(NameOf(u.Line.Json, "json", "compare"));
+     }},
+    {[](const Usage& u) { return u.Line.ChartPath.has_value(); },
+     [](const Usage&) { return Tr("--chart: a batch writes no chart"); }},
+    {[](const Usage& u) { return u.Line.OpenPath || u.Line.SavePath; },
+     [](const Usage& u) {
+       return Tr("--%1: a batch reads and writes CSV")
+           .arg(NameOf(u.Line.OpenPath.has_value(), "open", "save"));
+     }},
+    {[](const Usage& u) { return !u.Line.Values.isEmpty(); },
+     [](const Usage& u) {
+       return Tr("--%1: with --batch the options are columns of the CSV file").arg(u.Line.Values.firstKey());
+     }},
+};
+
+const UsageRule SingleRules[] = {
+    {[](const Usage& u) { return u.Line.OrderFormDir || u.Line.Overwrite; },
+     [](const Usage& u) {
+       return Tr("--%1: only for a batch's order-form column")
+           .arg(NameOf(u.Line.OrderFormDir.has_value(), "order-form-dir", "overwrite"));
+     }},
+    {[](const Usage& u) { return u.Line.Jobs.has_value(); },
+     [](const Usage&) { return Tr("--jobs: only a batch is sized by several threads"); }},
+    {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-" && u.Line.Json; },
+     [](const Usage&) {
+       return Tr("--save -: standard output holds the saved application, not the JSON report");
+     }},
+    {[](const Usage& u) { return u.Line.Compare && u.Json; },
+     [](const Usage&) { return Tr("--compare: the JSON report compares the sizes itself"); }},
+    {[](const Usage& u) { return u.Line.ChartPath && !ChartFileNameAccepted(*u.Line.ChartPath); },
+     [](const Usage& u) {
+       return Tr("--chart '%1': the file name must end in .svg or .png").arg(*u.Line.ChartPath);
+     }},
+    {[](const Usage& u) { return u.Arguments.isEmpty(); },
+     [](const Usage&) { return Tr("--series is required (HK or LK)"); }},
+};
+
+template <std::size_t N>
+std::optional<QString> FirstBrokenRule(const UsageRule (&rules)[N], const Usage& usage) {
+  for (const UsageRule& rule : rules)
+    if (rule.Broken(usage)) return rule.Refusal(usage);
+  return std::nullopt;
+}
+
 int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err,
                CommandFiles& files) {
   std::string& out = output.Buffer();
@@ -209,41 +304,16 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   const UnitSystem defaultUnits = UnitSystemOfLocale();
   if (line.BatchPath) {
-    QString problem;
-    if (line.Json)
-      problem = Tr("--json: a batch writes CSV");
-    else if (line.ChartPath)
-      problem = Tr("--chart: a batch writes no chart");
-    else if (line.OpenPath || line.SavePath)
-      problem = Tr("--%1: a batch reads and writes CSV")
-                    .arg(line.OpenPath ? QLatin1String("open") : QLatin1String("save"));
-    else if (!line.Values.isEmpty())
-      problem = Tr("--%1: with --batch the options are columns of the CSV file").arg(line.Values.firstKey());
-    if (!problem.isEmpty()) {
-      ReportUsageError(problem, false, out, err);
+    // A batch's refusals go to standard error: it writes CSV, never JSON.
+    if (const std::optional<QString> refusal = FirstBrokenRule(BatchRules, Usage{line, arguments, json})) {
+      ReportUsageError(*refusal, false, out, err);
       return ExitRejected;
     }
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
                     BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
   }
-  if (line.OrderFormDir || line.Overwrite) {
-    ReportUsageError(
-        Tr("--%1: only for a batch's order-form column")
-            .arg(line.OrderFormDir ? QLatin1String("order-form-dir") : QLatin1String("overwrite")),
-        json, out, err);
-    return ExitRejected;
-  }
-  if (line.Jobs) {
-    ReportUsageError(Tr("--jobs: only a batch is sized by several threads"), json, out, err);
-    return ExitRejected;
-  }
-  if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
-    ReportUsageError(Tr("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath), json,
-                     out, err);
-    return ExitRejected;
-  }
-  if (arguments.isEmpty()) {
-    ReportUsageError(Tr("--series is required (HK or LK)"), json, out, err);
+  if (const std::optional<QString> refusal = FirstBrokenRule(SingleRules, Usage{line, arguments, json})) {
+    ReportUsageError(*refusal, json, out, err);
     return ExitRejected;
   }
 
@@ -264,6 +334,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   if (line.OpenPath) TakeFileFields(opened, line.Values, request);
   SizeResult result;
   Size(request, result);
+  if (line.OpenPath) NoteChangedOutcome(opened, result);
   QByteArray pdf;
   MakeRequestedOrderForm(options, request, result, pdf);
   if (result.State == Status::Rejected) {
@@ -290,6 +361,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   // Both files are made; now both are written aside, and neither is put in place unless both are.
   // A name the user typed may be a link to the file meant.
   FileWriter writer;
+  // An empty name is refused as the writer refuses any name it cannot write, not passed over.
+  if (const QString* form = options.Get(Option::OrderForm); form && form->isEmpty()) {
+    PreparedFile none;
+    return fail(CannotWrite(files.OrderForm.Option, *form, writer.Prepare(*form, {}, {}, none).Reason));
+  }
   if (!pdf.isEmpty()) {
     files.OrderForm.Path = *options.Get(Option::OrderForm);  // a form was made, so it was named
     const FileWriteResult written = writer.Prepare(files.OrderForm.Path, pdf, {}, files.OrderForm.Prepared);
@@ -303,17 +379,27 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return fail(CannotWrite(files.Chart.Option, files.Chart.Path, written.Reason));
     }
   }
+  // "--save -": the file goes to standard output in place of the report.
+  if (line.SavePath && *line.SavePath == u"-") {
+    out += SavedApplicationBytes(request, result).toStdString();
+    return ExitStatusOf(result.State);
+  }
   if (line.SavePath) {
     files.Saved.Path = *line.SavePath;
-    const FileWriteResult written =
-        writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
+    FileWriteResult written;
+    written.Reason = ApplicationTargetProblem(files.Saved.Path);
+    if (written.Ok())
+      written =
+          writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
     if (!written.Ok()) {
       files.OrderForm.Prepared.Discard();
       files.Chart.Prepared.Discard();
       return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
     }
   }
-  out += json ? ResultJson(result).toStdString() : TextReport(result).toStdString();
+  out += json           ? ResultJson(result).toStdString()
+         : line.Compare ? (TextReport(result) + CompareReport(result)).toStdString()
+                        : TextReport(result).toStdString();
   return ExitStatusOf(result.State);
 }
 
@@ -358,6 +444,10 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     if (const FileWriteResult written = file->Prepared.Commit(); !written.Ok()) {
       err << "tarnwick-size: " << ForTerminal(CannotWrite(file->Option, file->Path, written.Reason)) << '\n';
       status = ExitRejected;
+    } else if (!written.Unsynced.isEmpty()) {  // written all the same: a warning, not a failure
+      err << "tarnwick-size: "
+          << ForTerminal(Tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
+          << '\n';
     }
   }
   return status;

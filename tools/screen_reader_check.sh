@@ -39,12 +39,11 @@ if [ "${1:-}" = --inside ]; then
   sleep 5
 
   # The program runs from a copy in the work folder, so that its order details file (beside it)
-  # is the one written here.
+  # is written here. The saved application holds its order details, which the dialog shows.
   cp "$build/Tarnwick" "$work/Tarnwick"
-  printf '[Order Info]\nCompany Name=Fenmoor Hydraulics\nApplication Desc=Press line 4\nOrder Reference=PO-4711\n' \
-    >"$work/Tarnwick.INI"
   "$build/tarnwick-size" --series HK --units metric --flow 45 --media A --micron 10 --hot-viscosity 30 \
-    --cold-viscosity 300 --save "$work/pump.brennmoor" >/dev/null || exit 1
+    --cold-viscosity 300 --company "Fenmoor Hydraulics" --application "Press line 4" --order-ref PO-4711 \
+    --save "$work/pump.brennmoor" >/dev/null || exit 1
   LANG=en_GB.UTF-8 LC_ALL= "$work/Tarnwick" "$work/pump.brennmoor" >"$work/tarnwick.out" 2>&1 &
   tarnwick_pid=$!
   window "High Pressure Filters"

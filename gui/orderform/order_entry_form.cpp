@@ -112,7 +112,7 @@ TIniFile TOrderEntryForm::SettingsFile() const {
 void TOrderEntryForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored from the task bar: keep what is typed
-  const OrderInfo info = ReadOrderInfo(SettingsFile());
+  const OrderInfo info = preset ? *preset : ReadOrderInfo(SettingsFile());
   ShowStoredText(ECompanyName, info.CompanyName, CompanyNameLimit);
   ShowStoredText(EApplicationDesc, info.ApplicationDesc, ApplicationDescLimit);
   ShowStoredText(EOrderRef, info.OrderReference, OrderReferenceLimit);

@@ -1,6 +1,7 @@
 #include "returnline/return_line_form.h"
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "orderform/order_form_window.h"
 #include "returnline/rl_consize.h"
 #include "returnline/rl_feature.h"
@@ -27,21 +28,18 @@ SelectionFormSetup ReturnLineSetup() {
   return setup;
 }
 
-const QChar StandardConnectionSize = u' ';
-
 }  // namespace
 
 TReturnLineForm::TReturnLineForm(TRLFilter& seriesRecord, UnitSystem unitSystem,
-                                 const SeriesDialogs& seriesDialogs, QWidget* parent, WidgetBuild build)
+                                 const SeriesDialogs& seriesDialogs, QWidget* parent)
     : TSelectionForm(ReturnLineSetup(), seriesRecord, unitSystem, seriesDialogs, parent),
       rlRecord(seriesRecord) {
   setObjectName(QStringLiteral("ReturnLineForm"));
-  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+  BuildControls();
 }
 
 void TReturnLineForm::BuildSeriesRows() {
-  seriesControls_ = std::make_unique<SeriesControls>();
-  SeriesControls& rows = *seriesControls_;
+  SeriesControls& rows = seriesControls_;
   rows.FeatureEdit = MakeOptionField(QStringLiteral("FeatureEdit"), FeatureDisplayText(0, false));
   rows.FeatureOptionBtn = MakeChangeButton(QStringLiteral("FeatureOptionBtn"));
   rows.FeatureOptionBtn->setAccessibleName(tr("Change additional features"));
@@ -52,16 +50,6 @@ void TReturnLineForm::BuildSeriesRows() {
   SetPlainTextFields(
       {Ui().FilterMaterialEdit, Ui().IndicatorEdit, Ui().OilEdit, Ui().Filter, rows.FeatureEdit});
   connect(rows.FeatureOptionBtn, &QPushButton::clicked, this, &TReturnLineForm::FeatureOptionBtnClick);
-}
-
-TReturnLineForm::SeriesControls& TReturnLineForm::SeriesUi() {
-  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *seriesControls_;
-}
-
-const TReturnLineForm::SeriesControls& TReturnLineForm::SeriesUi() const {
-  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *seriesControls_;
 }
 
 SeriesRecord TReturnLineForm::RecordValue() const {
@@ -81,11 +69,7 @@ void TReturnLineForm::ShowSeriesInputs(const SuggestInputs& inputs) {
 }
 
 std::optional<int> TReturnLineForm::ConnectionSizeItemOf(const SeriesRecord& sized) const {
-  // The size characters of the question's items: the standard size (blank), then '1' and '2'.
-  const QChar size = std::get<TRLFilter>(sized).ConnectionSize();
-  for (int item = 0; item < 3; ++item)
-    if (ConnectionSizeCharacter(item) == size) return item;
-  return 0;
+  return ConnectionSizeItemFor(std::get<TRLFilter>(sized).ConnectionSize());
 }
 
 std::optional<int> TReturnLineForm::AskConnectionSize(const SuggestOutcome& outcome) {
@@ -94,12 +78,11 @@ std::optional<int> TReturnLineForm::AskConnectionSize(const SuggestOutcome& outc
 }
 
 void TReturnLineForm::ClearSeriesSuggestion() {
-  rlRecord.SetConnectionSize(StandardConnectionSize);
+  rlRecord.SetConnectionSize(ConnectionSizeCharacter(0));  // the standard size
 }
 
 void TReturnLineForm::ConnectComboChange() {
-  const QChar letter = ComboCode(ConnectionItems(Series::ReturnLine), Ui().ConnectCombo->SelectedIndex());
-  rlRecord.ConnectionCode = QString(letter) + StandardConnectionSize;
+  rlRecord.ConnectionCode = RLConnectionCode(Ui().ConnectCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 

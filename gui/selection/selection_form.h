@@ -6,20 +6,22 @@
 
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
-#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class RecentFiles;
-struct SavedApplication;
+class TApplicationFileCommands;
+class TSelectionDialogue;
+struct ShownAnswers;
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -53,9 +55,6 @@ class TSelectionForm : public QWidget {
   [[nodiscard]] UnitSystem Units() const { return units; }
   ~TSelectionForm() override;
 
-  // Builds the controls first when the window is shown the first time.
-  void setVisible(bool visible) override;
-
   // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
   void FilterMaterialEditChange();
   // "Suggest Filter".
@@ -75,17 +74,18 @@ class TSelectionForm : public QWidget {
   // application must be of the window's series and in its unit system.
   void ShowApplication(const FilterApplication& application, int chosenSize = 0);
 
-  // The saved application the window shows: File menu, title and the question before closing.
-  // The recent-files list both windows share, and the window of the other series (a file of that
-  // series opens there).
-  void SetRecentFiles(RecentFiles* recent) { recentFiles = recent; }
-  void SetOtherSeriesWindow(TSelectionForm* other) { otherSeriesWindow = other; }
+  // The saved application the window shows: File menu, title and the question before closing
+  // (application_file_commands.h). The recent-files list both windows share, and the window of
+  // the other series (a file of that series opens there).
+  void SetRecentFiles(RecentFiles* recent);
+  void SetOtherSeriesWindow(std::function<TSelectionForm*()> other);
   // The file the application was last opened from or saved to; empty until then.
-  [[nodiscard]] QString FilePath() const { return filePath; }
-  // Saving now would write something other than the file holds (never without a file).
+  [[nodiscard]] QString FilePath() const;
+  // The application would be lost without a question: saving would write something other than
+  // the file holds, or, untitled, the inputs differ from a fresh window's.
   [[nodiscard]] bool HasUnsavedChanges() const;
-  // Before the application would be lost: with unsaved changes to a file, asks Save, Discard or
-  // Cancel. False when the user cancels or the file could not be saved.
+  // Before the application would be lost: with unsaved changes, asks Save, Discard or Cancel.
+  // False when the user cancels or the file could not be saved.
   [[nodiscard]] bool MayDiscardApplication();
   // Opens a saved application in the window of its series and shows that window. A file that is
   // refused is named in an error box and nothing changes. True when the application was opened.
@@ -93,13 +93,16 @@ class TSelectionForm : public QWidget {
   // "Save" (to the file, or as "Save As..." without one) and "Save As...". True when written.
   bool SaveApplication();
   bool SaveApplicationAs();
+  // "New": a fresh, untitled application, once the old one may go. True when it was started.
+  bool NewApplication();
 
  protected:
-  // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
+  // Keeps the unit system in force and the setup; the controls are made by BuildControls().
   TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, UnitSystem units,
                  const SeriesDialogs& dialogs, QWidget* parent);
-  // Makes the controls, once: the shared ones, then the series' own (BuildSeriesRows).
-  void EnsureBuilt();
+  // Makes the controls, once, called by each twin's constructor: the shared ones, then the series'
+  // own (BuildSeriesRows).
+  void BuildControls();
   virtual void BuildSeriesRows() {}
 
   // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
@@ -160,7 +163,7 @@ class TSelectionForm : public QWidget {
   const UnitSystem units;
   const SelectionFormSetup setup;
 
-  // The controls both series share, made together by EnsureBuilt(), with the layouts and lists
+  // The controls both series share, made together by BuildControls(), with the layouts and lists
   // the twins' rows are added to.
   struct Controls {
     QWidget* Image1 = nullptr;
@@ -189,6 +192,7 @@ class TSelectionForm : public QWidget {
     QPushButton* TarnwickBtn = nullptr;
     QPushButton* OrderBtn = nullptr;
 
+    QAction* New1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
@@ -211,10 +215,8 @@ class TSelectionForm : public QWidget {
     QList<QLabel*> Captions;  // of the first column
     QList<QLineEdit*> PlainTextFields;
   };
-  // The controls; using them before EnsureBuilt() ends the program. Every public entry point that
-  // may come before the window is first shown builds first.
-  [[nodiscard]] Controls& Ui();
-  [[nodiscard]] const Controls& Ui() const;
+  [[nodiscard]] Controls& Ui() { return controls_; }
+  [[nodiscard]] const Controls& Ui() const { return controls_; }
 
   void keyPressEvent(QKeyEvent* event) override;
   // A dropped application file opens.
@@ -247,22 +249,14 @@ class TSelectionForm : public QWidget {
   void OrderBtnClick();
   void Close1Click();
   void Exit1Click();
-  void Open1Click();
-  void FillRecentMenu();
-  // The window takes an application read from `path`, converted to its unit system.
-  bool TakeSavedApplication(const QString& path, const SavedApplication& saved);
-  bool SaveTo(const QString& path);
-  // The bytes saving would write now.
-  [[nodiscard]] QByteArray CurrentFileBytes() const;
-  // The file's name and the unsaved-changes mark in the title.
+  // The application may have changed: the document compares it, and the title follows.
   void UpdateTitle();
 
-  class Dialogue;
-  // Answers a shown application gives in place of the dialogs (ShowApplication).
-  struct ShownAnswers {
-    int ChosenSize = 0;  // 0: keep the size found
-    std::optional<int> ConnectionSizeItem;
-  };
+  friend class TApplicationFileCommands;
+  friend class TSelectionDialogue;
+  [[nodiscard]] TApplicationFileCommands& Files() const { return *files_; }
+  // Every control takes the application's value (ShowApplication without the suggestion).
+  void ShowFields(const FilterApplication& application);
   // "Suggest Filter"; with `answers`, no calculations or connection-size dialog opens.
   void RunSuggestion(const ShownAnswers* answers);
   [[nodiscard]] SuggestInputs ReadInputs() const;
@@ -274,11 +268,8 @@ class TSelectionForm : public QWidget {
   // The control that had the focus in this window last (a menu command does not move it).
   [[nodiscard]] QWidget* FocusedControl() const;
 
-  std::unique_ptr<Controls> controls_;
+  Controls controls_;
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
-  RecentFiles* recentFiles = nullptr;
-  QPointer<TSelectionForm> otherSeriesWindow;
-  QString filePath;
-  QByteArray savedBytes;  // what the file holds, as this program writes it
+  TApplicationFileCommands* const files_;
 };

@@ -2,11 +2,12 @@
 
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "engine/pressure_drop.h"
 #include "number_format.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "kit/option_combo.h"
 #include "kit/spin_field.h"
 #include "units.h"

@@ -1,4 +1,4 @@
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 
 #include "kit/dialogs.h"
 #include "support/fake_dialogs.h"
@@ -6,6 +6,9 @@
 #include <QAccessible>
 #include <QHeaderView>
 #include <QLabel>
+#include <QApplication>
+#include <QFontInfo>
+#include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -104,11 +107,15 @@ TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
   const THPFilter record = WorkedRecord();
   for (const int pixels : {11, 16, 22}) {
     SCOPED_TRACE(pixels);
-    Tviewcalc dialog(record, UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
-    QFont font = dialog.font();
+    // The desktop's font, as the dialog is made.
+    const QFont desktop = QApplication::font();
+    QFont font = desktop;
     font.setPixelSize(pixels);
-    dialog.setFont(font);
+    QApplication::setFont(font);
+    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
+    Tviewcalc dialog(record, UnitSystem::Metric);
     dialog.show();
+    ASSERT_EQ(QFontInfo(dialog.font()).pixelSize(), pixels);
     auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);
     const QFontMetrics metrics(grid->font());
@@ -244,6 +251,19 @@ TEST_F(ViewCalcTest, OverrideIsOfferedOnlyForAnotherSuitableSize) {
   EXPECT_FALSE(overrideButton->isEnabled()) << "unsuitable size";
   EXPECT_EQ(Memo(dialog),
             "This Filter Size is UNSUITABLE\nStart-Up Pressure Drop (4.9547) exceeds limit (4.0)");
+}
+
+TEST_F(ViewCalcTest, NamesBothDropsAfterTheFirstReason) {
+  THPFilter record = WorkedRecord();
+  record.HotLimit = 0.4;   // operating 0.5147 is above it
+  record.ColdLimit = 3.0;  // start-up 3.7547 is above it
+  Tviewcalc dialog(record, UnitSystem::Metric);
+  dialog.SetTabIndex(-1);
+  dialog.SetTabIndex(0);
+  EXPECT_EQ(Memo(dialog),
+            "This Filter Size is UNSUITABLE\nOperating Pressure Drop (0.5147) exceeds limit (0.4)\n"
+            "Start-Up Pressure Drop (3.7547) exceeds limit (3.0)");
+  EXPECT_FALSE(Button(dialog, "OverrideBtn")->isEnabled());
 }
 
 TEST_F(ViewCalcTest, ShowsPressuresInTheUsersUnit) {
