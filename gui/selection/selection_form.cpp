@@ -18,6 +18,7 @@
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
 #include "kit/plain_text_field.h"
+#include "selection/compare_window.h"
 #include "selection/series_dialogs.h"
 #include "kit/spin_field.h"
 
@@ -220,6 +221,7 @@ void TSelectionForm::EnsureBuilt() {
       NewOptionField(QStringLiteral("IndicatorEdit"), NoIndicatorText(series), readOnlyTabStops, this);
   ui.IndicatorOptionBtn = MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this);
   ui.Filter = MakeReadOnly(QStringLiteral("Filter"), readOnlyTabStops, this);
+  ui.Element = MakeReadOnly(QStringLiteral("Element"), readOnlyTabStops, this);
   ui.TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
   ui.OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
   ui.Open1 = MakeNamed<QAction>(QStringLiteral("Open1"), tr("&Open..."), this);
@@ -239,6 +241,7 @@ void TSelectionForm::EnsureBuilt() {
       MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this);
   ui.ViewCalculations1 =
       MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
+  ui.CompareSizes1 = MakeNamed<QAction>(QStringLiteral("CompareSizes1"), tr("Compare Sizes..."), this);
   ui.OptionGrid = new QGridLayout;
 
   // The change buttons say to a screen reader what they change; the text they show stays.
@@ -362,11 +365,13 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& formSetup) {
   grid->addWidget(splitter, splitterRow, CaptionColumn, 1, 4);
   AddCaption(grid, splitterRow + 1, tr("Filter"), Ui().Filter);
   grid->addWidget(Ui().Filter, splitterRow + 1, SubCaptionColumn, 1, 3);
+  AddCaption(grid, splitterRow + 2, tr("Element"), Ui().Element);
+  grid->addWidget(Ui().Element, splitterRow + 2, SubCaptionColumn, 1, 3);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Ui().TarnwickBtn);
   buttons->addWidget(Ui().OrderBtn);
-  grid->addLayout(buttons, splitterRow + 2, CaptionColumn, 1, 4);
+  grid->addLayout(buttons, splitterRow + 3, CaptionColumn, 1, 4);
   MatchButtonHeights();
 
   // The panels' columns are those of the window: their fields line up with the window's own rows.
@@ -450,6 +455,7 @@ void TSelectionForm::BuildMenus() {
   options->addAction(Ui().CustomPressureLimits);
   options->addSeparator();
   options->addAction(Ui().ViewCalculations1);
+  options->addAction(Ui().CompareSizes1);
   Ui().StandardPressureLimits->setCheckable(true);
   Ui().StandardPressureLimits->setChecked(true);
   Ui().CustomPressureLimits->setCheckable(true);
@@ -476,6 +482,14 @@ void TSelectionForm::BuildMenus() {
   connect(Ui().StandardPressureLimits, &QAction::triggered, this,
           &TSelectionForm::StandardPressureLimitsClick);
   connect(Ui().CustomPressureLimits, &QAction::triggered, this, &TSelectionForm::CustomPressureLimitsClick);
+  connect(Ui().CompareSizes1, &QAction::triggered, this, &TSelectionForm::CompareSizes1Click);
+}
+
+void TSelectionForm::CompareSizes1Click() {
+  if (!compareWindow) compareWindow = new TCompareWindow(*this);
+  compareWindow->show();
+  compareWindow->raise();
+  compareWindow->activateWindow();
 }
 
 void TSelectionForm::FormCreate() {
@@ -538,23 +552,29 @@ void TSelectionForm::SetTabChain(const QList<QWidget*>& seriesPart) {
   QList<QWidget*> chain{Ui().RadioButton1,  Ui().RadioButton2,   Ui().OilEdit,
                         Ui().SelectOilBtn,  Ui().HotTempEdit,    Ui().ColdTempEdit,
                         Ui().EHotViscosity, Ui().EColdViscosity, Ui().EFlowRate};
-  chain << seriesPart << Ui().TarnwickBtn << Ui().OrderBtn;
+  chain << seriesPart;
+  // The element number follows the part number where read-only fields are tab stops.
+  if (readOnlyTabStops) chain << Ui().Element;
+  chain << Ui().TarnwickBtn << Ui().OrderBtn;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
   Ui().PlainTextFields = fields;
+  Ui().PlainTextFields << Ui().Element;
 }
 
 void TSelectionForm::FilterMaterialEditChange() {
   EnsureBuilt();
   ++clearCount;
   Ui().Filter->clear();
+  Ui().Element->clear();
   record.TestSize = 0;
   record.ChosenSize = 0;
   ClearSeriesSuggestion();
   Ui().OrderBtn->setEnabled(false);
   UpdateTitle();
+  emit InputsChanged();
 }
 
 void TSelectionForm::RadioButton1Click() {
@@ -745,6 +765,7 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
   void Settled(const SuggestOutcome& outcome) override {
     form_.TakeRecord(outcome.Sized);
     form_.Ui().Filter->setText(outcome.PartNumber());
+    form_.Ui().Element->setText(outcome.ElementNumber());
     if (outcome.Refusal) Dialogs().ShowMessage(&form_, *outcome.Refusal);
     form_.Ui().OrderBtn->setEnabled(outcome.OrderAllowed);
   }
@@ -756,6 +777,7 @@ class TSelectionForm::Dialogue : public SuggestDialogue {
   void Show(const SuggestOutcome& outcome) {
     form_.TakeRecord(outcome.Sized);
     form_.Ui().Filter->setText(outcome.PartNumber());
+    form_.Ui().Element->setText(outcome.ElementNumber());
     form_.Ui().OrderBtn->setEnabled(outcome.OrderAllowed);
   }
 
@@ -780,6 +802,7 @@ void TSelectionForm::RunSuggestion(const ShownAnswers* answers) {
   Dialogue dialogue(*this, answers);
   Suggest(ReadApplication(), dialogue);
   UpdateTitle();
+  emit InputsChanged();
 }
 
 namespace {
@@ -807,6 +830,21 @@ void TSelectionForm::ShowComboChoice(TOptionCombo* combo, const QVector<ComboIte
 void TSelectionForm::ShowApplication(const FilterApplication& application, int chosenSize) {
   if (application.TheSeries() != series) return;
   EnsureBuilt();
+  ShowInputs(application);
+  ShownAnswers answers;
+  answers.ChosenSize = chosenSize;
+  answers.ConnectionSizeItem = ConnectionSizeItemOf(application.Choices);
+  RunSuggestion(&answers);
+}
+
+void TSelectionForm::TakeApplication(const FilterApplication& application) {
+  if (application.TheSeries() != series) return;
+  EnsureBuilt();
+  ShowInputs(application);
+  TarnwickBtnClick();
+}
+
+void TSelectionForm::ShowInputs(const FilterApplication& application) {
   const SuggestInputs& fields = application.Fields;
   // The record first: the change signals of the controls below clear its suggestion, as typing
   // does, and the combos' codes are the record's.
@@ -834,11 +872,6 @@ void TSelectionForm::ShowApplication(const FilterApplication& application, int c
   Ui().StandardPressureLimits->setChecked(standard);
   Ui().CustomPressureLimits->setChecked(!standard);
   FilterMaterialEditChange();
-
-  ShownAnswers answers;
-  answers.ChosenSize = chosenSize;
-  answers.ConnectionSizeItem = ConnectionSizeItemOf(application.Choices);
-  RunSuggestion(&answers);
 }
 
 std::optional<int> TSelectionForm::ShowCalculations(const SuggestOutcome& outcome) {

@@ -64,6 +64,8 @@ class TSelectionForm : public QWidget {
  signals:
   // "Exit": the program ends as closing the start window ends it.
   void ExitRequested();
+  // An input changed or a suggestion was made: what ReadApplication() gives may differ.
+  void InputsChanged();
 
  public:
   // The application as the controls hold it.
@@ -74,6 +76,9 @@ class TSelectionForm : public QWidget {
   // `chosenSize` (1..6) other than the size found is taken instead, as "Override" takes it. The
   // application must be of the window's series and in its unit system.
   void ShowApplication(const FilterApplication& application, int chosenSize = 0);
+  // Every control takes the application's value as if typed or chosen, then "Suggest Filter"
+  // runs as if pressed, with its dialogs (an alternative of the compare window taken).
+  void TakeApplication(const FilterApplication& application);
 
   // The saved application the window shows: File menu, title and the question before closing.
   // The recent-files list both windows share, and the window of the other series (a file of that
@@ -186,6 +191,7 @@ class TSelectionForm : public QWidget {
     TOptionField* IndicatorEdit = nullptr;
     QPushButton* IndicatorOptionBtn = nullptr;
     QLineEdit* Filter = nullptr;
+    QLineEdit* Element = nullptr;  // the element number of the suggestion
     QPushButton* TarnwickBtn = nullptr;
     QPushButton* OrderBtn = nullptr;
 
@@ -205,6 +211,7 @@ class TSelectionForm : public QWidget {
     QAction* StandardPressureLimits = nullptr;
     QAction* CustomPressureLimits = nullptr;
     QAction* ViewCalculations1 = nullptr;
+    QAction* CompareSizes1 = nullptr;
 
     QGridLayout* OptionGrid = nullptr;
     QList<QGridLayout*> PanelGrids;
@@ -233,6 +240,10 @@ class TSelectionForm : public QWidget {
   // share a baseline.
   void MatchButtonHeights();
   void BuildMenus();
+  // Options > "Compare Sizes...": the window of this selection window, made once, then raised.
+  void CompareSizes1Click();
+  // The controls take the application's values (ShowApplication, TakeApplication).
+  void ShowInputs(const FilterApplication& application);
   void FormCreate();
 
   void RadioButton1Click();
@@ -279,6 +290,7 @@ class TSelectionForm : public QWidget {
   QPointer<QWidget> lastFocused;
   RecentFiles* recentFiles = nullptr;
   QPointer<TSelectionForm> otherSeriesWindow;
+  QPointer<QWidget> compareWindow;
   QString filePath;
   QByteArray savedBytes;  // what the file holds, as this program writes it
 };
