@@ -268,6 +268,44 @@ TEST(SizeCommand, HighPressureIndicatorWithVoltageAndThermostop) {
   EXPECT_EQ(run.Json()["part_number"].toString(), "HK 030 A10 B-TB/OPT024");
 }
 
+// The report's option lines: what each choice of an option dialog makes the field show.
+TEST(SizeCommand, OptionChoicesGiveTheFieldTexts) {
+  const QStringList hp{"--series", "HK", "--flow", "45", "--media", "A", "--micron", "10"};
+  const QStringList lk{"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10"};
+  const struct {
+    QStringList Arguments;
+    const char* Caption;
+    const char* Value;
+  } cases[] = {
+      {hp, "Indicator", "No Indicator"},
+      {hp + QStringList{"--indicator", "V", "--thermostop"}, "Indicator", "Visual Indicator with Thermostop"},
+      {hp + QStringList{"--indicator", "P", "--voltage", "220"}, "Indicator",
+       "Electrical/Visual 220/240 V AC"},
+      {hp + QStringList{"--indicator", "P", "--voltage", "110", "--thermostop"}, "Indicator",
+       "Electrical/Visual 110 V AC with Thermostop"},
+      {lk + QStringList{"--indicator", "M", "--indicator-pos", "cover"}, "Indicator",
+       "Pressure Gauge - Filter Cover"},
+      {lk + QStringList{"--indicator", "G 42", "--indicator-pos", "2"}, "Indicator",
+       "Limit Switch 42V - Position 2"},
+      {lk, "Add. features", "None"},
+      {lk + QStringList{"--leakage", "1", "--threaded-outlet"}, "Add. features",
+       "Threaded & Lkge Oil Connect (Pos 1)"},
+      {lk + QStringList{"--leakage", "cover"}, "Add. features", "Leakage Oil Connection (Filter Cover)"},
+      {QStringList{"--series", "LK", "--grade", "68", "--hot-temp", "40", "--cold-temp", "40", "--flow",
+                   "150", "--media", "D", "--micron", "10"},
+       "Oil", "ISO  68 (ISO grade 68), hot 40 \u00b0C, cold 40 \u00b0C"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(c.Arguments, {}, QStringLiteral("en_GB.UTF-8"));
+    ASSERT_EQ(run.Status, 0) << c.Arguments.join(u' ').toStdString() << "\n" << run.Err.toStdString();
+    const QString caption = QString::fromLatin1(c.Caption).leftJustified(14);
+    QString value;
+    for (const QString& line : run.Out.split(u'\n'))
+      if (line.startsWith(caption)) value = line.mid(caption.size());
+    EXPECT_EQ(value.toStdString(), std::string(c.Value)) << c.Arguments.join(u' ').toStdString();
+  }
+}
+
 TEST(SizeCommand, SaeFlangeOnASmallSizeIsRefused) {
   const ToolRun run = RunTool(
       {"--series", "LK", "--flow", "50", "--media", "D", "--micron", "10", "--connection", "F", "--json"});
