@@ -7,6 +7,7 @@
 #include "number_format.h"
 #include "selection/selection_form.h"
 
+#include <QKeyEvent>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -137,6 +138,16 @@ TCompareWindow::TCompareWindow(TSelectionForm& selectionForm)
   const int height = AlternativesGrid->isVisibleTo(this) ? room.height() : sizeHint().height();
   resize(QSize(width, height).expandedTo(sizeHint().boundedTo(room)).boundedTo(room));
   setMaximumSize(room.expandedTo(minimumSizeHint()));
+}
+
+void TCompareWindow::keyPressEvent(QKeyEvent* event) {
+  // Esc closes the window, as it closes a dialog.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    close();
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void TCompareWindow::Refresh() {

@@ -38,6 +38,9 @@ class TCompareWindow : public QWidget {
   [[nodiscard]] QString TablesAsTabSeparated() const;
   [[nodiscard]] QByteArray TablesAsCsv() const;
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   void Fill();
   void UpdateButtons();

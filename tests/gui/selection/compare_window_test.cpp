@@ -5,6 +5,7 @@
 #include "selection/compare_window.h"
 #include "support/window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -233,6 +234,40 @@ TEST_P(HighPressureCompareTest, ElementNumberStandsUnderThePartNumberAndGoesWith
   w.Spin("EFlowRate")->SetText("50");
   EXPECT_EQ(w.FilterText(), "");
   EXPECT_EQ(w.Edit("Element")->text(), "");
+}
+
+// A screen reader reads each cell with its column's caption and its row's size.
+TEST_P(HighPressureCompareTest, AScreenReaderGetsTheCaptionsAndRowNames) {
+  TCompareWindow* window = OpenCompare(w);
+  ASSERT_NE(window, nullptr);
+  QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(Grid(window, "SizesGrid"));
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Table);
+  EXPECT_EQ(face->text(QAccessible::Name), "Sizes compared");
+  QAccessibleTableInterface* const table = face->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), 6);
+  EXPECT_EQ(table->columnDescription(0), GetParam() ? "Operating drop (bar)" : "Operating drop (psi)");
+  EXPECT_EQ(table->rowDescription(5), "HK 160");
+  QAccessibleInterface* const cell = table->cellAt(0, 9);
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->text(QAccessible::Name), GetParam() ? "HK 014 A10 B-TB/O" : "");
+  QAccessibleTableCellInterface* const cellFace = cell->tableCellInterface();
+  ASSERT_NE(cellFace, nullptr);
+  ASSERT_EQ(cellFace->rowHeaderCells().size(), 1);
+  EXPECT_EQ(cellFace->rowHeaderCells().first()->text(QAccessible::Name), "HK 014");
+  ASSERT_EQ(cellFace->columnHeaderCells().size(), 1);
+  EXPECT_EQ(cellFace->columnHeaderCells().first()->text(QAccessible::Name), "Part number");
+
+  // Esc closes the window; the menu item opens it again, following the inputs meanwhile.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  Grid(window, "SizesGrid")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(Grid(window, "SizesGrid"), Qt::Key_Escape);
+  EXPECT_FALSE(window->isVisible());
+  w.Spin("EFlowRate")->SetText("20");
+  EXPECT_EQ(OpenCompare(w), window);
+  EXPECT_EQ(window->Comparison().FlowRate, 20);
 }
 
 TEST_P(HighPressureCompareTest, FitsA1024By768Screen) {
