@@ -96,6 +96,7 @@ class AlternativeFinder {
   // The changed application, kept when the suggestion finds `size` for it (any size: 0).
   template <class Record>
   bool Keep(SizeAlternative alternative, int size = 0) {
+    alternative.Application = WithChange(application_, alternative);
     const std::optional<Record> record = Sized<Record>(alternative.Application);
     if (!record || record->ChosenSize == 0 || (size != 0 && record->ChosenSize != size)) return false;
     alternative.Size = record->ChosenSize;
@@ -124,10 +125,6 @@ class AlternativeFinder {
         if (!listed) continue;
         SizeAlternative alternative;
         alternative.Kind = AlternativeKind::Media;
-        alternative.Application = application_;
-        alternative.Application.Common().MediaCode = static_cast<quint8>(media);
-        alternative.Application.Common().MicronCode = static_cast<quint8>(micron);
-        alternative.Application.Fields.MediaText = MediaDisplayText(series_, media, micron);
         alternative.MediaCode = media;
         alternative.MicronCode = micron;
         Keep<Record>(std::move(alternative));
@@ -154,8 +151,6 @@ class AlternativeFinder {
       if (limits.HotLimit > LimitUpperBound || limits.ColdLimit > LimitUpperBound) continue;
       SizeAlternative alternative;
       alternative.Kind = AlternativeKind::Limits;
-      alternative.Application = application_;
-      alternative.Application.Fields.Limits = limits;
       alternative.Limits = limits;
       alternative.HotAboveRecommendation = limits.HotLimit > standard.HotLimit;
       alternative.ColdAboveRecommendation = limits.ColdLimit > standard.ColdLimit;
@@ -176,8 +171,6 @@ class AlternativeFinder {
         if (!Passes(probe, size, units_)) continue;
         SizeAlternative alternative;
         alternative.Kind = AlternativeKind::ColdTemperature;
-        alternative.Application = application_;
-        alternative.Application.Fields.ColdTempText = QString::number(cold);
         alternative.ColdTemp = cold;
         if (Keep<Record>(std::move(alternative), size)) return;
       }
@@ -192,8 +185,6 @@ class AlternativeFinder {
     const auto flowAlternative = [this](qint32 flow) {
       SizeAlternative alternative;
       alternative.Kind = AlternativeKind::Flow;
-      alternative.Application = application_;
-      alternative.Application.Fields.FlowText = QString::number(flow);
       alternative.FlowRate = flow;
       return alternative;
     };
@@ -312,6 +303,28 @@ SizeComparison CompareSizes(const FilterApplication& application, TextLanguage l
         return Compare<Record>(application, language);
       },
       application.Choices);
+}
+
+FilterApplication WithChange(const FilterApplication& application, const SizeAlternative& alternative) {
+  FilterApplication changed = application;
+  switch (alternative.Kind) {
+    case AlternativeKind::Media:
+      changed.Common().MediaCode = static_cast<quint8>(alternative.MediaCode);
+      changed.Common().MicronCode = static_cast<quint8>(alternative.MicronCode);
+      changed.Fields.MediaText =
+          MediaDisplayText(application.TheSeries(), alternative.MediaCode, alternative.MicronCode);
+      break;
+    case AlternativeKind::Limits:
+      changed.Fields.Limits = alternative.Limits;
+      break;
+    case AlternativeKind::ColdTemperature:
+      changed.Fields.ColdTempText = QString::number(alternative.ColdTemp);
+      break;
+    case AlternativeKind::Flow:
+      changed.Fields.FlowText = QString::number(alternative.FlowRate);
+      break;
+  }
+  return changed;
 }
 
 QString FailureText(SizeFailure failure, TextLanguage language) {

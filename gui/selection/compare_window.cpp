@@ -200,8 +200,9 @@ void TCompareWindow::TakeBtnClick() {
   if (selected.isEmpty() || !TakeBtn->isEnabled()) return;
   const int row = selected.first().topRow();
   if (row < 0 || row >= comparison.Alternatives.size()) return;
-  // A copy: taking it changes the selection window, which compares again.
-  const FilterApplication taken = comparison.Alternatives[row].Application;
+  // The change on the application as the window holds it now (order details entered since the
+  // comparison stay), copied first: taking it makes the window compare again.
+  const FilterApplication taken = WithChange(form.ReadApplication(), comparison.Alternatives[row]);
   form.TakeApplication(taken);
 }
 

@@ -99,13 +99,16 @@ TEST_P(ReturnLineCompareTest, EnquiryShowsEveryReasonAndTakesAnAlternative) {
                   [](const SizeAlternative& a) { return a.Kind == AlternativeKind::Limits && a.Size == 6; }));
 
   // Taken: the media changes in the selection window, which suggests again as if pressed (the
-  // connection-size question included); the comparison follows.
+  // connection-size question included); the comparison follows. Order details given meanwhile
+  // (they change no input) stay.
+  w.record.CompanyName = QStringLiteral("Fenmoor Hydraulics");
   alternatives->selectRow(paper);
   w.fake.QueueAnswer(ChooseConnectionSizeItem(0));
   window->findChild<QPushButton*>("TakeBtn")->click();
   EXPECT_EQ(w.FilterText(), "LK 070 D10 B/B ");
   EXPECT_EQ(w.Edit("Element")->text(), "LN 070 D10 B");
   EXPECT_EQ(w.Find<QLineEdit>("FilterMaterialEdit")->text(), "Paper (D)  10 micron");
+  EXPECT_EQ(w.record.CompanyName, "Fenmoor Hydraulics");
   EXPECT_EQ(window->Comparison().Recommended, 4);
   EXPECT_EQ(window->findChild<QLabel*>("Verdict")->text(),
             "LK 070 is the smallest suitable size: LK 070 D10 B/B ");
