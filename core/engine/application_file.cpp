@@ -497,6 +497,6 @@ FileWriteResult WriteApplicationFile(const QString& path, const FilterApplicatio
   // (No write bit at all counts for the superuser too, whom access() lets write anything.)
   if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
       ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))
-    return FileWriteResult{Tr("the file is write-protected"), EACCES};
+    return FileWriteResult{Tr("the file is write-protected"), EACCES, {}};
   return WriteFileWhole(path, ApplicationFileBytes(application, outcome));
 }
