@@ -63,11 +63,25 @@ std::optional<Record> Sized(const FilterApplication& application, SuggestCheck* 
   return record;
 }
 
+// The model on `size` of a scratch record (its TestSize and drops are overwritten).
 template <class Record>
-bool Passes(const Record& record, int size, UnitSystem units) {
-  Record probe = record;
+bool Passes(Record& probe, int size, UnitSystem units) {
   probe.TestSize = static_cast<quint8>(size);
   return ComputeDrops(probe, units).Suitable();
+}
+
+// The largest whole number from 1 to `highest` for which `passes` holds, or 0 for none; `passes`
+// holds up to some number and not beyond it (the drops grow with the flow).
+template <class Predicate>
+qint32 LargestPassing(qint32 highest, Predicate passes) {
+  if (highest < 1 || !passes(1)) return 0;
+  qint32 low = 1;             // passes
+  qint32 high = highest + 1;  // fails, or beyond the range
+  while (high - low > 1) {
+    const qint32 middle = low + (high - low) / 2;
+    (passes(middle) ? low : high) = middle;
+  }
+  return low;
 }
 
 // The limit a dialog would hold for a drop: the drop rounded up to the dialog's one decimal in
@@ -85,7 +99,7 @@ class AlternativeFinder {
 
   template <class Record>
   QVector<SizeAlternative> Find(const Record& sized) {
-    FindMedia<Record>();
+    FindMedia(sized);
     FindLimits(sized);
     if (application_.Fields.OilMode) FindColdTemperature(sized);
     FindFlows(sized);
@@ -113,7 +127,7 @@ class AlternativeFinder {
   // Every media and micron rating the media dialog offers, other than the one chosen. A
   // combination the catalogue gives no coefficient for is not proposed: there is no drop to show.
   template <class Record>
-  void FindMedia() {
+  void FindMedia(const Record& sized) {
     const TSelectionRecord& chosen = application_.Common();
     for (int media = 1; media <= MediaItems(series_).size(); ++media) {
       for (int micron = 1; micron <= MicronItems(series_).size(); ++micron) {
@@ -123,6 +137,13 @@ class AlternativeFinder {
         for (int size = 1; size <= SizeCount; ++size)
           listed = listed && ElementCoefficient(series_, size, media, micron) > 0;
         if (!listed) continue;
+        // The model first: only a combination some size passes with is made and checked whole.
+        Record probe = sized;
+        probe.MediaCode = static_cast<quint8>(media);
+        probe.MicronCode = static_cast<quint8>(micron);
+        bool passes = false;
+        for (int size = 1; size <= SizeCount && !passes; ++size) passes = Passes(probe, size, units_);
+        if (!passes) continue;
         SizeAlternative alternative;
         alternative.Kind = AlternativeKind::Media;
         alternative.MediaCode = media;
@@ -189,19 +210,18 @@ class AlternativeFinder {
       return alternative;
     };
     Record probe = sized;
-    qint32 smallest = 0;
-    for (qint32 flow = sized.FlowRate - 1; flow >= 1 && smallest == 0; --flow) {
+    const qint32 smallest = LargestPassing(sized.FlowRate - 1, [&](qint32 flow) {
       probe.FlowRate = flow;
-      if (Passes(probe, 1, units_)) smallest = flow;
-    }
-    qint32 any = 0;
-    for (qint32 flow = sized.FlowRate - 1; flow > smallest && any == 0; --flow) {
+      return Passes(probe, 1, units_);
+    });
+    const qint32 any = LargestPassing(sized.FlowRate - 1, [&](qint32 flow) {
       probe.FlowRate = flow;
-      for (int size = 1; size <= SizeCount && any == 0; ++size)
-        if (Passes(probe, size, units_)) any = flow;
-    }
+      for (int size = 1; size <= SizeCount; ++size)
+        if (Passes(probe, size, units_)) return true;
+      return false;
+    });
     if (smallest != 0) Keep<Record>(flowAlternative(smallest), 1);
-    if (any != 0) Keep<Record>(flowAlternative(any));
+    if (any > smallest) Keep<Record>(flowAlternative(any));
   }
 
   // Changes that keep the flow first, smallest size first; at one size: media, limits within the
