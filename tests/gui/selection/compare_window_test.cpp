@@ -257,10 +257,15 @@ TEST_P(HighPressureCompareTest, AScreenReaderGetsTheCaptionsAndRowNames) {
   EXPECT_EQ(cell->text(QAccessible::Name), GetParam() ? "HK 014 A10 B-TB/O" : "");
   QAccessibleTableCellInterface* const cellFace = cell->tableCellInterface();
   ASSERT_NE(cellFace, nullptr);
-  ASSERT_EQ(cellFace->rowHeaderCells().size(), 1);
-  EXPECT_EQ(cellFace->rowHeaderCells().first()->text(QAccessible::Name), "HK 014");
-  ASSERT_EQ(cellFace->columnHeaderCells().size(), 1);
-  EXPECT_EQ(cellFace->columnHeaderCells().first()->text(QAccessible::Name), "Part number");
+  // Qt makes the header cells anew for each call and leaves them to the caller.
+  const auto headerName = [](const QList<QAccessibleInterface*>& headers) {
+    const QString name = headers.size() == 1 ? headers.first()->text(QAccessible::Name) : QString();
+    for (QAccessibleInterface* header : headers)
+      QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
+    return name;
+  };
+  EXPECT_EQ(headerName(cellFace->rowHeaderCells()), "HK 014");
+  EXPECT_EQ(headerName(cellFace->columnHeaderCells()), "Part number");
 
   // Esc closes the window; the menu item opens it again, following the inputs meanwhile.
   window->activateWindow();
