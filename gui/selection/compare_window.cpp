@@ -96,7 +96,11 @@ TCompareWindow::TCompareWindow(TSelectionForm& selectionForm)
       ExportBtn(MakeNamed<QPushButton>(QStringLiteral("ExportBtn"), tr("&Export CSV..."), this)),
       CloseBtn(MakeNamed<QPushButton>(QStringLiteral("CloseBtn"), tr("C&lose"), this)) {
   setObjectName(QStringLiteral("CompareWindow"));
-  setWindowTitle(tr("Compare Sizes - %1").arg(selectionForm.windowTitle()));
+  // The series, not the selection window's title, which changes with its file.
+  setWindowTitle(tr("Compare Sizes - %1 series")
+                     .arg(selectionForm.ReadApplication().TheSeries() == Series::HighPressure
+                              ? QStringLiteral("HK")
+                              : QStringLiteral("LK")));
   Verdict->setWordWrap(true);
   Verdict->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   Verdict->setFocusPolicy(Qt::StrongFocus);

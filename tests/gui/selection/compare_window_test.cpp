@@ -75,6 +75,7 @@ TEST_P(ReturnLineCompareTest, EnquiryShowsEveryReasonAndTakesAnAlternative) {
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(w.fake.messages.isEmpty()) << "the comparison says what it finds in its own window";
   EXPECT_EQ(window->findChild<QLabel*>("Verdict")->text(), "No filter is suitable to these conditions.");
+  EXPECT_EQ(window->windowTitle(), "Compare Sizes - LK series");
 
   QTableWidget* sizes = Grid(window, "SizesGrid");
   EXPECT_EQ(RowNames(sizes), QStringList({"LK 014", "LK 030", "LK 045", "LK 070", "LK 090", "LK 130"}));
