@@ -4,6 +4,7 @@
 #include "support/fake_dialogs.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QApplication>
