@@ -1,27 +1,34 @@
 #!/usr/bin/env bash
 # Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
-# dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
-# check the installer's desktop entries; lintian and appstream check the package and its metadata,
-# shared-mime-info and xdg-utils the file type it registers,
-# help2man makes the manual pages; fonts-dejavu-core is the sans-serif face Debian desktops
+# dpkg-dev, debhelper and file make the Debian package (debian/ lists the build's own packages,
+# each of them one of these), desktop-file-utils, python3 and libglib2.0-bin's gio check the
+# installer's desktop entries; lintian and appstream check the package and its metadata,
+# shared-mime-info and xdg-utils the file type it registers; fonts-dejavu-core is the sans-serif face Debian desktops
 # show windows in, which the window layout tests measure with: a root with Liberation alone would
 # lay them out in that; ccache keeps compiled files for the next build of either kind), then
 # configures and builds the project in build/ (release mode, Ninja).
 #
-# Usage: tools/setup.sh [--sanitize | --packages-only] [arguments for cmake --build, e.g. --target NAME]
+# Usage: tools/setup.sh [--sanitize | --tsan | --packages-only] [arguments for cmake --build, e.g. --target NAME]
 #   --packages-only  installs the packages of the release build and stops (CI's checks before the
 #               build: clang-format, Qt's headers for the layer check)
 #   --sanitize  the checked build instead, in build-sanitize/ (or $BUILD_DIR-sanitize): clang with
 #               AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer targets, debug
 #               assertions on (Qt's container bounds checks among them), lightly optimised.
 #               Only this build needs clang and its sanitizer runtime, so only it installs them.
+#   --tsan      the build with ThreadSanitizer, in build-tsan/ (or $BUILD_DIR-tsan): clang, lightly
+#               optimised, for the batch's threads (./test.sh --sanitize builds only the
+#               command-line tool and its tests in it).
 set -euo pipefail
 
 sanitize=false
+tsan=false
 packages_only=false
 if [ "${1:-}" = --sanitize ]; then
   sanitize=true
+  shift
+elif [ "${1:-}" = --tsan ]; then
+  tsan=true
   shift
 elif [ "${1:-}" = --packages-only ]; then
   packages_only=true
@@ -34,13 +41,13 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   clang-format
-  dpkg-dev file desktop-file-utils python3 libglib2.0-bin lintian appstream help2man
+  dpkg-dev debhelper file desktop-file-utils python3 libglib2.0-bin lintian appstream
   shared-mime-info xdg-utils
   poppler-utils
   xvfb xauth openbox x11-utils dbus at-spi2-core
   cups cups-ipp-utils printer-driver-cups-pdf libcups2-dev
 )
-if $sanitize; then
+if $sanitize || $tsan; then
   # llvm gives llvm-symbolizer: without it a sanitizer that reads a stack (the leak checker
   # matching its suppressions) prints a warning on standard error, which the tools' tests refuse.
   packages+=(clang libclang-rt-14-dev llvm)
@@ -74,10 +81,14 @@ if $sanitize; then
   build_dir=$build_dir-sanitize
   config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
           -DTARNWICK_FUZZ=ON)
+elif $tsan; then
+  build_dir=$build_dir-tsan
+  config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
+          -DTARNWICK_TSAN=ON)
 fi
 # TARNWICK_WERROR=1 (set by .ci/run) makes any compiler warning fail the release build; stated each
 # time, so that a build folder follows the setting it is run with.
-if ! $sanitize; then
+if ! $sanitize && ! $tsan; then
   config+=("-DTARNWICK_WARNINGS_AS_ERRORS=$([ "${TARNWICK_WERROR:-0}" = 1 ] && echo ON || echo OFF)")
 fi
 launcher=()

@@ -5,7 +5,7 @@
 
 #include "support/window_fixture.h"
 
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "orderform/order_form_window.h"
 #include "program/main_form.h"
 #include "support/sample_application.h"
@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -58,6 +59,32 @@ void CheckNames(QWidget* window, const QString& where) {
   EXPECT_FALSE(controls.isEmpty());
   for (QWidget* control : controls)
     EXPECT_FALSE(AccessibleName(control).trimmed().isEmpty()) << Describe(control).toStdString();
+  // The parts a reader walks through by their role are named too: panes, documents, texts, tables.
+  QAccessibleInterface* const top = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top->role() == QAccessible::Window || top->role() == QAccessible::Dialog)
+      << "a window reads as a frame or a dialog, not as role " << top->role();
+  QList<QAccessibleInterface*> open{top};
+  while (!open.isEmpty()) {
+    QAccessibleInterface* const face = open.takeLast();
+    if (face->state().invisible) continue;
+    for (int i = 0; i < face->childCount(); ++i)
+      if (QAccessibleInterface* child = face->child(i)) open << child;
+    switch (face->role()) {
+      case QAccessible::LayeredPane:
+      case QAccessible::Document:
+      case QAccessible::EditableText:
+      case QAccessible::Table:
+      case QAccessible::Chart:
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+            << "unnamed role " << face->role() << " "
+            << (face->object() ? Describe(qobject_cast<QWidget*>(face->object())).toStdString()
+                               : std::string());
+        break;
+      default:
+        break;
+    }
+  }
   QSet<QString> seen;
   for (QPushButton* button : PushButtons(window)) {
     const QString name = AccessibleName(button);
@@ -490,7 +517,8 @@ TEST(KeyboardRoute, FromTheStartWindowToAPrintedOrderForm) {
   EXPECT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
 
   // Enter: the order details; type them, Tab between the fields, Enter is OK. Then the order form
-  // window: Ctrl+P prints, Enter in the print dialog confirms.
+  // window: Ctrl+P prints; with no print server (CUPS_SERVER on a socket nobody listens on, see
+  // tests/gui/CMakeLists.txt) it says so, and Alt+F, D saves the page as a PDF instead.
   QTemporaryDir folder;
   const QString pdf = folder.filePath("order.pdf");
   w.fake.QueueAnswer([](QDialog* dialog) {
@@ -507,20 +535,28 @@ TEST(KeyboardRoute, FromTheStartWindowToAPrintedOrderForm) {
   w.fake.QueueAnswer([&pdf, &w](QDialog* orderForm) {
     Activate(orderForm);
     EXPECT_EQ(FocusName(), "ScrollBar1");
-    w.fake.QueueAnswer([&pdf](QDialog* print) {
-      // The print dialog's own keys are Qt's; its printer is pointed at a file here.
-      auto* printDialog = qobject_cast<QPrintDialog*>(print);
-      EXPECT_NE(printDialog, nullptr);
-      if (!printDialog) return static_cast<int>(ResultCancel);
-      printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-      printDialog->printer()->setOutputFileName(pdf);
+    const qsizetype messages = w.fake.messages.size();
+    Press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(w.fake.messages.size(), messages + 1);
+    EXPECT_TRUE(w.fake.messages.value(messages).Text.contains("no print server can be reached"))
+        << w.fake.messages.value(messages).Text.toStdString();
+    w.fake.QueueAnswer([&pdf](QDialog* save) {
+      auto* files = qobject_cast<QFileDialog*>(save);
+      EXPECT_NE(files, nullptr);
+      if (!files) return static_cast<int>(ResultCancel);
+      files->selectFile(pdf);
       return static_cast<int>(ResultOk);
     });
-    Press(Qt::Key_P, Qt::ControlModifier);
+    Press(Qt::Key_F, Qt::AltModifier);
+    // The File menu is open: D is its "Save as PDF..." item.
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_NE(menu, nullptr) << "Alt+F opened no menu";
+    if (menu) QTest::keyClick(menu, Qt::Key_D);
     return static_cast<int>(ResultCancel);
   });
   Press(Qt::Key_Return);
-  EXPECT_EQ(w.fake.dialogTitles, QStringList({"Filter Options", "Create Order Form", "Order Form", "Print"}));
+  EXPECT_EQ(w.fake.dialogTitles,
+            QStringList({"Filter Options", "Create Order Form", "Order Form", "Save Order Form as PDF"}));
   EXPECT_TRUE(QFile::exists(pdf));
   EXPECT_GT(QFile(pdf).size(), 1000);
 }
