@@ -104,7 +104,7 @@ TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
   const THPFilter record = WorkedRecord();
   for (const int pixels : {11, 16, 22}) {
     SCOPED_TRACE(pixels);
-    Tviewcalc dialog(record, UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
+    Tviewcalc dialog(record, UnitSystem::Metric);
     QFont font = dialog.font();
     font.setPixelSize(pixels);
     dialog.setFont(font);
