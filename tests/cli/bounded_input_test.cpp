@@ -314,7 +314,8 @@ TEST(BoundedInput, AMemoryLimitEndsTheBatchOneWayEveryTime) {
     const std::string script = kibibytes > 0
                                    ? "ulimit -v " + std::to_string(kibibytes) + "; exec \"$0\" \"$@\""
                                    : "exec \"$0\" \"$@\"";
-    std::vector<std::string> texts{"/bin/sh", "-c", script, ToolPath().toStdString(), "--batch", input, "--jobs", "64"};
+    std::vector<std::string> texts{"/bin/sh", "-c",  script,   ToolPath().toStdString(),
+                                   "--batch", input, "--jobs", "64"};
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);

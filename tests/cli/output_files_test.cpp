@@ -272,9 +272,9 @@ TEST_F(OutputFiles, AnEmptyOutputNameIsRefused) {
   for (const char* option : {"--order-form", "--save"})
     for (const QStringList& application : {Orderable, noFilter}) {
       SCOPED_TRACE(std::string(option) + " " + application.join(u' ').toStdString());
-      const ToolRun run = RunProgram(ToolPath(),
-                                     application + QStringList{QString::fromLatin1(option), QString()},
-                                     QString(), dir.path());
+      const ToolRun run =
+          RunProgram(ToolPath(), application + QStringList{QString::fromLatin1(option), QString()}, QString(),
+                     dir.path());
       EXPECT_EQ(run.Status, 2) << run.Out.toStdString();
       EXPECT_EQ(run.Err, QStringLiteral("tarnwick-size: %1 '': cannot write: the file name is empty\n")
                              .arg(QLatin1String(option)));
@@ -287,9 +287,21 @@ TEST_F(OutputFiles, AnEmptyOutputNameIsRefused) {
 // shell's default SIGPIPE) makes the command end with status 3, and the files it had made ready
 // are removed, not left behind under their temporary names.
 TEST_F(OutputFiles, AReaderGoneAwayEndsWithStatusThreeAndLeavesNothing) {
-  QList<QByteArray> texts{QFile::encodeName(ToolPath()), "--series", "HK",        "--flow", "45",
-                          "--media",     "A",        "--micron",  "10",     "--order-form",
-                          "form.pdf",    "--chart",  "chart.svg", "--save", "app.brennmoor"};
+  QList<QByteArray> texts{QFile::encodeName(ToolPath()),
+                          "--series",
+                          "HK",
+                          "--flow",
+                          "45",
+                          "--media",
+                          "A",
+                          "--micron",
+                          "10",
+                          "--order-form",
+                          "form.pdf",
+                          "--chart",
+                          "chart.svg",
+                          "--save",
+                          "app.brennmoor"};
   std::vector<char*> argv;
   for (QByteArray& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
