@@ -232,6 +232,12 @@ QString FileNameForDisplay(const QString& name) {
   return shown;
 }
 
+bool IsTextFileName(QStringView name) {
+  for (const QChar c : name)
+    if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) return false;
+  return true;
+}
+
 QString EnvironmentFileName(const char* variable) {
   return FileNameFromBytes(qgetenv(variable));
 }

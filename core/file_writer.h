@@ -107,6 +107,8 @@ class FileWriter {
 // A file name shown to a person: each byte kept apart by FileNameFromBytes shows as U+FFFD, the
 // replacement character, so that a message never holds a lone surrogate.
 [[nodiscard]] QString FileNameForDisplay(const QString& name);
+// True when the name is text: no byte kept apart by FileNameFromBytes (its bytes are UTF-8).
+[[nodiscard]] bool IsTextFileName(QStringView name);
 
 // The value of an environment variable naming a folder (HOME, XDG_CONFIG_HOME) by the system's
 // bytes (FileNameFromBytes): a name that is not UTF-8 still leads to the folder it names.
