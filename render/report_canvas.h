@@ -17,8 +17,9 @@ class QPaintDevice;
 class QPainter;
 class QSvgRenderer;
 
-// Draws the whole page: logo, registered mark, text items, pictures, dimension labels. Texts stop
-// at rightEdge (device pixels), by default the device's right edge.
+// Draws the whole page: logo, registered mark, text items, pictures, dimension labels. Texts end
+// at the page's text area (ReportTextRight), and on a device narrower than that at rightEdge
+// (device pixels), by default the device's right edge.
 void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffset, double coordScale,
                     double fontScale, int rightEdge = -1);
 
