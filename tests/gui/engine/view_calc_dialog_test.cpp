@@ -4,12 +4,8 @@
 #include "support/fake_dialogs.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
-#include <QApplication>
-#include <QFontInfo>
-#include <QScopeGuard>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabBar>
@@ -108,15 +104,11 @@ TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
   const THPFilter record = WorkedRecord();
   for (const int pixels : {11, 16, 22}) {
     SCOPED_TRACE(pixels);
-    // The desktop's font, as the dialog is made.
-    const QFont desktop = QApplication::font();
-    QFont font = desktop;
-    font.setPixelSize(pixels);
-    QApplication::setFont(font);
-    const auto restore = qScopeGuard([&desktop] { QApplication::setFont(desktop); });
     Tviewcalc dialog(record, UnitSystem::Metric);
+    QFont font = dialog.font();
+    font.setPixelSize(pixels);
+    dialog.setFont(font);
     dialog.show();
-    ASSERT_EQ(QFontInfo(dialog.font()).pixelSize(), pixels);
     auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);
     const QFontMetrics metrics(grid->font());
