@@ -36,7 +36,10 @@ if [ "${1:-}" = --inside ]; then
 
   env -u LANG -u LC_ALL -u LANGUAGE orca --replace --debug-file "$log" >"$work/orca.out" 2>&1 &
   orca_pid=$!
-  sleep 5
+  # Orca has started once it has registered for keyboard events on the accessibility bus (its
+  # log shows that early, before its first block is complete); a little more for what follows.
+  for _ in $(seq 600); do grep -q -e 'Startup complete' -e 'registering keystroke listener' "$log" 2>/dev/null && break; sleep 0.1; done
+  sleep "${SCREEN_READER_START:-5}"
 
   # The program runs from a copy in the work folder, so that its order details file (beside it)
   # is written here. The saved application holds its order details, which the dialog shows.
@@ -55,7 +58,7 @@ if [ "${1:-}" = --inside ]; then
   window "^Order Form$"
   key Tab                   # the page
   key KP_Add                # Say All
-  sleep 8
+  sleep 10
   key Escape                # back in the selection window, on the order button
   key Tab                   # "Viscosity"
   key Tab                   # the hot viscosity
@@ -64,7 +67,7 @@ if [ "${1:-}" = --inside ]; then
   tarnwick_pid=
   # Orca completes its log as it ends.
   kill "$orca_pid"
-  for _ in $(seq 100); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
+  for _ in $(seq 600); do kill -0 "$orca_pid" 2>/dev/null || break; sleep 0.1; done
   orca_pid=
   exit 0
 fi
