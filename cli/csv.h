@@ -1,6 +1,7 @@
 #pragma once
-// CSV (RFC 4180): fields separated by commas, records by line ends; a field in double quotes may
-// hold commas, line ends and doubled quotes, and nothing may follow its closing quote.
+// CSV (RFC 4180): fields separated by commas (or by semicolons, as spreadsheets with a decimal
+// comma write it), records by line ends; a field in double quotes may hold separators, line ends
+// and doubled quotes, and nothing may follow its closing quote.
 //
 // The reader takes its input in large blocks and hands out the fields of a record as views into
 // its block, unquoted in place, so that a batch reads its rows without allocating for each.
@@ -44,6 +45,12 @@ class CsvReader {
   // when it returns false the reader stops as at the end of the input.
   explicit CsvReader(std::istream& in, std::function<bool()> beforeWait = {}, CsvLimits limits = {});
 
+  // Reads ahead to the end of the first line and takes its separator: a semicolon when the line
+  // has semicolons and no comma outside quotes (as spreadsheets with a decimal comma save CSV),
+  // else the comma. Before the first Next(); the reader splits by it from then on.
+  char DetectSeparator();
+  [[nodiscard]] char Separator() const { return separator_; }
+
   // Endless: a record ran on for MaxCsvSkippedBytes past its limit without a line end.
   enum class Outcome { Record, End, ReadError, Endless };
   Outcome Next(CsvRecord& record);
@@ -68,8 +75,9 @@ class CsvReader {
   bool atEnd_ = false;
   bool readError_ = false;
   bool first_ = true;
+  char separator_ = ',';
 };
 
-// Makes the field that starts at `start` of the line a quoted one when it holds a comma, a quote
-// or a line end; `scratch` is storage the caller keeps for it.
-void QuoteCsvField(std::string& line, std::size_t start, std::string& scratch);
+// Makes the field that starts at `start` of the line a quoted one when it holds the separator, a
+// quote or a line end; `scratch` is storage the caller keeps for it.
+void QuoteCsvField(std::string& line, std::size_t start, std::string& scratch, char separator = ',');

@@ -21,6 +21,9 @@ class CommandOutput;
 struct BatchFiles {
   QString OrderFormFolder;
   bool Overwrite = false;
+  // --results: the results table goes to this file (CSV, or XLSX for a name ending in .xlsx),
+  // written whole at the end, instead of to the output; empty for the output.
+  QString Results;
 };
 
 // Reads FILE, or `standardInput` for "-", and writes into `output`. The exit status: the highest

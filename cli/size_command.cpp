@@ -4,6 +4,7 @@
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
+#include "results_file.h"
 #include "saved_application.h"
 #include "size_batch.h"
 #include "size_output.h"
@@ -37,7 +38,7 @@ QString Tr(const char* source) {
 
 QString HelpText() {
   return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
-       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
+       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as "Suggest Filter" in Tarnwick.
@@ -101,6 +102,9 @@ Options:
   --order-form-dir DIR    with --batch: the folder the order-form column's names are in
                           (default: the current folder)
   --overwrite             with --batch: an order form replaces an existing file of its name
+  --results FILE          with --batch: write the results table to FILE instead of standard
+                          output: CSV, or an XLSX workbook for a name ending in .xlsx; written
+                          whole at the end (the table is held in memory until then)
   --help                  this text
   --version               the version
 
@@ -230,8 +234,18 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
     }
+    if (line.ResultsPath && !ResultsFileNameAccepted(*line.ResultsPath)) {
+      ReportUsageError(Tr("--results '%1': the file name must end in .csv or .xlsx").arg(*line.ResultsPath),
+                       false, out, err);
+      return ExitRejected;
+    }
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
-                    BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
+                    BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite,
+                               line.ResultsPath.value_or(QString())});
+  }
+  if (line.ResultsPath) {
+    ReportUsageError(Tr("--results: only a batch has a results table"), json, out, err);
+    return ExitRejected;
   }
   if (line.OrderFormDir || line.Overwrite) {
     ReportUsageError(

@@ -565,7 +565,8 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
       if (cells[i].refusal.isEmpty()) {
         EXPECT_TRUE(row.startsWith(QStringLiteral("%1,ok,").arg(i + 1))) << row.toStdString();
       } else {
-        EXPECT_TRUE(row.startsWith(QStringLiteral("%1,rejected,").arg(i + 1))) << row.toStdString();
+        EXPECT_TRUE(row.startsWith(QStringLiteral("%1,form-not-written,HK 014 A10 B-TB/O,").arg(i + 1)))
+            << row.toStdString();
         EXPECT_TRUE(row.contains(QStringLiteral(": cannot write: ") + cells[i].refusal)) << row.toStdString();
       }
     }

@@ -4,7 +4,8 @@
 // the limit of 'x' and each 0x02 for as many line feeds (two in a quoted cell make a record too
 // long to read, with line ends hidden in it).
 //
-// The input is also split into records by the plain reading of csv_reference.h. Properties:
+// The input is also split into records by the plain reading of csv_reference.h, with the
+// separator its first line gives (a semicolon CSV is read and written with semicolons). Properties:
 // - the exit status is 0, 1 or 2; without any output the status is 2 and standard error says why;
 // - the output starts with the column line, and every output row has as many cells, row numbers
 //   1, 2, 3 ... in order, and one of the four statuses;
@@ -28,9 +29,9 @@ namespace {
 
 using Record = std::vector<std::string>;
 
-std::vector<Record> SplitRecords(const std::string& bytes, std::size_t recordLimit) {
+std::vector<Record> SplitRecords(const std::string& bytes, std::size_t recordLimit, char separator) {
   std::vector<Record> records;
-  for (ReferenceRecord& record : ReferenceRecords(bytes, recordLimit))
+  for (ReferenceRecord& record : ReferenceRecords(bytes, recordLimit, separator))
     records.push_back(std::move(record.Fields));
   return records;
 }
@@ -56,7 +57,8 @@ QString ColumnName(const std::string& cell) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string input = Expanded(data, size);
-  const std::vector<Record> records = SplitRecords(input, MaxCsvRecordBytes);
+  const char separator = ReferenceSeparator(input);
+  const std::vector<Record> records = SplitRecords(input, MaxCsvRecordBytes, separator);
   if (!records.empty())
     for (const std::string& cell : records.front())
       if (ColumnName(cell) == u"order-form") return 0;
@@ -80,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const std::vector<Record> rows = SplitRecords(out.str(), std::string::npos);
+  const std::vector<Record> rows = SplitRecords(out.str(), std::string::npos, separator);
   Require(!rows.empty() && ColumnName(rows.front().front()) == u"row",
           "the output starts with the column line");
   const std::size_t columns = rows.front().size();
