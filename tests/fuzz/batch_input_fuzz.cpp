@@ -7,8 +7,9 @@
 // The input is also split into records by the plain reading of csv_reference.h, with the
 // separator its first line gives (a semicolon CSV is read and written with semicolons). Properties:
 // - the exit status is 0, 1 or 2; without any output the status is 2 and standard error says why;
-// - the output starts with the column line, and every output row has as many cells, row numbers
-//   1, 2, 3 ... in order, and one of the four statuses;
+// - the output starts with the column line (the user's own columns, those that name no option,
+//   right after the row number), and every output row has as many cells, row numbers 1, 2, 3 ...
+//   in order, and one of the four statuses;
 // - there is one output row for each input record after the header, blank lines not counted
 //   when the header has more than one column;
 // - the exit status is the worst of the rows: 0 when all are ok, 2 when one is rejected, else 1;
@@ -20,6 +21,7 @@
 
 #include "csv.h"
 #include "size_command.h"
+#include "size_request.h"
 
 #include <sstream>
 #include <string>
@@ -86,12 +88,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(!rows.empty() && ColumnName(rows.front().front()) == u"row",
           "the output starts with the column line");
   const std::size_t columns = rows.front().size();
+  // The user's own columns (those of the header that name no option) come right after the row.
+  std::size_t own = 0;
+  for (const std::string& cell : records.front()) own += FindOption(ColumnName(cell)) == nullptr;
+  Require(columns > 1 + own && rows.front()[1 + own] == "status", "the own columns come before the status",
+          QString::number(own));
   int worst = ExitSuitable;
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const Record& row = rows[r];
     Require(row.size() == columns, "every output row has a cell for each column", QString::number(r));
     Require(row[0] == std::to_string(r), "rows are numbered in order", QString::number(r));
-    const std::string& state = row[1];
+    const std::string& state = row[1 + own];
     Require(state == "ok" || state == "no-filter" || state == "refused" || state == "rejected",
             "a row's status is ok, no-filter, refused or rejected", QString::fromStdString(state));
     if (state == "rejected")
