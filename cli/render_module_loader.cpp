@@ -79,6 +79,11 @@ QList<QByteArray> ProgramFiles() {
   return files;
 }
 
+QByteArray DesktopProgramFile() {
+  const QByteArray folder = ProgramFolder();
+  return folder.isEmpty() ? QByteArray() : folder + '/' + TARNWICK_DESKTOP_PROGRAM;
+}
+
 QList<QByteArray> ProgramFolderNames() {
   const QByteArray program = ProgramFile();
   QList<QByteArray> programs{TARNWICK_DESKTOP_PROGRAM, program.mid(program.lastIndexOf('/') + 1),

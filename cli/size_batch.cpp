@@ -48,11 +48,10 @@ KeptFiles KeptFilesOf(int input) {
   if (IdentityOf(1, "the output file", identity)) kept.Files.push_back(identity);
   for (const QByteArray& own : ProgramFiles())
     if (IdentityOf(own, "one of the program's own files", identity)) kept.Files.push_back(identity);
-  const QByteArray programFolder = ProgramFolder();
-  const QList<QByteArray> names = ProgramFolderNames();
-  if (FolderIdentityOf(programFolder, identity)) kept.Names.push_back({identity, names});
-  const OrderInfoPlaces settings =
-      OrderInfoPlacesFor(FileNameFromBytes(programFolder + '/' + names.value(1)), UserConfigFolder());
+  if (FolderIdentityOf(ProgramFolder(), identity)) kept.Names.push_back({identity, ProgramFolderNames()});
+  const QByteArray desktop = DesktopProgramFile();
+  if (desktop.isEmpty()) return kept;
+  const OrderInfoPlaces settings = OrderInfoPlacesFor(FileNameFromBytes(desktop), UserConfigFolder());
   for (const QString& file : {settings.BesideProgram, settings.UserFile}) {
     const QByteArray bytes = FileNameBytes(file);
     if (IdentityOf(bytes, "the program's settings file", identity)) kept.Files.push_back(identity);
