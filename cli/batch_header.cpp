@@ -23,6 +23,11 @@ const char* WideEncodingOf(const CsvRecord& header) {
   return nullptr;
 }
 
+QString SizeText(std::size_t bytes) {
+  if (bytes >= (1 << 20) && bytes % (1 << 20) == 0) return QStringLiteral("%1 MiB").arg(bytes >> 20);
+  return QStringLiteral("%1 bytes").arg(bytes);
+}
+
 bool BatchLayout::Has(Option option) const {
   for (qsizetype i = 0; i < Columns.size(); ++i)
     if (!Own[i] && Columns[i] == option) return true;
@@ -31,7 +36,7 @@ bool BatchLayout::Has(Option option) const {
 
 QString ReadHeader(const CsvRecord& header, BatchLayout& layout) {
   if (header.TooLong)
-    return QCoreApplication::translate("BatchHeader", "longer than %1 MiB").arg(MaxCsvRecordBytes >> 20);
+    return QCoreApplication::translate("BatchHeader", "longer than %1").arg(SizeText(layout.LongestRecord));
   if (header.TooManyFields)
     return QCoreApplication::translate("BatchHeader", "more than %1 columns").arg(MaxCsvFields);
   if (header.Unterminated)

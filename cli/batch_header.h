@@ -3,6 +3,7 @@
 // column of the user's own (passed through to the results as it is), read into the layout of the
 // batch; and names from the input as the batch's messages quote them.
 
+#include "csv.h"
 #include "size_request.h"
 
 #include <QString>
@@ -21,6 +22,7 @@ struct BatchLayout {
   char Separator = ',';     // ';' for a spreadsheet with a decimal comma
   bool DecimalComma = false;
   bool UnitsColumn = false;  // the input has a units column: the results say each row's units
+  std::size_t LongestRecord = MaxCsvRecordBytes;  // the reader's limit (csv.h)
 
   [[nodiscard]] bool Has(Option option) const;
   [[nodiscard]] QChar DecimalSeparator() const { return DecimalComma ? u',' : u'.'; }
@@ -33,6 +35,9 @@ struct BatchLayout {
 // The header's columns into `layout` (its Separator and DecimalComma as the reader found them);
 // the problem otherwise.
 [[nodiscard]] QString ReadHeader(const CsvRecord& header, BatchLayout& layout);
+
+// A size in a message: "1 MiB" for whole mebibytes, "300 bytes" otherwise.
+[[nodiscard]] QString SizeText(std::size_t bytes);
 
 // A name from the input in a message: in quotes, cut after 40 characters.
 [[nodiscard]] QString Quoted(const QString& text);

@@ -97,6 +97,5 @@ class ParallelBatch {
   std::condition_variable done_;  // a chunk was sized
   std::vector<Chunk*> queue_;     // handed over, not yet taken by a thread
   bool closing_ = false;
-  bool outOfMemory_ = false;        // a thread's allocation failed
   std::vector<pthread_t> workers_;  // joined by the destructor
 };

@@ -30,7 +30,7 @@ void RowSizer::Process(long long number, long long sheetRow, const CsvRecord& re
   texts_.Clear();  // no text of the row before is looked at again
   const auto& names = layout_.Names;
   if (record.TooLong) {
-    Reject(result_, QStringLiteral("the row is longer than %1 MiB").arg(MaxCsvRecordBytes >> 20));
+    Reject(result_, QStringLiteral("the row is longer than %1").arg(SizeText(layout_.LongestRecord)));
   } else if (record.TooManyFields) {
     Reject(result_, QStringLiteral("the row has more than %1 fields").arg(MaxCsvFields));
   } else if (record.Unterminated) {

@@ -126,8 +126,10 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
 
   // Before the reader waits for input, the rows sized so far go out.
   ParallelBatch* parallel = nullptr;
-  CsvReader reader(*in, [&output, &parallel] { return parallel ? parallel->Drain() : output.Flush(); });
+  CsvReader reader(
+      *in, [&output, &parallel] { return parallel ? parallel->Drain() : output.Flush(); }, files.Limits);
   BatchLayout layout;
+  layout.LongestRecord = files.Limits.RecordBytes;
   layout.Separator = reader.DetectSeparator();
   layout.DecimalComma = layout.Separator == ';';
   CsvRecord record;
@@ -216,7 +218,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
         << Tr("%1: row %2 does not end within %3 GiB; the batch stops there")
                .arg(source)
                .arg(row + 1)
-               .arg(MaxCsvSkippedBytes >> 30)
+               .arg(files.Limits.SkippedBytes >> 30)
                .toStdString()
         << '\n';
     return ExitRejected;

@@ -269,7 +269,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     }
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
                     BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite,
-                               line.ResultsPath.value_or(QString())});
+                               line.ResultsPath.value_or(QString()), CsvLimits{}});
   }
   if (line.ResultsPath) {
     ReportUsageError(Tr("--results: only a batch has a results table"), json, out, err);
