@@ -6,7 +6,7 @@
 // --json and --compare show it; nothing here changes the application or the suggestion.
 
 #include "conditions/pressure_limits.h"
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/pressure_drop.h"
 #include "engine/suggest.h"
 #include "text_language.h"
@@ -76,6 +76,12 @@ struct SizeComparison {
 // The comparison for the application as it stands, with its limits in force.
 [[nodiscard]] SizeComparison CompareSizes(const FilterApplication& application,
                                           TextLanguage language = TextLanguage::Translated);
+
+// `application` with the alternative's change made (its media and micron rating with the media
+// field's text, its limits, its cold temperature or its flow), all else as it stands: what taking
+// the alternative gives.
+[[nodiscard]] FilterApplication WithChange(const FilterApplication& application,
+                                           const SizeAlternative& alternative);
 
 // "flow above nominal flow", "operating drop above limit", "start-up drop above limit".
 [[nodiscard]] QString FailureText(SizeFailure failure, TextLanguage language = TextLanguage::Translated);

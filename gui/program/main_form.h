@@ -19,7 +19,9 @@ class TMainForm : public QMainWindow {
  public:
   explicit TMainForm(UnitSystem units, QWidget* parent = nullptr);
 
-  // The two selection windows the series buttons show (the program creates them after this one).
+  // The two selection windows the series buttons show, as the program gives them when asked (it
+  // makes each the first time); or the two windows themselves.
+  void SetSeriesWindows(std::function<QWidget*()> highPressure, std::function<QWidget*()> returnLine);
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
   // Asked before the window closes (and the program ends): false keeps it open.
   void SetCloseCheck(std::function<bool()> check) { closeCheck = std::move(check); }
@@ -57,8 +59,8 @@ class TMainForm : public QMainWindow {
   QAction* const Exit1;
 
   std::function<bool()> closeCheck;
-  QPointer<QWidget> highPressureWindow;
-  QPointer<QWidget> returnLineWindow;
+  std::function<QWidget*()> highPressureWindow;
+  std::function<QWidget*()> returnLineWindow;
   QString keySequence;
   // A key press the parents of its receiver see again while it propagates; counted once.
   const QEvent* lastKey = nullptr;

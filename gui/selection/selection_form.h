@@ -6,13 +6,13 @@
 
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
-#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -55,9 +55,6 @@ class TSelectionForm : public QWidget {
   [[nodiscard]] UnitSystem Units() const { return units; }
   ~TSelectionForm() override;
 
-  // Builds the controls first when the window is shown the first time.
-  void setVisible(bool visible) override;
-
   // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
   void FilterMaterialEditChange();
   // "Suggest Filter".
@@ -66,6 +63,8 @@ class TSelectionForm : public QWidget {
  signals:
   // "Exit": the program ends as closing the start window ends it.
   void ExitRequested();
+  // An input changed or a suggestion was made: what ReadApplication() gives may differ.
+  void InputsChanged();
 
  public:
   // The application as the controls hold it.
@@ -76,12 +75,15 @@ class TSelectionForm : public QWidget {
   // `chosenSize` (1..6) other than the size found is taken instead, as "Override" takes it. The
   // application must be of the window's series and in its unit system.
   void ShowApplication(const FilterApplication& application, int chosenSize = 0);
+  // Every control takes the application's value as if typed or chosen, then "Suggest Filter"
+  // runs as if pressed, with its dialogs (an alternative of the compare window taken).
+  void TakeApplication(const FilterApplication& application);
 
   // The saved application the window shows: File menu, title and the question before closing
   // (application_file_commands.h). The recent-files list both windows share, and the window of
   // the other series (a file of that series opens there).
   void SetRecentFiles(RecentFiles* recent);
-  void SetOtherSeriesWindow(TSelectionForm* other);
+  void SetOtherSeriesWindow(std::function<TSelectionForm*()> other);
   // The file the application was last opened from or saved to; empty until then.
   [[nodiscard]] QString FilePath() const;
   // The application would be lost without a question: saving would write something other than
@@ -100,11 +102,12 @@ class TSelectionForm : public QWidget {
   bool NewApplication();
 
  protected:
-  // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
+  // Keeps the unit system in force and the setup; the controls are made by BuildControls().
   TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, UnitSystem units,
                  const SeriesDialogs& dialogs, QWidget* parent);
-  // Makes the controls, once: the shared ones, then the series' own (BuildSeriesRows).
-  void EnsureBuilt();
+  // Makes the controls, once, called by each twin's constructor: the shared ones, then the series'
+  // own (BuildSeriesRows).
+  void BuildControls();
   virtual void BuildSeriesRows() {}
 
   // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
@@ -165,7 +168,7 @@ class TSelectionForm : public QWidget {
   const UnitSystem units;
   const SelectionFormSetup setup;
 
-  // The controls both series share, made together by EnsureBuilt(), with the layouts and lists
+  // The controls both series share, made together by BuildControls(), with the layouts and lists
   // the twins' rows are added to.
   struct Controls {
     QWidget* Image1 = nullptr;
@@ -191,6 +194,7 @@ class TSelectionForm : public QWidget {
     TOptionField* IndicatorEdit = nullptr;
     QPushButton* IndicatorOptionBtn = nullptr;
     QLineEdit* Filter = nullptr;
+    QLineEdit* Element = nullptr;  // the element number of the suggestion
     QPushButton* TarnwickBtn = nullptr;
     QPushButton* OrderBtn = nullptr;
 
@@ -211,16 +215,15 @@ class TSelectionForm : public QWidget {
     QAction* StandardPressureLimits = nullptr;
     QAction* CustomPressureLimits = nullptr;
     QAction* ViewCalculations1 = nullptr;
+    QAction* CompareSizes1 = nullptr;
 
     QGridLayout* OptionGrid = nullptr;
     QList<QGridLayout*> PanelGrids;
     QList<QLabel*> Captions;  // of the first column
     QList<QLineEdit*> PlainTextFields;
   };
-  // The controls; using them before EnsureBuilt() ends the program. Every public entry point that
-  // may come before the window is first shown builds first.
-  [[nodiscard]] Controls& Ui();
-  [[nodiscard]] const Controls& Ui() const;
+  [[nodiscard]] Controls& Ui() { return controls_; }
+  [[nodiscard]] const Controls& Ui() const { return controls_; }
 
   void keyPressEvent(QKeyEvent* event) override;
   // A dropped application file opens.
@@ -239,6 +242,8 @@ class TSelectionForm : public QWidget {
   // share a baseline.
   void MatchButtonHeights();
   void BuildMenus();
+  // Options > "Compare Sizes...": the window of this selection window, made once, then raised.
+  void CompareSizes1Click();
   void FormCreate();
 
   void RadioButton1Click();
@@ -272,8 +277,9 @@ class TSelectionForm : public QWidget {
   // The control that had the focus in this window last (a menu command does not move it).
   [[nodiscard]] QWidget* FocusedControl() const;
 
-  std::unique_ptr<Controls> controls_;
+  Controls controls_;
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
   TApplicationFileCommands* const files_;
+  QPointer<QWidget> compareWindow;
 };

@@ -6,11 +6,12 @@
 #include "conditions/oil.h"
 #include "conditions/pressure_options.h"
 #include "engine/option_catalog.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "kit/named_control.h"
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
 #include "kit/plain_text_field.h"
+#include "kit/screen_fit.h"
 #include "kit/spin_field.h"
 #include "number_format.h"
 #include "selection/application_file_commands.h"
@@ -156,10 +157,8 @@ QGridLayout* MakePanelGrid(QWidget* panel) {
 
 }  // namespace
 
-void TSelectionForm::EnsureBuilt() {
-  if (controls_) return;
-  controls_ = std::make_unique<Controls>();
-  Controls& ui = *controls_;
+void TSelectionForm::BuildControls() {
+  Controls& ui = controls_;
   ui.Image1 = new TMakerLogo(LogoSize, this);
   ui.Trademark = new QLabel(QStringLiteral("\u00AE"), this);
   ui.RadioButton1 = new QRadioButton(tr("Oil"), this);
@@ -190,6 +189,7 @@ void TSelectionForm::EnsureBuilt() {
       NewOptionField(QStringLiteral("IndicatorEdit"), NoIndicatorText(series), readOnlyTabStops, this);
   ui.IndicatorOptionBtn = MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this);
   ui.Filter = MakeReadOnly(QStringLiteral("Filter"), readOnlyTabStops, this);
+  ui.Element = MakeReadOnly(QStringLiteral("Element"), readOnlyTabStops, this);
   ui.TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
   ui.OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
   ui.New1 = MakeNamed<QAction>(QStringLiteral("New1"), tr("&New"), this);
@@ -210,6 +210,7 @@ void TSelectionForm::EnsureBuilt() {
       MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this);
   ui.ViewCalculations1 =
       MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
+  ui.CompareSizes1 = MakeNamed<QAction>(QStringLiteral("CompareSizes1"), tr("Compare Sizes..."), this);
   ui.OptionGrid = new QGridLayout;
 
   // The change buttons say to a screen reader what they change; the text they show stays.
@@ -223,6 +224,10 @@ void TSelectionForm::EnsureBuilt() {
   ui.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   ui.Panel1->setObjectName(QStringLiteral("Panel1"));
   ui.Panel2->setObjectName(QStringLiteral("Panel2"));
+  // What a screen reader says of the panes that "Oil" and "Viscosity" switch between.
+  ui.Panels->setAccessibleName(tr("Operating conditions"));
+  ui.Panel1->setAccessibleName(tr("Oil and temperatures"));
+  ui.Panel2->setAccessibleName(tr("Viscosities"));
   ui.OilEdit->setObjectName(QStringLiteral("OilEdit"));
   ui.TemperatureLabel->setObjectName(QStringLiteral("TemperatureLabel"));
   ui.FlowRateLabel->setObjectName(QStringLiteral("FlowRateLabel"));
@@ -255,6 +260,7 @@ void TSelectionForm::EnsureBuilt() {
         static_cast<QWidget*>(ui.EColdViscosity->Editor()), static_cast<QWidget*>(ui.EFlowRate->Editor())})
     field->installEventFilter(this);
   BuildSeriesRows();
+  ScrollContentWhereScreenTooSmall(this);
   // What File > New returns to, and what an untitled application is compared with. The limits are
   // the standard ones a fresh pressure-limit dialog holds, should the dialog not be made yet.
   FilterApplication fresh = ReadApplication();
@@ -321,11 +327,13 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& formSetup) {
   grid->addWidget(splitter, splitterRow, CaptionColumn, 1, 4);
   AddCaption(grid, splitterRow + 1, tr("Filter"), Ui().Filter);
   grid->addWidget(Ui().Filter, splitterRow + 1, SubCaptionColumn, 1, 3);
+  AddCaption(grid, splitterRow + 2, tr("Element"), Ui().Element);
+  grid->addWidget(Ui().Element, splitterRow + 2, SubCaptionColumn, 1, 3);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Ui().TarnwickBtn);
   buttons->addWidget(Ui().OrderBtn);
-  grid->addLayout(buttons, splitterRow + 2, CaptionColumn, 1, 4);
+  grid->addLayout(buttons, splitterRow + 3, CaptionColumn, 1, 4);
   MatchButtonHeights();
 
   // The panels' columns are those of the window: their fields line up with the window's own rows.
@@ -390,6 +398,9 @@ void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget
   AddCaption(Ui().OptionGrid, gridRow, caption, field);
   Ui().OptionGrid->addWidget(field, gridRow, SubCaptionColumn, 1, 2);
   if (button) Ui().OptionGrid->addWidget(button, gridRow, ExtraColumn);
+  // The text field of an editable combo reads by the row's caption, as the combo does.
+  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+    combo->lineEdit()->setAccessibleName(WithoutFirstAmpersand(caption));
   if (auto* edit = qobject_cast<QLineEdit*>(field)) {
     switch (row) {
       case MediaRow:
@@ -427,10 +438,14 @@ void TSelectionForm::SetTabChain(const QList<QWidget*>& seriesPart) {
   QList<QWidget*> chain{Ui().RadioButton1,  Ui().RadioButton2,   Ui().OilEdit,
                         Ui().SelectOilBtn,  Ui().HotTempEdit,    Ui().ColdTempEdit,
                         Ui().EHotViscosity, Ui().EColdViscosity, Ui().EFlowRate};
-  chain << seriesPart << Ui().TarnwickBtn << Ui().OrderBtn;
+  chain << seriesPart;
+  // The element number follows the part number where read-only fields are tab stops.
+  if (readOnlyTabStops) chain << Ui().Element;
+  chain << Ui().TarnwickBtn << Ui().OrderBtn;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
   Ui().PlainTextFields = fields;
+  Ui().PlainTextFields << Ui().Element;
 }
