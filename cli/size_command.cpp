@@ -31,9 +31,9 @@ std::string ForTerminal(const QString& text) {
   return DisplayText(text);
 }
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("SizeCommand", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(SizeCommand)
+};
 
 QString HelpText() {
   return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
@@ -46,6 +46,10 @@ Options:
   --series HK|LK          filter series (required)
   --units metric|us       unit system of every number in and out; default: from the regional
                           setting, as Tarnwick decides it (only "United States" gives us)
+  --language en|de        language of the texts (report, messages, order form, this help);
+                          default: the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English
+                          for a language without a translation. Codes, part numbers, JSON keys
+                          and the batch's CSV stay as they are in any language
   --oil TEXT              an entry of the oil lists, e.g. "Shell Tellus T 46" (case and runs of
                           blanks do not matter); its grade follows the oil-list rule. Oil mode
   --grade N               an ISO viscosity grade (1 to 1500). Oil mode
@@ -169,7 +173,7 @@ void ReportUsageError(const QString& text, bool json, std::string& out, std::ost
     out += ErrorsJson({text}).toStdString();
   } else {
     err << "tarnwick-size: " << ForTerminal(text) << '\n'
-        << Tr("Try 'tarnwick-size --help' for more information.").toStdString() << '\n';
+        << Tr::tr("Try 'tarnwick-size --help' for more information.").toStdString() << '\n';
   }
 }
 
@@ -187,7 +191,7 @@ struct CommandFiles {
 };
 
 QString CannotWrite(const char* option, const QString& path, const QString& reason) {
-  return Tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
+  return Tr::tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
 int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err,
@@ -211,14 +215,15 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   if (line.BatchPath) {
     QString problem;
     if (line.Json)
-      problem = Tr("--json: a batch writes CSV");
+      problem = Tr::tr("--json: a batch writes CSV");
     else if (line.ChartPath)
-      problem = Tr("--chart: a batch writes no chart");
+      problem = Tr::tr("--chart: a batch writes no chart");
     else if (line.OpenPath || line.SavePath)
-      problem = Tr("--%1: a batch reads and writes CSV")
+      problem = Tr::tr("--%1: a batch reads and writes CSV")
                     .arg(line.OpenPath ? QLatin1String("open") : QLatin1String("save"));
     else if (!line.Values.isEmpty())
-      problem = Tr("--%1: with --batch the options are columns of the CSV file").arg(line.Values.firstKey());
+      problem =
+          Tr::tr("--%1: with --batch the options are columns of the CSV file").arg(line.Values.firstKey());
     if (!problem.isEmpty()) {
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
@@ -228,22 +233,22 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   if (line.OrderFormDir || line.Overwrite) {
     ReportUsageError(
-        Tr("--%1: only for a batch's order-form column")
+        Tr::tr("--%1: only for a batch's order-form column")
             .arg(line.OrderFormDir ? QLatin1String("order-form-dir") : QLatin1String("overwrite")),
         json, out, err);
     return ExitRejected;
   }
   if (line.Jobs) {
-    ReportUsageError(Tr("--jobs: only a batch is sized by several threads"), json, out, err);
+    ReportUsageError(Tr::tr("--jobs: only a batch is sized by several threads"), json, out, err);
     return ExitRejected;
   }
   if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
-    ReportUsageError(Tr("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath), json,
-                     out, err);
+    ReportUsageError(Tr::tr("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath),
+                     json, out, err);
     return ExitRejected;
   }
   if (arguments.isEmpty()) {
-    ReportUsageError(Tr("--series is required (HK or LK)"), json, out, err);
+    ReportUsageError(Tr::tr("--series is required (HK or LK)"), json, out, err);
     return ExitRejected;
   }
 
@@ -340,7 +345,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     status = RunCommand(arguments, in, output, err, files);
   } catch (const std::bad_alloc&) {
     output.Buffer().clear();
-    err << "tarnwick-size: " << Tr("out of memory").toStdString() << '\n';
+    err << "tarnwick-size: " << Tr::tr("out of memory").toStdString() << '\n';
     return ExitRejected;
   } catch (const std::system_error& error) {  // no thread could be started
     output.Buffer().clear();

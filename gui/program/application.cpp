@@ -12,6 +12,19 @@
 
 #include <QApplication>
 
+namespace {
+
+// The setting that keeps the language chosen in the start window.
+constexpr char LanguageKey[] = "Language";
+
+ProgramLanguage StartLanguage(const QSettings& settings) {
+  const QString chosen = settings.value(QLatin1String(LanguageKey)).toString();
+  if (const std::optional<ProgramLanguage> language = LanguageOfCode(chosen)) return *language;
+  return LanguageOfLocale();
+}
+
+}  // namespace
+
 TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
     : Units(UnitSystemOfLocale()), Settings(settingsFile, QSettings::IniFormat), Recent(Settings) {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
@@ -21,8 +34,13 @@ TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
   QApplication::setApplicationName(ProgramWindowClass);
   QGuiApplication::setDesktopFileName(ProgramDesktopId);
   UseProgramStyle();
+  translation_ = std::make_unique<ProgramTranslation>(StartLanguage(Settings));
 
   mainForm_ = std::make_unique<TMainForm>(Units);
+  MainForm()->SetLanguageChoice(Language(), [this](ProgramLanguage language) {
+    Settings.setValue(QLatin1String(LanguageKey), LanguageCode(language));
+    Settings.sync();
+  });
   // The selection windows and the calculations dialogs build their controls when first shown
   // (unless `build` says otherwise): the start window comes up sooner. The other dialogs cost too
   // little to build to be worth deferring.

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "program_language.h"
 #include "units.h"
 
 class QAction;
@@ -21,6 +22,10 @@ class TMainForm : public QMainWindow {
 
   // The two selection windows the series buttons show (the program creates them after this one).
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
+  // Adds the Language menu: one item per language, `current` checked. Choosing another calls
+  // `chosen` with it and tells the user that it takes effect when the program is started next
+  // (the windows are made once, at start, and keep what was typed into them).
+  void SetLanguageChoice(ProgramLanguage current, std::function<void(ProgramLanguage)> chosen);
   // Asked before the window closes (and the program ends): false keeps it open.
   void SetCloseCheck(std::function<bool()> check) { closeCheck = std::move(check); }
 
@@ -55,6 +60,7 @@ class TMainForm : public QMainWindow {
   QPushButton* const ExitBtn;
   QMenu* const File1;
   QAction* const Exit1;
+  QMenu* Language1 = nullptr;
 
   std::function<bool()> closeCheck;
   QPointer<QWidget> highPressureWindow;
