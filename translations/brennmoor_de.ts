@@ -1470,7 +1470,7 @@ the other control characters, \u009b for those from U+0080 to U+009F.
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
 
 Legt einen Filter der Hochdruck- (HK) oder Rücklaufbaureihe (LK) ohne Fenster aus: dieselben
-Prüfungen, Meldungen, Zahlen und Bestellnummern wie &quot;Filter vorschlagen&quot; in Tarnwick.
+Prüfungen, Meldungen, Zahlen und Bestellnummern wie &quot;Filter ermitteln&quot; in Tarnwick.
 
 Optionen:
   --series HK|LK          Filterbaureihe (erforderlich)
@@ -2439,7 +2439,7 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
     </message>
     <message>
         <source>Suggest Filter</source>
-        <translation>Filter vorschlagen</translation>
+        <translation>Filter ermitteln</translation>
     </message>
     <message>
         <source>Create Order Form ...</source>
@@ -2570,14 +2570,6 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
         <translation>Geltende Grenzen: warm %1, kalt %2</translation>
     </message>
     <message>
-        <source>ଌ</source>
-        <translation>ଌ</translation>
-    </message>
-    <message>
-        <source>ଏ</source>
-        <translation>ଏ</translation>
-    </message>
-    <message>
         <source>l/min</source>
         <translation>l/min</translation>
     </message>
@@ -2608,6 +2600,14 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
     <message>
         <source>No recent files</source>
         <translation>Keine zuletzt geöffneten Dateien</translation>
+    </message>
+    <message>
+        <source>°C</source>
+        <translation>°C</translation>
+    </message>
+    <message>
+        <source>°F</source>
+        <translation>°F</translation>
     </message>
 </context>
 <context>
