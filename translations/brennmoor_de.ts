@@ -1152,6 +1152,30 @@
         <source>Removal clearance above cover : </source>
         <translation>Ausbauraum über dem Deckel : </translation>
     </message>
+    <message>
+        <source>3/4 inch</source>
+        <translation>3/4 Zoll</translation>
+    </message>
+    <message>
+        <source>1 1/4 inch</source>
+        <translation>1 1/4 Zoll</translation>
+    </message>
+    <message>
+        <source>1 1/2 inch</source>
+        <translation>1 1/2 Zoll</translation>
+    </message>
+    <message>
+        <source>3/8 UNC x 15</source>
+        <translation>3/8 UNC x 15</translation>
+    </message>
+    <message>
+        <source>1/2 UNC x 20</source>
+        <translation>1/2 UNC x 20</translation>
+    </message>
+    <message>
+        <source>5/8 UNC x 20</source>
+        <translation>5/8 UNC x 20</translation>
+    </message>
 </context>
 <context>
     <name>PageFonts</name>
