@@ -4,6 +4,7 @@
 #include "request_builder.h"
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "number_format.h"
 
 #include <algorithm>
@@ -62,13 +63,10 @@ bool RequestBuilder::BuildHighPressure(THPFilter& record) {
     return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--voltage is only for --indicator P")));
   }
 
-  inputs.IndicatorText = types[type].Text;
-  if (indicator) {
-    inputs.IndicatorText = Composites().HPIndicator[CompositeTexts::HPIndex(type, voltage, thermostop)];
-    record.IndicatorCode = typeCode;
-    record.HasThermostop = thermostop;
-    record.VoltageCode = voltage > 0 ? HPVoltages()[voltage - 1].Code : QStringLiteral("   ");
-  }
+  const HPIndicatorCodes& chosen =
+      KeptChoices().HPIndicator[ChoiceTables::HPIndex(type, voltage, thermostop)];
+  inputs.IndicatorText = chosen.Text;
+  if (indicator) chosen.WriteTo(record);
   return true;
 }
 
@@ -82,13 +80,13 @@ bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
       !PickComboItem(connections, folds.RLConnections, Option::Connection, connection))
     return false;
   record.SealCode = seal.Code;
-  const CompositeTexts& composites = Composites();
+  const ChoiceTables& choices = KeptChoices();
   const auto connectionItem =
       std::find_if(connections.begin(), connections.end(),
                    [&](const ComboItem& item) { return item.Code == connection.Code; });
-  record.ConnectionCode = connectionItem == connections.end()
-                              ? composites.NoRLConnectionCode
-                              : composites.RLConnectionCodes[connectionItem - connections.begin()];
+  const qsizetype connectionIndex =
+      connectionItem == connections.end() ? -1 : connectionItem - connections.begin();
+  record.ConnectionCode = choices.RLConnectionCodes[connectionIndex + 1];
   inputs.SealText = seal.Text;
   inputs.ConnectionText = connection.Text;
 
@@ -113,20 +111,15 @@ bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
         "SizeRequest",
         "--indicator-pos needs an indicator (--indicator M, \"G 42\", \"G 110\" or \"G 220\")")));
 
-  inputs.IndicatorText = types[type].Text;
-  if (indicator) {
-    QChar positionCode = u' ';
-    int positionItem = 0;  // 0 none, else 1 + index into RLPositions()
-    if (fitted) {
-      int index = 0;
-      if (!PositionIndex(Option::IndicatorPos, *position, index)) return false;
-      positionCode = RLPositions()[index].Code;
-      positionItem = index + 1;
-    }
-    inputs.IndicatorText = composites.RLIndicator[CompositeTexts::RLIndex(type, positionItem)];
-    record.IndicatorCode = types[type].Code;
-    record.IndicatorPos = positionCode;
+  int positionItem = 0;  // 0 none, else 1 + index into RLPositions()
+  if (fitted) {
+    int index = 0;
+    if (!PositionIndex(Option::IndicatorPos, *position, index)) return false;
+    positionItem = index + 1;
   }
+  const RLIndicatorCodes& indicated = choices.RLIndicator[ChoiceTables::RLIndex(type, positionItem)];
+  inputs.IndicatorText = indicated.Text;
+  if (indicator) indicated.WriteTo(record);
 
   // The additional-features dialog: leakage item 0 "Not Required", 1 to 3 the positions.
   int leakageItem = 0;
@@ -136,10 +129,9 @@ bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
   }
   bool threaded = false;
   if (!Flag(Option::ThreadedOutlet, threaded)) return false;
-  record.ThreadedOutlet = threaded ? u'G' : u' ';
-  record.LeakageOil = leakageItem == 0 ? u' ' : u'L';
-  record.LeakagePos = leakageItem == 0 ? u' ' : RLPositions()[leakageItem - 1].Code;
-  inputs.FeatureText = composites.Features[leakageItem * 2 + (threaded ? 1 : 0)];
+  const RLFeatureCodes& features = choices.Features[leakageItem * 2 + (threaded ? 1 : 0)];
+  features.WriteTo(record);
+  inputs.FeatureText = features.Text;
 
   if (const QString* size = Get(Option::ConnectionSize)) {
     if (connection.Code == u'F')

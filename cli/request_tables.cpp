@@ -4,28 +4,12 @@
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 
-#include <forward_list>
-#include <mutex>
-
 QString SeriesPrefix(Series series) {
   return series == Series::HighPressure ? QStringLiteral("HK") : QStringLiteral("LK");
 }
 
 QString SizeCode(Series series, int size) {
   return series == Series::HighPressure ? THPFilter::SizeText(size) : TRLFilter::SizeText(size);
-}
-
-// A text made once and kept for the life of the program, held without a reference count: a batch
-// copies the texts of its tables into every request, and counting each copy is an atomic
-// operation. The characters live in a store that is never destroyed: the tables that hold the
-// texts are destroyed at exit, and the store keeps the characters reachable to the end (so that
-// a leak checker sees them in use, not lost).
-QString Kept(const QString& text) {
-  static std::mutex mutex;  // the tables are made on first use, possibly by two threads at once
-  static auto* const store = new std::forward_list<std::u16string>;
-  const std::lock_guard lock(mutex);
-  const std::u16string& characters = store->emplace_front(text.toStdU16String());
-  return QString::fromRawData(reinterpret_cast<const QChar*>(characters.c_str()), text.size());
 }
 
 const MediaTable& MediaTableOf(Series series) {
@@ -90,33 +74,40 @@ const FoldedTables& Folds() {
   return tables;
 }
 
-const CompositeTexts& Composites() {
-  static const CompositeTexts texts = [] {
-    CompositeTexts t;
-    const QVector<HPIndicatorType>& hpTypes = HPIndicatorTypes();
-    for (int type = 0; type < hpTypes.size(); ++type)
+const ChoiceTables& KeptChoices() {
+  static const ChoiceTables tables = [] {
+    ChoiceTables t;
+    for (int type = 0; type < HPIndicatorTypes().size(); ++type)
       for (int voltage = 0; voltage <= HPVoltages().size(); ++voltage)
         for (const bool thermostop : {false, true}) {
-          // As the indicator dialog's OK writes them.
-          QString text = hpTypes[type].Text;
-          if (voltage > 0) text += u' ' + HPVoltages()[voltage - 1].Text;
-          if (hpTypes[type].Code != u' ' && thermostop) text += ThermostopSuffix;
-          t.HPIndicator << Kept(text);
+          HPIndicatorCodes codes = ChooseHPIndicator({type, voltage - 1, thermostop});
+          codes.VoltageCode = Kept(codes.VoltageCode);
+          codes.Text = Kept(codes.Text);
+          t.HPIndicator << codes;
         }
-    for (const RLIndicatorType& type : RLIndicatorTypes()) {
-      t.RLIndicator << type.Text;
-      for (const RLPosition& position : RLPositions()) t.RLIndicator << Kept(type.Text + position.Suffix);
+    for (int type = 0; type < RLIndicatorTypes().size(); ++type)
+      for (int position = 0; position <= RLPositions().size(); ++position) {
+        RLIndicatorCodes codes = ChooseRLIndicator({type, position - 1});
+        codes.IndicatorCode = Kept(codes.IndicatorCode);
+        codes.Text = Kept(codes.Text);
+        t.RLIndicator << codes;
+      }
+    for (int item = -1; item < ConnectionItems(Series::ReturnLine).size(); ++item)
+      t.RLConnectionCodes << Kept(RLConnectionCode(item));
+    for (int leakage = 0; leakage < LeakageOilItems().size(); ++leakage)
+      for (const bool threaded : {false, true}) {
+        RLFeatureCodes codes = ChooseRLFeatures({leakage, threaded});
+        codes.Text = Kept(codes.Text);
+        t.Features << codes;
+      }
+    for (int grade = 0; grade <= GradeLineTable.back().Grade; ++grade) {
+      OilChoice oil = ChooseIsoGrade(grade);
+      oil.Text = Kept(oil.Text);
+      t.IsoGrades << oil;
     }
-    for (const ComboItem& item : ConnectionItems(Series::ReturnLine))
-      t.RLConnectionCodes << Kept(QString(item.Code) + u' ');
-    for (int leakage = 0; leakage <= RLPositions().size(); ++leakage)
-      for (const bool threaded : {false, true}) t.Features << Kept(FeatureDisplayText(leakage, threaded));
-    t.IsoGrades << QString();
-    for (int grade = 1; grade <= GradeLineTable.back().Grade; ++grade)
-      t.IsoGrades << Kept(QStringLiteral("ISO %1").arg(grade, 3));  // as the ISO list writes it: "ISO  46"
     return t;
   }();
-  return texts;
+  return tables;
 }
 
 // (A fresh value is moved in: Qt copies text members out of line, but moves them in place.)

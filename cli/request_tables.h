@@ -1,18 +1,17 @@
 #pragma once
 // The look-up tables a request is built from, made once and shared by every batch row: the media
-// and micron codes of each series, the folded items of the option tables, and the texts the
-// windows compose from their choices.
+// and micron codes of each series, the folded items of the option tables, and what each choice
+// of the option dialogs writes.
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
+#include "kept_text.h"
 #include "option_text.h"
 #include "size_request.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
-
-// A text made once and kept for the life of the program, held without a reference count.
-[[nodiscard]] QString Kept(const QString& text);
 
 // The media and micron tables of a series, with the window's media texts, made once.
 struct MediaTable {
@@ -31,20 +30,21 @@ struct FoldedTables {
 
 [[nodiscard]] const FoldedTables& Folds();
 
-// Texts the windows compose from their choices, made once.
-struct CompositeTexts {
-  // HP indicator text by type, voltage (0 none, 1 + index) and thermostop.
-  QVector<QString> HPIndicator;
-  // RL indicator text by type and position (0 none, 1 + index).
-  QVector<QString> RLIndicator;
-  // "B ", "N ", ... by connection item, and "  " for none.
+// What each choice of the option dialogs writes (engine/option_choices.h), for every choice,
+// made once with kept texts.
+struct ChoiceTables {
+  // By HPIndex(type, voltage, thermostop).
+  QVector<HPIndicatorCodes> HPIndicator;
+  // By RLIndex(type, position).
+  QVector<RLIndicatorCodes> RLIndicator;
+  // The return-line connection code with the standard size, by connection item + 1 (0: none).
   QVector<QString> RLConnectionCodes;
-  QString NoRLConnectionCode = QStringLiteral("  ");
-  // FeatureDisplayText by leakage item * 2 + threaded outlet.
-  QVector<QString> Features;
-  // The ISO list's texts of the grades ("ISO  46"), by grade.
-  QVector<QString> IsoGrades;
+  // By leakage item * 2 + threaded outlet.
+  QVector<RLFeatureCodes> Features;
+  // By ISO grade.
+  QVector<OilChoice> IsoGrades;
 
+  // type: position in the types' table; voltage and position: 0 none, else 1 + position.
   static int HPIndex(int type, int voltage, bool thermostop) {
     return (type * (static_cast<int>(HPVoltages().size()) + 1) + voltage) * 2 + (thermostop ? 1 : 0);
   }
@@ -53,7 +53,7 @@ struct CompositeTexts {
   }
 };
 
-[[nodiscard]] const CompositeTexts& Composites();
+[[nodiscard]] const ChoiceTables& KeptChoices();
 
 // The request as a fresh one, with the series' record as a fresh one: what the builder leaves
 // unset keeps no value of an earlier application, and the texts let go of an earlier batch row's

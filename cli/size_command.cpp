@@ -1,6 +1,7 @@
 #include "size_command.h"
 
 #include "command_output.h"
+#include "compare_report.h"
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
@@ -36,7 +37,9 @@ struct Tr {
 };
 
 QString HelpText() {
-  return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
+  return QCoreApplication::translate(
+      "SizeCommand",
+      R"(Usage: tarnwick-size --series HK|LK [options]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
@@ -96,6 +99,10 @@ Options:
   --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
                           saves it; not when the input is rejected
   --json                  one JSON object instead of the readable report
+  --compare               after the readable report, all six sizes side by side (drops,
+                          limits, margins in percent, nominal flow and the share of it used,
+                          every failing reason, the numbers of each suitable size) and, when no
+                          size is suitable, what would fit
   --chart FILE            also write the pressure-drop chart of the calculations dialog for this
                           application to FILE: SVG, or PNG for a name ending in .png; the chosen
                           size is emphasised (none when no size is suitable)
@@ -117,12 +124,25 @@ with a full stop as the decimal separator.
 Output:
   A readable report on standard output. With --json one object: series, units, pressure_unit,
   mode, oil, grade, hot_temp, cold_temp (null in viscosity mode), hot_viscosity, cold_viscosity,
-  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts and table:
+  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts, table:
   the base-line, operating and start-up rows of viscosity, multiplier, element, housing and
-  assembly drop), recommended_size, chosen_size (0 for none), part_number, element_number,
-  operating_drop, start_up_drop (null for none), order_allowed and messages (advisories of the
-  limits, then what the window shows after the search). Pressures are in bar or psi, as the
-  unit system in force. Rejected input gives the window's messages in its order: one a line on
+  assembly drop, operating_margin and start_up_margin: what is left of each limit as a fraction
+  of it, below 0 above the limit, nominal_flow in l/min or gal/min, and reasons: every failing
+  verdict, flow_too_high, operating_too_high, start_up_too_high), recommended_size, chosen_size
+  (0 for none), part_number, element_number, operating_drop, start_up_drop (null for none),
+  order_allowed, messages (advisories of the limits, then what the window shows after the
+  search) and alternatives (empty unless no size is suitable: each a change that makes one
+  suitable, smallest size first, then the lower flows; kind media with media and micron, limits
+  with hot_limit, cold_limit, hot_above_recommendation and cold_above_recommendation, cold_temp
+  with cold_temp, or flow with flow; change in words; and size, code, part_number,
+  element_number, operating_drop and start_up_drop of the size it gives). Pressures are in bar
+  or psi, as the unit system in force.
+
+  Example, the sizes compared for an enquiry that no size suits:
+    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \)"
+      // The line break apart: lupdate joins the lines of a raw string at a "\".
+      "\n"
+      R"(                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
   standard error, or {"errors": [...]} on standard output with --json.
 
 Exit status:
@@ -138,7 +158,10 @@ Exit status:
   put in place (each replacing its file whole) only after the report has gone out: when any
   cannot be made or written, or the status is 3, no file is changed. A file --open cannot
   take gives status 2 with the reason. Should the last step, putting a file
-  in place, fail after the report, standard error says so and the status is 2.
+  in place, fail after the report, standard error says so and the status is 2. When
+  the file is in place but its folder cannot be synced (so whether it survives a system
+  crash is not known), standard error says that and the status stays. An empty name
+  (--order-form '', --save '') is refused with status 2.
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -148,23 +171,29 @@ Batch:
   closing quote ("12"5) is rejected. Each input row gives one output row, in order; the rows go
   out in blocks, and at once whenever no more input is at hand:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message
-  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".
+    cold_viscosity,operating_drop,start_up_drop,message,alternative
+  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ";
+  alternative, on a no-filter row, the first change --compare lists and the part number it
+  gives ("Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1"), empty when none fits.
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
-  through a symbolic link, the input or output file, the program's own files, a name an
-  earlier row used, and an existing file without --overwrite are refused for that row. A
+  through a symbolic link, a name with a control character or a bidirectional control, the
+  input or output file, the program's own files and settings files (in the program's folder
+  every name they have there, the file there or not), a name an earlier row used, and an
+  existing file without --overwrite are refused for that row. A
   row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
-  line end; a row that does not end within 1 GiB stops the batch with status 2. Input in
+  end (the first line end outside quotes: one record is one row, whatever it holds); a row
+  that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
   rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
-Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
-the other control characters, \u009b for those from U+0080 to U+009F.
+File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
+the input escaped: \0 for NUL, \t, \n and \r, \x1b for the other control characters, \u009b for
+those from U+0080 to U+009F, and \xe9 for a byte of a file name that is not UTF-8.
 )");
 }
 
@@ -214,8 +243,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   const UnitSystem defaultUnits = UnitSystemOfLocale();
   if (line.BatchPath) {
     QString problem;
-    if (line.Json)
-      problem = Tr::tr("--json: a batch writes CSV");
+    if (line.Json || line.Compare)
+      problem = Tr::tr("--%1: a batch writes CSV")
+                    .arg(line.Json ? QLatin1String("json") : QLatin1String("compare"));
     else if (line.ChartPath)
       problem = Tr::tr("--chart: a batch writes no chart");
     else if (line.OpenPath || line.SavePath)
@@ -240,6 +270,10 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   if (line.Jobs) {
     ReportUsageError(Tr::tr("--jobs: only a batch is sized by several threads"), json, out, err);
+    return ExitRejected;
+  }
+  if (line.Compare && json) {
+    ReportUsageError(Tr::tr("--compare: the JSON report compares the sizes itself"), json, out, err);
     return ExitRejected;
   }
   if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
@@ -295,6 +329,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   // Both files are made; now both are written aside, and neither is put in place unless both are.
   // A name the user typed may be a link to the file meant.
   FileWriter writer;
+  // An empty name is refused as the writer refuses any name it cannot write, not passed over.
+  if (const QString* form = options.Get(Option::OrderForm); form && form->isEmpty()) {
+    PreparedFile none;
+    return fail(CannotWrite(files.OrderForm.Option, *form, writer.Prepare(*form, {}, {}, none).Reason));
+  }
   if (!pdf.isEmpty()) {
     files.OrderForm.Path = *options.Get(Option::OrderForm);  // a form was made, so it was named
     const FileWriteResult written = writer.Prepare(files.OrderForm.Path, pdf, {}, files.OrderForm.Prepared);
@@ -318,7 +357,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
     }
   }
-  out += json ? ResultJson(result).toStdString() : TextReport(result).toStdString();
+  out += json           ? ResultJson(result).toStdString()
+         : line.Compare ? (TextReport(result) + CompareReport(result)).toStdString()
+                        : TextReport(result).toStdString();
   return ExitStatusOf(result.State);
 }
 
@@ -363,6 +404,10 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     if (const FileWriteResult written = file->Prepared.Commit(); !written.Ok()) {
       err << "tarnwick-size: " << ForTerminal(CannotWrite(file->Option, file->Path, written.Reason)) << '\n';
       status = ExitRejected;
+    } else if (!written.Unsynced.isEmpty()) {  // written all the same: a warning, not a failure
+      err << "tarnwick-size: "
+          << ForTerminal(Tr::tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
+          << '\n';
     }
   }
   return status;

@@ -76,14 +76,15 @@ bool RequestBuilder::BuildConditions() {
       if (!entry)
         return Refuse(
             Text(QT_TRANSLATE_NOOP("SizeRequest", "--oil '%1' is no entry of the oil lists")).arg(*oil));
-      oilGrade = GradeOfEntry(*entry);
-      inputs.OilText = std::move(*entry);
+      OilChoice chosen = ChooseOilEntry(*entry);
+      oilGrade = chosen.Grade;
+      inputs.OilText = std::move(chosen.Text);
     } else {
       inputs.OilText = *oil;  // the oil field left empty: the checks report it
     }
   } else if (grade) {
     if (!WholeNumber(Option::Grade, *grade, 1, GradeLineTable.back().Grade, oilGrade)) return false;
-    inputs.OilText = Composites().IsoGrades[oilGrade];
+    inputs.OilText = KeptChoices().IsoGrades[oilGrade].Text;
   }
   request_.Application.Common().OilGrade = oilGrade;
   if (inputs.OilMode) {

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>ApplicationDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>%1[*] - %2</source>
+        <translation>%1[*] - %2</translation>
+    </message>
+</context>
+<context>
     <name>ApplicationFile</name>
     <message>
         <source>&quot;%1&quot; is missing or not an object</source>
@@ -138,6 +153,18 @@
     <message>
         <source>it cannot be read (%1)</source>
         <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it is not valid UTF-8 text (byte %1)</source>
+        <translation>sie ist kein gültiger UTF-8-Text (Byte %1)</translation>
+    </message>
+    <message>
+        <source>the key &quot;%1&quot; is given twice in one object</source>
+        <translation>der Schlüssel „%1“ steht zweimal in einem Objekt</translation>
+    </message>
+    <message>
+        <source>the file is write-protected</source>
+        <translation>die Datei ist schreibgeschützt</translation>
     </message>
 </context>
 <context>
@@ -448,16 +475,8 @@
         <translation>die Datei existiert</translation>
     </message>
     <message>
-        <source>written, but its folder could not be synced: %1</source>
-        <translation>geschrieben, aber ihr Ordner konnte nicht synchronisiert werden: %1</translation>
-    </message>
-    <message>
         <source>the file name is empty</source>
         <translation>der Dateiname ist leer</translation>
-    </message>
-    <message>
-        <source>the file name is not valid UTF-8</source>
-        <translation>der Dateiname ist kein gültiges UTF-8</translation>
     </message>
     <message>
         <source>it is a symbolic link</source>
@@ -474,6 +493,14 @@
     <message>
         <source>cannot create a file in its folder: %1</source>
         <translation>in ihrem Ordner kann keine Datei angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>the file is in place, but its folder could not be synced (%1): whether it survives a system crash is not known</source>
+        <translation>die Datei ist an ihrem Platz, aber ihr Ordner konnte nicht synchronisiert werden (%1): ob sie einen Systemabsturz übersteht, ist nicht bekannt</translation>
+    </message>
+    <message>
+        <source>the file name holds a NUL or a broken character</source>
+        <translation>der Dateiname enthält ein NUL oder ein ungültiges Zeichen</translation>
     </message>
 </context>
 <context>
@@ -1273,6 +1300,14 @@
         <source>the print system took no job</source>
         <translation>das Drucksystem hat keinen Auftrag angenommen</translation>
     </message>
+    <message>
+        <source>no print server can be reached (%1)</source>
+        <translation>kein Druckserver erreichbar (%1)</translation>
+    </message>
+    <message>
+        <source>the print system has no printer</source>
+        <translation>das Drucksystem hat keinen Drucker</translation>
+    </message>
 </context>
 <context>
     <name>SizeBatch</name>
@@ -1324,10 +1359,6 @@
         <translation>%1 &apos;%2&apos;: kann nicht geschrieben werden: %3</translation>
     </message>
     <message>
-        <source>--json: a batch writes CSV</source>
-        <translation>--json: ein Stapel schreibt CSV</translation>
-    </message>
-    <message>
         <source>--chart: a batch writes no chart</source>
         <translation>--chart: ein Stapel schreibt kein Diagramm</translation>
     </message>
@@ -1358,6 +1389,18 @@
     <message>
         <source>out of memory</source>
         <translation>kein Speicher mehr</translation>
+    </message>
+    <message>
+        <source>--%1: a batch writes CSV</source>
+        <translation>--%1: ein Stapel schreibt CSV</translation>
+    </message>
+    <message>
+        <source>--compare: the JSON report compares the sizes itself</source>
+        <translation>--compare: der JSON-Bericht vergleicht die Größen selbst</translation>
+    </message>
+    <message>
+        <source>%1 &apos;%2&apos;: %3</source>
+        <translation>%1 &apos;%2&apos;: %3</translation>
     </message>
     <message>
         <source>Usage: tarnwick-size --series HK|LK [options]
@@ -1420,6 +1463,10 @@ Options:
   --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
                           saves it; not when the input is rejected
   --json                  one JSON object instead of the readable report
+  --compare               after the readable report, all six sizes side by side (drops,
+                          limits, margins in percent, nominal flow and the share of it used,
+                          every failing reason, the numbers of each suitable size) and, when no
+                          size is suitable, what would fit
   --chart FILE            also write the pressure-drop chart of the calculations dialog for this
                           application to FILE: SVG, or PNG for a name ending in .png; the chosen
                           size is emphasised (none when no size is suitable)
@@ -1441,12 +1488,23 @@ with a full stop as the decimal separator.
 Output:
   A readable report on standard output. With --json one object: series, units, pressure_unit,
   mode, oil, grade, hot_temp, cold_temp (null in viscosity mode), hot_viscosity, cold_viscosity,
-  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts and table:
+  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts, table:
   the base-line, operating and start-up rows of viscosity, multiplier, element, housing and
-  assembly drop), recommended_size, chosen_size (0 for none), part_number, element_number,
-  operating_drop, start_up_drop (null for none), order_allowed and messages (advisories of the
-  limits, then what the window shows after the search). Pressures are in bar or psi, as the
-  unit system in force. Rejected input gives the window&apos;s messages in its order: one a line on
+  assembly drop, operating_margin and start_up_margin: what is left of each limit as a fraction
+  of it, below 0 above the limit, nominal_flow in l/min or gal/min, and reasons: every failing
+  verdict, flow_too_high, operating_too_high, start_up_too_high), recommended_size, chosen_size
+  (0 for none), part_number, element_number, operating_drop, start_up_drop (null for none),
+  order_allowed, messages (advisories of the limits, then what the window shows after the
+  search) and alternatives (empty unless no size is suitable: each a change that makes one
+  suitable, smallest size first, then the lower flows; kind media with media and micron, limits
+  with hot_limit, cold_limit, hot_above_recommendation and cold_above_recommendation, cold_temp
+  with cold_temp, or flow with flow; change in words; and size, code, part_number,
+  element_number, operating_drop and start_up_drop of the size it gives). Pressures are in bar
+  or psi, as the unit system in force.
+
+  Example, the sizes compared for an enquiry that no size suits:
+    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \
+                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window&apos;s messages in its order: one a line on
   standard error, or {&quot;errors&quot;: [...]} on standard output with --json.
 
 Exit status:
@@ -1462,7 +1520,10 @@ Exit status:
   put in place (each replacing its file whole) only after the report has gone out: when any
   cannot be made or written, or the status is 3, no file is changed. A file --open cannot
   take gives status 2 with the reason. Should the last step, putting a file
-  in place, fail after the report, standard error says so and the status is 2.
+  in place, fail after the report, standard error says so and the status is 2. When
+  the file is in place but its folder cannot be synced (so whether it survives a system
+  crash is not known), standard error says that and the status stays. An empty name
+  (--order-form &apos;&apos;, --save &apos;&apos;) is refused with status 2.
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -1472,23 +1533,29 @@ Batch:
   closing quote (&quot;12&quot;5) is rejected. Each input row gives one output row, in order; the rows go
   out in blocks, and at once whenever no more input is at hand:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message
-  status is ok, no-filter, refused or rejected; message holds the messages, joined by &quot;; &quot;.
+    cold_viscosity,operating_drop,start_up_drop,message,alternative
+  status is ok, no-filter, refused or rejected; message holds the messages, joined by &quot;; &quot;;
+  alternative, on a no-filter row, the first change --compare lists and the part number it
+  gives (&quot;Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1&quot;), empty when none fits.
   An order-form column names the PDF of each row&apos;s order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, &apos;.&apos; or &apos;..&apos;, a name
-  through a symbolic link, the input or output file, the program&apos;s own files, a name an
-  earlier row used, and an existing file without --overwrite are refused for that row. A
+  through a symbolic link, a name with a control character or a bidirectional control, the
+  input or output file, the program&apos;s own files and settings files (in the program&apos;s folder
+  every name they have there, the file there or not), a name an earlier row used, and an
+  existing file without --overwrite are refused for that row. A
   row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
-  line end; a row that does not end within 1 GiB stops the batch with status 2. Input in
+  end (the first line end outside quotes: one record is one row, whatever it holds); a row
+  that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
   rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
-Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
-the other control characters, \u009b for those from U+0080 to U+009F.
+File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
+the input escaped: \0 for NUL, \t, \n and \r, \x1b for the other control characters, \u009b for
+those from U+0080 to U+009F, and \xe9 for a byte of a file name that is not UTF-8.
 </source>
         <translation>Aufruf: tarnwick-size --series HK|LK [Optionen]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
@@ -1555,6 +1622,10 @@ Optionen:
   --save FILE             zusätzlich die ausgelegte Anwendung als FILE (.brennmoor) speichern,
                           wie Tarnwick sie speichert; nicht bei abgelehnter Eingabe
   --json                  ein JSON-Objekt statt des lesbaren Berichts
+  --compare               nach dem lesbaren Bericht alle sechs Größen nebeneinander
+                          (Differenzdrücke, Grenzen, Reserven in Prozent, Nenndurchfluss und
+                          sein genutzter Anteil, jeder Ablehnungsgrund, die Nummern jeder
+                          geeigneten Größe) und, wenn keine Größe geeignet ist, was passen würde
   --chart FILE            zusätzlich das Differenzdruck-Diagramm des Dialogs der Berechnungen
                           für diese Anwendung in FILE schreiben: SVG, oder PNG für einen Namen
                           auf .png; die gewählte Größe ist hervorgehoben (keine, wenn keine Größe
@@ -1579,13 +1650,26 @@ Ausgabe:
   Ein lesbarer Bericht auf der Standardausgabe. Mit --json ein Objekt: series, units,
   pressure_unit, mode, oil, grade, hot_temp, cold_temp (null im Viskositätsmodus),
   hot_viscosity, cold_viscosity, flow, hot_limit, cold_limit, sizes (sechs, jede mit size, code,
-  den drei Urteilen und table: die Zeilen Grundwert, Betrieb und Anfahren von Viskosität, Faktor,
-  Element-, Gehäuse- und Gesamt-Differenzdruck), recommended_size, chosen_size (0 für keine),
-  part_number, element_number, operating_drop, start_up_drop (null für keine), order_allowed und
-  messages (Hinweise zu den Grenzen, dann was das Fenster nach der Suche zeigt). Drücke sind in
-  bar oder psi, je nach geltendem Einheitensystem. Abgelehnte Eingabe ergibt die Meldungen des
-  Fensters in seiner Reihenfolge: eine je Zeile auf der Standardfehlerausgabe, oder
-  {&quot;errors&quot;: [...]} auf der Standardausgabe mit --json.
+  den drei Urteilen, table: die Zeilen Grundwert, Betrieb und Anfahren von Viskosität, Faktor,
+  Element-, Gehäuse- und Gesamt-Differenzdruck, operating_margin und start_up_margin: was von
+  jeder Grenze bleibt, als Anteil an ihr, unter 0 über der Grenze, nominal_flow in l/min oder
+  gal/min, und reasons: jedes nicht erfüllte Urteil, flow_too_high, operating_too_high,
+  start_up_too_high), recommended_size, chosen_size (0 für keine), part_number, element_number,
+  operating_drop, start_up_drop (null für keine), order_allowed, messages (Hinweise zu den
+  Grenzen, dann was das Fenster nach der Suche zeigt) und alternatives (leer, außer wenn keine
+  Größe geeignet ist: jede eine Änderung, die eine geeignet macht, kleinste Größe zuerst, dann
+  die kleineren Durchflüsse; kind media mit media und micron, limits mit hot_limit, cold_limit,
+  hot_above_recommendation und cold_above_recommendation, cold_temp mit cold_temp, oder flow mit
+  flow; change in Worten; und size, code, part_number, element_number, operating_drop und
+  start_up_drop der Größe, die sie ergibt). Drücke sind in bar oder psi, je nach geltendem
+  Einheitensystem.
+
+  Beispiel, die Größen verglichen für eine Anfrage, zu der keine Größe passt:
+    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \
+                  --media G --micron 10 --indicator M --indicator-pos 1 --compare
+
+  Abgelehnte Eingabe ergibt die Meldungen des Fensters in seiner Reihenfolge: eine je Zeile auf
+  der Standardfehlerausgabe, oder {&quot;errors&quot;: [...]} auf der Standardausgabe mit --json.
 
 Exit-Status:
   0  eine geeignete Größe wurde gefunden und darf bestellt werden
@@ -1603,7 +1687,10 @@ Exit-Status:
   nachdem der Bericht hinaus ist: kann eines nicht erstellt oder geschrieben werden, oder ist der
   Status 3, wird keine Datei geändert. Eine Datei, die --open nicht nehmen kann, ergibt Status 2
   mit dem Grund. Schlägt der letzte Schritt, das Setzen einer Datei an ihren Platz, nach dem
-  Bericht fehl, sagt die Standardfehlerausgabe es, und der Status ist 2.
+  Bericht fehl, sagt die Standardfehlerausgabe es, und der Status ist 2. Ist die Datei an ihrem
+  Platz, kann ihr Ordner aber nicht synchronisiert werden (ob sie einen Systemabsturz übersteht,
+  ist dann nicht bekannt), sagt die Standardfehlerausgabe das, und der Status bleibt. Ein leerer
+  Name (--order-form &apos;&apos;, --save &apos;&apos;) wird mit Status 2 abgelehnt.
 
 Stapel:
   Die erste CSV-Zeile benennt die Spalten nach den langen Optionen ohne Striche (series, oil,
@@ -1614,30 +1701,41 @@ Stapel:
   abgelehnt. Jede Eingabezeile ergibt eine Ausgabezeile, in Reihenfolge; die Zeilen gehen in
   Blöcken hinaus, und sofort, wann immer keine weitere Eingabe bereitsteht:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message
+    cold_viscosity,operating_drop,start_up_drop,message,alternative
   status ist ok, no-filter, refused oder rejected; message enthält die Meldungen, verbunden mit
-  &quot;; &quot;. Eine Spalte order-form nennt das PDF des Bestellformulars jeder Zeile (leer: keines), mit
+  &quot;; &quot;; alternative, in einer Zeile no-filter, die erste Änderung, die --compare nennt, und die
+  Bestellnummer, die sie ergibt (&quot;Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1&quot;), leer,
+  wenn keine passt. Eine Spalte order-form nennt das PDF des Bestellformulars jeder Zeile (leer: keines), mit
   den Spalten company, application und order-ref; nur ok-Zeilen bekommen eines, und eine Datei,
   die nicht geschrieben werden kann, macht ihre Zeile rejected; ein Stapel mit dieser Spalte wird
   von einem Thread ausgelegt, was auch immer --jobs sagt. Die Namen sind relativ zu
-  --order-form-dir; ein absoluter Name, &apos;.&apos; oder &apos;..&apos;, ein Name über einen symbolischen Link, die
-  Ein- oder Ausgabedatei, die eigenen Dateien des Programms, ein Name, den eine frühere Zeile
+  --order-form-dir; ein absoluter Name, &apos;.&apos; oder &apos;..&apos;, ein Name über einen symbolischen Link, ein
+  Name mit einem Steuerzeichen oder einer bidirektionalen Steuerung, die Ein- oder Ausgabedatei,
+  die eigenen Dateien und Einstellungsdateien des Programms (im Ordner des Programms jeder Name,
+  den sie dort haben, ob die Datei dort ist oder nicht), ein Name, den eine frühere Zeile
   benutzte, und eine vorhandene Datei ohne --overwrite werden für diese Zeile abgelehnt. Eine
   Zeile länger als 1 MiB oder mit mehr als 256 Feldern wird abgelehnt, und das Lesen geht an
-  ihrem Zeilenende weiter; eine Zeile, die nicht innerhalb von 1 GiB endet, beendet den Stapel
-  mit Status 2. Eingabe in UTF-16 oder UTF-32 wird mit Status 2 abgelehnt: bitte als UTF-8
+  ihrem Ende weiter (dem ersten Zeilenende außerhalb von Anführungszeichen: ein Datensatz ist
+  eine Zeile, was er auch enthält); eine Zeile, die nicht innerhalb von 1 GiB endet, beendet den
+  Stapel mit Status 2. Eingabe in UTF-16 oder UTF-32 wird mit Status 2 abgelehnt: bitte als UTF-8
   speichern. Eine abgelehnte Zeile beendet den Stapel nicht. Der Exit-Status ist 0, wenn jede
   Zeile ok ist, sonst der höchste Status seiner Zeilen (1 für no-filter oder refused, 2 für
   rejected); 2 ohne jede Ausgabezeile, wenn die Datei oder ihre Kopfzeile nicht gelesen werden
   kann; 3, wenn die Ausgabe nicht geschrieben werden kann.
 
-Meldungen zeigen Steuerzeichen aus der Eingabe maskiert: \0 für NUL, \t, \n und \r, \x1b für
-die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
+Dateinamen werden als die angegebenen Bytes genommen, UTF-8 oder nicht. Meldungen zeigen
+Steuerzeichen aus der Eingabe maskiert: \0 für NUL, \t, \n und \r, \x1b für die anderen
+Steuerzeichen, \u009b für die von U+0080 bis U+009F, und \xe9 für ein Byte eines Dateinamens,
+das kein UTF-8 ist.
 </translation>
     </message>
 </context>
 <context>
-    <name>SizeReport</name>
+    <name>SizeComparison</name>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
     <message>
         <source>flow above nominal flow</source>
         <translation>Durchfluss über Nenndurchfluss</translation>
@@ -1650,6 +1748,101 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
         <source>start-up drop above limit</source>
         <translation>Anfahr-Differenzdruck über Grenze</translation>
     </message>
+    <message>
+        <source>Filter media %1</source>
+        <translation>Filtermaterial %1</translation>
+    </message>
+    <message>
+        <source>Pressure limits hot %1, cold %2</source>
+        <translation>Druckgrenzen warm %1, kalt %2</translation>
+    </message>
+    <message>
+        <source>Cold temperature %1 %2</source>
+        <translation>Temperatur kalt %1 %2</translation>
+    </message>
+    <message>
+        <source>Flow rate %1 %2</source>
+        <translation>Durchfluss %1 %2</translation>
+    </message>
+    <message>
+        <source>hot limit above the recommendation of %1</source>
+        <translation>Grenze warm über der Empfehlung von %1</translation>
+    </message>
+    <message>
+        <source>cold limit above the recommendation of %1</source>
+        <translation>Grenze kalt über der Empfehlung von %1</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Operating drop</source>
+        <translation>Differenzdruck Betrieb</translation>
+    </message>
+    <message>
+        <source>Hot limit</source>
+        <translation>Grenze warm</translation>
+    </message>
+    <message>
+        <source>Operating margin</source>
+        <translation>Reserve Betrieb</translation>
+    </message>
+    <message>
+        <source>Start-up drop</source>
+        <translation>Differenzdruck Anfahren</translation>
+    </message>
+    <message>
+        <source>Cold limit</source>
+        <translation>Grenze kalt</translation>
+    </message>
+    <message>
+        <source>Start-up margin</source>
+        <translation>Reserve Anfahren</translation>
+    </message>
+    <message>
+        <source>Nominal flow</source>
+        <translation>Nenndurchfluss</translation>
+    </message>
+    <message>
+        <source>Flow share</source>
+        <translation>Durchflussanteil</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Part number</source>
+        <translation>Bestellnummer</translation>
+    </message>
+    <message>
+        <source>Element number</source>
+        <translation>Elementnummer</translation>
+    </message>
+    <message>
+        <source>recommended</source>
+        <translation>empfohlen</translation>
+    </message>
+    <message>
+        <source>suitable</source>
+        <translation>geeignet</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Note</source>
+        <translation>Hinweis</translation>
+    </message>
+</context>
+<context>
+    <name>SizeReport</name>
     <message>
         <source>suitable</source>
         <translation>geeignet</translation>
@@ -1809,6 +2002,18 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
     <message>
         <source>Message</source>
         <translation>Meldung</translation>
+    </message>
+    <message>
+        <source>Sizes compared</source>
+        <translation>Größen im Vergleich</translation>
+    </message>
+    <message>
+        <source>No change of media, limits, cold temperature or flow makes a size suitable.</source>
+        <translation>Keine Änderung von Filtermaterial, Grenzen, kalter Temperatur oder Durchfluss macht eine Größe geeignet.</translation>
+    </message>
+    <message>
+        <source>What would fit</source>
+        <translation>Was passen würde</translation>
     </message>
 </context>
 <context>
@@ -2268,6 +2473,10 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
         <source>The order form could not be saved as &quot;%1&quot;: %2</source>
         <translation>Das Bestellformular konnte nicht als „%1“ gespeichert werden: %2</translation>
     </message>
+    <message>
+        <source>The order form cannot be printed: %1. &quot;Save as PDF...&quot; keeps it as a file.</source>
+        <translation>Das Bestellformular kann nicht gedruckt werden: %1. „Als PDF speichern...“ bewahrt es als Datei.</translation>
+    </message>
 </context>
 <context>
     <name>TPressureLimitsDialog</name>
@@ -2318,6 +2527,11 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>%1 limit, %2</source>
+        <extracomment>The description of a pressure-limit field for a screen reader: its caption (&quot;Hot&quot; or &quot;Cold&quot;) and unit.</extracomment>
+        <translation>Grenze %1, %2</translation>
     </message>
 </context>
 <context>
@@ -2606,10 +2820,6 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
         <translation>%1, %2</translation>
     </message>
     <message>
-        <source>%1[*] - %2</source>
-        <translation>%1[*] - %2</translation>
-    </message>
-    <message>
         <source>Save Application As</source>
         <translation>Anwendung speichern unter</translation>
     </message>
@@ -2632,6 +2842,10 @@ die anderen Steuerzeichen, \u009b für die von U+0080 bis U+009F.
     <message>
         <source>°F</source>
         <translation>°F</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "conditions/oil.h"
 
+#include "kept_text.h"
+
 #include <QVarLengthArray>
 #include <QVector>
 
@@ -75,13 +77,19 @@ qint32 Viscosity(qint32 grade, qint32 temperature, UnitSystem units) {
   return static_cast<qint32>(known - 1);
 }
 
+QString IsoGradeText(qint32 grade) {
+  return QStringLiteral("ISO %1").arg(grade, 3);
+}
+
 const QStringList& OilList(OilBrand brand) {
   // Literal texts: copies of an entry share it without counting references. Product and grade
   // names, not translated: the record, the saved application and the order form keep them.
-  static const QStringList iso{QStringLiteral("ISO  22"), QStringLiteral("ISO  32"),
-                               QStringLiteral("ISO  46"), QStringLiteral("ISO  68"),
-                               QStringLiteral("ISO 100"), QStringLiteral("ISO 150"),
-                               QStringLiteral("ISO 220"), QStringLiteral("ISO 320")};
+  // The ISO entries are kept texts, shared alike.
+  static const QStringList iso = [] {
+    QStringList entries;
+    for (const qint32 grade : {22, 32, 46, 68, 100, 150, 220, 320}) entries << Kept(IsoGradeText(grade));
+    return entries;
+  }();
   static const QStringList ampol{
       QStringLiteral("Ampol Tecomma  22"),         QStringLiteral("Ampol Tecomma  32"),
       QStringLiteral("Ampol Tecomma  46"),         QStringLiteral("Ampol Tecomma  68"),

@@ -27,6 +27,9 @@ enum class OilBrand { ISO, Ampol, BP, Castrol, Mobil, Shell };
 inline constexpr std::array<OilBrand, 6> AllOilBrands{OilBrand::ISO,     OilBrand::Ampol, OilBrand::BP,
                                                       OilBrand::Castrol, OilBrand::Mobil, OilBrand::Shell};
 
+// The ISO list's text of a grade: "ISO", a blank and the grade right-aligned in three places
+// ("ISO  46", "ISO 320", "ISO 1000").
+[[nodiscard]] QString IsoGradeText(qint32 grade);
 // The entries of a brand's list, exact texts, in the order shown.
 [[nodiscard]] const QStringList& OilList(OilBrand brand);
 // The brand whose list starts with this letter (I, A, B, C, M, S); nullopt for any other.

@@ -4,6 +4,7 @@
 
 #include "engine/application_file.h"
 
+#include "engine/json_text.h"
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 #include "number_format.h"
@@ -15,9 +16,18 @@
 #include <QJsonObject>
 #include <QJsonParseError>
 #include <QJsonValue>
+#include <QVector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <type_traits>
+
+#include "brennmoor_version.h"
 
 namespace {
 
@@ -52,12 +62,18 @@ QString UnitsName(UnitSystem units) {
 
 // A field text as the file keeps it: a whole number within the field's range as a number (the
 // text being exactly that number), anything else as the text itself.
+// A text that reads as a whole number (leading blanks, zeros or a sign included) is that number,
+// as the checks read it.
 QJsonValue FieldValue(const QString& text, FieldRange range) {
-  bool ok = false;
-  const int number = text.toInt(&ok);
-  if (ok && QString::number(number) == text && number >= range.Lowest && number <= range.Highest)
-    return number;
+  int number = 0;
+  if (ReadInteger(text, number) && number >= range.Lowest && number <= range.Highest) return number;
   return text;
+}
+
+// A drop as the calculations dialog shows it in bar (four decimals), so that the file holds no
+// digits no one has seen.
+double ShownDrop(double bar) {
+  return FormatFixed(bar, 7, 4, u'.').toDouble();
 }
 
 QJsonObject Option(const QString& code, const QString& text) {
@@ -101,6 +117,7 @@ QJsonObject FileObject(const FilterApplication& application, const Record& recor
   QJsonObject file;
   file.insert(QStringLiteral("format"), QLatin1String(ApplicationFormatName));
   file.insert(QStringLiteral("version"), ApplicationFormatVersion);
+  file.insert(QStringLiteral("savedBy"), ApplicationFileProgram());
   file.insert(QStringLiteral("series"), SeriesName(series));
   file.insert(QStringLiteral("units"), UnitsName(application.Units));
   file.insert(
@@ -128,11 +145,12 @@ QJsonObject FileObject(const FilterApplication& application, const Record& recor
   file.insert(QStringLiteral("order"), QJsonObject{{QStringLiteral("company"), record.CompanyName},
                                                    {QStringLiteral("application"), record.ApplicationDesc},
                                                    {QStringLiteral("reference"), record.OrderReference}});
+  const SavedOutcome kept = AsSaved(outcome);  // an outcome made by hand may be unrounded
   file.insert(QStringLiteral("outcome"), QJsonObject{{QStringLiteral("size"), outcome.ChosenSize},
                                                      {QStringLiteral("partNumber"), outcome.PartNumber},
                                                      {QStringLiteral("elementNumber"), outcome.ElementNumber},
-                                                     {QStringLiteral("operatingDrop"), outcome.OperatingDrop},
-                                                     {QStringLiteral("startUpDrop"), outcome.StartUpDrop}});
+                                                     {QStringLiteral("operatingDrop"), kept.OperatingDrop},
+                                                     {QStringLiteral("startUpDrop"), kept.StartUpDrop}});
   return file;
 }
 
@@ -361,24 +379,17 @@ ApplicationRead Refused(const QString& name, const QString& what) {
   return read;
 }
 
-int ConvertTemperature(int t, UnitSystem to) {
-  if (to == UnitSystem::Metric) return ToCelsius(t, UnitSystem::UsCustomary);
-  return static_cast<int>(std::lround(t * 9.0 / 5.0 + 32.0));
-}
-
-int ConvertFlow(int q, UnitSystem to) {
-  if (to == UnitSystem::Metric)
-    return static_cast<int>(std::lround(ToMetricFlow(q, UnitSystem::UsCustomary)));
-  return static_cast<int>(std::lround(q / LitresPerUsGallon));
-}
-
-void Convert(QString& text, UnitSystem to, int (*convert)(int, UnitSystem)) {
-  bool ok = false;
-  const int value = text.toInt(&ok);
-  if (ok && QString::number(value) == text) text = QString::number(convert(value, to));
-}
-
 }  // namespace
+
+SavedOutcome AsSaved(SavedOutcome outcome) {
+  outcome.OperatingDrop = ShownDrop(outcome.OperatingDrop);
+  outcome.StartUpDrop = ShownDrop(outcome.StartUpDrop);
+  return outcome;
+}
+
+QString ApplicationFileProgram() {
+  return QStringLiteral("Brennmoor " BRENNMOOR_VERSION);
+}
 
 SavedOutcome OutcomeOf(const SeriesRecord& sized) {
   return std::visit(
@@ -390,7 +401,7 @@ SavedOutcome OutcomeOf(const SeriesRecord& sized) {
         outcome.ElementNumber = record.ElementNumber();
         outcome.OperatingDrop = record.OperatingDrop;
         outcome.StartUpDrop = record.StartUpDrop;
-        return outcome;
+        return AsSaved(outcome);
       },
       sized);
 }
@@ -405,10 +416,14 @@ QByteArray ApplicationFileBytes(const FilterApplication& application, const Save
 
 ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& name) {
   if (bytes.size() > ApplicationFileMaxBytes) return Refused(name, Tr::tr("it is larger than 1 MiB"));
+  if (const qsizetype invalid = FirstInvalidUtf8(bytes); invalid >= 0)
+    return Refused(name, Tr::tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError)
     return Refused(name, Tr::tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+  if (const std::optional<QString> key = DuplicateKey(bytes))
+    return Refused(name, Tr::tr("the key \"%1\" is given twice in one object").arg(*key));
   const QJsonObject file = document.object();
   if (!document.isObject() ||
       file.value(QStringLiteral("format")).toString() != QLatin1String(ApplicationFormatName))
@@ -447,32 +462,43 @@ ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& nam
 
 ApplicationRead ReadApplicationFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
-  const QFileInfo info(path);
-  if (!info.exists()) return Refused(name, Tr::tr("it does not exist"));
-  if (!info.isFile()) return Refused(name, Tr::tr("it is not a regular file"));
-  if (info.size() > ApplicationFileMaxBytes) return Refused(name, Tr::tr("it is larger than 1 MiB"));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly))
+  // Opened by the very bytes of its name (a name from the command line need not be UTF-8), and
+  // looked at as the file opened.
+  const QByteArray bytes = FileNameBytes(path);
+  const int fd = bytes.isEmpty() ? -1 : ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR)
+      return Refused(name, Tr::tr("it does not exist"));
+    return Refused(name, Tr::tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+  }
+  QFile file;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return Refused(name, Tr::tr("it is not a regular file"));
+  }
+  if (status.st_size > ApplicationFileMaxBytes) {
+    ::close(fd);
+    return Refused(name, Tr::tr("it is larger than 1 MiB"));
+  }
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
     return Refused(name, Tr::tr("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than allowed tells a file that grew since it was looked at.
-  const QByteArray bytes = file.read(ApplicationFileMaxBytes + 1);
+  const QByteArray content = file.read(ApplicationFileMaxBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return Refused(name, Tr::tr("it cannot be read (%1)").arg(file.errorString()));
-  return ReadApplicationBytes(bytes, name);
+  return ReadApplicationBytes(content, name);
 }
 
 FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                      const SavedOutcome& outcome) {
+  // A file the user has made read-only is one they meant to keep: the writer's rename would
+  // replace it all the same.
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status;
+  // (No write bit at all counts for the superuser too, whom access() lets write anything.)
+  if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+      ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))
+    return FileWriteResult{Tr::tr("the file is write-protected"), EACCES, QString()};
   return WriteFileWhole(path, ApplicationFileBytes(application, outcome));
-}
-
-FilterApplication ConvertedTo(const FilterApplication& application, UnitSystem units) {
-  FilterApplication converted = application;
-  if (application.Units == units) return converted;
-  converted.Units = units;
-  SuggestInputs& fields = converted.Fields;
-  Convert(fields.HotTempText, units, ConvertTemperature);
-  Convert(fields.ColdTempText, units, ConvertTemperature);
-  Convert(fields.FlowText, units, ConvertFlow);
-  return converted;
 }

@@ -1,5 +1,7 @@
 #include "engine/option_catalog.h"
 
+#include "engine/option_choices.h"
+
 #include <QCoreApplication>
 
 #include <array>
@@ -299,27 +301,26 @@ QStringList MediaFieldTexts(Series series) {
 QStringList IndicatorFieldTexts(Series series) {
   QStringList texts;
   if (series == Series::HighPressure) {
-    for (const HPIndicatorType& type : HPIndicatorTypes()) {
-      if (type.Code == u' ') {
-        texts << type.Text;
-        continue;
+    for (int type = 0; type < HPIndicatorTypes().size(); ++type) {
+      QList<int> voltages{-1};
+      if (HPIndicatorTakesVoltage(type)) {
+        voltages.clear();
+        for (int voltage = 0; voltage < HPVoltages().size(); ++voltage) voltages << voltage;
       }
-      QStringList withoutThermostop;
-      if (type.Code == u'P') {
-        for (const HPVoltage& voltage : HPVoltages()) withoutThermostop << type.Text + u' ' + voltage.Text;
-      } else {
-        withoutThermostop << type.Text;
+      for (const int voltage : voltages) {
+        texts << ChooseHPIndicator({type, voltage, false}).Text;
+        if (type > 0) texts << ChooseHPIndicator({type, voltage, true}).Text;
       }
-      for (const QString& text : withoutThermostop) texts << text << text + ThermostopSuffix;
     }
     return texts;
   }
-  for (const RLIndicatorType& type : RLIndicatorTypes()) {
-    if (type.Code == QStringLiteral(" ")) {
-      texts << type.Text;
+  for (int type = 0; type < RLIndicatorTypes().size(); ++type) {
+    if (!RLIndicatorNeedsPosition(type)) {
+      texts << ChooseRLIndicator({type, -1}).Text;
       continue;
     }
-    for (const RLPosition& position : RLPositions()) texts << type.Text + position.Suffix;
+    for (int position = 0; position < RLPositions().size(); ++position)
+      texts << ChooseRLIndicator({type, position}).Text;
   }
   return texts;
 }
@@ -327,7 +328,7 @@ QStringList IndicatorFieldTexts(Series series) {
 QStringList FeatureFieldTexts() {
   QStringList texts;
   for (int item = 0; item < LeakageOilItems().size(); ++item)
-    for (bool threaded : {false, true}) texts << FeatureDisplayText(item, threaded);
+    for (bool threaded : {false, true}) texts << ChooseRLFeatures({item, threaded}).Text;
   return texts;
 }
 

@@ -58,7 +58,6 @@ struct HPVoltage {
   QString Code;  // "024", "110", "220"
 };
 [[nodiscard]] const QVector<HPVoltage>& HPVoltages();
-inline const QString ThermostopSuffix = QStringLiteral(" with Thermostop");
 
 // --- Return-line indicator, features, connection size ------------------------------------------
 struct RLIndicatorType {
@@ -74,7 +73,8 @@ struct RLPosition {
 [[nodiscard]] const QVector<RLPosition>& RLPositions();
 // Leakage-oil items of the features dialog: "Not Required", "Position 1", "Filter Cover", "Position 2".
 [[nodiscard]] const QStringList& LeakageOilItems();
-// The features text of the window for a leakage-oil item (0..3) with or without threaded outlet.
+// The features text of the window for a leakage-oil item (0..3) with or without threaded outlet
+// (engine/option_choices.h gives it with the codes of the choice).
 [[nodiscard]] QString FeatureDisplayText(int leakageItem, bool threadedOutlet);
 
 struct ConnectionSizeChoice {
@@ -93,9 +93,8 @@ struct ConnectionSizeChoice {
 // window can make the field wide enough for the longest of them.
 // The media field: each media with each micron rating it allows (the field starts empty).
 [[nodiscard]] QStringList MediaFieldTexts(Series series);
-// The indicator field. High pressure: each type alone and with " with Thermostop", the type
-// "Electrical/Visual" only with one of its voltages. Return line: "No Indicator", and each
-// other type with each position suffix.
+// The indicator field: the text of every choice the indicator dialog of the series offers
+// (engine/option_choices.h).
 [[nodiscard]] QStringList IndicatorFieldTexts(Series series);
-// The additional-features field of the return line: the eight texts of FeatureDisplayText.
+// The additional-features field of the return line: the texts of the eight choices.
 [[nodiscard]] QStringList FeatureFieldTexts();

@@ -151,20 +151,24 @@ QToolButton* TSelectOil::BrandButton(OilBrand brand) const {
   return brandButtons_[static_cast<std::size_t>(brand)];
 }
 
+void TSelectOil::SetChosen(const OilChoice& oil) {
+  chosen_ = oil;
+}
+
 void TSelectOil::SetSelectedOil(const QString& oil) {
-  selectedOil_ = oil;
+  chosen_.Text = oil;
 }
 
 QString TSelectOil::SelectedOil() const {
-  return selectedOil_;
+  return chosen_.Text;
 }
 
 void TSelectOil::SetIsoText(const QString& grade) {
-  isoText_ = grade;
+  chosen_.Grade = grade.toInt();
 }
 
 QString TSelectOil::IsoText() const {
-  return isoText_;
+  return QString::number(chosen_.Grade);
 }
 
 void TSelectOil::ChooseBrand(OilBrand brand) {
@@ -188,7 +192,7 @@ void TSelectOil::OilListClick() {
     okBtn_->setEnabled(false);
     return;
   }
-  isoText_ = QString::number(GradeOfEntry(selected.front()->text()));
+  chosen_.Grade = ChooseOilEntry(selected.front()->text()).Grade;
   okBtn_->setEnabled(true);
 }
 
@@ -209,12 +213,12 @@ void TSelectOil::SelectEntry(const QString& text) {
 void TSelectOil::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;
-  if (selectedOil_.isEmpty()) {
+  if (chosen_.Text.isEmpty()) {
     ChooseBrand(OilBrand::ISO);
-  } else if (const std::optional<OilBrand> brand = BrandForLetter(selectedOil_.front())) {
+  } else if (const std::optional<OilBrand> brand = BrandForLetter(chosen_.Text.front())) {
     ChooseBrand(*brand);
   }
-  SelectEntry(selectedOil_);
+  SelectEntry(chosen_.Text);
   okBtn_->setEnabled(HasSelectedEntry());
   oilList_->setFocus();
 }
@@ -222,6 +226,6 @@ void TSelectOil::showEvent(QShowEvent* event) {
 void TSelectOil::OKBtnClick() {
   const QList<QListWidgetItem*> selected = oilList_->selectedItems();
   if (selected.isEmpty()) return;
-  selectedOil_ = selected.front()->text();
+  chosen_.Text = selected.front()->text();
   accept();
 }

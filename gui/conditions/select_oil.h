@@ -1,10 +1,12 @@
 #pragma once
 // The oil dialog: six brand buttons (ISO and five brands), the brand's list of entries, OK/Cancel.
-// Contract with a caller: write the oil field's text with SetSelectedOil() and the current grade
-// with SetIsoText(), show the dialog modally through Dialogs().Exec(), and on OK read
-// SelectedOil() and IsoText() (decimal text of the chosen grade). Cancel changes nothing.
+// Contract with a caller: give the oil field's text and the current grade with SetChosen(), show
+// the dialog modally through Dialogs().Exec(), and on OK read Chosen(). A click on an entry takes
+// its grade (engine/option_choices.h); confirming the preselected entry keeps the caller's grade.
+// Cancel changes nothing.
 
 #include "conditions/oil.h"
+#include "engine/option_choices.h"
 
 #include <QDialog>
 #include <array>
@@ -20,6 +22,9 @@ class TSelectOil : public QDialog {
  public:
   explicit TSelectOil(QWidget* parent = nullptr);
 
+  void SetChosen(const OilChoice& oil);
+  [[nodiscard]] const OilChoice& Chosen() const { return chosen_; }
+  // The chosen oil's parts, the grade as its decimal text.
   void SetSelectedOil(const QString& oil);
   [[nodiscard]] QString SelectedOil() const;
   void SetIsoText(const QString& grade);
@@ -39,8 +44,7 @@ class TSelectOil : public QDialog {
   void SelectEntry(const QString& text);
   [[nodiscard]] bool HasSelectedEntry() const;
 
-  QString selectedOil_;
-  QString isoText_;
+  OilChoice chosen_;
   bool selectingByCode_ = false;
   QButtonGroup* const brandGroup_;
   const std::array<QToolButton*, 6> brandButtons_;

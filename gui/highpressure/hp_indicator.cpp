@@ -1,6 +1,7 @@
 #include "highpressure/hp_indicator.h"
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "kit/dialogs.h"
 #include "kit/option_field.h"
 #include "kit/radio_group.h"
@@ -10,8 +11,6 @@
 #include <memory>
 
 namespace {
-
-constexpr int electricalVisual = 4;  // the one type that takes a voltage
 
 QStringList TypeTexts() {
   QStringList texts;
@@ -39,7 +38,7 @@ THPIndicator::THPIndicator(QWidget* parent)
 }
 
 bool THPIndicator::NeedsDetail(int typeIndex) const {
-  return typeIndex == electricalVisual;
+  return HPIndicatorTakesVoltage(typeIndex);
 }
 
 void THPIndicator::IndicatorTypeClick() {
@@ -66,19 +65,11 @@ bool EditHPIndicator(QWidget* parent, THPFilter& record, TOptionField* indicator
 
   if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
 
-  const int type = dialog->IndicatorType()->ItemIndex();
-  const int chosenVoltage = dialog->IndicatorVoltage()->ItemIndex();
-  // In steps, each a change of the field that the window sees: the type, then the voltage, then
-  // the thermostop.
-  if (type >= 0) {
-    indicatorField->SetSourceText(types.at(type).Text);
-    record.IndicatorCode = types.at(type).Code;
-  }
-  if (record.IndicatorCode == u'P' && chosenVoltage >= 0)
-    indicatorField->SetSourceText(indicatorField->SourceText() + u' ' + voltages.at(chosenVoltage).Text);
-  if (type > 0 && dialog->Thermostop()->isChecked())
-    indicatorField->SetSourceText(indicatorField->SourceText() + ThermostopSuffix);
-  record.HasThermostop = dialog->Thermostop()->isChecked();
-  record.VoltageCode = chosenVoltage >= 0 ? voltages.at(chosenVoltage).Code : QStringLiteral("   ");
+  const HPIndicatorCodes chosen =
+      ChooseHPIndicator({dialog->IndicatorType()->ItemIndex(), dialog->IndicatorVoltage()->ItemIndex(),
+                         dialog->Thermostop()->isChecked()});
+  // The codes first: each change of the field sees the record as chosen.
+  chosen.WriteTo(record);
+  for (const qsizetype step : chosen.FieldSteps) indicatorField->SetSourceText(chosen.Text.left(step));
   return true;
 }

@@ -13,6 +13,7 @@ class QAction;
 class QMenuBar;
 class QPrinter;
 class QScrollBar;
+class TPrintJobWatch;
 class TReportView;
 struct THPFilter;
 struct TRLFilter;
@@ -30,12 +31,19 @@ class TOrderFormWindow : public QDialog {
   // Device pixels per report unit, and the factor of the nominal font sizes, on the screen.
   [[nodiscard]] double CoordScale() const;
   [[nodiscard]] double FontScale() const;
+  // The window's outer width from its own geometry and its frame's: the frame counts only where it
+  // holds the window, since a window manager may report a frame not yet fitted to a new window.
+  [[nodiscard]] static int OuterWidth(const QRect& frame, const QRect& window);
   // The paint area under the menu bar (the window's client area).
   [[nodiscard]] QWidget* PaintArea() const;
 
   // Prints the page on `printer`: one portrait page titled "TRAVEK Filters", 1/300 inch per
   // report unit, fonts at their nominal sizes. False, after an error box, when printing failed.
+  // On a print queue the job is then watched for a few seconds, with Print disabled and Close
+  // waiting for the watch; a failure found then comes in an error box of its own.
   bool PrintReport(QPrinter& printer);
+  // True while a print job handed to a queue is watched.
+  [[nodiscard]] bool IsWatchingPrintJob() const { return jobWatch != nullptr; }
   // Writes the page as a one-page PDF. False, after an error box, when it could not be written.
   bool SaveReportPdf(const QString& path);
   // The file name offered by "Save as PDF...": the order reference, or "Order Form.pdf".
@@ -43,6 +51,9 @@ class TOrderFormWindow : public QDialog {
 
   // Paints the page (the paint area's paint handler).
   void PaintBox1Paint(QPainter& painter);
+
+  // Every way of closing (Close, the title bar, Escape) waits while a print job is watched.
+  void done(int result) override;
 
  protected:
   // outerHeight: the window's first height with its frame, title bar and menu bar.
@@ -61,16 +72,22 @@ class TOrderFormWindow : public QDialog {
   void FormActivate();
   void FormResize();
   void ScrollBar1Change();
+  // Scrolls the page so that the text row whose top edge is at y (report units) is in sight.
+  void ShowPageRow(int y);
   // Scrolls the page for a turn of the mouse wheel (angleDelta in eighths of a degree).
   void WheelScroll(int angleDelta);
   void Print1Click();
   void SavePdfClick();
   void Close1Click();
   void RebuildReport();
+  void PrintJobWatched(const QString& where, const QString& failure);
 
   const TSelectionRecord& selection;
   OrderReport report;
-  double wheelPositions = 0;  // the part of a scroll position that the wheel has turned so far
+  double paintedFontScale = 0;         // the font scale of the last paint
+  double wheelPositions = 0;           // the part of a scroll position that the wheel has turned so far
+  TPrintJobWatch* jobWatch = nullptr;  // the print job being watched, if any
+  int closeAsked = -1;                 // the result a close asked for during the watch, if any
   QMenuBar* const menuBar;
   TReportView* const PaintBox1;
   QScrollBar* const ScrollBar1;

@@ -1,6 +1,7 @@
 #include "returnline/return_line_form.h"
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "orderform/order_form_window.h"
 #include "returnline/rl_consize.h"
 #include "returnline/rl_feature.h"
@@ -26,8 +27,6 @@ SelectionFormSetup ReturnLineSetup() {
   setup.ReadOnlyFieldsTabStops = true;
   return setup;
 }
-
-const QChar StandardConnectionSize = u' ';
 
 }  // namespace
 
@@ -81,11 +80,7 @@ void TReturnLineForm::ShowSeriesInputs(const SuggestInputs& inputs) {
 }
 
 std::optional<int> TReturnLineForm::ConnectionSizeItemOf(const SeriesRecord& sized) const {
-  // The size characters of the question's items: the standard size (blank), then '1' and '2'.
-  const QChar size = std::get<TRLFilter>(sized).ConnectionSize();
-  for (int item = 0; item < 3; ++item)
-    if (ConnectionSizeCharacter(item) == size) return item;
-  return 0;
+  return ConnectionSizeItemFor(std::get<TRLFilter>(sized).ConnectionSize());
 }
 
 std::optional<int> TReturnLineForm::AskConnectionSize(const SuggestOutcome& outcome) {
@@ -94,12 +89,11 @@ std::optional<int> TReturnLineForm::AskConnectionSize(const SuggestOutcome& outc
 }
 
 void TReturnLineForm::ClearSeriesSuggestion() {
-  rlRecord.SetConnectionSize(StandardConnectionSize);
+  rlRecord.SetConnectionSize(ConnectionSizeCharacter(0));  // the standard size
 }
 
 void TReturnLineForm::ConnectComboChange() {
-  const QChar letter = ComboCode(ConnectionItems(Series::ReturnLine), Ui().ConnectCombo->SelectedIndex());
-  rlRecord.ConnectionCode = QString(letter) + StandardConnectionSize;
+  rlRecord.ConnectionCode = RLConnectionCode(Ui().ConnectCombo->SelectedIndex());
   FilterMaterialEditChange();
 }
 

@@ -1,6 +1,7 @@
 #include "returnline/rl_feature.h"
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "kit/dialogs.h"
 #include "kit/option_field.h"
 #include "kit/radio_group.h"
@@ -55,16 +56,10 @@ bool EditRLFeatures(QWidget* parent, TRLFilter& record, TOptionField* featureFie
 
   if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
 
-  const bool threaded = dialog->ThreadedOutletCB()->isChecked();
-  record.ThreadedOutlet = threaded ? u'G' : u' ';
-  const int leakage = qMax(notRequired, dialog->LeakageOilPosition()->ItemIndex());
-  if (leakage == notRequired) {
-    record.LeakageOil = u' ';
-    record.LeakagePos = u' ';
-  } else {
-    record.LeakageOil = u'L';
-    record.LeakagePos = RLPositions().at(leakage - 1).Code;
-  }
-  featureField->SetSourceText(FeatureDisplayText(leakage, threaded));
+  const RLFeatureCodes chosen =
+      ChooseRLFeatures({qMax(notRequired, dialog->LeakageOilPosition()->ItemIndex()),
+                        dialog->ThreadedOutletCB()->isChecked()});
+  chosen.WriteTo(record);
+  featureField->SetSourceText(chosen.Text);
   return true;
 }

@@ -1,6 +1,7 @@
 #include "returnline/rl_indicator.h"
 
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "kit/dialogs.h"
 #include "kit/option_field.h"
 #include "kit/radio_group.h"
@@ -37,7 +38,7 @@ TRLIndicator::TRLIndicator(QWidget* parent)
                        ButtonPlacement::RightColumn, parent) {}
 
 bool TRLIndicator::NeedsDetail(int typeIndex) const {
-  return typeIndex != 0;
+  return RLIndicatorNeedsPosition(typeIndex);
 }
 
 bool EditRLIndicator(QWidget* parent, TRLFilter& record, TOptionField* indicatorField) {
@@ -51,15 +52,10 @@ bool EditRLIndicator(QWidget* parent, TRLFilter& record, TOptionField* indicator
 
   if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
 
-  const QVector<RLPosition>& positions = RLPositions();
-  const int type = dialog->IndicatorType()->ItemIndex();
-  const int position = dialog->IndicatorPosition()->ItemIndex();
-  if (type >= 0) {
-    indicatorField->SetSourceText(types.at(type).Text);
-    record.IndicatorCode = types.at(type).Code;
-  }
-  if (position >= 0)
-    indicatorField->SetSourceText(indicatorField->SourceText() + positions.at(position).Suffix);
-  record.IndicatorPos = position >= 0 ? positions.at(position).Code : QChar(u' ');
+  const RLIndicatorCodes chosen =
+      ChooseRLIndicator({dialog->IndicatorType()->ItemIndex(), dialog->IndicatorPosition()->ItemIndex()});
+  // The codes first: each change of the field sees the record as chosen.
+  chosen.WriteTo(record);
+  for (const qsizetype step : chosen.FieldSteps) indicatorField->SetSourceText(chosen.Text.left(step));
   return true;
 }

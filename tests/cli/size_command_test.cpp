@@ -118,7 +118,7 @@ TEST(SizeCommand, WorkedHighPressureExampleAsJson) {
       "grade",         "hot_temp",    "cold_temp",      "hot_viscosity",  "cold_viscosity",
       "flow",          "hot_limit",   "cold_limit",     "sizes",          "recommended_size",
       "chosen_size",   "part_number", "element_number", "operating_drop", "start_up_drop",
-      "order_allowed", "messages"};
+      "order_allowed", "messages",    "alternatives"};
   QStringList keys = json.keys();
   QStringList sortedExpected = expectedKeys;
   keys.sort();
@@ -154,7 +154,20 @@ TEST(SizeCommand, WorkedHighPressureExampleAsJson) {
     EXPECT_TRUE(size.contains("flow_too_high") && size.contains("operating_too_high") &&
                 size.contains("start_up_too_high"));
     ASSERT_EQ(size["table"].toArray().size(), 3);
+    // Every failing verdict by its key's name, none for a suitable size.
+    QStringList reasons;
+    for (const char* key : {"flow_too_high", "operating_too_high", "start_up_too_high"})
+      if (size[QLatin1String(key)].toBool()) reasons << QLatin1String(key);
+    QStringList listed;
+    for (const QJsonValue& reason : size["reasons"].toArray()) listed << reason.toString();
+    EXPECT_EQ(listed, reasons);
   }
+  // HK 014: 0.5147 of the 1.0 bar hot limit and 3.7547 of the 4.0 bar cold limit; 60 l/min nominal.
+  const QJsonObject first = sizes[0].toObject();
+  EXPECT_NEAR(first["operating_margin"].toDouble(), 1 - 0.5146875, 1e-12);
+  EXPECT_NEAR(first["start_up_margin"].toDouble(), (4 - 3.7546875) / 4, 1e-12);
+  EXPECT_DOUBLE_EQ(first["nominal_flow"].toDouble(), 60);
+  EXPECT_TRUE(json["alternatives"].toArray().isEmpty()) << "a size fits";
   const double expected[3][5] = {{30, 1, 0.36, 0.1546875, 0.5146875},
                                  {30, 1, 0.36, 0.1546875, 0.5146875},
                                  {300, 10, 3.6, 0.1546875, 3.7546875}};
@@ -253,6 +266,44 @@ TEST(SizeCommand, HighPressureIndicatorWithVoltageAndThermostop) {
                                "--indicator", "P", "--voltage", "024", "--thermostop", "--json"});
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
   EXPECT_EQ(run.Json()["part_number"].toString(), "HK 030 A10 B-TB/OPT024");
+}
+
+// The report's option lines: what each choice of an option dialog makes the field show.
+TEST(SizeCommand, OptionChoicesGiveTheFieldTexts) {
+  const QStringList hp{"--series", "HK", "--flow", "45", "--media", "A", "--micron", "10"};
+  const QStringList lk{"--series", "LK", "--flow", "150", "--media", "D", "--micron", "10"};
+  const struct {
+    QStringList Arguments;
+    const char* Caption;
+    const char* Value;
+  } cases[] = {
+      {hp, "Indicator", "No Indicator"},
+      {hp + QStringList{"--indicator", "V", "--thermostop"}, "Indicator", "Visual Indicator with Thermostop"},
+      {hp + QStringList{"--indicator", "P", "--voltage", "220"}, "Indicator",
+       "Electrical/Visual 220/240 V AC"},
+      {hp + QStringList{"--indicator", "P", "--voltage", "110", "--thermostop"}, "Indicator",
+       "Electrical/Visual 110 V AC with Thermostop"},
+      {lk + QStringList{"--indicator", "M", "--indicator-pos", "cover"}, "Indicator",
+       "Pressure Gauge - Filter Cover"},
+      {lk + QStringList{"--indicator", "G 42", "--indicator-pos", "2"}, "Indicator",
+       "Limit Switch 42V - Position 2"},
+      {lk, "Add. features", "None"},
+      {lk + QStringList{"--leakage", "1", "--threaded-outlet"}, "Add. features",
+       "Threaded & Lkge Oil Connect (Pos 1)"},
+      {lk + QStringList{"--leakage", "cover"}, "Add. features", "Leakage Oil Connection (Filter Cover)"},
+      {QStringList{"--series", "LK", "--grade", "68", "--hot-temp", "40", "--cold-temp", "40", "--flow",
+                   "150", "--media", "D", "--micron", "10"},
+       "Oil", "ISO  68 (ISO grade 68), hot 40 \u00b0C, cold 40 \u00b0C"},
+  };
+  for (const auto& c : cases) {
+    const ToolRun run = RunTool(c.Arguments, {}, QStringLiteral("en_GB.UTF-8"));
+    ASSERT_EQ(run.Status, 0) << c.Arguments.join(u' ').toStdString() << "\n" << run.Err.toStdString();
+    const QString caption = QString::fromLatin1(c.Caption).leftJustified(14);
+    QString value;
+    for (const QString& line : run.Out.split(u'\n'))
+      if (line.startsWith(caption)) value = line.mid(caption.size());
+    EXPECT_EQ(value.toStdString(), std::string(c.Value)) << c.Arguments.join(u' ').toStdString();
+  }
 }
 
 TEST(SizeCommand, SaeFlangeOnASmallSizeIsRefused) {
@@ -580,7 +631,7 @@ TEST(SizeCommand, HelpAndVersion) {
 
 const QString BatchHeader =
     "row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,"
-    "cold_viscosity,operating_drop,start_up_drop,message";
+    "cold_viscosity,operating_drop,start_up_drop,message,alternative";
 
 TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   QTemporaryFile file;
@@ -601,7 +652,7 @@ TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   const QList<QStringList> rows = ParseCsv(run.Out);
   ASSERT_EQ(rows.size(), 8) << run.Out.toStdString();
   EXPECT_EQ(rows[0].join(u','), BatchHeader);
-  for (const QStringList& row : rows) ASSERT_EQ(row.size(), 11) << row.join(u'|').toStdString();
+  for (const QStringList& row : rows) ASSERT_EQ(row.size(), 12) << row.join(u'|').toStdString();
 
   EXPECT_EQ(rows[1][0], "1");
   EXPECT_EQ(rows[1][1], "ok");

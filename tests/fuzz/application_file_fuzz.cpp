@@ -3,7 +3,8 @@
 // Properties:
 // - the reader never crashes, and a refusal names the file and says why;
 // - an accepted file, written again, reads back as the same application and outcome, and writing
-//   that once more gives the same bytes;
+//   that once more gives the same bytes (drops are written as shown, so a file made by hand
+//   with more digits reads back with its drops rounded);
 // - an accepted file converted to the other unit system and back reads as a valid application.
 
 #include "fuzz_support.h"
@@ -32,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(again.Ok(), "a written file is read back", again.Problem);
   Require(again.Saved->Application == saved.Application, "the application round-trips",
           QString::fromUtf8(written));
-  Require(again.Saved->Outcome == saved.Outcome, "the outcome round-trips", QString::fromUtf8(written));
+  Require(again.Saved->Outcome == AsSaved(saved.Outcome), "the outcome round-trips as stored",
+          QString::fromUtf8(written));
   Require(ApplicationFileBytes(again.Saved->Application, again.Saved->Outcome) == written,
           "writing the same application gives the same bytes");
 

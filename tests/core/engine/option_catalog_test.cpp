@@ -1,4 +1,5 @@
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 

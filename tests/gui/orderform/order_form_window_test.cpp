@@ -10,6 +10,7 @@
 #include "support/sample_application.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -121,6 +122,25 @@ TEST_P(OrderFormWindowTest, ScalesThePageToTheClientWidth) {
   EXPECT_EQ(window->ScrollOffset(), 105);
 }
 
+// The outer width that sets the page's font scale counts the frame only where it holds the
+// window: a window manager's frame not yet fitted to a new window gives the window's own width,
+// never a width of a few pixels (1-pixel text) or none.
+TEST(OrderFormOuterWidth, CountsTheFrameOnlyWhereItHoldsTheWindow) {
+  const struct {
+    const char* what;
+    QRect frame, window;
+    int outer;
+  } cases[] = {
+      {"classic frame", {100, 80, 493, 482}, {104, 99, 485, 455}, 493},
+      {"thin frame", {387, 225, 487, 480}, {388, 245, 485, 455}, 487},
+      {"no frame", {0, 0, 485, 455}, {0, 0, 485, 455}, 485},
+      {"frame not yet placed", {0, 0, 60, 40}, {388, 245, 485, 455}, 485},
+      {"frame narrower than the window", {388, 225, 80, 480}, {388, 245, 485, 455}, 485},
+      {"empty frame", {}, {388, 245, 485, 455}, 485},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TOrderFormWindow::OuterWidth(c.frame, c.window), c.outer) << c.what;
+}
+
 TEST_P(OrderFormWindowTest, AWindowAsTallAsThePageTakesThePageHeightAndHidesTheScrollBar) {
   ScrollBar()->setValue(40);
   SetClientSize(300, 600);
@@ -206,12 +226,27 @@ TEST_P(OrderFormWindowTest, CloseEndsTheWindow) {
   EXPECT_FALSE(window->isVisible());
 }
 
-TEST_P(OrderFormWindowTest, CancelInThePrintDialogPrintsNothing) {
-  fake.QueueAnswer(AnswerWith(ResultCancel));
+// The tests run with CUPS_SERVER on a socket where no server listens (tests/gui/CMakeLists.txt):
+// Qt's print dialog would offer only "Print to File" and write print.pdf into the current folder.
+// Print says why it cannot print instead, before any dialog; nothing is written. (The dialog with
+// a real queue, and Cancel in it, are in order_form_cups_print_test.cpp.)
+TEST_P(OrderFormWindowTest, WithoutAPrintServerPrintSaysSoAndWritesNoFile) {
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  fake.QueueAnswer(AnswerWith(ResultOk));
   window->findChild<QAction*>("Print1")->trigger();
-  EXPECT_EQ(fake.dialogTitles.size(), 1);
-  EXPECT_TRUE(fake.messages.isEmpty());
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(fake.TakeUnusedAnswers(), 1) << "no print dialog";
+  EXPECT_TRUE(fake.dialogTitles.isEmpty());
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_EQ(fake.messages[0].Text, "The order form cannot be printed: no print server can be reached (" +
+                                       qEnvironmentVariable("CUPS_SERVER") +
+                                       "). \"Save as PDF...\" keeps it as a file.");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->findChild<QAction*>("Print1")->isEnabled());
+  QDir::setCurrent(previous);
 }
 
 // The text of a PDF, by poppler's pdftotext, or its page count and title by pdfinfo.

@@ -2,6 +2,7 @@
 
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"
+#include "engine/option_choices.h"
 #include "engine/pressure_drop.h"
 #include "number_format.h"
 #include "highpressure/high_pressure_form.h"
