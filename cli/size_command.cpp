@@ -2,6 +2,7 @@
 
 #include "command_output.h"
 #include "compare_report.h"
+#include "engine/application_file.h"
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
@@ -94,10 +95,15 @@ Options:
   --open FILE|-           size a saved application (.brennmoor; - for standard input): its
                           values stand for the options not given, and an option given replaces
                           the file's value (with --oil or --grade the oil, with a viscosity the
-                          viscosities, with --media the media and micron); its numbers are
-                          converted when --units names the other unit system
-  --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
-                          saves it; not when the input is rejected
+                          oil and that viscosity, with --media the media and micron); its
+                          numbers are converted when --units names the other unit system. Sized
+                          as saved (no option but --units, --order-form and the order details),
+                          it keeps the size saved as chosen while that is suitable, and the
+                          report says when the part number or the drops differ from the saved
+                          ones; a saved connection size holds for its filter size only
+  --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
+                          saves it; not when the input is rejected, nor over a write-protected
+                          file; - writes it to standard output in place of the report
   --json                  one JSON object instead of the readable report
   --compare               after the readable report, all six sizes side by side (drops,
                           limits, margins in percent, nominal flow and the share of it used,
@@ -223,6 +229,71 @@ QString CannotWrite(const char* option, const QString& path, const QString& reas
   return Tr::tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
+// The rules of which options go together, for a batch and for one application: each names
+// when it is broken and what is said; the first broken one, in this order, is the refusal.
+struct Usage {
+  const CommandLine& Line;
+  const QStringList& Arguments;
+  bool Json;  // --json among the arguments, as the refusal is given
+};
+
+struct UsageRule {
+  bool (*Broken)(const Usage& usage);
+  QString (*Refusal)(const Usage& usage);
+};
+
+QLatin1String NameOf(bool first, const char* ifFirst, const char* otherwise) {
+  return QLatin1String(first ? ifFirst : otherwise);
+}
+
+const UsageRule BatchRules[] = {
+    {[](const Usage& u) { return u.Line.Json || u.Line.Compare; },
+     [](const Usage& u) {
+       return Tr::tr("--%1: a batch writes CSV").arg(NameOf(u.Line.Json, "json", "compare"));
+     }},
+    {[](const Usage& u) { return u.Line.ChartPath.has_value(); },
+     [](const Usage&) { return Tr::tr("--chart: a batch writes no chart"); }},
+    {[](const Usage& u) { return u.Line.OpenPath || u.Line.SavePath; },
+     [](const Usage& u) {
+       return Tr::tr("--%1: a batch reads and writes CSV")
+           .arg(NameOf(u.Line.OpenPath.has_value(), "open", "save"));
+     }},
+    {[](const Usage& u) { return !u.Line.Values.isEmpty(); },
+     [](const Usage& u) {
+       return Tr::tr("--%1: with --batch the options are columns of the CSV file")
+           .arg(u.Line.Values.firstKey());
+     }},
+};
+
+const UsageRule SingleRules[] = {
+    {[](const Usage& u) { return u.Line.OrderFormDir || u.Line.Overwrite; },
+     [](const Usage& u) {
+       return Tr::tr("--%1: only for a batch's order-form column")
+           .arg(NameOf(u.Line.OrderFormDir.has_value(), "order-form-dir", "overwrite"));
+     }},
+    {[](const Usage& u) { return u.Line.Jobs.has_value(); },
+     [](const Usage&) { return Tr::tr("--jobs: only a batch is sized by several threads"); }},
+    {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-" && u.Line.Json; },
+     [](const Usage&) {
+       return Tr::tr("--save -: standard output holds the saved application, not the JSON report");
+     }},
+    {[](const Usage& u) { return u.Line.Compare && u.Json; },
+     [](const Usage&) { return Tr::tr("--compare: the JSON report compares the sizes itself"); }},
+    {[](const Usage& u) { return u.Line.ChartPath && !ChartFileNameAccepted(*u.Line.ChartPath); },
+     [](const Usage& u) {
+       return Tr::tr("--chart '%1': the file name must end in .svg or .png").arg(*u.Line.ChartPath);
+     }},
+    {[](const Usage& u) { return u.Arguments.isEmpty(); },
+     [](const Usage&) { return Tr::tr("--series is required (HK or LK)"); }},
+};
+
+template <std::size_t N>
+std::optional<QString> FirstBrokenRule(const UsageRule (&rules)[N], const Usage& usage) {
+  for (const UsageRule& rule : rules)
+    if (rule.Broken(usage)) return rule.Refusal(usage);
+  return std::nullopt;
+}
+
 int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err,
                CommandFiles& files) {
   std::string& out = output.Buffer();
@@ -242,47 +313,16 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   const UnitSystem defaultUnits = UnitSystemOfLocale();
   if (line.BatchPath) {
-    QString problem;
-    if (line.Json || line.Compare)
-      problem = Tr::tr("--%1: a batch writes CSV")
-                    .arg(line.Json ? QLatin1String("json") : QLatin1String("compare"));
-    else if (line.ChartPath)
-      problem = Tr::tr("--chart: a batch writes no chart");
-    else if (line.OpenPath || line.SavePath)
-      problem = Tr::tr("--%1: a batch reads and writes CSV")
-                    .arg(line.OpenPath ? QLatin1String("open") : QLatin1String("save"));
-    else if (!line.Values.isEmpty())
-      problem =
-          Tr::tr("--%1: with --batch the options are columns of the CSV file").arg(line.Values.firstKey());
-    if (!problem.isEmpty()) {
-      ReportUsageError(problem, false, out, err);
+    // A batch's refusals go to standard error: it writes CSV, never JSON.
+    if (const std::optional<QString> refusal = FirstBrokenRule(BatchRules, Usage{line, arguments, json})) {
+      ReportUsageError(*refusal, false, out, err);
       return ExitRejected;
     }
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
                     BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
   }
-  if (line.OrderFormDir || line.Overwrite) {
-    ReportUsageError(
-        Tr::tr("--%1: only for a batch's order-form column")
-            .arg(line.OrderFormDir ? QLatin1String("order-form-dir") : QLatin1String("overwrite")),
-        json, out, err);
-    return ExitRejected;
-  }
-  if (line.Jobs) {
-    ReportUsageError(Tr::tr("--jobs: only a batch is sized by several threads"), json, out, err);
-    return ExitRejected;
-  }
-  if (line.Compare && json) {
-    ReportUsageError(Tr::tr("--compare: the JSON report compares the sizes itself"), json, out, err);
-    return ExitRejected;
-  }
-  if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
-    ReportUsageError(Tr::tr("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath),
-                     json, out, err);
-    return ExitRejected;
-  }
-  if (arguments.isEmpty()) {
-    ReportUsageError(Tr::tr("--series is required (HK or LK)"), json, out, err);
+  if (const std::optional<QString> refusal = FirstBrokenRule(SingleRules, Usage{line, arguments, json})) {
+    ReportUsageError(*refusal, json, out, err);
     return ExitRejected;
   }
 
@@ -303,6 +343,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   if (line.OpenPath) TakeFileFields(opened, line.Values, request);
   SizeResult result;
   Size(request, result);
+  if (line.OpenPath) NoteChangedOutcome(opened, result);
   QByteArray pdf;
   MakeRequestedOrderForm(options, request, result, pdf);
   if (result.State == Status::Rejected) {
@@ -347,10 +388,18 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return fail(CannotWrite(files.Chart.Option, files.Chart.Path, written.Reason));
     }
   }
+  // "--save -": the file goes to standard output in place of the report.
+  if (line.SavePath && *line.SavePath == u"-") {
+    out += SavedApplicationBytes(request, result).toStdString();
+    return ExitStatusOf(result.State);
+  }
   if (line.SavePath) {
     files.Saved.Path = *line.SavePath;
-    const FileWriteResult written =
-        writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
+    FileWriteResult written;
+    written.Reason = ApplicationTargetProblem(files.Saved.Path);
+    if (written.Ok())
+      written =
+          writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
     if (!written.Ok()) {
       files.OrderForm.Prepared.Discard();
       files.Chart.Prepared.Discard();

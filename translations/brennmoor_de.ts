@@ -15,6 +15,10 @@
         <source>%1[*] - %2</source>
         <translation>%1[*] - %2</translation>
     </message>
+    <message>
+        <source>The application was saved to &quot;%1&quot;: %2</source>
+        <translation>Die Anwendung wurde unter „%1“ gespeichert: %2</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationFile</name>
@@ -1458,10 +1462,15 @@ Options:
   --open FILE|-           size a saved application (.brennmoor; - for standard input): its
                           values stand for the options not given, and an option given replaces
                           the file&apos;s value (with --oil or --grade the oil, with a viscosity the
-                          viscosities, with --media the media and micron); its numbers are
-                          converted when --units names the other unit system
-  --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
-                          saves it; not when the input is rejected
+                          oil and that viscosity, with --media the media and micron); its
+                          numbers are converted when --units names the other unit system. Sized
+                          as saved (no option but --units, --order-form and the order details),
+                          it keeps the size saved as chosen while that is suitable, and the
+                          report says when the part number or the drops differ from the saved
+                          ones; a saved connection size holds for its filter size only
+  --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
+                          saves it; not when the input is rejected, nor over a write-protected
+                          file; - writes it to standard output in place of the report
   --json                  one JSON object instead of the readable report
   --compare               after the readable report, all six sizes side by side (drops,
                           limits, margins in percent, nominal flow and the share of it used,
@@ -1616,11 +1625,18 @@ Optionen:
   --open FILE|-           eine gespeicherte Anwendung auslegen (.brennmoor; - für die
                           Standardeingabe): ihre Werte gelten für die nicht angegebenen Optionen,
                           und eine angegebene Option ersetzt den Wert der Datei (mit --oil oder
-                          --grade das Öl, mit einer Viskosität die Viskositäten, mit --media das
-                          Filtermaterial und die Filterfeinheit); ihre Zahlen werden umgerechnet,
-                          wenn --units das andere Einheitensystem nennt
-  --save FILE             zusätzlich die ausgelegte Anwendung als FILE (.brennmoor) speichern,
-                          wie Tarnwick sie speichert; nicht bei abgelehnter Eingabe
+                          --grade das Öl, mit einer Viskosität das Öl und diese Viskosität, mit
+                          --media das Filtermaterial und die Filterfeinheit); ihre Zahlen werden
+                          umgerechnet, wenn --units das andere Einheitensystem nennt. Wie
+                          gespeichert ausgelegt (keine Option außer --units, --order-form und
+                          den Bestellangaben), behält sie die gespeicherte Größe als gewählte,
+                          solange diese geeignet ist, und der Bericht sagt, wenn die
+                          Bestellnummer oder die Differenzdrücke von den gespeicherten abweichen;
+                          eine gespeicherte Anschlussgröße gilt nur für ihre Filtergröße
+  --save FILE|-           zusätzlich die ausgelegte Anwendung als FILE (.brennmoor) speichern,
+                          wie Tarnwick sie speichert; nicht bei abgelehnter Eingabe und nicht
+                          über eine schreibgeschützte Datei; - schreibt sie statt des Berichts
+                          auf die Standardausgabe
   --json                  ein JSON-Objekt statt des lesbaren Berichts
   --compare               nach dem lesbaren Bericht alle sechs Größen nebeneinander
                           (Differenzdrücke, Grenzen, Reserven in Prozent, Nenndurchfluss und
@@ -1728,6 +1744,10 @@ Steuerzeichen aus der Eingabe maskiert: \0 für NUL, \t, \n und \r, \x1b für di
 Steuerzeichen, \u009b für die von U+0080 bis U+009F, und \xe9 für ein Byte eines Dateinamens,
 das kein UTF-8 ist.
 </translation>
+    </message>
+    <message>
+        <source>--save -: standard output holds the saved application, not the JSON report</source>
+        <translation>--save -: die Standardausgabe enthält die gespeicherte Anwendung, nicht den JSON-Bericht</translation>
     </message>
 </context>
 <context>
@@ -2155,6 +2175,10 @@ das kein UTF-8 ist.
     <message>
         <source>the application was not settled</source>
         <translation>die Anwendung wurde nicht abgeschlossen</translation>
+    </message>
+    <message>
+        <source>The connection size saved was chosen for LK %1; LK %2 takes its standard connection size %3.</source>
+        <translation>Die gespeicherte Anschlussgröße wurde für LK %1 gewählt; LK %2 nimmt seine Standard-Anschlussgröße %3.</translation>
     </message>
 </context>
 <context>
@@ -2847,6 +2871,18 @@ das kein UTF-8 ist.
         <source>&amp;New</source>
         <translation>&amp;Neu</translation>
     </message>
+    <message>
+        <source>Operating conditions</source>
+        <translation>Betriebsbedingungen</translation>
+    </message>
+    <message>
+        <source>Oil and temperatures</source>
+        <translation>Öl und Temperaturen</translation>
+    </message>
+    <message>
+        <source>Viscosities</source>
+        <translation>Viskositäten</translation>
+    </message>
 </context>
 <context>
     <name>TSpinField</name>
@@ -2876,6 +2912,10 @@ das kein UTF-8 ist.
     <message>
         <source>&amp;Close</source>
         <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
     </message>
 </context>
 <context>

@@ -6,7 +6,7 @@
 // suggestion at saving. Files are written whole or not at all (file_writer.h); a file that cannot
 // be taken is refused with a message naming it and what is wrong.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "file_writer.h"
 
 #include <QByteArray>
@@ -62,6 +62,10 @@ struct ApplicationRead {
 // refused before its bytes are read; then as ReadApplicationBytes.
 [[nodiscard]] ApplicationRead ReadApplicationFile(const QString& path);
 
-// Writes the file whole or not at all, through the checked writer.
+// Why an application may not be saved to `path` before the writer is asked (a write-protected
+// file), or an empty text.
+[[nodiscard]] QString ApplicationTargetProblem(const QString& path);
+// Writes the file whole or not at all, through the checked writer; a write-protected file is
+// refused.
 [[nodiscard]] FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                                    const SavedOutcome& outcome);

@@ -1,4 +1,4 @@
-#include "program/application.h"
+#include "program/program.h"
 #include "program_language.h"
 
 #include <QApplication>

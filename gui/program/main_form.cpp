@@ -1,10 +1,10 @@
 #include "program/main_form.h"
 
 #include "brennmoor_version.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "kit/dialogs.h"
 #include "kit/named_control.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "units.h"
 
 #include <QActionGroup>
@@ -48,7 +48,7 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   File1->setObjectName(QStringLiteral("File1"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
 
-  ProgramIcon->setPixmap(MakerLogo(LogoSize));
+  ProgramIcon->setPixmap(MakerLogo(LogoSize, ProgramIcon->palette().color(ProgramIcon->backgroundRole())));
   ProgramIcon->setAccessibleName(tr("TRAVEK logo"));
   Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont productFont = ProductName->font();
@@ -132,14 +132,23 @@ void TMainForm::SetLanguageChoice(ProgramLanguage current, std::function<void(Pr
   }
 }
 
+void TMainForm::SetSeriesWindows(std::function<QWidget*()> highPressure,
+                                 std::function<QWidget*()> returnLine) {
+  highPressureWindow = std::move(highPressure);
+  returnLineWindow = std::move(returnLine);
+}
+
 void TMainForm::SetSeriesWindows(QWidget* highPressure, QWidget* returnLine) {
-  highPressureWindow = highPressure;
-  returnLineWindow = returnLine;
+  const auto given = [](QWidget* window) {
+    return [kept = QPointer<QWidget>(window)] { return kept.data(); };
+  };
+  SetSeriesWindows(given(highPressure), given(returnLine));
 }
 
 namespace {
 
-void BringUp(QWidget* window) {
+void BringUp(const std::function<QWidget*()>& asked) {
+  QWidget* const window = asked ? asked() : nullptr;
   if (!window) return;
   window->show();
   window->raise();

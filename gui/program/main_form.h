@@ -20,7 +20,9 @@ class TMainForm : public QMainWindow {
  public:
   explicit TMainForm(UnitSystem units, QWidget* parent = nullptr);
 
-  // The two selection windows the series buttons show (the program creates them after this one).
+  // The two selection windows the series buttons show, as the program gives them when asked (it
+  // makes each the first time); or the two windows themselves.
+  void SetSeriesWindows(std::function<QWidget*()> highPressure, std::function<QWidget*()> returnLine);
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
   // Adds the Language menu: one item per language, `current` checked. Choosing another calls
   // `chosen` with it and tells the user that it takes effect when the program is started next
@@ -63,8 +65,8 @@ class TMainForm : public QMainWindow {
   QMenu* Language1 = nullptr;
 
   std::function<bool()> closeCheck;
-  QPointer<QWidget> highPressureWindow;
-  QPointer<QWidget> returnLineWindow;
+  std::function<QWidget*()> highPressureWindow;
+  std::function<QWidget*()> returnLineWindow;
   QString keySequence;
   // A key press the parents of its receiver see again while it propagates; counted once.
   const QEvent* lastKey = nullptr;

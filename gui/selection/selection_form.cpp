@@ -5,9 +5,10 @@
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
 #include "engine/application_texts.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
+#include "kit/frame_role.h"
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
 #include "kit/spin_field.h"
@@ -43,23 +44,9 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& formSetup, TSelectionRe
       units(unitSystem),
       setup(formSetup),
       files_(new TApplicationFileCommands(*this, unitSystem)) {
+  ReadAsFrame(this);
   setWindowTitle(setup.Caption);
   setAcceptDrops(true);
-}
-
-void TSelectionForm::setVisible(bool visible) {
-  if (visible) EnsureBuilt();
-  QWidget::setVisible(visible);
-}
-
-TSelectionForm::Controls& TSelectionForm::Ui() {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
-}
-
-const TSelectionForm::Controls& TSelectionForm::Ui() const {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
 }
 
 TSelectionForm::~TSelectionForm() {
@@ -70,7 +57,6 @@ TSelectionForm::~TSelectionForm() {
 }
 
 void TSelectionForm::FilterMaterialEditChange() {
-  EnsureBuilt();
   ++clearCount;
   Ui().Filter->clear();
   record.TestSize = 0;
@@ -193,11 +179,11 @@ SuggestInputs TSelectionForm::ReadInputs() const {
   SuggestInputs inputs;
   inputs.OilMode = Ui().RadioButton1->isChecked();
   inputs.OilText = Ui().OilEdit->text();
-  inputs.HotTempText = Ui().HotTempEdit->Text();
-  inputs.ColdTempText = Ui().ColdTempEdit->Text();
-  inputs.HotViscosityText = Ui().EHotViscosity->Text();
-  inputs.ColdViscosityText = Ui().EColdViscosity->Text();
-  inputs.FlowText = Ui().EFlowRate->Text();
+  inputs.HotTempText = NumberFieldText(Ui().HotTempEdit->Text());
+  inputs.ColdTempText = NumberFieldText(Ui().ColdTempEdit->Text());
+  inputs.HotViscosityText = NumberFieldText(Ui().EHotViscosity->Text());
+  inputs.ColdViscosityText = NumberFieldText(Ui().EColdViscosity->Text());
+  inputs.FlowText = NumberFieldText(Ui().EFlowRate->Text());
   inputs.MediaText = Ui().FilterMaterialEdit->SourceText();
   inputs.SealText = Ui().SealCombo->Text();
   inputs.ConnectionText = Ui().ConnectCombo->Text();
@@ -236,9 +222,6 @@ void TSelectionForm::ShowChecks(const SuggestCheck& check) {
 }
 
 FilterApplication TSelectionForm::ReadApplication() const {
-  // A window not shown yet holds what its controls will show when built: building them changes
-  // nothing the caller can see.
-  const_cast<TSelectionForm*>(this)->EnsureBuilt();
   return FilterApplication{units, ReadInputs(), RecordValue()};
 }
 
@@ -247,7 +230,6 @@ void TSelectionForm::TarnwickBtnClick() {
 }
 
 void TSelectionForm::RunSuggestion(const ShownAnswers* answers) {
-  EnsureBuilt();
   TSelectionDialogue dialogue(*this, answers);
   Suggest(ReadApplication(), dialogue);
   UpdateTitle();
@@ -290,13 +272,16 @@ void TSelectionForm::ShowApplication(const FilterApplication& application, int c
 }
 
 void TSelectionForm::ShowFields(const FilterApplication& application) {
-  EnsureBuilt();
   const SuggestInputs& fields = application.Fields;
   // The record first: the change signals of the controls below clear its suggestion, as typing
   // does, and the combos' codes are the record's.
   TakeRecord(application.Choices);
   Ui().RadioButton1->setChecked(fields.OilMode);
   Ui().RadioButton2->setChecked(!fields.OilMode);
+  // A focus on the pair rests on its checked button, as a click would have left it.
+  if (QWidget* const focused = focusWidget();
+      !focused || focused == Ui().RadioButton1 || focused == Ui().RadioButton2)
+    (fields.OilMode ? Ui().RadioButton1 : Ui().RadioButton2)->setFocus(Qt::OtherFocusReason);
   Ui().Panels->setCurrentWidget(fields.OilMode ? Ui().Panel1 : Ui().Panel2);
   Ui().OilEdit->setText(fields.OilText);
   Ui().HotTempEdit->SetText(fields.HotTempText);
@@ -363,8 +348,8 @@ void TSelectionForm::SetRecentFiles(RecentFiles* recent) {
   Files().SetRecentFiles(recent);
 }
 
-void TSelectionForm::SetOtherSeriesWindow(TSelectionForm* other) {
-  Files().SetOtherSeriesWindow(other);
+void TSelectionForm::SetOtherSeriesWindow(std::function<TSelectionForm*()> other) {
+  Files().SetOtherSeriesWindow(std::move(other));
 }
 
 QString TSelectionForm::FilePath() const {

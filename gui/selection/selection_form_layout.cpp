@@ -6,11 +6,12 @@
 #include "conditions/oil.h"
 #include "conditions/pressure_options.h"
 #include "engine/option_catalog.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "kit/named_control.h"
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
 #include "kit/plain_text_field.h"
+#include "kit/screen_fit.h"
 #include "kit/spin_field.h"
 #include "number_format.h"
 #include "selection/application_file_commands.h"
@@ -156,10 +157,8 @@ QGridLayout* MakePanelGrid(QWidget* panel) {
 
 }  // namespace
 
-void TSelectionForm::EnsureBuilt() {
-  if (controls_) return;
-  controls_ = std::make_unique<Controls>();
-  Controls& ui = *controls_;
+void TSelectionForm::BuildControls() {
+  Controls& ui = controls_;
   ui.Image1 = new TMakerLogo(LogoSize, this);
   ui.Trademark = new QLabel(QStringLiteral("\u00AE"), this);
   ui.RadioButton1 = new QRadioButton(tr("Oil"), this);
@@ -223,6 +222,10 @@ void TSelectionForm::EnsureBuilt() {
   ui.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   ui.Panel1->setObjectName(QStringLiteral("Panel1"));
   ui.Panel2->setObjectName(QStringLiteral("Panel2"));
+  // What a screen reader says of the panes that "Oil" and "Viscosity" switch between.
+  ui.Panels->setAccessibleName(tr("Operating conditions"));
+  ui.Panel1->setAccessibleName(tr("Oil and temperatures"));
+  ui.Panel2->setAccessibleName(tr("Viscosities"));
   ui.OilEdit->setObjectName(QStringLiteral("OilEdit"));
   ui.TemperatureLabel->setObjectName(QStringLiteral("TemperatureLabel"));
   ui.FlowRateLabel->setObjectName(QStringLiteral("FlowRateLabel"));
@@ -255,6 +258,7 @@ void TSelectionForm::EnsureBuilt() {
         static_cast<QWidget*>(ui.EColdViscosity->Editor()), static_cast<QWidget*>(ui.EFlowRate->Editor())})
     field->installEventFilter(this);
   BuildSeriesRows();
+  ScrollContentWhereScreenTooSmall(this);
   // What File > New returns to, and what an untitled application is compared with. The limits are
   // the standard ones a fresh pressure-limit dialog holds, should the dialog not be made yet.
   FilterApplication fresh = ReadApplication();
@@ -394,6 +398,9 @@ void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget
   AddCaption(Ui().OptionGrid, gridRow, caption, field);
   Ui().OptionGrid->addWidget(field, gridRow, SubCaptionColumn, 1, 2);
   if (button) Ui().OptionGrid->addWidget(button, gridRow, ExtraColumn);
+  // The text field of an editable combo reads by the row's caption, as the combo does.
+  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+    combo->lineEdit()->setAccessibleName(WithoutFirstAmpersand(caption));
   if (auto* edit = qobject_cast<QLineEdit*>(field)) {
     switch (row) {
       case MediaRow:

@@ -7,7 +7,7 @@
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
 #include "engine/calc_view.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/hp_filter.h"
 #include "engine/option_catalog.h"
 #include "engine/rl_filter.h"

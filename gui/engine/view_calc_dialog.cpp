@@ -1,7 +1,9 @@
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 
 #include "engine/calc_view.h"
 #include "engine/drop_chart_view.h"
+#include "kit/focus_ring.h"
+#include "kit/screen_fit.h"
 #include "number_format.h"
 
 #include <QAccessible>
@@ -20,6 +22,8 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,8 +56,8 @@ QTableWidget* MakeGrid(QWidget* parent) {
   grid->setTabKeyNavigation(false);
   grid->setHorizontalHeaderLabels(QStringList{QString()} + CalcColumnCaptions());
   grid->setVerticalHeaderLabels(QStringList{QString()} + CalcRowCaptions());
-  grid->setFixedSize(GridColumns * ColumnWidth + 2 * grid->frameWidth(),
-                     GridRows * RowHeight + 2 * grid->frameWidth());
+  // The style's tint of a focused grid is faint: a frame shows where the focus is.
+  new TFocusRing(grid);
 
   const QBrush captionBackground = grid->palette().brush(QPalette::Button);
   for (int row = 0; row < GridRows; ++row) {
@@ -67,12 +71,28 @@ QTableWidget* MakeGrid(QWidget* parent) {
   for (int column = 1; column < GridColumns; ++column)
     grid->item(0, column)->setText(CalcColumnCaptions().at(column - 1));
   for (int row = 1; row < GridRows; ++row) grid->item(row, 0)->setText(CalcRowCaptions().at(row - 1));
+  // The classic columns and rows hold the captions in the classic font; a larger desktop font
+  // widens the column of a caption that would be cut, and heightens the rows with it.
+  const QFontMetrics metrics = grid->fontMetrics();
+  const int textMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  int width = 0;
+  for (int column = 0; column < GridColumns; ++column) {
+    int widest = ColumnWidth;
+    for (int row = 0; row < GridRows; ++row)
+      widest = std::max(widest, metrics.horizontalAdvance(grid->item(row, column)->text()) + textMargin + 1);
+    grid->setColumnWidth(column, widest);
+    width += widest;
+  }
+  const int rowHeight = std::max(RowHeight, metrics.height() + 4);
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid->setFixedSize(width + 2 * grid->frameWidth(), GridRows * rowHeight + 2 * grid->frameWidth());
   return grid;
 }
 
 QPlainTextEdit* MakeMemo(QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setAccessibleName(TViewCalcDialog::tr("Verdict"));
   memo->setReadOnly(true);
   memo->setFocusPolicy(Qt::NoFocus);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -113,14 +133,13 @@ QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidg
 
 }  // namespace
 
-TViewCalcDialog::TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent,
-                                 WidgetBuild build)
+TViewCalcDialog::TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent)
     : QDialog(parent),
       series_(std::holds_alternative<THPFilter>(record) ? Series::HighPressure : Series::ReturnLine),
       record_(record),
-      units_(units) {
+      units_(units),
+      controls_(MakeControls()) {
   setWindowTitle(tr("Calculations"));
-  if (build == WidgetBuild::AtCreation) EnsureBuilt();
 }
 
 void TViewCalcDialog::SetRecord(const SeriesRecord& record) {
@@ -136,35 +155,12 @@ DropResult TViewCalcDialog::RunModel() {
   return std::visit([this](auto& record) { return ComputeDrops(record, units_); }, record_);
 }
 
-void TViewCalcDialog::setVisible(bool visible) {
-  if (visible) {
-    EnsureBuilt();
-    FitToScreen();
-  }
-  QDialog::setVisible(visible);
-}
-
 void TViewCalcDialog::FitToScreen() {
-  // The screen the dialog opens on: its parent's, else the window it is opened from.
-  QWidget* opener = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-  if (opener == this) opener = nullptr;
-  QScreen* const where = opener ? opener->screen() : screen();
+  const QScreen* const where = OpeningScreen(this);
   if (!where) return;
-  // Room for the title bar and the frame the window manager adds.
-  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  const QSize room = where->availableGeometry().size() - QSize(2 * frame, titleBar + 2 * frame);
+  const QSize room = ScreenRoom(this, where);
   setMaximumSize(room.expandedTo(minimumSizeHint()));
   resize(sizeHint().boundedTo(maximumSize()).expandedTo(minimumSizeHint()));
-}
-
-void TViewCalcDialog::EnsureBuilt() {
-  if (!controls_) controls_ = std::make_unique<const Controls>(MakeControls());
-}
-
-const TViewCalcDialog::Controls& TViewCalcDialog::Ui() const {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
 }
 
 TViewCalcDialog::Controls TViewCalcDialog::MakeControls() {
@@ -217,7 +213,6 @@ TViewCalcDialog::Controls TViewCalcDialog::MakeControls() {
 }
 
 void TViewCalcDialog::SetTabIndex(int index) {
-  EnsureBuilt();
   if (index < -1 || index >= Ui().Tabs->count() || index == tabIndex_) return;
   tabIndex_ = index;
   if (index >= 0) {
@@ -232,6 +227,8 @@ int TViewCalcDialog::TabIndex() const {
 }
 
 void TViewCalcDialog::showEvent(QShowEvent* event) {
+  // Before the dialog places itself over its parent (QDialog::showEvent), at its fitted size.
+  if (!event->spontaneous()) FitToScreen();
   Ui().UnitsLabel->setText(PressureUnitsLine(units_));
   QDialog::showEvent(event);
 }
@@ -280,12 +277,12 @@ void TViewCalcDialog::ShowView(const CalcView& view) {
   }
 }
 
-Tviewcalc::Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TViewCalcDialog(record, units, parent, build) {
+Tviewcalc::Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent)
+    : TViewCalcDialog(record, units, parent) {
   setObjectName(QStringLiteral("viewcalc"));
 }
 
-TRLViewCalc::TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TViewCalcDialog(record, units, parent, build) {
+TRLViewCalc::TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent)
+    : TViewCalcDialog(record, units, parent) {
   setObjectName(QStringLiteral("RLViewCalc"));
 }

@@ -1,4 +1,4 @@
-#include "engine/application.h"
+#include "engine/filter_application.h"
 
 #include "number_format.h"
 
@@ -68,4 +68,9 @@ FilterApplication ConvertedTo(const FilterApplication& application, UnitSystem u
   Convert(fields.ColdTempText, units, ConvertTemperature);
   Convert(fields.FlowText, units, ConvertFlow);
   return converted;
+}
+
+QString NumberFieldText(const QString& text) {
+  int value = 0;
+  return ReadInteger(text, value) ? QString::number(value) : text;
 }

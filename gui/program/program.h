@@ -4,7 +4,7 @@
 
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
-#include "kit/widget_build.h"
+#include "program/made_on_request.h"
 #include "selection/series_dialogs.h"
 #include "program_language.h"
 #include "recent_files.h"
@@ -25,13 +25,12 @@ class TSelectOil;
 
 class TProgram {
  public:
-  // Sets the application title, decides the unit system from the regional settings and creates
-  // the windows in order, each in that unit system: start window, high-pressure window, return-line window,
-  // the two pressure-limit dialogs, the two calculations dialogs, the oil dialog. Only the start window is
-  // shown. The program's settings (the recent files) are kept in `settingsFile`. The windows after
-  // the start window build their controls when first shown, unless `build` says at creation.
-  explicit TProgram(const QString& settingsFile = ProgramSettingsFile(),
-                    WidgetBuild build = WidgetBuild::OnFirstShow);
+  // Sets the application title, decides the unit system from the regional settings, creates the
+  // start window and shows it. The other windows are made, in that unit system, the first time
+  // they are asked for: a selection window with the dialogs it uses (its pressure-limit and
+  // calculations dialogs, the oil dialog both series share). The program's settings (the recent
+  // files) are kept in `settingsFile`.
+  explicit TProgram(const QString& settingsFile = ProgramSettingsFile());
   ~TProgram();
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;
@@ -52,15 +51,15 @@ class TProgram {
   SeriesDialogs HPDialogs;
   SeriesDialogs RLDialogs;
 
-  // The windows, made once and kept until the program ends.
+  // The windows, each made the first time it is asked for and kept until the program ends.
   [[nodiscard]] TMainForm* MainForm() const { return mainForm_.get(); }
-  [[nodiscard]] THighPressureForm* HighPressureForm() const { return highPressureForm_.get(); }
-  [[nodiscard]] TReturnLineForm* ReturnLineForm() const { return returnLineForm_.get(); }
-  [[nodiscard]] TPressureOptions* PressureOptions() const { return pressureOptions_.get(); }
-  [[nodiscard]] TRLPressureOptions* RLPressureOptions() const { return rlPressureOptions_.get(); }
-  [[nodiscard]] Tviewcalc* ViewCalc() const { return viewCalc_.get(); }
-  [[nodiscard]] TRLViewCalc* RLViewCalc() const { return rlViewCalc_.get(); }
-  [[nodiscard]] TSelectOil* SelectOil() const { return selectOil_.get(); }
+  [[nodiscard]] THighPressureForm* HighPressureForm();
+  [[nodiscard]] TReturnLineForm* ReturnLineForm();
+  [[nodiscard]] TPressureOptions* PressureOptions();
+  [[nodiscard]] TRLPressureOptions* RLPressureOptions();
+  [[nodiscard]] Tviewcalc* ViewCalc();
+  [[nodiscard]] TRLViewCalc* RLViewCalc();
+  [[nodiscard]] TSelectOil* SelectOil();
 
  private:
   // Destroyed in the reverse order of these declarations: the selection windows first (they look
@@ -68,11 +67,11 @@ class TProgram {
   // start window last, and the translation after every window.
   std::unique_ptr<ProgramTranslation> translation_;
   std::unique_ptr<TMainForm> mainForm_;
-  std::unique_ptr<TPressureOptions> pressureOptions_;
-  std::unique_ptr<TRLPressureOptions> rlPressureOptions_;
-  std::unique_ptr<Tviewcalc> viewCalc_;
-  std::unique_ptr<TRLViewCalc> rlViewCalc_;
-  std::unique_ptr<TSelectOil> selectOil_;
-  std::unique_ptr<TReturnLineForm> returnLineForm_;
-  std::unique_ptr<THighPressureForm> highPressureForm_;
+  MadeOnRequest<TPressureOptions> pressureOptions_;
+  MadeOnRequest<TRLPressureOptions> rlPressureOptions_;
+  MadeOnRequest<Tviewcalc> viewCalc_;
+  MadeOnRequest<TRLViewCalc> rlViewCalc_;
+  MadeOnRequest<TSelectOil> selectOil_;
+  MadeOnRequest<TReturnLineForm> returnLineForm_;
+  MadeOnRequest<THighPressureForm> highPressureForm_;
 };

@@ -1,9 +1,10 @@
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 
 #include "kit/dialogs.h"
 #include "support/fake_dialogs.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -11,6 +12,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -96,6 +98,42 @@ TEST_F(ViewCalcTest, HasItsCaptionsAndControls) {
   EXPECT_EQ(grid->editTriggers(), QAbstractItemView::NoEditTriggers);
   EXPECT_FALSE(grid->item(3, 2)->flags() & Qt::ItemIsEditable);
   EXPECT_FALSE(grid->item(3, 2)->flags() & Qt::ItemIsSelectable);
+}
+
+// With a desktop font larger than the classic one the captions are still read whole: a column
+// widens to its widest caption and the rows grow with the font; the grid takes what they add up to.
+TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
+  const THPFilter record = WorkedRecord();
+  for (const int pixels : {11, 16, 22}) {
+    SCOPED_TRACE(pixels);
+    // The desktop's font, in force before the dialog is made (as it builds its grid then).
+    struct FontGuard {
+      QFont saved = QApplication::font();
+      ~FontGuard() { QApplication::setFont(saved); }
+    } guard;
+    QFont font = guard.saved;
+    font.setPixelSize(pixels);
+    QApplication::setFont(font);
+    Tviewcalc dialog(record, UnitSystem::Metric);
+    dialog.show();
+    auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics metrics(grid->font());
+    int width = 0;
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 6; ++row) {
+        const QString text = grid->item(row, column)->text();
+        EXPECT_GT(grid->columnWidth(column), metrics.horizontalAdvance(text) + 2) << text.toStdString();
+      }
+      EXPECT_GE(grid->columnWidth(column), 99);
+      width += grid->columnWidth(column);
+    }
+    for (int row = 0; row < 6; ++row) {
+      EXPECT_GE(grid->rowHeight(row), metrics.height());
+      EXPECT_GE(grid->rowHeight(row), 20);
+    }
+    EXPECT_EQ(grid->width(), width + 2 * grid->frameWidth());
+  }
 }
 
 TEST_F(ViewCalcTest, NoTabSelectsTheFirstAndShowsItsCalculation) {
