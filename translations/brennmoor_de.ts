@@ -2269,6 +2269,77 @@ das kein UTF-8 ist.
     </message>
 </context>
 <context>
+    <name>TCompareWindow</name>
+    <message>
+        <source>Sizes compared</source>
+        <translation>Größen im Vergleich</translation>
+    </message>
+    <message>
+        <source>What would fit:</source>
+        <translation>Was passen würde:</translation>
+    </message>
+    <message>
+        <source>What would fit</source>
+        <translation>Was passen würde</translation>
+    </message>
+    <message>
+        <source>&amp;Take Alternative</source>
+        <translation>&amp;Alternative übernehmen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Export CSV...</source>
+        <translation>Als CSV &amp;exportieren...</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Compare Sizes - %1 series</source>
+        <translation>Größen vergleichen - Baureihe %1</translation>
+    </message>
+    <message>
+        <source>&amp;Sizes:</source>
+        <translation>&amp;Größen:</translation>
+    </message>
+    <message>
+        <source>Make the selected change in the selection window and suggest again</source>
+        <translation>Die gewählte Änderung im Auswahlfenster vornehmen und neu ermitteln</translation>
+    </message>
+    <message>
+        <source>Copy the tables as tab-separated text</source>
+        <translation>Die Tabellen als tabulatorgetrennten Text kopieren</translation>
+    </message>
+    <message>
+        <source>%1 is the smallest suitable size: %2</source>
+        <translation>%1 ist die kleinste geeignete Größe: %2</translation>
+    </message>
+    <message>
+        <source>No change of media, limits, cold temperature or flow makes a size suitable.</source>
+        <translation>Keine Änderung von Filtermaterial, Grenzen, kalter Temperatur oder Durchfluss macht eine Größe geeignet.</translation>
+    </message>
+    <message>
+        <source>&amp;What would fit:</source>
+        <translation>&amp;Was passen würde:</translation>
+    </message>
+    <message>
+        <source>Export Comparison</source>
+        <translation>Vergleich exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The comparison could not be written to &quot;%1&quot;: %2</source>
+        <translation>Der Vergleich konnte nicht nach „%1“ geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
     <name>TDropChartView</name>
     <message>
         <source>Pressure-drop chart</source>
@@ -2882,6 +2953,14 @@ das kein UTF-8 ist.
     <message>
         <source>Viscosities</source>
         <translation>Viskositäten</translation>
+    </message>
+    <message>
+        <source>Compare Sizes...</source>
+        <translation>Größen vergleichen...</translation>
+    </message>
+    <message>
+        <source>Element</source>
+        <translation>Element</translation>
     </message>
 </context>
 <context>

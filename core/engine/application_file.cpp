@@ -70,12 +70,6 @@ QJsonValue FieldValue(const QString& text, FieldRange range) {
   return text;
 }
 
-// A drop as the calculations dialog shows it in bar (four decimals), so that the file holds no
-// digits no one has seen.
-double ShownDrop(double bar) {
-  return FormatFixed(bar, 7, 4, u'.').toDouble();
-}
-
 QJsonObject Option(const QString& code, const QString& text) {
   return QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("text"), text}};
 }
@@ -381,29 +375,8 @@ ApplicationRead Refused(const QString& name, const QString& what) {
 
 }  // namespace
 
-SavedOutcome AsSaved(SavedOutcome outcome) {
-  outcome.OperatingDrop = ShownDrop(outcome.OperatingDrop);
-  outcome.StartUpDrop = ShownDrop(outcome.StartUpDrop);
-  return outcome;
-}
-
 QString ApplicationFileProgram() {
   return QStringLiteral("Brennmoor " BRENNMOOR_VERSION);
-}
-
-SavedOutcome OutcomeOf(const SeriesRecord& sized) {
-  return std::visit(
-      [](const auto& record) {
-        SavedOutcome outcome;
-        if (record.ChosenSize == 0) return outcome;
-        outcome.ChosenSize = record.ChosenSize;
-        outcome.PartNumber = record.PartNumber();
-        outcome.ElementNumber = record.ElementNumber();
-        outcome.OperatingDrop = record.OperatingDrop;
-        outcome.StartUpDrop = record.StartUpDrop;
-        return AsSaved(outcome);
-      },
-      sized);
 }
 
 QByteArray ApplicationFileBytes(const FilterApplication& application, const SavedOutcome& outcome) {
@@ -494,7 +467,7 @@ QString ApplicationTargetProblem(const QString& path) {
   // A file the user has made read-only is one they meant to keep: the writer's rename would
   // replace it all the same. (No write bit at all counts for the superuser too, whom access() lets
   // write anything.)
-  const QByteArray name = QFile::encodeName(path);
+  const QByteArray name = FileNameBytes(path);
   struct stat status;
   if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
       ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))

@@ -12,7 +12,6 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
-#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace {
@@ -106,15 +105,13 @@ TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
   const THPFilter record = WorkedRecord();
   for (const int pixels : {11, 16, 22}) {
     SCOPED_TRACE(pixels);
-    // The desktop's font, in force before the dialog is made (as it builds its grid then).
-    struct FontGuard {
-      QFont saved = QApplication::font();
-      ~FontGuard() { QApplication::setFont(saved); }
-    } guard;
-    QFont font = guard.saved;
+    // The desktop's font, in force before the dialog is made, as a desktop sets it.
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
     font.setPixelSize(pixels);
     QApplication::setFont(font);
     Tviewcalc dialog(record, UnitSystem::Metric);
+    QApplication::setFont(desktopFont);
     dialog.show();
     auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);

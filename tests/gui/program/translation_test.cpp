@@ -32,6 +32,7 @@
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
 #include "returnline/rl_indicator.h"
+#include "selection/compare_window.h"
 #include "selection/series_dialogs.h"
 #include "support/dialog_test_helpers.h"
 #include "support/fake_dialogs.h"

@@ -24,6 +24,7 @@
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
 #include "returnline/rl_indicator.h"
+#include "selection/compare_window.h"
 #include "selection/series_dialogs.h"
 #include "support/marking_translator.h"
 #include "support/sample_application.h"
@@ -163,6 +164,7 @@ struct Shared {
   std::unique_ptr<TViewCalcDialog> calc;
   std::unique_ptr<TSelectOil> oil;
   SeriesDialogs dialogs;
+  std::unique_ptr<TSelectionForm> selectionWindow;  // of a window that belongs to one
 };
 
 inline std::unique_ptr<TSelectionForm> HighPressureWindow(Shared& shared) {
@@ -225,6 +227,12 @@ inline const WindowCase Windows[] = {
     {"HighPressureCalculations",
      [](Shared& shared) { return std::make_unique<Tviewcalc>(shared.hp, UnitSystem::Metric); },
      "Filter sizes"},
+    {"ReturnLineCompareSizes",
+     [](Shared& shared) -> std::unique_ptr<QWidget> {
+       shared.selectionWindow = ReturnLineWindow(shared);
+       return std::make_unique<TCompareWindow>(*shared.selectionWindow);
+     },
+     "&Export CSV..."},
     {"ReturnLineCalculations",
      [](Shared& shared) { return std::make_unique<TRLViewCalc>(shared.rl, UnitSystem::UsCustomary); },
      "&Override"},
