@@ -11,6 +11,10 @@
         <source>Error %1 when copying %2 to %3.</source>
         <translation>Fehler %1 beim Kopieren von %2 nach %3.</translation>
     </message>
+    <message>
+        <source>The folder %1 cannot be used: its name is not valid UTF-8, which the menu entry needs. Choose another folder.</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: sein Name ist kein gültiges UTF-8, das der Menüeintrag braucht. Bitte wählen Sie einen anderen Ordner.</translation>
+    </message>
 </context>
 <context>
     <name>TFolderPicker</name>
@@ -31,6 +35,10 @@ Möchten Sie ihn anlegen?</translation>
     <message>
         <source>The folder %1 could not be created.</source>
         <translation>Der Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 cannot be used: its name is not valid UTF-8. Choose another folder.</source>
+        <translation>Der Ordner %1 kann nicht verwendet werden: sein Name ist kein gültiges UTF-8. Bitte wählen Sie einen anderen Ordner.</translation>
     </message>
 </context>
 <context>
