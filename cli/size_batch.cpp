@@ -97,11 +97,12 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     const QString shown = QString::fromStdString(DisplayText(files.Results));
     if (!written.Ok()) {
       err << "tarnwick-size: "
-          << Tr("--results '%1': cannot write: %2").arg(shown, written.Reason).toStdString() << '\n';
+          << Tr::tr("--results '%1': cannot write: %2").arg(shown, written.Reason).toStdString() << '\n';
       return ExitRejected;
     }
     if (!written.Unsynced.isEmpty())
-      err << "tarnwick-size: " << Tr("--results '%1': %2").arg(shown, written.Unsynced).toStdString() << '\n';
+      err << "tarnwick-size: " << Tr::tr("--results '%1': %2").arg(shown, written.Unsynced).toStdString()
+          << '\n';
     return status;
   }
 
@@ -159,14 +160,15 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   // know (so that a misspelt one is noticed), which goes to the results as it came.
   if (layout.DecimalComma)
     err << "tarnwick-size: "
-        << Tr("%1: fields separated by semicolons, as the header has them: numbers are read and written "
-              "with a decimal comma")
+        << Tr::tr(
+               "%1: fields separated by semicolons, as the header has them: numbers are read and written "
+               "with a decimal comma")
                .arg(source)
                .toStdString()
         << '\n';
   for (const QString& own : layout.OwnNames)
     err << "tarnwick-size: "
-        << Tr("%1: column %2 is not an option of the sizing; it is passed through to the results")
+        << Tr::tr("%1: column %2 is not an option of the sizing; it is passed through to the results")
                .arg(source, QString::fromStdString(DisplayText(Quoted(own))))
                .toStdString()
         << '\n';

@@ -332,8 +332,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return ExitRejected;
     }
     if (line.ResultsPath && !ResultsFileNameAccepted(*line.ResultsPath)) {
-      ReportUsageError(Tr("--results '%1': the file name must end in .csv or .xlsx").arg(*line.ResultsPath),
-                       false, out, err);
+      ReportUsageError(
+          Tr::tr("--results '%1': the file name must end in .csv or .xlsx").arg(*line.ResultsPath), false,
+          out, err);
       return ExitRejected;
     }
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
@@ -341,7 +342,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
                                line.ResultsPath.value_or(QString()), CsvLimits{}});
   }
   if (line.ResultsPath) {
-    ReportUsageError(Tr("--results: only a batch has a results table"), json, out, err);
+    ReportUsageError(Tr::tr("--results: only a batch has a results table"), json, out, err);
     return ExitRejected;
   }
   if (const std::optional<QString> refusal = FirstBrokenRule(SingleRules, Usage{line, arguments, json})) {

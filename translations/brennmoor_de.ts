@@ -217,10 +217,6 @@
 <context>
     <name>BatchHeader</name>
     <message>
-        <source>longer than %1 MiB</source>
-        <translation>länger als %1 MiB</translation>
-    </message>
-    <message>
         <source>more than %1 columns</source>
         <translation>mehr als %1 Spalten</translation>
     </message>
@@ -233,16 +229,16 @@
         <translation>Spalte %1: ein Name in Anführungszeichen hat Text nach dem schließenden Anführungszeichen</translation>
     </message>
     <message>
-        <source>unknown column %1</source>
-        <translation>unbekannte Spalte %1</translation>
-    </message>
-    <message>
         <source>column %1 appears twice</source>
         <translation>Spalte %1 kommt zweimal vor</translation>
     </message>
     <message>
         <source>no series column</source>
         <translation>keine Spalte series</translation>
+    </message>
+    <message>
+        <source>longer than %1</source>
+        <translation>länger als %1</translation>
     </message>
 </context>
 <context>
@@ -1314,6 +1310,17 @@
     </message>
 </context>
 <context>
+    <name>ResultsFile</name>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>die Arbeitsmappe kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>more rows than a worksheet holds (%1)</source>
+        <translation>mehr Zeilen, als ein Arbeitsblatt fasst (%1)</translation>
+    </message>
+</context>
+<context>
     <name>SizeBatch</name>
     <message>
         <source>cannot read %1: %2</source>
@@ -1350,6 +1357,22 @@
     <message>
         <source>%1: row %2 does not end within %3 GiB; the batch stops there</source>
         <translation>%1: Zeile %2 endet nicht innerhalb von %3 GiB; der Stapel endet dort</translation>
+    </message>
+    <message>
+        <source>--results &apos;%1&apos;: cannot write: %2</source>
+        <translation>--results &apos;%1&apos;: kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>--results &apos;%1&apos;: %2</source>
+        <translation>--results &apos;%1&apos;: %2</translation>
+    </message>
+    <message>
+        <source>%1: fields separated by semicolons, as the header has them: numbers are read and written with a decimal comma</source>
+        <translation>%1: Felder durch Semikolons getrennt, wie die Kopfzeile sie hat: Zahlen werden mit einem Dezimalkomma gelesen und geschrieben</translation>
+    </message>
+    <message>
+        <source>%1: column %2 is not an option of the sizing; it is passed through to the results</source>
+        <translation>%1: Spalte %2 ist keine Option der Auslegung; sie wird in die Ergebnisse durchgereicht</translation>
     </message>
 </context>
 <context>
@@ -1407,8 +1430,12 @@
         <translation>%1 &apos;%2&apos;: %3</translation>
     </message>
     <message>
+        <source>--save -: standard output holds the saved application, not the JSON report</source>
+        <translation>--save -: die Standardausgabe enthält die gespeicherte Anwendung, nicht den JSON-Bericht</translation>
+    </message>
+    <message>
         <source>Usage: tarnwick-size --series HK|LK [options]
-       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
+       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as &quot;Suggest Filter&quot; in Tarnwick.
@@ -1485,6 +1512,9 @@ Options:
   --order-form-dir DIR    with --batch: the folder the order-form column&apos;s names are in
                           (default: the current folder)
   --overwrite             with --batch: an order form replaces an existing file of its name
+  --results FILE          with --batch: write the results table to FILE instead of standard
+                          output: CSV, or an XLSX workbook for a name ending in .xlsx; written
+                          whole at the end (the table is held in memory until then)
   --help                  this text
   --version               the version
 
@@ -1539,16 +1569,24 @@ Batch:
   hot-temp, flow, media, micron, ...); any subset in any order, series required. An empty cell
   means the option is not given; thermostop and threaded-outlet take 1, 0, true, false, yes or
   no. Quoting follows RFC 4180 in and out (&quot;Shell Tellus T  46&quot;, &quot;1&quot;&quot;&quot;); a row with text after a
-  closing quote (&quot;12&quot;5) is rejected. Each input row gives one output row, in order; the rows go
-  out in blocks, and at once whenever no more input is at hand:
-    row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message,alternative
-  status is ok, no-filter, refused or rejected; message holds the messages, joined by &quot;; &quot;;
+  closing quote (&quot;12&quot;5) is rejected. A header with semicolons and no comma makes a semicolon
+  CSV, as a spreadsheet with a decimal comma saves it: numbers are read and written with a
+  decimal comma, and standard error says so. A column the sizing does not know is the user&apos;s
+  own: it goes through to the results, after the row number, and standard error names it once.
+  Each input row gives one output row, in order; the rows go out in blocks, and at once
+  whenever no more input is at hand:
+    row,[own columns,]status,part_number,element_number,recommended_size,chosen_size,
+    hot_viscosity,cold_viscosity,operating_drop,start_up_drop,message,alternative[,units]
+  status is ok, no-filter, refused, rejected or form-not-written; message holds the messages,
+  joined by &quot;; &quot;, a rejected row&apos;s starting with its row in the sheet (the header is row 1)
+  and naming the columns; drops are rounded as the calculations dialog shows them, part
+  numbers as the order form prints them; units comes when the input has a units column;
   alternative, on a no-filter row, the first change --compare lists and the part number it
   gives (&quot;Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1&quot;), empty when none fits.
   An order-form column names the PDF of each row&apos;s order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
-  makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
+  keeps its row&apos;s sizing, with the status form-not-written and the reason in the message; a
+  batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, &apos;.&apos; or &apos;..&apos;, a name
   through a symbolic link, a name with a control character or a bidirectional control, the
   input or output file, the program&apos;s own files and settings files (in the program&apos;s folder
@@ -1559,7 +1597,8 @@ Batch:
   that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
-  rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
+  rows (1 for no-filter or refused, 2 for rejected or form-not-written); 2 without any output
+  row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
 File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
@@ -1567,7 +1606,7 @@ the input escaped: \0 for NUL, \t, \n and \r, \x1b for the other control charact
 those from U+0080 to U+009F, and \xe9 for a byte of a file name that is not UTF-8.
 </source>
         <translation>Aufruf: tarnwick-size --series HK|LK [Optionen]
-       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
+       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
 
 Legt einen Filter der Hochdruck- (HK) oder Rücklaufbaureihe (LK) ohne Fenster aus: dieselben
 Prüfungen, Meldungen, Zahlen und Bestellnummern wie &quot;Filter ermitteln&quot; in Tarnwick.
@@ -1653,6 +1692,9 @@ Optionen:
                           (Vorgabe: der aktuelle Ordner)
   --overwrite             mit --batch: ein Bestellformular ersetzt eine vorhandene Datei seines
                           Namens
+  --results FILE          mit --batch: die Ergebnistabelle statt auf die Standardausgabe in FILE
+                          schreiben: CSV, oder eine XLSX-Arbeitsmappe für einen Namen auf .xlsx;
+                          am Ende als Ganzes geschrieben (bis dahin bleibt die Tabelle im Speicher)
   --help                  dieser Text
   --version               die Version
 
@@ -1714,16 +1756,25 @@ Stapel:
   Eine leere Zelle heißt, die Option ist nicht angegeben; thermostop und threaded-outlet nehmen
   1, 0, true, false, yes oder no. Das Quoting folgt RFC 4180 in Ein- und Ausgabe (&quot;Shell Tellus
   T  46&quot;, &quot;1&quot;&quot;&quot;); eine Zeile mit Text nach einem schließenden Anführungszeichen (&quot;12&quot;5) wird
-  abgelehnt. Jede Eingabezeile ergibt eine Ausgabezeile, in Reihenfolge; die Zeilen gehen in
-  Blöcken hinaus, und sofort, wann immer keine weitere Eingabe bereitsteht:
-    row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message,alternative
-  status ist ok, no-filter, refused oder rejected; message enthält die Meldungen, verbunden mit
-  &quot;; &quot;; alternative, in einer Zeile no-filter, die erste Änderung, die --compare nennt, und die
+  abgelehnt. Eine Kopfzeile mit Semikolons und ohne Komma ergibt eine Semikolon-CSV, wie eine
+  Tabellenkalkulation mit Dezimalkomma sie speichert: Zahlen werden mit einem Dezimalkomma gelesen
+  und geschrieben, und die Standardfehlerausgabe sagt es. Eine Spalte, die die Auslegung nicht
+  kennt, ist eine eigene des Benutzers: sie geht nach der Zeilennummer in die Ergebnisse, und die
+  Standardfehlerausgabe nennt sie einmal. Jede Eingabezeile ergibt eine Ausgabezeile, in
+  Reihenfolge; die Zeilen gehen in Blöcken hinaus, und sofort, wann immer keine weitere Eingabe
+  bereitsteht:
+    row,[eigene Spalten,]status,part_number,element_number,recommended_size,chosen_size,
+    hot_viscosity,cold_viscosity,operating_drop,start_up_drop,message,alternative[,units]
+  status ist ok, no-filter, refused, rejected oder form-not-written; message enthält die
+  Meldungen, verbunden mit &quot;; &quot;, die einer abgelehnten Zeile beginnend mit ihrer Zeile in der
+  Tabelle (die Kopfzeile ist Zeile 1) und mit den Namen der Spalten; Differenzdrücke sind gerundet,
+  wie der Dialog der Berechnungen sie zeigt, Bestellnummern, wie das Bestellformular sie druckt;
+  units kommt, wenn die Eingabe eine Spalte units hat; alternative, in einer Zeile no-filter, die erste Änderung, die --compare nennt, und die
   Bestellnummer, die sie ergibt (&quot;Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1&quot;), leer,
   wenn keine passt. Eine Spalte order-form nennt das PDF des Bestellformulars jeder Zeile (leer: keines), mit
   den Spalten company, application und order-ref; nur ok-Zeilen bekommen eines, und eine Datei,
-  die nicht geschrieben werden kann, macht ihre Zeile rejected; ein Stapel mit dieser Spalte wird
+  die nicht geschrieben werden kann, lässt ihrer Zeile die Auslegung, mit dem Status
+  form-not-written und dem Grund in der Meldung; ein Stapel mit dieser Spalte wird
   von einem Thread ausgelegt, was auch immer --jobs sagt. Die Namen sind relativ zu
   --order-form-dir; ein absoluter Name, &apos;.&apos; oder &apos;..&apos;, ein Name über einen symbolischen Link, ein
   Name mit einem Steuerzeichen oder einer bidirektionalen Steuerung, die Ein- oder Ausgabedatei,
@@ -1736,7 +1787,7 @@ Stapel:
   Stapel mit Status 2. Eingabe in UTF-16 oder UTF-32 wird mit Status 2 abgelehnt: bitte als UTF-8
   speichern. Eine abgelehnte Zeile beendet den Stapel nicht. Der Exit-Status ist 0, wenn jede
   Zeile ok ist, sonst der höchste Status seiner Zeilen (1 für no-filter oder refused, 2 für
-  rejected); 2 ohne jede Ausgabezeile, wenn die Datei oder ihre Kopfzeile nicht gelesen werden
+  rejected oder form-not-written); 2 ohne jede Ausgabezeile, wenn die Datei oder ihre Kopfzeile nicht gelesen werden
   kann; 3, wenn die Ausgabe nicht geschrieben werden kann.
 
 Dateinamen werden als die angegebenen Bytes genommen, UTF-8 oder nicht. Meldungen zeigen
@@ -1746,8 +1797,12 @@ das kein UTF-8 ist.
 </translation>
     </message>
     <message>
-        <source>--save -: standard output holds the saved application, not the JSON report</source>
-        <translation>--save -: die Standardausgabe enthält die gespeicherte Anwendung, nicht den JSON-Bericht</translation>
+        <source>--results &apos;%1&apos;: the file name must end in .csv or .xlsx</source>
+        <translation>--results &apos;%1&apos;: der Dateiname muss auf .csv oder .xlsx enden</translation>
+    </message>
+    <message>
+        <source>--results: only a batch has a results table</source>
+        <translation>--results: nur ein Stapel hat eine Ergebnistabelle</translation>
     </message>
 </context>
 <context>
