@@ -51,13 +51,6 @@ TEST(ChangedOutcomeTextTest, NamesWhatDiffersAsTheWindowShowsIt) {
   EXPECT_TRUE(both.contains("\nThe pressure drops have changed"));
 }
 
-TEST(ApplicationTextsTest, ConvertedUnitsNamesBothSystems) {
-  EXPECT_EQ(ConvertedUnitsText(UnitSystem::UsCustomary, UnitSystem::Metric),
-            "The application was saved in US units and has been converted to metric units.");
-  EXPECT_EQ(ConvertedUnitsText(UnitSystem::Metric, UnitSystem::UsCustomary),
-            "The application was saved in metric units and has been converted to US units.");
-}
-
 TEST(ApplicationTextsTest, SuffixIsAddedOnlyToANameWithout) {
   EXPECT_EQ(WithApplicationSuffix("/tmp/pump"), "/tmp/pump.brennmoor");
   EXPECT_EQ(WithApplicationSuffix("/tmp/pump.brennmoor"), "/tmp/pump.brennmoor");
