@@ -1,4 +1,5 @@
-// What the windows say about a saved application that opens sized differently or converted.
+// What the windows say about a saved application that opens sized differently, and about a
+// suggestion that a conversion to the other units changes.
 
 #include "engine/application_texts.h"
 
@@ -56,6 +57,20 @@ TEST(ApplicationTextsTest, SuffixIsAddedOnlyToANameWithout) {
   EXPECT_EQ(WithApplicationSuffix("/tmp/pump.brennmoor"), "/tmp/pump.brennmoor");
   EXPECT_EQ(WithApplicationSuffix("/tmp/pump.json"), "/tmp/pump.json");
   EXPECT_EQ(WithApplicationSuffix(""), "");
+}
+
+TEST(ConvertedOutcomeTextTest, NamesTheUnitsAndBothPartNumbersOnlyWhenTheyDiffer) {
+  // The drops move with the rounded numbers and are not named.
+  EXPECT_EQ(ConvertedOutcomeText(Outcome("HK 030 A10 B", 0.3, 2.1), Outcome("HK 030 A10 B", 0.31, 2.2),
+                                 UnitSystem::UsCustomary),
+            "");
+  EXPECT_EQ(ConvertedOutcomeText(Outcome("HK 030 A10 B", 0.3, 2.1), Outcome("HK 040 A10 B", 0.2, 1.1),
+                                 UnitSystem::UsCustomary),
+            "With the numbers converted to US units, the part number has changed: it was \"HK 030 A10 B\", "
+            "it is now \"HK 040 A10 B\".");
+  EXPECT_EQ(ConvertedOutcomeText(Outcome("LK 070 A10 B/B1", 0.3, 2.1), Outcome("", 0, 0), UnitSystem::Metric),
+            "With the numbers converted to metric units, the part number has changed: it was \"LK 070 A10 "
+            "B/B1\", it is now none.");
 }
 
 }  // namespace
