@@ -6,7 +6,6 @@
 #include "orderform/order_info_file.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #ifndef TARNWICK_MODULE_DIR
 #define TARNWICK_MODULE_DIR "."
@@ -20,14 +19,9 @@
 
 namespace {
 
-// The running program file's real path, as the system's bytes (a folder name that is not UTF-8
-// stays as it is).
+// The running program file's real path, as the system's bytes.
 QByteArray ProgramFile() {
-  QByteArray path(4096, Qt::Uninitialized);
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), static_cast<std::size_t>(path.size()));
-  if (length <= 0 || length >= path.size()) return {};
-  path.truncate(length);
-  return path;
+  return FileNameBytes(RunningProgramFileName());
 }
 
 // The module's possible files, the program's own folder first; empty when that folder is unknown.
@@ -77,6 +71,11 @@ QList<QByteArray> ProgramFiles() {
   // The link names the running program's file itself, whatever its name.
   files.prepend("/proc/self/exe");
   return files;
+}
+
+QByteArray DesktopProgramFile() {
+  const QByteArray folder = ProgramFolder();
+  return folder.isEmpty() ? QByteArray() : folder + '/' + TARNWICK_DESKTOP_PROGRAM;
 }
 
 QList<QByteArray> ProgramFolderNames() {

@@ -6,6 +6,7 @@
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
+#include "results_file.h"
 #include "saved_application.h"
 #include "size_batch.h"
 #include "size_output.h"
@@ -39,7 +40,7 @@ QString Tr(const char* source) {
 
 QString HelpText() {
   return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
-       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
+       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as "Suggest Filter" in Tarnwick.
@@ -112,6 +113,9 @@ Options:
   --order-form-dir DIR    with --batch: the folder the order-form column's names are in
                           (default: the current folder)
   --overwrite             with --batch: an order form replaces an existing file of its name
+  --results FILE          with --batch: write the results table to FILE instead of standard
+                          output: CSV, or an XLSX workbook for a name ending in .xlsx; written
+                          whole at the end (the table is held in memory until then)
   --help                  this text
   --version               the version
 
@@ -166,16 +170,24 @@ Batch:
   hot-temp, flow, media, micron, ...); any subset in any order, series required. An empty cell
   means the option is not given; thermostop and threaded-outlet take 1, 0, true, false, yes or
   no. Quoting follows RFC 4180 in and out ("Shell Tellus T  46", "1"""); a row with text after a
-  closing quote ("12"5) is rejected. Each input row gives one output row, in order; the rows go
-  out in blocks, and at once whenever no more input is at hand:
-    row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message,alternative
-  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ";
+  closing quote ("12"5) is rejected. A header with semicolons and no comma makes a semicolon
+  CSV, as a spreadsheet with a decimal comma saves it: numbers are read and written with a
+  decimal comma, and standard error says so. A column the sizing does not know is the user's
+  own: it goes through to the results, after the row number, and standard error names it once.
+  Each input row gives one output row, in order; the rows go out in blocks, and at once
+  whenever no more input is at hand:
+    row,[own columns,]status,part_number,element_number,recommended_size,chosen_size,
+    hot_viscosity,cold_viscosity,operating_drop,start_up_drop,message,alternative[,units]
+  status is ok, no-filter, refused, rejected or form-not-written; message holds the messages,
+  joined by "; ", a rejected row's starting with its row in the sheet (the header is row 1)
+  and naming the columns; drops are rounded as the calculations dialog shows them, part
+  numbers as the order form prints them; units comes when the input has a units column;
   alternative, on a no-filter row, the first change --compare lists and the part number it
   gives ("Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1"), empty when none fits.
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
-  makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
+  keeps its row's sizing, with the status form-not-written and the reason in the message; a
+  batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
   through a symbolic link, a name with a control character or a bidirectional control, the
   input or output file, the program's own files and settings files (in the program's folder
@@ -186,7 +198,8 @@ Batch:
   that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
-  rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
+  rows (1 for no-filter or refused, 2 for rejected or form-not-written); 2 without any output
+  row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
 File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
@@ -309,8 +322,18 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       ReportUsageError(*refusal, false, out, err);
       return ExitRejected;
     }
+    if (line.ResultsPath && !ResultsFileNameAccepted(*line.ResultsPath)) {
+      ReportUsageError(Tr("--results '%1': the file name must end in .csv or .xlsx").arg(*line.ResultsPath),
+                       false, out, err);
+      return ExitRejected;
+    }
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
-                    BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
+                    BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite,
+                               line.ResultsPath.value_or(QString()), CsvLimits{}});
+  }
+  if (line.ResultsPath) {
+    ReportUsageError(Tr("--results: only a batch has a results table"), json, out, err);
+    return ExitRejected;
   }
   if (const std::optional<QString> refusal = FirstBrokenRule(SingleRules, Usage{line, arguments, json})) {
     ReportUsageError(*refusal, json, out, err);

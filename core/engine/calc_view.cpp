@@ -24,7 +24,7 @@ QString CellText(int quantity, double value, UnitSystem units, QChar separator) 
     case MultiplierColumn:
       return FormatFixed(value, 7, 4, separator);
     default:
-      return FormatFixed(ToDisplayPressure(value, units), 7, 4, separator);
+      return CalcDropText(value, units, separator);
   }
 }
 
@@ -35,6 +35,10 @@ QString LimitLine(const QString& line, double dropBar, double limitBar, UnitSyst
 }
 
 }  // namespace
+
+QString CalcDropText(double bar, UnitSystem units, QChar separator) {
+  return FormatFixed(ToDisplayPressure(bar, units), 7, 4, separator);
+}
 
 QStringList CalcColumnCaptions() {
   return {QCoreApplication::translate(Context, "Base-line"),

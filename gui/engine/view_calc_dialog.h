@@ -45,6 +45,8 @@ class TViewCalcDialog : public QDialog {
   TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent);
 
   void showEvent(QShowEvent* event) override;
+  // A font set on the dialog after it was made sizes the grid and the verdict anew.
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
