@@ -9,6 +9,7 @@
 #include "engine/suggest.h"
 #include "number_format.h"
 #include "orderform/order_form_window.h"
+#include "selection/compare_window.h"
 #include "support/window_fixture.h"
 
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -180,6 +182,30 @@ TEST(UnitSwitch, AnotherWindowKeepsItsOwnUnits) {
   ExpectShownIn(second, Metric);
   EXPECT_EQ(second.form->ReadApplication().Fields.FlowText, "45");
   EXPECT_EQ(second.form->ReadApplication().Units, Metric);
+}
+
+TEST(UnitSwitch, TheCompareWindowFollowsItsWindow) {
+  RLWindow w(Metric);
+  w.form->ShowApplication(Application(Series::ReturnLine, Metric, "50", "0", "60"));
+  w.Action("CompareSizes1")->trigger();
+  auto* compare = w.form->findChild<TCompareWindow*>(QStringLiteral("CompareWindow"));
+  ASSERT_NE(compare, nullptr);
+  auto* sizes = compare->findChild<QTableWidget*>(QStringLiteral("SizesGrid"));
+  ASSERT_NE(sizes, nullptr);
+  const auto columns = [sizes] {
+    QStringList names;
+    for (int column = 0; column < sizes->columnCount(); ++column)
+      names << sizes->horizontalHeaderItem(column)->text();
+    return names;
+  };
+  EXPECT_TRUE(columns().contains("Hot limit (bar)"));
+  w.Action("UsUnits1")->trigger();
+  const QStringList us = columns();
+  EXPECT_EQ(us.first(), "Operating drop (psi)");
+  EXPECT_TRUE(us.contains("Nominal flow (gal/min)"));
+  const int hot = static_cast<int>(us.indexOf("Hot limit (psi)"));
+  ASSERT_GE(hot, 0);
+  EXPECT_EQ(sizes->item(0, hot)->text(), "7.3") << "0.5 bar";
 }
 
 // Round trips of sized applications: the same filter at the end, and a part number that changes on
