@@ -145,6 +145,7 @@ TYPED_TEST(UnitSwitchTest, SwitchingConvertsRelabelsAndSuggestsAgain) {
   EXPECT_TRUE(w.OrderEnabled());
   EXPECT_EQ(w.fake.dialogTitles, QStringList());
   EXPECT_EQ(w.fake.Texts(), QStringList()) << "the part number stays";
+  EXPECT_TRUE(w.form->HasUnsavedChanges()) << "the application typed in stays one to save";
 
   w.Action("MetricUnits1")->trigger();
   ExpectShownIn(w, Metric);
@@ -154,6 +155,7 @@ TYPED_TEST(UnitSwitchTest, SwitchingConvertsRelabelsAndSuggestsAgain) {
 TYPED_TEST(UnitSwitchTest, ThePressureLimitDialogStepsInTheWindowsUnits) {
   TypeParam w(Metric);
   w.Action("UsUnits1")->trigger();
+  EXPECT_FALSE(w.form->HasUnsavedChanges()) << "a fresh window switched is still fresh";
   const QChar separator = SystemDecimalSeparator();
   w.fake.QueueAnswer([&](QDialog* dialog) {
     auto* hot = dialog->findChild<QLineEdit*>();
