@@ -18,9 +18,9 @@
 
 namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("ResultsFile", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(ResultsFile)
+};
 
 bool IsWorkbook(const QString& path) {
   return path.endsWith(QLatin1String(".xlsx"), Qt::CaseInsensitive);
@@ -44,7 +44,7 @@ QString WorkbookBytes(const std::string& table, QByteArray& bytes) {
   if (!folder.isValid()) return folder.errorString();
   const QByteArray path = QFile::encodeName(folder.filePath(QStringLiteral("results.xlsx")));
   lxw_workbook* const workbook = workbook_new(path.constData());
-  if (!workbook) return Tr("the workbook cannot be made");
+  if (!workbook) return Tr::tr("the workbook cannot be made");
   lxw_worksheet* const sheet = workbook_add_worksheet(workbook, "Results");
 
   std::istringstream in(table);
@@ -56,7 +56,7 @@ QString WorkbookBytes(const std::string& table, QByteArray& bytes) {
   QString problem;
   while (problem.isEmpty() && reader.Next(record) == CsvReader::Outcome::Record) {
     if (row == LXW_ROW_MAX) {
-      problem = Tr("more rows than a worksheet holds (%1)").arg(LXW_ROW_MAX);
+      problem = Tr::tr("more rows than a worksheet holds (%1)").arg(LXW_ROW_MAX);
       break;
     }
     for (std::size_t column = 0; column < record.Fields.size() && column < LXW_COL_MAX; ++column) {

@@ -34,9 +34,9 @@
 namespace {
 
 // The batch's own messages on standard error, once a run; the rows' messages in the CSV stay plain.
-QString Tr(const char* source) {
-  return QCoreApplication::translate("SizeBatch", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(SizeBatch)
+};
 
 // The files no row's order form may replace: the input (`input`, its descriptor), the output and
 // the program's own files; and the names of the program's files in its folder and of the desktop
@@ -97,11 +97,12 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     const QString shown = QString::fromStdString(DisplayText(files.Results));
     if (!written.Ok()) {
       err << "tarnwick-size: "
-          << Tr("--results '%1': cannot write: %2").arg(shown, written.Reason).toStdString() << '\n';
+          << Tr::tr("--results '%1': cannot write: %2").arg(shown, written.Reason).toStdString() << '\n';
       return ExitRejected;
     }
     if (!written.Unsynced.isEmpty())
-      err << "tarnwick-size: " << Tr("--results '%1': %2").arg(shown, written.Unsynced).toStdString() << '\n';
+      err << "tarnwick-size: " << Tr::tr("--results '%1': %2").arg(shown, written.Unsynced).toStdString()
+          << '\n';
     return status;
   }
 
@@ -112,7 +113,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     file.emplace(path);
     if (!file->Opened()) {
       err << "tarnwick-size: "
-          << Tr("cannot read %1: %2")
+          << Tr::tr("cannot read %1: %2")
                  .arg(QString::fromStdString(DisplayText(path)),
                       QString::fromLocal8Bit(std::strerror(file->Error())))
                  .toStdString()
@@ -122,7 +123,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     fileStream.emplace(file->Buffer());
     in = &*fileStream;
   }
-  const QString source = path == u"-" ? Tr("standard input") : QString::fromStdString(DisplayText(path));
+  const QString source = path == u"-" ? Tr::tr("standard input") : QString::fromStdString(DisplayText(path));
 
   // Before the reader waits for input, the rows sized so far go out.
   ParallelBatch* parallel = nullptr;
@@ -136,9 +137,9 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   CsvReader::Outcome outcome = reader.Next(record);
   if (outcome != CsvReader::Outcome::Record) {
     err << "tarnwick-size: "
-        << (outcome == CsvReader::Outcome::ReadError ? Tr("%1: cannot be read")
-            : outcome == CsvReader::Outcome::Endless ? Tr("%1: the header line does not end")
-                                                     : Tr("%1: no header line"))
+        << (outcome == CsvReader::Outcome::ReadError ? Tr::tr("%1: cannot be read")
+            : outcome == CsvReader::Outcome::Endless ? Tr::tr("%1: the header line does not end")
+                                                     : Tr::tr("%1: no header line"))
                .arg(source)
                .toStdString()
         << '\n';
@@ -146,12 +147,12 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   }
   if (const char* encoding = WideEncodingOf(record)) {
     err << "tarnwick-size: "
-        << Tr("%1 is %2; save it as UTF-8").arg(source, QLatin1String(encoding)).toStdString() << '\n';
+        << Tr::tr("%1 is %2; save it as UTF-8").arg(source, QLatin1String(encoding)).toStdString() << '\n';
     return ExitRejected;
   }
   if (const QString problem = ReadHeader(record, layout); !problem.isEmpty()) {
     err << "tarnwick-size: "
-        << Tr("%1: header: %2").arg(source, QString::fromStdString(DisplayText(problem))).toStdString()
+        << Tr::tr("%1: header: %2").arg(source, QString::fromStdString(DisplayText(problem))).toStdString()
         << '\n';
     return ExitRejected;
   }
@@ -159,14 +160,15 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   // know (so that a misspelt one is noticed), which goes to the results as it came.
   if (layout.DecimalComma)
     err << "tarnwick-size: "
-        << Tr("%1: fields separated by semicolons, as the header has them: numbers are read and written "
-              "with a decimal comma")
+        << Tr::tr(
+               "%1: fields separated by semicolons, as the header has them: numbers are read and written "
+               "with a decimal comma")
                .arg(source)
                .toStdString()
         << '\n';
   for (const QString& own : layout.OwnNames)
     err << "tarnwick-size: "
-        << Tr("%1: column %2 is not an option of the sizing; it is passed through to the results")
+        << Tr::tr("%1: column %2 is not an option of the sizing; it is passed through to the results")
                .arg(source, QString::fromStdString(DisplayText(Quoted(own))))
                .toStdString()
         << '\n';
@@ -210,12 +212,13 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   }
   if (!output.Flush()) return ExitWriteFailed;
   if (outcome == CsvReader::Outcome::ReadError) {
-    err << "tarnwick-size: " << Tr("%1: read error after row %2").arg(source).arg(row).toStdString() << '\n';
+    err << "tarnwick-size: " << Tr::tr("%1: read error after row %2").arg(source).arg(row).toStdString()
+        << '\n';
     return ExitRejected;
   }
   if (outcome == CsvReader::Outcome::Endless) {
     err << "tarnwick-size: "
-        << Tr("%1: row %2 does not end within %3 GiB; the batch stops there")
+        << Tr::tr("%1: row %2 does not end within %3 GiB; the batch stops there")
                .arg(source)
                .arg(row + 1)
                .arg(files.Limits.SkippedBytes >> 30)

@@ -34,12 +34,14 @@ std::string ForTerminal(const QString& text) {
   return DisplayText(text);
 }
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("SizeCommand", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(SizeCommand)
+};
 
 QString HelpText() {
-  return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
+  return QCoreApplication::translate(
+      "SizeCommand",
+      R"(Usage: tarnwick-size --series HK|LK [options]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
@@ -49,6 +51,10 @@ Options:
   --series HK|LK          filter series (required)
   --units metric|us       unit system of every number in and out; default: from the regional
                           setting, as Tarnwick decides it (only "United States" gives us)
+  --language en|de        language of the texts (report, messages, order form, this help);
+                          default: the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English
+                          for a language without a translation. Codes, part numbers, JSON keys
+                          and the batch's CSV stay as they are in any language
   --oil TEXT              an entry of the oil lists, e.g. "Shell Tellus T 46" (case and runs of
                           blanks do not matter); its grade follows the oil-list rule. Oil mode
   --grade N               an ISO viscosity grade (1 to 1500). Oil mode
@@ -143,8 +149,10 @@ Output:
   or psi, as the unit system in force.
 
   Example, the sizes compared for an enquiry that no size suits:
-    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \
-                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
+    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \)"
+      // The line break apart: lupdate joins the lines of a raw string at a "\".
+      "\n"
+      R"(                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
   standard error, or {"errors": [...]} on standard output with --json.
 
 Exit status:
@@ -213,7 +221,7 @@ void ReportUsageError(const QString& text, bool json, std::string& out, std::ost
     out += ErrorsJson({text}).toStdString();
   } else {
     err << "tarnwick-size: " << ForTerminal(text) << '\n'
-        << Tr("Try 'tarnwick-size --help' for more information.").toStdString() << '\n';
+        << Tr::tr("Try 'tarnwick-size --help' for more information.").toStdString() << '\n';
   }
 }
 
@@ -231,7 +239,7 @@ struct CommandFiles {
 };
 
 QString CannotWrite(const char* option, const QString& path, const QString& reason) {
-  return Tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
+  return Tr::tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
 // The rules of which options go together, for a batch and for one application: each names
@@ -254,41 +262,42 @@ QLatin1String NameOf(bool first, const char* ifFirst, const char* otherwise) {
 const UsageRule BatchRules[] = {
     {[](const Usage& u) { return u.Line.Json || u.Line.Compare; },
      [](const Usage& u) {
-       return Tr("--%1: a batch writes CSV").arg(NameOf(u.Line.Json, "json", "compare"));
+       return Tr::tr("--%1: a batch writes CSV").arg(NameOf(u.Line.Json, "json", "compare"));
      }},
     {[](const Usage& u) { return u.Line.ChartPath.has_value(); },
-     [](const Usage&) { return Tr("--chart: a batch writes no chart"); }},
+     [](const Usage&) { return Tr::tr("--chart: a batch writes no chart"); }},
     {[](const Usage& u) { return u.Line.OpenPath || u.Line.SavePath; },
      [](const Usage& u) {
-       return Tr("--%1: a batch reads and writes CSV")
+       return Tr::tr("--%1: a batch reads and writes CSV")
            .arg(NameOf(u.Line.OpenPath.has_value(), "open", "save"));
      }},
     {[](const Usage& u) { return !u.Line.Values.isEmpty(); },
      [](const Usage& u) {
-       return Tr("--%1: with --batch the options are columns of the CSV file").arg(u.Line.Values.firstKey());
+       return Tr::tr("--%1: with --batch the options are columns of the CSV file")
+           .arg(u.Line.Values.firstKey());
      }},
 };
 
 const UsageRule SingleRules[] = {
     {[](const Usage& u) { return u.Line.OrderFormDir || u.Line.Overwrite; },
      [](const Usage& u) {
-       return Tr("--%1: only for a batch's order-form column")
+       return Tr::tr("--%1: only for a batch's order-form column")
            .arg(NameOf(u.Line.OrderFormDir.has_value(), "order-form-dir", "overwrite"));
      }},
     {[](const Usage& u) { return u.Line.Jobs.has_value(); },
-     [](const Usage&) { return Tr("--jobs: only a batch is sized by several threads"); }},
+     [](const Usage&) { return Tr::tr("--jobs: only a batch is sized by several threads"); }},
     {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-" && u.Line.Json; },
      [](const Usage&) {
-       return Tr("--save -: standard output holds the saved application, not the JSON report");
+       return Tr::tr("--save -: standard output holds the saved application, not the JSON report");
      }},
     {[](const Usage& u) { return u.Line.Compare && u.Json; },
-     [](const Usage&) { return Tr("--compare: the JSON report compares the sizes itself"); }},
+     [](const Usage&) { return Tr::tr("--compare: the JSON report compares the sizes itself"); }},
     {[](const Usage& u) { return u.Line.ChartPath && !ChartFileNameAccepted(*u.Line.ChartPath); },
      [](const Usage& u) {
-       return Tr("--chart '%1': the file name must end in .svg or .png").arg(*u.Line.ChartPath);
+       return Tr::tr("--chart '%1': the file name must end in .svg or .png").arg(*u.Line.ChartPath);
      }},
     {[](const Usage& u) { return u.Arguments.isEmpty(); },
-     [](const Usage&) { return Tr("--series is required (HK or LK)"); }},
+     [](const Usage&) { return Tr::tr("--series is required (HK or LK)"); }},
 };
 
 template <std::size_t N>
@@ -323,8 +332,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return ExitRejected;
     }
     if (line.ResultsPath && !ResultsFileNameAccepted(*line.ResultsPath)) {
-      ReportUsageError(Tr("--results '%1': the file name must end in .csv or .xlsx").arg(*line.ResultsPath),
-                       false, out, err);
+      ReportUsageError(
+          Tr::tr("--results '%1': the file name must end in .csv or .xlsx").arg(*line.ResultsPath), false,
+          out, err);
       return ExitRejected;
     }
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
@@ -332,7 +342,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
                                line.ResultsPath.value_or(QString()), CsvLimits{}});
   }
   if (line.ResultsPath) {
-    ReportUsageError(Tr("--results: only a batch has a results table"), json, out, err);
+    ReportUsageError(Tr::tr("--results: only a batch has a results table"), json, out, err);
     return ExitRejected;
   }
   if (const std::optional<QString> refusal = FirstBrokenRule(SingleRules, Usage{line, arguments, json})) {
@@ -449,7 +459,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     status = RunCommand(arguments, in, output, err, files);
   } catch (const std::bad_alloc&) {
     output.Buffer().clear();
-    err << "tarnwick-size: " << Tr("out of memory").toStdString() << '\n';
+    err << "tarnwick-size: " << Tr::tr("out of memory").toStdString() << '\n';
     return ExitRejected;
   } catch (const std::system_error& error) {  // no thread could be started
     output.Buffer().clear();
@@ -469,7 +479,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
       status = ExitRejected;
     } else if (!written.Unsynced.isEmpty()) {  // written all the same: a warning, not a failure
       err << "tarnwick-size: "
-          << ForTerminal(Tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
+          << ForTerminal(Tr::tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
           << '\n';
     }
   }

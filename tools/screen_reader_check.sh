@@ -34,7 +34,13 @@ if [ "${1:-}" = --inside ]; then
   key() { xdotool key --clearmodifiers "$@" && pause; }
   window() { timeout 60 xdotool search --sync --name "$1" >/dev/null || { echo "no window \"$1\"" >&2; exit 1; }; pause; }
 
-  env -u LANG -u LC_ALL -u LANGUAGE orca --replace --debug-file "$log" >"$work/orca.out" 2>&1 &
+  # Orca runs once for each user of the machine: another one (the user's own screen reader, or
+  # another run of this check) is left alone.
+  if pgrep -u "$(id -u)" -x orca >/dev/null; then
+    echo "SKIPPED: another Orca runs for this user (it is left alone)"
+    exit 77
+  fi
+  env -u LANG -u LC_ALL -u LANGUAGE orca --debug-file "$log" >"$work/orca.out" 2>&1 &
   orca_pid=$!
   # Orca has started once it has registered for keyboard events on the accessibility bus (its
   # log shows that early, before its first block is complete); a little more for what follows.
@@ -60,9 +66,12 @@ if [ "${1:-}" = --inside ]; then
   key KP_Add                # Say All
   sleep 10
   key Escape                # back in the selection window, on the order button
+  pause
   key Tab                   # "Viscosity"
   key Tab                   # the hot viscosity
   key Up
+  # On a busy machine Orca speaks behind the keys: time to catch up before it is ended.
+  sleep "${SCREEN_READER_SETTLE:-5}"
   kill "$tarnwick_pid"
   tarnwick_pid=
   # Orca completes its log as it ends.
@@ -85,11 +94,14 @@ if $install; then
   [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
   "${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${packages[@]}" || exit 1
 fi
-for tool in orca xdotool; do
+for tool in orca xdotool flock pgrep; do
   command -v "$tool" >/dev/null ||
     { echo "SKIPPED: $tool is not installed (tools/screen_reader_check.sh --install: ${packages[*]})"; exit 77; }
 done
 
+# One run at a time on the machine: Orca refuses to start beside another Orca of the same user.
+exec 9>"${TMPDIR:-/tmp}/brennmoor-screen-reader-check.lock"
+flock -w 900 9 || { echo "SKIPPED: another screen-reader check has run for 15 minutes"; exit 77; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 "$here/desktop_session.sh" --window-manager --accessibility -- "$0" --inside "$build" "$work"

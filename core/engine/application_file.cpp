@@ -33,9 +33,9 @@ namespace {
 
 // The refusals a person reads are translated; the file's keys and texts stay as they are, since
 // both programs read them back.
-QString Tr(const char* source) {
-  return QCoreApplication::translate("ApplicationFile", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(ApplicationFile)
+};
 
 // The ranges of the windows' fields: a number outside them cannot come from a window.
 struct FieldRange {
@@ -163,18 +163,18 @@ class Reader {
   // A member that must be an object.
   QJsonObject Object(const QJsonObject& parent, const QString& key) {
     const QJsonValue value = parent.value(key);
-    if (!value.isObject()) Fail(Tr("\"%1\" is missing or not an object").arg(key));
+    if (!value.isObject()) Fail(Tr::tr("\"%1\" is missing or not an object").arg(key));
     return value.toObject();
   }
 
   QString Text(const QJsonObject& parent, const QString& key, int maxLength) {
     const QJsonValue value = parent.value(key);
     if (!value.isString()) {
-      Fail(Tr("\"%1\" is missing or not a text").arg(key));
+      Fail(Tr::tr("\"%1\" is missing or not a text").arg(key));
       return QString();
     }
     const QString text = value.toString();
-    if (text.size() > maxLength) Fail(Tr("\"%1\" is longer than %2 characters").arg(key).arg(maxLength));
+    if (text.size() > maxLength) Fail(Tr::tr("\"%1\" is longer than %2 characters").arg(key).arg(maxLength));
     return text;
   }
 
@@ -182,11 +182,12 @@ class Reader {
     const QJsonValue value = parent.value(key);
     const double number = value.toDouble();
     if (!value.isDouble() || number != std::floor(number)) {
-      Fail(Tr("\"%1\" is missing or not a whole number").arg(key));
+      Fail(Tr::tr("\"%1\" is missing or not a whole number").arg(key));
       return std::nullopt;
     }
     if (number < range.Lowest || number > range.Highest) {
-      Fail(Tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(range.Lowest).arg(range.Highest));
+      Fail(
+          Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(range.Lowest).arg(range.Highest));
       return std::nullopt;
     }
     return static_cast<int>(number);
@@ -204,17 +205,17 @@ class Reader {
     const QJsonValue value = parent.value(key);
     const double number = value.toDouble();
     if (!value.isDouble() || !std::isfinite(number)) {
-      Fail(Tr("\"%1\" is missing or not a number").arg(key));
+      Fail(Tr::tr("\"%1\" is missing or not a number").arg(key));
       return 0;
     }
     if (number < lowest || number > highest)
-      Fail(Tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(lowest).arg(highest));
+      Fail(Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(lowest).arg(highest));
     return number;
   }
 
   bool Flag(const QJsonObject& parent, const QString& key) {
     const QJsonValue value = parent.value(key);
-    if (!value.isBool()) Fail(Tr("\"%1\" is missing or not true or false").arg(key));
+    if (!value.isBool()) Fail(Tr::tr("\"%1\" is missing or not true or false").arg(key));
     return value.toBool();
   }
 
@@ -223,7 +224,7 @@ class Reader {
     const QString code = Text(parent, key, 5);
     if (Failed()) return u' ';
     if (code.size() != 1 || !allowed.contains(code.at(0))) {
-      Fail(Tr("the %1 code \"%2\" is unknown").arg(what, code));
+      Fail(Tr::tr("the %1 code \"%2\" is unknown").arg(what, code));
       return u' ';
     }
     return code.at(0);
@@ -244,20 +245,20 @@ bool ReadSeriesOptions(Reader& reader, const QJsonObject& file, THPFilter& recor
   const QJsonObject valve = reader.Object(file, QStringLiteral("valve"));
   const QJsonObject indicator = reader.Object(file, QStringLiteral("indicator"));
   if (reader.Failed()) return false;
-  record.ConnectionCode = reader.Code(connection, Tr("connection"), QStringLiteral("code"),
+  record.ConnectionCode = reader.Code(connection, Tr::tr("connection"), QStringLiteral("code"),
                                       CodesOf(ConnectionItems(Series::HighPressure)));
   fields.ConnectionText = reader.Text(connection, QStringLiteral("text"), MaxOptionText);
-  record.ValveCode = reader.Code(valve, Tr("valve"), QStringLiteral("code"), CodesOf(ValveItems()));
+  record.ValveCode = reader.Code(valve, Tr::tr("valve"), QStringLiteral("code"), CodesOf(ValveItems()));
   fields.ValveText = reader.Text(valve, QStringLiteral("text"), MaxOptionText);
   QString indicators;
   for (const HPIndicatorType& type : HPIndicatorTypes()) indicators += type.Code;
-  record.IndicatorCode = reader.Code(indicator, Tr("indicator"), QStringLiteral("code"), indicators);
+  record.IndicatorCode = reader.Code(indicator, Tr::tr("indicator"), QStringLiteral("code"), indicators);
   fields.IndicatorText = reader.Text(indicator, QStringLiteral("text"), MaxOptionText);
   const QString voltage = reader.Text(indicator, QStringLiteral("voltage"), 3);
   bool knownVoltage = voltage == QStringLiteral("  ") || voltage == QStringLiteral("   ");
   for (const HPVoltage& known : HPVoltages()) knownVoltage = knownVoltage || voltage == known.Code;
   if (!reader.Failed() && !knownVoltage)
-    return reader.Fail(Tr("the voltage code \"%1\" is unknown").arg(voltage));
+    return reader.Fail(Tr::tr("the voltage code \"%1\" is unknown").arg(voltage));
   record.VoltageCode = voltage;
   record.HasThermostop = reader.Flag(indicator, QStringLiteral("thermostop"));
   return !reader.Failed();
@@ -268,29 +269,29 @@ bool ReadSeriesOptions(Reader& reader, const QJsonObject& file, TRLFilter& recor
   const QJsonObject indicator = reader.Object(file, QStringLiteral("indicator"));
   const QJsonObject features = reader.Object(file, QStringLiteral("features"));
   if (reader.Failed()) return false;
-  const QChar letter = reader.Code(connection, Tr("connection"), QStringLiteral("code"),
+  const QChar letter = reader.Code(connection, Tr::tr("connection"), QStringLiteral("code"),
                                    CodesOf(ConnectionItems(Series::ReturnLine)));
   const QChar size =
-      reader.Code(connection, Tr("connection size"), QStringLiteral("size"), QStringLiteral(" 12"));
+      reader.Code(connection, Tr::tr("connection size"), QStringLiteral("size"), QStringLiteral(" 12"));
   record.ConnectionCode = QString(letter) + size;
   fields.ConnectionText = reader.Text(connection, QStringLiteral("text"), MaxOptionText);
   const QString code = reader.Text(indicator, QStringLiteral("code"), 5);
   bool knownIndicator = false;
   for (const RLIndicatorType& type : RLIndicatorTypes()) knownIndicator = knownIndicator || code == type.Code;
   if (!reader.Failed() && !knownIndicator)
-    return reader.Fail(Tr("the indicator code \"%1\" is unknown").arg(code));
+    return reader.Fail(Tr::tr("the indicator code \"%1\" is unknown").arg(code));
   record.IndicatorCode = code;
   QString positions;
   for (const RLPosition& position : RLPositions()) positions += position.Code;
   record.IndicatorPos =
-      reader.Code(indicator, Tr("indicator position"), QStringLiteral("position"), positions);
+      reader.Code(indicator, Tr::tr("indicator position"), QStringLiteral("position"), positions);
   fields.IndicatorText = reader.Text(indicator, QStringLiteral("text"), MaxOptionText);
   record.LeakageOil =
-      reader.Code(features, Tr("leakage oil"), QStringLiteral("leakageOil"), QStringLiteral(" L"));
+      reader.Code(features, Tr::tr("leakage oil"), QStringLiteral("leakageOil"), QStringLiteral(" L"));
   record.LeakagePos =
-      reader.Code(features, Tr("leakage oil position"), QStringLiteral("leakagePosition"), positions);
-  record.ThreadedOutlet =
-      reader.Code(features, Tr("threaded outlet"), QStringLiteral("threadedOutlet"), QStringLiteral(" G"));
+      reader.Code(features, Tr::tr("leakage oil position"), QStringLiteral("leakagePosition"), positions);
+  record.ThreadedOutlet = reader.Code(features, Tr::tr("threaded outlet"), QStringLiteral("threadedOutlet"),
+                                      QStringLiteral(" G"));
   fields.FeatureText = reader.Text(features, QStringLiteral("text"), MaxOptionText);
   return !reader.Failed();
 }
@@ -309,7 +310,7 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
 
   const QString specify = reader.Text(conditions, QStringLiteral("specify"), 10);
   if (!reader.Failed() && specify != u"oil" && specify != u"viscosity")
-    return reader.Fail(Tr("\"specify\" is \"%1\", not \"oil\" or \"viscosity\"").arg(specify));
+    return reader.Fail(Tr::tr("\"specify\" is \"%1\", not \"oil\" or \"viscosity\"").arg(specify));
   fields.OilMode = specify == u"oil";
   fields.OilText = reader.Text(conditions, QStringLiteral("oil"), MaxOptionText);
   record.OilGrade = reader.Integer(conditions, QStringLiteral("oilGrade"), GradeRange).value_or(0);
@@ -331,18 +332,18 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
   for (int code = 1; !letter.isEmpty() && mediaCode == 0 && !codes.MediaLetter(code).isEmpty(); ++code)
     if (codes.MediaLetter(code) == letter) mediaCode = code;
   if (!letter.isEmpty() && mediaCode == 0)
-    return reader.Fail(Tr("the media code \"%1\" is unknown").arg(letter));
+    return reader.Fail(Tr::tr("the media code \"%1\" is unknown").arg(letter));
   int micronCode = 0;
   for (int code = 1; *rating != 0 && micronCode == 0 && !codes.MicronText(code).isEmpty(); ++code)
     if (codes.MicronText(code).toInt() == *rating) micronCode = code;
-  if (*rating != 0 && micronCode == 0) return reader.Fail(Tr("%1 micron is not offered").arg(*rating));
+  if (*rating != 0 && micronCode == 0) return reader.Fail(Tr::tr("%1 micron is not offered").arg(*rating));
   if ((mediaCode == 0) != (micronCode == 0) ||
       (mediaCode != 0 && !MicronAvailable(series, mediaCode, micronCode)))
-    return reader.Fail(Tr("the media \"%1\" is not offered with %2 micron").arg(letter).arg(*rating));
+    return reader.Fail(Tr::tr("the media \"%1\" is not offered with %2 micron").arg(letter).arg(*rating));
   record.MediaCode = static_cast<quint8>(mediaCode);
   record.MicronCode = static_cast<quint8>(micronCode);
 
-  record.SealCode = reader.Code(seal, Tr("seal"), QStringLiteral("code"), CodesOf(SealItems()));
+  record.SealCode = reader.Code(seal, Tr::tr("seal"), QStringLiteral("code"), CodesOf(SealItems()));
   fields.SealText = reader.Text(seal, QStringLiteral("text"), MaxOptionText);
   if (!ReadSeriesOptions(reader, file, record, fields)) return false;
 
@@ -363,7 +364,7 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
 }
 
 QString Refusal(const QString& name, const QString& what) {
-  return Tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
+  return Tr::tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
 }
 
 ApplicationRead Refused(const QString& name, const QString& what) {
@@ -387,25 +388,25 @@ QByteArray ApplicationFileBytes(const FilterApplication& application, const Save
 }
 
 ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& name) {
-  if (bytes.size() > ApplicationFileMaxBytes) return Refused(name, Tr("it is larger than 1 MiB"));
+  if (bytes.size() > ApplicationFileMaxBytes) return Refused(name, Tr::tr("it is larger than 1 MiB"));
   if (const qsizetype invalid = FirstInvalidUtf8(bytes); invalid >= 0)
-    return Refused(name, Tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
+    return Refused(name, Tr::tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError)
-    return Refused(name, Tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    return Refused(name, Tr::tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
   if (const std::optional<QString> key = DuplicateKey(bytes))
-    return Refused(name, Tr("the key \"%1\" is given twice in one object").arg(*key));
+    return Refused(name, Tr::tr("the key \"%1\" is given twice in one object").arg(*key));
   const QJsonObject file = document.object();
   if (!document.isObject() ||
       file.value(QStringLiteral("format")).toString() != QLatin1String(ApplicationFormatName))
-    return Refused(name, Tr("it is no Brennmoor application"));
+    return Refused(name, Tr::tr("it is no Brennmoor application"));
   const QJsonValue version = file.value(QStringLiteral("version"));
   if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
-    return Refused(name, Tr("its format version is not a whole number from 1"));
+    return Refused(name, Tr::tr("its format version is not a whole number from 1"));
   if (version.toDouble() > ApplicationFormatVersion)
-    return Refused(name, Tr("it was saved in format version %1 by a newer Brennmoor; this one reads "
-                            "version %2")
+    return Refused(name, Tr::tr("it was saved in format version %1 by a newer Brennmoor; this one reads "
+                                "version %2")
                              .arg(version.toDouble())
                              .arg(ApplicationFormatVersion));
 
@@ -418,14 +419,14 @@ ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& nam
   else if (units == u"us")
     saved.Application.Units = UnitSystem::UsCustomary;
   else
-    return Refused(name, Tr("\"units\" is not \"metric\" or \"us\""));
+    return Refused(name, Tr::tr("\"units\" is not \"metric\" or \"us\""));
   bool read = false;
   if (series == u"HK")
     read = ReadRecord<THPFilter>(reader, file, Series::HighPressure, saved);
   else if (series == u"LK")
     read = ReadRecord<TRLFilter>(reader, file, Series::ReturnLine, saved);
   else
-    return Refused(name, Tr("\"series\" is not \"HK\" or \"LK\""));
+    return Refused(name, Tr::tr("\"series\" is not \"HK\" or \"LK\""));
   if (!read) return Refused(name, reader.Problem());
   ApplicationRead result;
   result.Saved = std::move(saved);
@@ -439,25 +440,26 @@ ApplicationRead ReadApplicationFile(const QString& path) {
   const QByteArray bytes = FileNameBytes(path);
   const int fd = bytes.isEmpty() ? -1 : ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR) return Refused(name, Tr("it does not exist"));
-    return Refused(name, Tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR)
+      return Refused(name, Tr::tr("it does not exist"));
+    return Refused(name, Tr::tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
   QFile file;
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return Refused(name, Tr("it is not a regular file"));
+    return Refused(name, Tr::tr("it is not a regular file"));
   }
   if (status.st_size > ApplicationFileMaxBytes) {
     ::close(fd);
-    return Refused(name, Tr("it is larger than 1 MiB"));
+    return Refused(name, Tr::tr("it is larger than 1 MiB"));
   }
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    return Refused(name, Tr("it cannot be read (%1)").arg(file.errorString()));
+    return Refused(name, Tr::tr("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than allowed tells a file that grew since it was looked at.
   const QByteArray content = file.read(ApplicationFileMaxBytes + 1);
   if (file.error() != QFileDevice::NoError)
-    return Refused(name, Tr("it cannot be read (%1)").arg(file.errorString()));
+    return Refused(name, Tr::tr("it cannot be read (%1)").arg(file.errorString()));
   return ReadApplicationBytes(content, name);
 }
 
@@ -469,7 +471,7 @@ QString ApplicationTargetProblem(const QString& path) {
   struct stat status;
   if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
       ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))
-    return Tr("the file is write-protected");
+    return Tr::tr("the file is write-protected");
   return QString();
 }
 

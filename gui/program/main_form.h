@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "program_language.h"
 #include "units.h"
 
 class QAction;
@@ -23,6 +24,10 @@ class TMainForm : public QMainWindow {
   // makes each the first time); or the two windows themselves.
   void SetSeriesWindows(std::function<QWidget*()> highPressure, std::function<QWidget*()> returnLine);
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
+  // Adds the Language menu: one item per language, `current` checked. Choosing another calls
+  // `chosen` with it and tells the user that it takes effect when the program is started next
+  // (the windows are made once, at start, and keep what was typed into them).
+  void SetLanguageChoice(ProgramLanguage current, std::function<void(ProgramLanguage)> chosen);
   // Asked before the window closes (and the program ends): false keeps it open.
   void SetCloseCheck(std::function<bool()> check) { closeCheck = std::move(check); }
 
@@ -57,6 +62,7 @@ class TMainForm : public QMainWindow {
   QPushButton* const ExitBtn;
   QMenu* const File1;
   QAction* const Exit1;
+  QMenu* Language1 = nullptr;
 
   std::function<bool()> closeCheck;
   std::function<QWidget*()> highPressureWindow;

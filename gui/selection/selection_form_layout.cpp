@@ -212,10 +212,14 @@ void TSelectionForm::BuildControls() {
       MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
   ui.CompareSizes1 = MakeNamed<QAction>(QStringLiteral("CompareSizes1"), tr("Compare Sizes..."), this);
   ui.Units1 = new QMenu(tr("&Units"), this);
-  ui.MetricUnits1 =
-      MakeNamed<QAction>(QStringLiteral("MetricUnits1"), tr("&Metric (l/min, \u00B0C, bar)"), this);
-  ui.UsUnits1 =
-      MakeNamed<QAction>(QStringLiteral("UsUnits1"), tr("US &Customary (gal/min, \u00B0F, psi)"), this);
+  ui.MetricUnits1 = MakeNamed<QAction>(QStringLiteral("MetricUnits1"),
+                                       tr("&Metric (l/min, \u00B0"
+                                          "C, bar)"),
+                                       this);
+  ui.UsUnits1 = MakeNamed<QAction>(QStringLiteral("UsUnits1"),
+                                   tr("US &Customary (gal/min, \u00B0"
+                                      "F, psi)"),
+                                   this);
   ui.OptionGrid = new QGridLayout;
 
   // The change buttons say to a screen reader what they change; the text they show stays.
@@ -388,7 +392,11 @@ void TSelectionForm::FormCreate() {
 
 void TSelectionForm::ShowUnits() {
   const bool metric = units == UnitSystem::Metric;
-  Ui().TemperatureLabel->setText(metric ? tr("\u00B0C") : tr("\u00B0F"));
+  // The degree sign's escape apart from the letter: lupdate would read "\u00B0C" as one character.
+  Ui().TemperatureLabel->setText(metric ? tr("\u00B0"
+                                             "C")
+                                        : tr("\u00B0"
+                                             "F"));
   Ui().FlowRateLabel->setText(metric ? tr("l/min") : tr("gal/min"));
   Ui().EFlowRate->SetIncrement(metric ? 10 : 1);
   Ui().MetricUnits1->setChecked(metric);
