@@ -198,10 +198,6 @@
         <translation>Die Anwendung konnte nicht unter „%1“ gespeichert werden: %2</translation>
     </message>
     <message>
-        <source>The application was saved in %1 and has been converted to %2.</source>
-        <translation>Die Anwendung wurde in %1 gespeichert und in %2 umgerechnet.</translation>
-    </message>
-    <message>
         <source>The part number has changed since the application was saved: it was %1, it is now %2.</source>
         <translation>Die Bestellnummer hat sich seit dem Speichern der Anwendung geändert: sie war %1, sie ist jetzt %2.</translation>
     </message>
@@ -212,6 +208,10 @@
     <message>
         <source>The pressure drops have changed since the application was saved: they were %1, they are now %2.</source>
         <translation>Die Differenzdrücke haben sich seit dem Speichern der Anwendung geändert: sie waren %1, sie sind jetzt %2.</translation>
+    </message>
+    <message>
+        <source>With the numbers converted to %1, the part number has changed: it was %2, it is now %3.</source>
+        <translation>Mit den in %1 umgerechneten Zahlen hat sich die Bestellnummer geändert: sie war %2, sie ist jetzt %3.</translation>
     </message>
 </context>
 <context>
@@ -3016,6 +3016,18 @@ das kein UTF-8 ist.
     <message>
         <source>Element</source>
         <translation>Element</translation>
+    </message>
+    <message>
+        <source>&amp;Units</source>
+        <translation>&amp;Einheiten</translation>
+    </message>
+    <message>
+        <source>&amp;Metric (l/min, °C, bar)</source>
+        <translation>&amp;Metrisch (l/min, °C, bar)</translation>
+    </message>
+    <message>
+        <source>US &amp;Customary (gal/min, °F, psi)</source>
+        <translation>&amp;US-Einheiten (gal/min, °F, psi)</translation>
     </message>
 </context>
 <context>

@@ -60,8 +60,8 @@ DocumentFile ApplicationDocument::Read(const QString& path) const {
     return file;
   }
   file.Saved = std::move(read.Saved);
-  const FilterApplication& saved = file.Saved->Application;
-  file.Application = saved.Units == units_ ? saved : ConvertedTo(saved, units_);
+  // A file opens in its own unit system: nothing is converted unless the user asks.
+  file.Application = file.Saved->Application;
   file.ChosenSize = file.Saved->Outcome.ChosenSize;
   return file;
 }
@@ -70,24 +70,17 @@ QVector<Message> ApplicationDocument::Opened(const DocumentFile& file, const Fil
   QVector<Message> notes;
   if (!file.Ok()) return notes;
   const SavedApplication& saved = *file.Saved;
-  const UnitSystem savedIn = saved.Application.Units;
-  SavedOutcome now = OutcomeOf(shown.Choices);
-  if (savedIn != units_) {
-    // Converted numbers are rounded, and the drops move with them: only the part number counts.
-    now.OperatingDrop = saved.Outcome.OperatingDrop;
-    now.StartUpDrop = saved.Outcome.StartUpDrop;
-  }
-  const QString changed = ChangedOutcomeText(saved.Outcome, now, units_, SystemDecimalSeparator());
+  units_ = saved.Application.Units;
+  const QString changed =
+      ChangedOutcomeText(saved.Outcome, OutcomeOf(shown.Choices), units_, SystemDecimalSeparator());
   filePath_ = file.Path;
   application_ = shown;
   // As opened, the window holds what the file holds, with the field texts the suggestion wrote
-  // (an oil's viscosities). Converted or sized differently, it does not: saving would change the
-  // file, and the document says so.
-  baseline_ = savedIn == units_ && changed.isEmpty() ? ContentOf(shown)
-                                                     : Content{InputsOf(saved.Application), saved.Outcome};
+  // (an oil's viscosities). Sized differently, it does not: saving would change the file, and the
+  // document says so.
+  baseline_ = changed.isEmpty() ? ContentOf(shown) : Content{InputsOf(saved.Application), saved.Outcome};
   modified_ = ContentOf(shown) != baseline_;
   if (recent_) recent_->Add(filePath_);
-  if (savedIn != units_) notes << Message{MessageKind::Information, ConvertedUnitsText(savedIn, units_)};
   if (!changed.isEmpty()) notes << Message{MessageKind::Warning, changed};
   return notes;
 }

@@ -23,8 +23,8 @@ struct DocumentFile {
   QString Path;                           // absolute
   std::optional<SavedApplication> Saved;  // as the file holds it
   QString Problem;                        // why the file was refused: set when Saved is empty
-  // The file's application in the document's unit system, ready for the window to show, and the
-  // size saved as chosen (0: none), which the window takes as "Override" takes it while suitable.
+  // The file's application in its own unit system, ready for the window to show, and the size
+  // saved as chosen (0: none), which the window takes as "Override" takes it while suitable.
   FilterApplication Application;
   int ChosenSize = 0;
   [[nodiscard]] bool Ok() const { return Saved.has_value(); }
@@ -45,7 +45,10 @@ class ApplicationDocument {
   // The recent list shared by the program's documents; null for none.
   void UseRecentFiles(RecentFiles* recent) { recent_ = recent; }
 
+  // The unit system of the application: the window's at start, a file's once opened, and the
+  // one the user switches to (the window converts the application; the document only keeps it).
   [[nodiscard]] UnitSystem Units() const { return units_; }
+  void SetUnits(UnitSystem units) { units_ = units; }
   [[nodiscard]] const QString& FilePath() const { return filePath_; }
   [[nodiscard]] bool IsUntitled() const { return filePath_.isEmpty(); }
   // The file's name, or "Untitled".
@@ -65,8 +68,9 @@ class ApplicationDocument {
 
   // Reads a file for opening; nothing of the document changes.
   [[nodiscard]] DocumentFile Read(const QString& path) const;
-  // The window has shown `file` and sized it: `shown` is what it now holds. The document takes
-  // the file, and returns what to tell the user (the units converted, the outcome changed).
+  // The window has shown `file` in the file's unit system and sized it: `shown` is what it now
+  // holds. The document takes the file and its unit system, and returns what to tell the user
+  // (the outcome changed).
   [[nodiscard]] QVector<Message> Opened(const DocumentFile& file, const FilterApplication& shown);
 
   // Writes `now` to `path` (the document's file for Save); on success the document's file is
@@ -95,7 +99,7 @@ class ApplicationDocument {
   };
   static Content ContentOf(const FilterApplication& application);
 
-  const UnitSystem units_;
+  UnitSystem units_;
   RecentFiles* recent_;
   QString filePath_;
   FilterApplication application_;

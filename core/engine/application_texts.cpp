@@ -37,11 +37,6 @@ QString SaveFailedText(const QString& fileName, const QString& reason) {
   return Tr::tr("The application could not be saved to \"%1\": %2").arg(fileName, reason);
 }
 
-QString ConvertedUnitsText(UnitSystem savedIn, UnitSystem shownIn) {
-  return Tr::tr("The application was saved in %1 and has been converted to %2.")
-      .arg(UnitSystemName(savedIn), UnitSystemName(shownIn));
-}
-
 QString ChangedOutcomeText(const SavedOutcome& saved, const SavedOutcome& now, UnitSystem units,
                            QChar decimalSeparator) {
   QStringList lines;
@@ -60,4 +55,10 @@ QString ChangedOutcomeText(const SavedOutcome& saved, const SavedOutcome& now, U
                  "now %2.")
                  .arg(drops(saved), drops(now));
   return lines.join(QLatin1Char('\n'));
+}
+
+QString ConvertedOutcomeText(const SavedOutcome& before, const SavedOutcome& after, UnitSystem units) {
+  if (before.PartNumber == after.PartNumber) return {};
+  return Tr::tr("With the numbers converted to %1, the part number has changed: it was %2, it is now %3.")
+      .arg(UnitSystemName(units), PartNumberOrNone(before.PartNumber), PartNumberOrNone(after.PartNumber));
 }

@@ -17,9 +17,11 @@
 [[nodiscard]] QString UnsavedChangesText(const QString& fileName);
 // "The application could not be saved to "NAME": REASON"
 [[nodiscard]] QString SaveFailedText(const QString& fileName, const QString& reason);
-// "The application was saved in US units and has been converted to metric units."
-[[nodiscard]] QString ConvertedUnitsText(UnitSystem savedIn, UnitSystem shownIn);
 // What differs between the outcome at saving and the outcome now, in one text naming both (the
 // part number, the drops as `units` shows them); empty when nothing shown differs.
 [[nodiscard]] QString ChangedOutcomeText(const SavedOutcome& saved, const SavedOutcome& now, UnitSystem units,
                                          QChar decimalSeparator);
+// What a conversion to `units` changed of the suggestion: the part number before and after, in one
+// text; empty when it is the same (the drops move with the rounded numbers and do not count).
+[[nodiscard]] QString ConvertedOutcomeText(const SavedOutcome& before, const SavedOutcome& after,
+                                           UnitSystem units);

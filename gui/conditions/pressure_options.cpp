@@ -60,7 +60,8 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QW
       cold_(MakeField(LookOf(series).ColdEditName, QStringLiteral("ColdSpinButton"), tr("Cold"),
                       {tr("Raise the cold limit"), tr("Lower the cold limit")})) {
   setWindowTitle(LookOf(series).Caption);
-  auto* heading = new QLabel(tr("Maximum Pressure Drop Across Filter - %1").arg(PressureUnit(units_)), this);
+  auto* heading = new QLabel(this);
+  heading_ = heading;
   auto* okBtn = MakeNamed<QPushButton>(LookOf(series_).OkButtonName, tr("OK"), this);
   auto* standardBtn = MakeNamed<QPushButton>(QStringLiteral("TravekDefault"), tr("Standard"), this);
   auto* cancelBtn = MakeNamed<QPushButton>(QStringLiteral("CancelBtn"), tr("Cancel"), this);
@@ -99,7 +100,22 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QW
     connect(field->Down, &QToolButton::clicked, this, [this, edit] { Step(edit, false); });
     edit->installEventFilter(this);
   }
+  ShowUnits();
   ShowLimits();
+}
+
+void TPressureLimitsDialog::SetUnits(UnitSystem units) {
+  if (units == units_) return;
+  units_ = units;
+  ShowUnits();
+  ShowLimits();
+}
+
+void TPressureLimitsDialog::ShowUnits() {
+  heading_->setText(tr("Maximum Pressure Drop Across Filter - %1").arg(PressureUnit(units_)));
+  for (const LimitField* field : {&hot_, &cold_})
+    //: The description of a pressure-limit field for a screen reader: its caption ("Hot" or "Cold") and unit.
+    field->Edit->setAccessibleDescription(tr("%1 limit, %2").arg(field->Caption, PressureUnit(units_)));
 }
 
 TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(
@@ -117,8 +133,6 @@ TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(
                         },
                         [] { return 0.0; }, [this] { return ToDisplayPressure(LimitUpperBound, units_); },
                         [this] { return PressureStep(units_); }});
-  //: The description of a pressure-limit field for a screen reader: its caption ("Hot" or "Cold") and unit.
-  edit->setAccessibleDescription(tr("%1 limit, %2").arg(caption, PressureUnit(units_)));
   auto* label = new QLabel(caption, this);
   edit->setObjectName(editName);
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
@@ -137,7 +151,7 @@ TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(
   arrows->setSpacing(0);
   arrows->addWidget(up);
   arrows->addWidget(down);
-  return {label, edit, spin, up, down};
+  return {label, edit, spin, up, down, caption};
 }
 
 double TPressureLimitsDialog::HotLimit() const {

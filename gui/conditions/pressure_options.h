@@ -19,6 +19,10 @@ class QToolButton;
 class TPressureLimitsDialog : public QDialog {
   Q_OBJECT
  public:
+  // The limits are kept in bar; the fields, the heading and the arrows' step follow the unit
+  // system of the window that opens the dialog.
+  [[nodiscard]] UnitSystem Units() const { return units_; }
+  void SetUnits(UnitSystem units);
   [[nodiscard]] double HotLimit() const;
   [[nodiscard]] double ColdLimit() const;
   [[nodiscard]] PressureLimits Limits() const;
@@ -45,6 +49,7 @@ class TPressureLimitsDialog : public QDialog {
     QWidget* Spin = nullptr;
     QToolButton* Up = nullptr;
     QToolButton* Down = nullptr;
+    QString Caption;
   };
 
   // arrowNames: the accessible names of the up and down arrows.
@@ -56,8 +61,12 @@ class TPressureLimitsDialog : public QDialog {
   void OKBtnClick();
   void TravekDefaultBtnClick();
 
+  // The heading and the fields' descriptions name the unit of `units_`.
+  void ShowUnits();
+
   const Series series_;
-  const UnitSystem units_;
+  UnitSystem units_;
+  QLabel* heading_ = nullptr;
   PressureLimits limits_;
   PressureLimits saved_;
   const LimitField hot_;

@@ -152,6 +152,11 @@ TViewCalcDialog::TViewCalcDialog(const SeriesRecord& record, UnitSystem units, Q
   setWindowTitle(tr("Calculations"));
 }
 
+void TViewCalcDialog::SetUnits(UnitSystem units) {
+  units_ = units;
+  Ui().UnitsLabel->setText(PressureUnitsLine(units_));
+}
+
 void TViewCalcDialog::SetRecord(const SeriesRecord& record) {
   Q_ASSERT(record.index() == record_.index());
   if (record.index() == record_.index()) record_ = record;

@@ -33,13 +33,16 @@ class TViewCalcDialog : public QDialog {
   [[nodiscard]] const TSelectionRecord& ShownRecord() const;
   [[nodiscard]] int ShownSize() const { return ShownRecord().TestSize; }
 
+  // The unit system of the window that opens the dialog: the model reads the record's numbers in
+  // it, and the view and the chart show it. Taken before the record and the tab are set.
+  [[nodiscard]] UnitSystem Units() const { return units_; }
+  void SetUnits(UnitSystem units);
   // -1 selects no tab; the handler then selects the first.
   void SetTabIndex(int index);
   [[nodiscard]] int TabIndex() const;
 
  protected:
   TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent);
-  [[nodiscard]] UnitSystem Units() const { return units_; }
 
   void showEvent(QShowEvent* event) override;
   // A font set on the dialog after it was made sizes the grid and the verdict anew.
@@ -70,7 +73,7 @@ class TViewCalcDialog : public QDialog {
 
   const Series series_;
   SeriesRecord record_;
-  const UnitSystem units_;
+  UnitSystem units_;
   int tabIndex_ = -1;  // -1: no tab selected
   const Controls controls_;
 };

@@ -56,10 +56,17 @@ bool TApplicationFileCommands::MayDiscard() {
   return false;
 }
 
+void TApplicationFileCommands::UnitsSwitched(bool untouched) {
+  document_.SetUnits(form_.Units());
+  if (untouched) document_.New(form_.ReadApplication());
+  Changed();
+}
+
 bool TApplicationFileCommands::New() {
   if (!MayDiscard()) return false;
-  form_.ShowFields(fresh_);
-  document_.New(fresh_);
+  const FilterApplication fresh = ConvertedTo(fresh_, form_.Units());
+  form_.ShowFields(fresh);
+  document_.New(fresh);
   Changed();
   return true;
 }
@@ -82,6 +89,8 @@ bool TApplicationFileCommands::Open(const QString& path) {
 
 bool TApplicationFileCommands::Take(const DocumentFile& file) {
   if (!MayDiscard()) return false;
+  // The window takes the file's unit system: nothing is converted.
+  form_.UseUnits(file.Application.Units);
   form_.ShowApplication(file.Application, file.ChosenSize);
   const QVector<Message> notes = document_.Opened(file, form_.ReadApplication());
   UpdateTitle();

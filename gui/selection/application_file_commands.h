@@ -34,7 +34,10 @@ class TApplicationFileCommands : public QObject {
   // False when the user cancels or the file could not be saved.
   [[nodiscard]] bool MayDiscard();
 
-  // File > New: a fresh, untitled application, once the old one may go.
+  // The window has switched its units and converted the application. An application that was
+  // `untouched` (untitled, as fresh) stays unmodified in the new units.
+  void UnitsSwitched(bool untouched);
+  // File > New: a fresh, untitled application in the window's units, once the old one may go.
   bool New();
   // Opens a file in the window of its series; a refused file is named and nothing changes.
   bool Open(const QString& path);

@@ -51,8 +51,14 @@ struct SelectionFormSetup {
 class TSelectionForm : public QWidget {
   Q_OBJECT
  public:
-  // The unit system the window was made in: its labels, and the numbers typed into it.
+  // The unit system of the window: its labels, and the numbers typed into it. The program's at
+  // start, then the one chosen in Options > Units or the one of a file opened.
   [[nodiscard]] UnitSystem Units() const { return units; }
+  // Options > Units: the application converted to `to` as a saved file's conversion does (the
+  // temperatures and the flow; viscosities and limits keep their cSt and bar), every unit text
+  // and the flow's increment relabelled, the dialogs the window opens in `to`, and the suggestion
+  // made again when one was shown. A part number that changes with it is said.
+  void SwitchUnits(UnitSystem to);
   ~TSelectionForm() override;
 
   // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
@@ -165,7 +171,7 @@ class TSelectionForm : public QWidget {
   const bool readOnlyTabStops;
   TSelectionRecord& record;
   const SeriesDialogs& dialogs;
-  const UnitSystem units;
+  UnitSystem units;
   const SelectionFormSetup setup;
 
   // The controls both series share, made together by BuildControls(), with the layouts and lists
@@ -216,6 +222,9 @@ class TSelectionForm : public QWidget {
     QAction* CustomPressureLimits = nullptr;
     QAction* ViewCalculations1 = nullptr;
     QAction* CompareSizes1 = nullptr;
+    QMenu* Units1 = nullptr;
+    QAction* MetricUnits1 = nullptr;
+    QAction* UsUnits1 = nullptr;
 
     QGridLayout* OptionGrid = nullptr;
     QList<QGridLayout*> PanelGrids;
@@ -245,6 +254,10 @@ class TSelectionForm : public QWidget {
   // Options > "Compare Sizes...": the window of this selection window, made once, then raised.
   void CompareSizes1Click();
   void FormCreate();
+  // The window in `to` without converting a number: its unit texts, the flow's increment, the
+  // mark in Options > Units and the dialogs it opens.
+  void UseUnits(UnitSystem to);
+  void ShowUnits();
 
   void RadioButton1Click();
   void SelectOilBtnClick();

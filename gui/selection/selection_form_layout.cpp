@@ -211,6 +211,15 @@ void TSelectionForm::BuildControls() {
   ui.ViewCalculations1 =
       MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
   ui.CompareSizes1 = MakeNamed<QAction>(QStringLiteral("CompareSizes1"), tr("Compare Sizes..."), this);
+  ui.Units1 = new QMenu(tr("&Units"), this);
+  ui.MetricUnits1 = MakeNamed<QAction>(QStringLiteral("MetricUnits1"),
+                                       tr("&Metric (l/min, \u00B0"
+                                          "C, bar)"),
+                                       this);
+  ui.UsUnits1 = MakeNamed<QAction>(QStringLiteral("UsUnits1"),
+                                   tr("US &Customary (gal/min, \u00B0"
+                                      "F, psi)"),
+                                   this);
   ui.OptionGrid = new QGridLayout;
 
   // The change buttons say to a screen reader what they change; the text they show stays.
@@ -376,6 +385,12 @@ void TSelectionForm::MatchButtonHeights() {
 }
 
 void TSelectionForm::FormCreate() {
+  Ui().SealCombo->SelectItem(0);
+  Ui().ConnectCombo->SelectItem(0);
+  ShowUnits();
+}
+
+void TSelectionForm::ShowUnits() {
   const bool metric = units == UnitSystem::Metric;
   // The degree sign's escape apart from the letter: lupdate would read "\u00B0C" as one character.
   Ui().TemperatureLabel->setText(metric ? tr("\u00B0"
@@ -384,8 +399,8 @@ void TSelectionForm::FormCreate() {
                                              "F"));
   Ui().FlowRateLabel->setText(metric ? tr("l/min") : tr("gal/min"));
   Ui().EFlowRate->SetIncrement(metric ? 10 : 1);
-  Ui().SealCombo->SelectItem(0);
-  Ui().ConnectCombo->SelectItem(0);
+  Ui().MetricUnits1->setChecked(metric);
+  Ui().UsUnits1->setChecked(!metric);
   // A screen reader reads each spin field's unit with its name: "Flow rate, l/min".
   const QString cSt = tr("cSt");
   const std::pair<TSpinField*, QString> fieldUnits[] = {{Ui().HotTempEdit, Ui().TemperatureLabel->text()},

@@ -3,12 +3,16 @@
 #include "selection/selection_form.h"
 
 #include "conditions/pressure_options.h"
+#include "engine/application_texts.h"
+#include "engine/view_calc_dialog.h"
+#include "kit/dialogs.h"
 #include "number_format.h"
 #include "selection/application_file_commands.h"
 #include "selection/compare_window.h"
 #include "selection/series_dialogs.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLayout>
@@ -60,6 +64,15 @@ void TSelectionForm::BuildMenus() {
   options->addSeparator();
   options->addAction(Ui().ViewCalculations1);
   options->addAction(Ui().CompareSizes1);
+  options->addSeparator();
+  Ui().Units1->setObjectName(QStringLiteral("Units1"));
+  options->addMenu(Ui().Units1);
+  auto* unitChoice = new QActionGroup(this);
+  for (QAction* choice : {Ui().MetricUnits1, Ui().UsUnits1}) {
+    choice->setCheckable(true);
+    unitChoice->addAction(choice);
+    Ui().Units1->addAction(choice);
+  }
   Ui().StandardPressureLimits->setCheckable(true);
   Ui().StandardPressureLimits->setChecked(true);
   Ui().CustomPressureLimits->setCheckable(true);
@@ -91,6 +104,8 @@ void TSelectionForm::BuildMenus() {
           &TSelectionForm::StandardPressureLimitsClick);
   connect(Ui().CustomPressureLimits, &QAction::triggered, this, &TSelectionForm::CustomPressureLimitsClick);
   connect(Ui().CompareSizes1, &QAction::triggered, this, &TSelectionForm::CompareSizes1Click);
+  connect(Ui().MetricUnits1, &QAction::triggered, this, [this] { SwitchUnits(UnitSystem::Metric); });
+  connect(Ui().UsUnits1, &QAction::triggered, this, [this] { SwitchUnits(UnitSystem::UsCustomary); });
 }
 
 void TSelectionForm::CompareSizes1Click() {
@@ -98,4 +113,32 @@ void TSelectionForm::CompareSizes1Click() {
   compareWindow->show();
   compareWindow->raise();
   compareWindow->activateWindow();
+}
+
+void TSelectionForm::UseUnits(UnitSystem to) {
+  units = to;
+  ShowUnits();
+  if (dialogs.Limits) dialogs.Limits->SetUnits(to);
+  if (dialogs.Calc) dialogs.Calc->SetUnits(to);
+}
+
+void TSelectionForm::SwitchUnits(UnitSystem to) {
+  if (to == units) {
+    ShowUnits();
+    return;
+  }
+  const FilterApplication before = ReadApplication();
+  const SavedOutcome was = OutcomeOf(before.Choices);
+  // A fresh window stays fresh: its numbers converted are what a fresh window in `to` compares.
+  const bool untouched = Files().Document().IsUntitled() && !HasUnsavedChanges();
+  const FilterApplication converted = ConvertedTo(before, to);
+  UseUnits(to);
+  if (was.ChosenSize == 0) {
+    ShowFields(converted);
+  } else {
+    ShowApplication(converted, was.ChosenSize);
+    const QString changed = ConvertedOutcomeText(was, OutcomeOf(ReadApplication().Choices), units);
+    if (!changed.isEmpty()) ShowWarning(this, changed);
+  }
+  Files().UnitsSwitched(untouched);
 }

@@ -139,8 +139,9 @@ TEST_F(ApplicationDocumentTest, UntitledIsModifiedOnlyByItsInputs) {
   EXPECT_EQ(document.DialogStart(), folder.path()) << "from the newest recent file";
 }
 
-TEST_F(ApplicationDocumentTest, ConvertsOnOpeningAndSaysWhatChanged) {
-  // Saved in US units, with a part number of another size than the conditions now give.
+TEST_F(ApplicationDocumentTest, OpensInTheFilesUnitsAndSaysWhatChanged) {
+  // Saved in US units, with a part number of another size than the conditions now give; the
+  // document was started metric.
   const FilterApplication us = Sized(Application(UnitSystem::UsCustomary, "040"));
   SavedOutcome old = OutcomeOf(us.Choices);
   ASSERT_FALSE(old.PartNumber.isEmpty());
@@ -151,17 +152,32 @@ TEST_F(ApplicationDocumentTest, ConvertsOnOpeningAndSaysWhatChanged) {
   ApplicationDocument document(UnitSystem::Metric, &recent);
   const DocumentFile file = document.Read(path);
   ASSERT_TRUE(file.Ok());
-  EXPECT_EQ(file.Application.Units, UnitSystem::Metric);
-  EXPECT_EQ(file.Application.Fields.FlowText, "151") << "040 gal/min read as the number 40";
+  EXPECT_EQ(document.Units(), UnitSystem::Metric) << "reading changes nothing";
+  EXPECT_EQ(file.Application.Units, UnitSystem::UsCustomary);
+  EXPECT_EQ(file.Application.Fields.FlowText, "40") << "040 gal/min read as the number 40, not converted";
   const FilterApplication shown = Sized(file.Application);
   const QVector<Message> notes = document.Opened(file, shown);
-  ASSERT_EQ(notes.size(), 2);
-  EXPECT_EQ(notes[0], (Message{MessageKind::Information,
-                               ConvertedUnitsText(UnitSystem::UsCustomary, UnitSystem::Metric)}));
-  EXPECT_EQ(notes[1].Kind, MessageKind::Warning);
-  EXPECT_TRUE(notes[1].Text.contains("HK 160 A10 B-B/O"));
-  EXPECT_TRUE(notes[1].Text.contains(OutcomeOf(shown.Choices).PartNumber));
+  EXPECT_EQ(document.Units(), UnitSystem::UsCustomary);
+  ASSERT_EQ(notes.size(), 1) << "no conversion message: nothing was converted";
+  EXPECT_EQ(notes[0].Kind, MessageKind::Warning);
+  EXPECT_TRUE(notes[0].Text.contains("HK 160 A10 B-B/O"));
+  EXPECT_TRUE(notes[0].Text.contains(OutcomeOf(shown.Choices).PartNumber));
   EXPECT_TRUE(document.IsModified()) << "saving would change the file";
+}
+
+TEST_F(ApplicationDocumentTest, AFileOpensUnchangedInTheOtherUnitsAndAConversionIsAChange) {
+  const FilterApplication us = Sized(Application(UnitSystem::UsCustomary, "40"));
+  const QString path = Saved(QStringLiteral("us.brennmoor"), us);
+  ApplicationDocument document(UnitSystem::Metric, &recent);
+  const DocumentFile file = document.Read(path);
+  ASSERT_TRUE(file.Ok());
+  EXPECT_TRUE(document.Opened(file, Sized(file.Application)).isEmpty());
+  EXPECT_FALSE(document.IsModified());
+  // The user converts: the file no longer holds what the window shows.
+  document.SetUnits(UnitSystem::Metric);
+  document.Changed(Sized(ConvertedTo(document.Application(), UnitSystem::Metric)));
+  EXPECT_EQ(document.Units(), UnitSystem::Metric);
+  EXPECT_TRUE(document.IsModified());
 }
 
 TEST_F(ApplicationDocumentTest, RefusesFilesAndSavesItCannotTakeAndStaysAsItWas) {

@@ -1,4 +1,5 @@
-// What the windows say about a saved application that opens sized differently or converted.
+// What the windows say about a saved application that opens sized differently, and about a
+// suggestion that a conversion to the other units changes.
 
 #include "engine/application_texts.h"
 
@@ -51,18 +52,25 @@ TEST(ChangedOutcomeTextTest, NamesWhatDiffersAsTheWindowShowsIt) {
   EXPECT_TRUE(both.contains("\nThe pressure drops have changed"));
 }
 
-TEST(ApplicationTextsTest, ConvertedUnitsNamesBothSystems) {
-  EXPECT_EQ(ConvertedUnitsText(UnitSystem::UsCustomary, UnitSystem::Metric),
-            "The application was saved in US units and has been converted to metric units.");
-  EXPECT_EQ(ConvertedUnitsText(UnitSystem::Metric, UnitSystem::UsCustomary),
-            "The application was saved in metric units and has been converted to US units.");
-}
-
 TEST(ApplicationTextsTest, SuffixIsAddedOnlyToANameWithout) {
   EXPECT_EQ(WithApplicationSuffix("/tmp/pump"), "/tmp/pump.brennmoor");
   EXPECT_EQ(WithApplicationSuffix("/tmp/pump.brennmoor"), "/tmp/pump.brennmoor");
   EXPECT_EQ(WithApplicationSuffix("/tmp/pump.json"), "/tmp/pump.json");
   EXPECT_EQ(WithApplicationSuffix(""), "");
+}
+
+TEST(ConvertedOutcomeTextTest, NamesTheUnitsAndBothPartNumbersOnlyWhenTheyDiffer) {
+  // The drops move with the rounded numbers and are not named.
+  EXPECT_EQ(ConvertedOutcomeText(Outcome("HK 030 A10 B", 0.3, 2.1), Outcome("HK 030 A10 B", 0.31, 2.2),
+                                 UnitSystem::UsCustomary),
+            "");
+  EXPECT_EQ(ConvertedOutcomeText(Outcome("HK 030 A10 B", 0.3, 2.1), Outcome("HK 040 A10 B", 0.2, 1.1),
+                                 UnitSystem::UsCustomary),
+            "With the numbers converted to US units, the part number has changed: it was \"HK 030 A10 B\", "
+            "it is now \"HK 040 A10 B\".");
+  EXPECT_EQ(ConvertedOutcomeText(Outcome("LK 070 A10 B/B1", 0.3, 2.1), Outcome("", 0, 0), UnitSystem::Metric),
+            "With the numbers converted to metric units, the part number has changed: it was \"LK 070 A10 "
+            "B/B1\", it is now none.");
 }
 
 }  // namespace

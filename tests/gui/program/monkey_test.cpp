@@ -297,6 +297,11 @@ class Monkey {
   Random random;
   MonkeyDialogs dialogs;
   std::unique_ptr<TProgram> program;
+  // A selection window's numbers are typed in its own units, which Options > Units switches.
+  [[nodiscard]] UnitSystem UnitsOf(QWidget* window) const {
+    const auto* form = qobject_cast<const TSelectionForm*>(window);
+    return form ? form->Units() : program->Units;
+  }
   std::deque<QString> log;
   QString orderFailure;
   QTemporaryDir pdfFolder;
@@ -592,7 +597,7 @@ void Monkey::TypePlausibleNumber(QWidget* window) {
     if (field->isVisible()) fields << field;
   if (fields.isEmpty()) return;
   TSpinField* const field = random.Pick(fields);
-  const QString number = PlausibleNumber(random, field->objectName(), program->Units);
+  const QString number = PlausibleNumber(random, field->objectName(), UnitsOf(window));
   Log(QStringLiteral("enter %1 into %2").arg(number, Describe(field)));
   QTest::mouseClick(field->Editor(), Qt::LeftButton, {}, field->Editor()->rect().center());
   QTest::keyClick(field->Editor(), Qt::Key_A, Qt::ControlModifier);
@@ -696,7 +701,7 @@ void Monkey::PrepareSuggestion(QWidget* window) {
   }
   for (TSpinField* field : window->findChildren<TSpinField*>()) {
     if (!field->isVisible() || !random.Percent(80)) continue;
-    const QString number = PlausibleNumber(random, field->objectName(), program->Units);
+    const QString number = PlausibleNumber(random, field->objectName(), UnitsOf(window));
     Log(QStringLiteral("enter %1 into %2").arg(number, Describe(field)));
     QTest::mouseClick(field->Editor(), Qt::LeftButton, {}, field->Editor()->rect().center());
     QTest::keyClick(field->Editor(), Qt::Key_A, Qt::ControlModifier);
@@ -746,10 +751,12 @@ int Monkey::AnswerDialog(QDialog* dialog) {
   QCoreApplication::processEvents();
   // An order form shows the record as it stands: the rules of an order hold whenever one opens.
   if (qobject_cast<TOrderFormWindow*>(dialog) && orderFailure.isEmpty()) {
-    const QString hp =
-        qobject_cast<THPCalc*>(dialog) ? BrokenOrderRule(program->HPFilter, program->Units) : QString();
-    const QString rl =
-        qobject_cast<TRLCalc*>(dialog) ? BrokenOrderRule(program->RLFilter, program->Units) : QString();
+    const QString hp = qobject_cast<THPCalc*>(dialog)
+                           ? BrokenOrderRule(program->HPFilter, program->HighPressureForm()->Units())
+                           : QString();
+    const QString rl = qobject_cast<TRLCalc*>(dialog)
+                           ? BrokenOrderRule(program->RLFilter, program->ReturnLineForm()->Units())
+                           : QString();
     if (!hp.isEmpty()) orderFailure = QStringLiteral("order form opened: ") + hp;
     if (!rl.isEmpty()) orderFailure = QStringLiteral("order form opened: ") + rl;
   }

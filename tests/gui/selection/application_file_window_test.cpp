@@ -1,12 +1,14 @@
 // The selection windows open and save application files: the File menu, the recent files, the
 // program's argument and a dropped file; the title's mark of unsaved changes and the question
-// before they are lost; the messages of a converted or differently sized file; and refused files,
-// which leave every control as it was. The program object runs in metric units (British locale).
+// before they are lost; a file opening in its own units; the message of a differently sized file; and refused
+// files, which leave every control as it was. The program object runs in metric units (British locale).
 
+#include "conditions/pressure_options.h"
 #include "engine/application_file.h"
 #include "engine/application_texts.h"
 #include "engine/option_catalog.h"
 #include "engine/suggest.h"
+#include "engine/view_calc_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
 #include "program/program.h"
@@ -24,6 +26,7 @@
 #include <QDropEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -522,21 +525,43 @@ TEST_F(ApplicationFileWindowTest, OpeningOverUnsavedChangesAsksFirst) {
   EXPECT_EQ(Spin(hp, "EFlowRate")->Text(), "60");
 }
 
-TEST_F(ApplicationFileWindowTest, AFileInUsUnitsOpensConvertedAndSaysSo) {
+TEST_F(ApplicationFileWindowTest, AFileInUsUnitsOpensInUsUnitsInAMetricWindow) {
+  ASSERT_EQ(rl->Units(), UnitSystem::Metric);
   const FilterApplication us = ReturnLineApplication(UnitSystem::UsCustomary);
   const QString path = SaveFile("us.brennmoor", us);
   ASSERT_TRUE(rl->OpenApplicationFile(path));
-  const FilterApplication converted = ConvertedTo(us, UnitSystem::Metric);
-  EXPECT_EQ(rl->ReadApplication().Fields.FlowText, converted.Fields.FlowText);
-  EXPECT_EQ(rl->ReadApplication().Fields.HotTempText, converted.Fields.HotTempText);
-  EXPECT_NE(converted.Fields.FlowText, us.Fields.FlowText);
-  // Said once; the drops of the rounded numbers differ a little and are not named.
-  ASSERT_EQ(fake.messages.size(), 1);
-  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Information);
-  EXPECT_EQ(fake.messages[0].Text,
-            "The application was saved in US units and has been converted to metric units.");
-  // Saving would write metric numbers: the file is not what the window holds.
+  EXPECT_EQ(rl->Units(), UnitSystem::UsCustomary);
+  EXPECT_EQ(rl->ReadApplication().Units, UnitSystem::UsCustomary);
+  EXPECT_EQ(rl->ReadApplication().Fields.FlowText, us.Fields.FlowText);
+  EXPECT_EQ(rl->ReadApplication().Fields.HotTempText, us.Fields.HotTempText);
+  EXPECT_EQ(rl->findChild<QLabel*>("FlowRateLabel")->text(), "gal/min");
+  EXPECT_EQ(rl->findChild<QLabel*>("TemperatureLabel")->text(), "\u00B0F");
+  EXPECT_TRUE(rl->findChild<QAction*>("UsUnits1")->isChecked());
+  EXPECT_EQ(program->RLPressureOptions()->Units(), UnitSystem::UsCustomary);
+  EXPECT_EQ(program->RLViewCalc()->Units(), UnitSystem::UsCustomary);
+  EXPECT_EQ(PartNumber(rl), OutcomeNow(us).PartNumber);
+  EXPECT_EQ(fake.Texts(), QStringList()) << "nothing was converted";
+  EXPECT_FALSE(rl->isWindowModified());
+  // Saved again, the file stays in US units with its numbers.
+  ASSERT_TRUE(rl->SaveApplication());
+  const ApplicationRead saved = ReadApplicationFile(path);
+  ASSERT_TRUE(saved.Ok()) << saved.Problem.toStdString();
+  EXPECT_EQ(saved.Saved->Application.Units, UnitSystem::UsCustomary);
+  EXPECT_EQ(saved.Saved->Application.Fields.FlowText, us.Fields.FlowText);
+  EXPECT_EQ(saved.Saved->Application.Fields.HotTempText, us.Fields.HotTempText);
+  // The other window keeps the program's units.
+  EXPECT_EQ(hp->Units(), UnitSystem::Metric);
+  EXPECT_EQ(program->PressureOptions()->Units(), UnitSystem::Metric);
+
+  // Converted by the user, it is a change; a metric file then opens in metric again.
+  rl->findChild<QAction*>("MetricUnits1")->trigger();
+  EXPECT_EQ(rl->ReadApplication().Fields.FlowText, ConvertedTo(us, UnitSystem::Metric).Fields.FlowText);
   EXPECT_TRUE(rl->isWindowModified());
+  EXPECT_TRUE(rl->HasUnsavedChanges());
+  fake.unsavedAnswers.push_back(UnsavedAnswer::Discard);
+  ASSERT_TRUE(rl->OpenApplicationFile(path));
+  EXPECT_EQ(rl->Units(), UnitSystem::UsCustomary);
+  EXPECT_FALSE(rl->isWindowModified());
 }
 
 // A file in oil mode that holds no viscosities: the window shows the oil's, and that is no change.
@@ -549,18 +574,18 @@ TEST_F(ApplicationFileWindowTest, TheSuggestionsOwnFieldTextsAreNoUnsavedChange)
   EXPECT_FALSE(rl->HasUnsavedChanges());
 }
 
-TEST_F(ApplicationFileWindowTest, AConvertedFileWithAnotherPartNumberSaysBoth) {
+TEST_F(ApplicationFileWindowTest, AUsFileWithAnotherPartNumberSaysOnlyThat) {
   const FilterApplication us = HighPressureApplication(UnitSystem::UsCustomary);
   SavedOutcome old = OutcomeNow(us);
   old.PartNumber = QStringLiteral("HK 999 A10 B-TB/O");
   ASSERT_TRUE(hp->OpenApplicationFile(SaveFile("us-old.brennmoor", us, old)));
-  ASSERT_EQ(fake.messages.size(), 2);
-  EXPECT_EQ(fake.messages[0].Text,
-            "The application was saved in US units and has been converted to metric units.");
-  EXPECT_TRUE(fake.messages[1].Text.startsWith(
+  EXPECT_EQ(hp->Units(), UnitSystem::UsCustomary);
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Warning);
+  EXPECT_TRUE(fake.messages[0].Text.startsWith(
       "The part number has changed since the application was saved: it was \"HK 999 A10 B-TB/O\""))
-      << fake.messages[1].Text.toStdString();
-  EXPECT_FALSE(fake.messages[1].Text.contains("drops")) << fake.messages[1].Text.toStdString();
+      << fake.messages[0].Text.toStdString();
+  EXPECT_FALSE(fake.messages[0].Text.contains("drops")) << fake.messages[0].Text.toStdString();
 }
 
 TEST_F(ApplicationFileWindowTest, AChangedOutcomeIsNamedInOneMessage) {

@@ -135,12 +135,16 @@ void ExpectOneFilter(const Case& c, const QTemporaryDir& dir) {
   EXPECT_EQ(PageText(second.record, c.Units), PageText(first.record, c.Units));
   EXPECT_FALSE(second.form->HasUnsavedChanges());
 
-  // In the other unit system the typed flow converts as the plain number does.
+  // A window started in the other unit system opens the file in the file's; switched, the typed
+  // flow converts as the plain number does.
   const UnitSystem other = c.Units == UnitSystem::Metric ? UnitSystem::UsCustomary : UnitSystem::Metric;
   FilterApplication plain = MakeApplication(c);
   plain.Fields.FlowText = QString::number(plain.Fields.FlowText.toInt());
   Window converted(other);
   ASSERT_TRUE(converted.form->OpenApplicationFile(windowFile));
+  EXPECT_EQ(converted.form->Units(), c.Units);
+  EXPECT_EQ(converted.form->ReadApplication().Fields.FlowText, plain.Fields.FlowText);
+  converted.form->SwitchUnits(other);
   EXPECT_EQ(converted.form->ReadApplication().Fields.FlowText, ConvertedTo(plain, other).Fields.FlowText);
 }
 
