@@ -14,10 +14,21 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
+#include <QJsonArray>
 #include <QJsonValue>
+#include <QSet>
+#include <QVector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <cmath>
 #include <type_traits>
+
+#include "brennmoor_version.h"
 
 namespace {
 
@@ -52,12 +63,18 @@ QString UnitsName(UnitSystem units) {
 
 // A field text as the file keeps it: a whole number within the field's range as a number (the
 // text being exactly that number), anything else as the text itself.
+// A text that reads as a whole number (leading blanks, zeros or a sign included) is that number,
+// as the checks read it.
 QJsonValue FieldValue(const QString& text, FieldRange range) {
-  bool ok = false;
-  const int number = text.toInt(&ok);
-  if (ok && QString::number(number) == text && number >= range.Lowest && number <= range.Highest)
-    return number;
+  int number = 0;
+  if (ReadInteger(text, number) && number >= range.Lowest && number <= range.Highest) return number;
   return text;
+}
+
+// A drop as the calculations dialog shows it in bar (four decimals), so that the file holds no
+// digits no one has seen.
+double ShownDrop(double bar) {
+  return FormatFixed(bar, 7, 4, u'.').toDouble();
 }
 
 QJsonObject Option(const QString& code, const QString& text) {
@@ -101,6 +118,7 @@ QJsonObject FileObject(const FilterApplication& application, const Record& recor
   QJsonObject file;
   file.insert(QStringLiteral("format"), QLatin1String(ApplicationFormatName));
   file.insert(QStringLiteral("version"), ApplicationFormatVersion);
+  file.insert(QStringLiteral("savedBy"), ApplicationFileProgram());
   file.insert(QStringLiteral("series"), SeriesName(series));
   file.insert(QStringLiteral("units"), UnitsName(application.Units));
   file.insert(
@@ -128,11 +146,12 @@ QJsonObject FileObject(const FilterApplication& application, const Record& recor
   file.insert(QStringLiteral("order"), QJsonObject{{QStringLiteral("company"), record.CompanyName},
                                                    {QStringLiteral("application"), record.ApplicationDesc},
                                                    {QStringLiteral("reference"), record.OrderReference}});
+  const SavedOutcome kept = AsSaved(outcome);  // an outcome made by hand may be unrounded
   file.insert(QStringLiteral("outcome"), QJsonObject{{QStringLiteral("size"), outcome.ChosenSize},
                                                      {QStringLiteral("partNumber"), outcome.PartNumber},
                                                      {QStringLiteral("elementNumber"), outcome.ElementNumber},
-                                                     {QStringLiteral("operatingDrop"), outcome.OperatingDrop},
-                                                     {QStringLiteral("startUpDrop"), outcome.StartUpDrop}});
+                                                     {QStringLiteral("operatingDrop"), kept.OperatingDrop},
+                                                     {QStringLiteral("startUpDrop"), kept.StartUpDrop}});
   return file;
 }
 
@@ -350,6 +369,77 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
   return !reader.Failed();
 }
 
+// The offset of the first byte that is not part of valid UTF-8, or -1.
+qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n;) {
+    const unsigned char lead = data[i];
+    int follow = 0;
+    char32_t lowest = 0;
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      follow = 1;
+      lowest = 0x80;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      follow = 2;
+      lowest = 0x800;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      follow = 3;
+      lowest = 0x10000;
+    } else {
+      return i;
+    }
+    char32_t code = lead & (0x3F >> follow);
+    for (int k = 1; k <= follow; ++k) {
+      if (i + k >= n || (data[i + k] & 0xC0) != 0x80) return i;
+      code = (code << 6) | (data[i + k] & 0x3F);
+    }
+    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
+    i += follow + 1;
+  }
+  return -1;
+}
+
+// The first key that an object of the (valid) JSON text holds twice, or nullopt. Qt's reader
+// keeps the last of them without a word.
+std::optional<QString> DuplicateKey(const QByteArray& bytes) {
+  struct Level {
+    bool IsObject;
+    QSet<QString> Keys;
+    bool ExpectKey;
+  };
+  QVector<Level> levels;
+  const qsizetype n = bytes.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char c = bytes[i];
+    if (c == '"') {
+      const qsizetype start = i;
+      for (++i; i < n && bytes[i] != '"'; ++i)
+        if (bytes[i] == '\\') ++i;
+      if (levels.isEmpty() || !levels.last().IsObject || !levels.last().ExpectKey) continue;
+      levels.last().ExpectKey = false;
+      const QByteArray raw = bytes.mid(start, i - start + 1);
+      // The key as the reader decodes it, so that a key written with escapes is the same key.
+      const QString key = raw.contains('\\')
+                              ? QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString()
+                              : QString::fromUtf8(raw.mid(1, raw.size() - 2));
+      if (levels.last().Keys.contains(key)) return key;
+      levels.last().Keys.insert(key);
+    } else if (c == '{' || c == '[') {
+      levels.append(Level{c == '{', {}, c == '{'});
+    } else if (c == '}' || c == ']') {
+      if (!levels.isEmpty()) levels.removeLast();
+    } else if (c == ',' && !levels.isEmpty() && levels.last().IsObject) {
+      levels.last().ExpectKey = true;
+    }
+  }
+  return std::nullopt;
+}
+
 QString Refusal(const QString& name, const QString& what) {
   return Tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
 }
@@ -371,13 +461,24 @@ int ConvertFlow(int q, UnitSystem to) {
   return static_cast<int>(std::lround(q / LitresPerUsGallon));
 }
 
+// Every text that reads as a number is converted as that number; a text that reads as none stays,
+// and the checks refuse it in either unit system.
 void Convert(QString& text, UnitSystem to, int (*convert)(int, UnitSystem)) {
-  bool ok = false;
-  const int value = text.toInt(&ok);
-  if (ok && QString::number(value) == text) text = QString::number(convert(value, to));
+  int value = 0;
+  if (ReadInteger(text, value)) text = QString::number(convert(value, to));
 }
 
 }  // namespace
+
+SavedOutcome AsSaved(SavedOutcome outcome) {
+  outcome.OperatingDrop = ShownDrop(outcome.OperatingDrop);
+  outcome.StartUpDrop = ShownDrop(outcome.StartUpDrop);
+  return outcome;
+}
+
+QString ApplicationFileProgram() {
+  return QStringLiteral("Brennmoor " BRENNMOOR_VERSION);
+}
 
 SavedOutcome OutcomeOf(const SeriesRecord& sized) {
   return std::visit(
@@ -389,7 +490,7 @@ SavedOutcome OutcomeOf(const SeriesRecord& sized) {
         outcome.ElementNumber = record.ElementNumber();
         outcome.OperatingDrop = record.OperatingDrop;
         outcome.StartUpDrop = record.StartUpDrop;
-        return outcome;
+        return AsSaved(outcome);
       },
       sized);
 }
@@ -404,10 +505,14 @@ QByteArray ApplicationFileBytes(const FilterApplication& application, const Save
 
 ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& name) {
   if (bytes.size() > ApplicationFileMaxBytes) return Refused(name, Tr("it is larger than 1 MiB"));
+  if (const qsizetype invalid = FirstInvalidUtf8(bytes); invalid >= 0)
+    return Refused(name, Tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError)
     return Refused(name, Tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+  if (const std::optional<QString> key = DuplicateKey(bytes))
+    return Refused(name, Tr("the key \"%1\" is given twice in one object").arg(*key));
   const QJsonObject file = document.object();
   if (!document.isObject() ||
       file.value(QStringLiteral("format")).toString() != QLatin1String(ApplicationFormatName))
@@ -447,7 +552,14 @@ ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& nam
 ApplicationRead ReadApplicationFile(const QString& path) {
   const QString name = QFileInfo(path).fileName();
   const QFileInfo info(path);
-  if (!info.exists()) return Refused(name, Tr("it does not exist"));
+  if (!info.exists()) {
+    // A name that cannot be followed (a loop of links, a folder that cannot be searched) is said
+    // as the system says it.
+    struct stat status;
+    if (::stat(QFile::encodeName(path).constData(), &status) != 0 && errno != ENOENT)
+      return Refused(name, Tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    return Refused(name, Tr("it does not exist"));
+  }
   if (!info.isFile()) return Refused(name, Tr("it is not a regular file"));
   if (info.size() > ApplicationFileMaxBytes) return Refused(name, Tr("it is larger than 1 MiB"));
   QFile file(path);
@@ -462,6 +574,14 @@ ApplicationRead ReadApplicationFile(const QString& path) {
 
 FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                      const SavedOutcome& outcome) {
+  // A file the user has made read-only is one they meant to keep: the writer's rename would
+  // replace it all the same.
+  const QByteArray name = QFile::encodeName(path);
+  struct stat status;
+  // (No write bit at all counts for the superuser too, whom access() lets write anything.)
+  if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
+      ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))
+    return FileWriteResult{Tr("the file is write-protected"), EACCES};
   return WriteFileWhole(path, ApplicationFileBytes(application, outcome));
 }
 

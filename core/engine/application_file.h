@@ -30,8 +30,15 @@ struct SavedOutcome {
   friend bool operator==(const SavedOutcome&, const SavedOutcome&) = default;
 };
 
-// The outcome of a record a suggestion sized (its chosen size, numbers and drops).
+// The outcome of a record a suggestion sized (its chosen size, numbers and drops), as a file keeps
+// it (AsSaved).
 [[nodiscard]] SavedOutcome OutcomeOf(const SeriesRecord& sized);
+// The drops rounded as the calculations dialog shows them (four decimals in bar), so that a file holds no
+// digits no one has seen and an outcome compared with a file's is compared as saved.
+[[nodiscard]] SavedOutcome AsSaved(SavedOutcome outcome);
+
+// The program a file names as its writer ("savedBy"): "Brennmoor 4.0".
+[[nodiscard]] QString ApplicationFileProgram();
 
 struct SavedApplication {
   FilterApplication Application;  // in the unit system the file was saved in

@@ -112,7 +112,7 @@ const ApplicationCase Cases[] = {
        FilterApplication a = Base(Series::HighPressure, UnitSystem::Metric, false);
        a.Fields.FlowText = QStringLiteral("4.5");
        a.Fields.HotViscosityText = QStringLiteral("-45");  // outside the field's range
-       a.Fields.ColdViscosityText = QStringLiteral("030");
+       a.Fields.ColdViscosityText = QStringLiteral("3o0");
        a.Fields.OilText = QStringLiteral(" ");
        return a;
      }},
@@ -275,6 +275,38 @@ TEST(ApplicationFile, ConvertsTemperaturesAndFlowBetweenUnitSystems) {
 
   us.Fields.FlowText = "4.5";
   EXPECT_EQ(ConvertedTo(us, UnitSystem::Metric).Fields.FlowText, "4.5") << "a text that is no number stays";
+}
+
+TEST(ApplicationFile, ATextThatReadsAsANumberIsSavedAndConvertedAsThatNumber) {
+  // As the checks read them: leading blanks, zeros and a sign belong to the number.
+  const struct {
+    const char* Typed;
+    int Saved;
+    const char* Metric;  // converted from gal/min
+  } cases[] = {{"0180", 180, "681"}, {"0100", 100, "379"}, {" 45", 45, "170"}, {"+045", 45, "170"}};
+  for (const auto& c : cases) {
+    FilterApplication us = Base(Series::HighPressure, UnitSystem::UsCustomary, false);
+    us.Fields.FlowText = c.Typed;
+    const QJsonObject file = QJsonDocument::fromJson(ApplicationFileBytes(us, SavedOutcome{})).object();
+    const QJsonValue flow = file.value("conditions").toObject().value("flow");
+    EXPECT_TRUE(flow.isDouble()) << c.Typed;
+    EXPECT_EQ(flow.toInt(), c.Saved) << c.Typed;
+    EXPECT_EQ(ConvertedTo(us, UnitSystem::Metric).Fields.FlowText, c.Metric) << c.Typed;
+  }
+}
+
+TEST(ApplicationFile, KeepsTheDropsAsShownAndNamesTheProgramThatSavedIt) {
+  SavedOutcome outcome;
+  outcome.ChosenSize = 2;
+  outcome.PartNumber = "HK 022 A10 B-B/O";
+  outcome.OperatingDrop = 0.14500000000000002;
+  outcome.StartUpDrop = 0.94612345;
+  const QByteArray bytes = ApplicationFileBytes(Cases[0].Make(), outcome);
+  const QJsonObject file = QJsonDocument::fromJson(bytes).object();
+  EXPECT_EQ(file.value("outcome").toObject().value("operatingDrop").toDouble(), 0.145);
+  EXPECT_EQ(file.value("outcome").toObject().value("startUpDrop").toDouble(), 0.9461);
+  EXPECT_TRUE(file.value("savedBy").toString().startsWith("Brennmoor "));
+  EXPECT_TRUE(bytes.contains("\"operatingDrop\": 0.145,")) << bytes.toStdString();
 }
 
 }  // namespace
