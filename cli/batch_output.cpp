@@ -4,6 +4,8 @@
 #include "output_text.h"
 #include "sizing_run.h"
 
+#include "engine/size_comparison.h"
+
 #include <QStringList>
 
 namespace {
@@ -77,6 +79,15 @@ constexpr OutputColumn OutputColumns[] = {
      [](const BatchRow& row, std::string& cell) {
        const SizeResult& r = row.Result;
        AppendJoined(cell, r.State == Status::Rejected ? r.Errors : r.Messages);
+     },
+     true},
+    // A row that finds no filter: the first of the changes that would fit.
+    {"alternative",
+     [](const BatchRow& row, std::string& cell) {
+       const SizeResult& r = row.Result;
+       if (r.State != Status::NoFilter || r.Comparison.Alternatives.isEmpty()) return;
+       AppendDisplayText(cell, AlternativeSummary(r.Comparison.Alternatives.first(), r.Units, Separator,
+                                                  TextLanguage::Source));
      },
      true},
 };

@@ -65,11 +65,13 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
       attached = name.mid(equals + 1);
       name.truncate(equals);
     }
-    if (name == u"json" || name == u"help" || name == u"version" || name == u"overwrite") {
+    if (name == u"json" || name == u"help" || name == u"version" || name == u"overwrite" ||
+        name == u"compare") {
       if (attached) return QCoreApplication::translate("CommandLine", "%1 takes no value").arg(Dashed(name));
       (name == u"json"      ? line.Json
        : name == u"help"    ? line.Help
        : name == u"version" ? line.Version
+       : name == u"compare" ? line.Compare
                             : line.Overwrite) = true;
       continue;
     }

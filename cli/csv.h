@@ -5,6 +5,8 @@
 // The reader takes its input in large blocks and hands out the fields of a record as views into
 // its block, unquoted in place, so that a batch reads its rows without allocating for each.
 
+#include "csv_field.h"  // QuoteCsvField, for the batch output
+
 #include <cstddef>
 #include <functional>
 #include <iosfwd>
@@ -59,7 +61,3 @@ class CsvReader {
   bool readError_ = false;
   bool first_ = true;
 };
-
-// Makes the field that starts at `start` of the line a quoted one when it holds a comma, a quote
-// or a line end; `scratch` is storage the caller keeps for it.
-void QuoteCsvField(std::string& line, std::size_t start, std::string& scratch);

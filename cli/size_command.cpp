@@ -1,6 +1,7 @@
 #include "size_command.h"
 
 #include "command_output.h"
+#include "compare_report.h"
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
@@ -92,6 +93,10 @@ Options:
   --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
                           saves it; not when the input is rejected
   --json                  one JSON object instead of the readable report
+  --compare               after the readable report, all six sizes side by side (drops,
+                          limits, margins in percent, nominal flow and the share of it used,
+                          every failing reason, the numbers of each suitable size) and, when no
+                          size is suitable, what would fit
   --chart FILE            also write the pressure-drop chart of the calculations dialog for this
                           application to FILE: SVG, or PNG for a name ending in .png; the chosen
                           size is emphasised (none when no size is suitable)
@@ -113,12 +118,23 @@ with a full stop as the decimal separator.
 Output:
   A readable report on standard output. With --json one object: series, units, pressure_unit,
   mode, oil, grade, hot_temp, cold_temp (null in viscosity mode), hot_viscosity, cold_viscosity,
-  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts and table:
+  flow, hot_limit, cold_limit, sizes (six, each with size, code, the three verdicts, table:
   the base-line, operating and start-up rows of viscosity, multiplier, element, housing and
-  assembly drop), recommended_size, chosen_size (0 for none), part_number, element_number,
-  operating_drop, start_up_drop (null for none), order_allowed and messages (advisories of the
-  limits, then what the window shows after the search). Pressures are in bar or psi, as the
-  unit system in force. Rejected input gives the window's messages in its order: one a line on
+  assembly drop, operating_margin and start_up_margin: what is left of each limit as a fraction
+  of it, below 0 above the limit, nominal_flow in l/min or gal/min, and reasons: every failing
+  verdict, flow_too_high, operating_too_high, start_up_too_high), recommended_size, chosen_size
+  (0 for none), part_number, element_number, operating_drop, start_up_drop (null for none),
+  order_allowed, messages (advisories of the limits, then what the window shows after the
+  search) and alternatives (empty unless no size is suitable: each a change that makes one
+  suitable, smallest size first, then the lower flows; kind media with media and micron, limits
+  with hot_limit, cold_limit, hot_above_recommendation and cold_above_recommendation, cold_temp
+  with cold_temp, or flow with flow; change in words; and size, code, part_number,
+  element_number, operating_drop and start_up_drop of the size it gives). Pressures are in bar
+  or psi, as the unit system in force.
+
+  Example, the sizes compared for an enquiry that no size suits:
+    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \
+                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
   standard error, or {"errors": [...]} on standard output with --json.
 
 Exit status:
@@ -144,8 +160,10 @@ Batch:
   closing quote ("12"5) is rejected. Each input row gives one output row, in order; the rows go
   out in blocks, and at once whenever no more input is at hand:
     row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message
-  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ".
+    cold_viscosity,operating_drop,start_up_drop,message,alternative
+  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ";
+  alternative, on a no-filter row, the first change --compare lists and the part number it
+  gives ("Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1"), empty when none fits.
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
@@ -210,8 +228,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   const UnitSystem defaultUnits = UnitSystemOfLocale();
   if (line.BatchPath) {
     QString problem;
-    if (line.Json)
-      problem = Tr("--json: a batch writes CSV");
+    if (line.Json || line.Compare)
+      problem =
+          Tr("--%1: a batch writes CSV").arg(line.Json ? QLatin1String("json") : QLatin1String("compare"));
     else if (line.ChartPath)
       problem = Tr("--chart: a batch writes no chart");
     else if (line.OpenPath || line.SavePath)
@@ -235,6 +254,10 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   if (line.Jobs) {
     ReportUsageError(Tr("--jobs: only a batch is sized by several threads"), json, out, err);
+    return ExitRejected;
+  }
+  if (line.Compare && json) {
+    ReportUsageError(Tr("--compare: the JSON report compares the sizes itself"), json, out, err);
     return ExitRejected;
   }
   if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
@@ -313,7 +336,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
     }
   }
-  out += json ? ResultJson(result).toStdString() : TextReport(result).toStdString();
+  out += json           ? ResultJson(result).toStdString()
+         : line.Compare ? (TextReport(result) + CompareReport(result)).toStdString()
+                        : TextReport(result).toStdString();
   return ExitStatusOf(result.State);
 }
 

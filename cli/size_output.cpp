@@ -2,6 +2,7 @@
 
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
+#include "engine/size_comparison.h"
 #include "number_format.h"
 #include "units.h"
 
@@ -20,13 +21,58 @@ QString Tr(const char* source) {
 
 QString Verdict(const SizeResult& r, int size) {
   const DropResult& drops = r.Sizes[size - 1];
-  QString verdict = drops.FlowTooHigh        ? Tr("flow above nominal flow")
-                    : drops.OperatingTooHigh ? Tr("operating drop above limit")
-                    : drops.StartUpTooHigh   ? Tr("start-up drop above limit")
+  QString verdict = drops.FlowTooHigh        ? FailureText(SizeFailure::FlowAboveNominal)
+                    : drops.OperatingTooHigh ? FailureText(SizeFailure::OperatingAboveLimit)
+                    : drops.StartUpTooHigh   ? FailureText(SizeFailure::StartUpAboveLimit)
                                              : Tr("suitable");
   if (size == r.Recommended) verdict += Tr(", recommended");
   if (size == r.Chosen) verdict += Tr(", chosen");
   return verdict;
+}
+
+QString SeriesMediaLetter(Series series, int code) {
+  return series == Series::HighPressure ? THPFilter::MediaLetter(code) : TRLFilter::MediaLetter(code);
+}
+
+int SeriesMicron(Series series, int code) {
+  return (series == Series::HighPressure ? THPFilter::MicronText(code) : TRLFilter::MicronText(code)).toInt();
+}
+
+// What would fit when no size does: each change with what it gives.
+QJsonArray AlternativesJson(const SizeResult& r) {
+  const auto pressure = [&](double bar) { return ToDisplayPressure(bar, r.Units); };
+  QJsonArray alternatives;
+  for (const SizeAlternative& a : r.Comparison.Alternatives) {
+    QJsonObject entry;
+    entry.insert(QStringLiteral("kind"), AlternativeCode(a.Kind));
+    entry.insert(QStringLiteral("change"), AlternativeChangeText(a, r.Units, Separator));
+    switch (a.Kind) {
+      case AlternativeKind::Media:
+        entry.insert(QStringLiteral("media"), SeriesMediaLetter(r.TheSeries, a.MediaCode));
+        entry.insert(QStringLiteral("micron"), SeriesMicron(r.TheSeries, a.MicronCode));
+        break;
+      case AlternativeKind::Limits:
+        entry.insert(QStringLiteral("hot_limit"), pressure(a.Limits.HotLimit));
+        entry.insert(QStringLiteral("cold_limit"), pressure(a.Limits.ColdLimit));
+        entry.insert(QStringLiteral("hot_above_recommendation"), a.HotAboveRecommendation);
+        entry.insert(QStringLiteral("cold_above_recommendation"), a.ColdAboveRecommendation);
+        break;
+      case AlternativeKind::ColdTemperature:
+        entry.insert(QStringLiteral("cold_temp"), a.ColdTemp);
+        break;
+      case AlternativeKind::Flow:
+        entry.insert(QStringLiteral("flow"), a.FlowRate);
+        break;
+    }
+    entry.insert(QStringLiteral("size"), a.Size);
+    entry.insert(QStringLiteral("code"), SizeCode(r.TheSeries, a.Size));
+    entry.insert(QStringLiteral("part_number"), a.PartNumber);
+    entry.insert(QStringLiteral("element_number"), a.ElementNumber);
+    entry.insert(QStringLiteral("operating_drop"), pressure(a.OperatingDrop));
+    entry.insert(QStringLiteral("start_up_drop"), pressure(a.StartUpDrop));
+    alternatives.append(entry);
+  }
+  return alternatives;
 }
 
 }  // namespace
@@ -69,6 +115,15 @@ QByteArray ResultJson(const SizeResult& r) {
     entry.insert(QStringLiteral("operating_too_high"), drops.OperatingTooHigh);
     entry.insert(QStringLiteral("start_up_too_high"), drops.StartUpTooHigh);
     entry.insert(QStringLiteral("table"), table);
+    if (size <= r.Comparison.Sizes.size()) {
+      const ComparedSize& compared = r.Comparison.Sizes[size - 1];
+      entry.insert(QStringLiteral("operating_margin"), compared.OperatingMargin);
+      entry.insert(QStringLiteral("start_up_margin"), compared.StartUpMargin);
+      entry.insert(QStringLiteral("nominal_flow"), compared.NominalFlow);
+      QJsonArray reasons;
+      for (SizeFailure failure : compared.Failures) reasons.append(FailureCode(failure));
+      entry.insert(QStringLiteral("reasons"), reasons);
+    }
     sizes.append(entry);
   }
   object.insert(QStringLiteral("sizes"), sizes);
@@ -82,6 +137,7 @@ QByteArray ResultJson(const SizeResult& r) {
                 r.Chosen != 0 ? QJsonValue(pressure(r.StartUpDrop)) : QJsonValue());
   object.insert(QStringLiteral("order_allowed"), r.OrderAllowed);
   object.insert(QStringLiteral("messages"), QJsonArray::fromStringList(r.Messages));
+  object.insert(QStringLiteral("alternatives"), AlternativesJson(r));
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 

@@ -81,6 +81,7 @@ using OptionValues = QMap<QString, QString>;
 struct CommandLine {
   OptionValues Values;
   bool Json = false;
+  bool Compare = false;  // --compare: the sizes side by side after the readable report
   bool Help = false;
   bool Version = false;
   std::optional<QString> BatchPath;

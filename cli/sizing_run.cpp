@@ -200,4 +200,6 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
   result.Sized = outcome.Sized;
   std::visit([&](const auto& record) { Report(record, outcome, application.Units, result, detail); },
              outcome.Sized);
+  if (detail == SizeDetail::Report || result.State == Status::NoFilter)
+    result.Comparison = CompareSizes(application, language);
 }

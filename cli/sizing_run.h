@@ -5,6 +5,7 @@
 
 #include "size_request.h"
 #include "engine/pressure_drop.h"
+#include "engine/size_comparison.h"
 #include "units.h"
 
 #include <QChar>
@@ -37,6 +38,9 @@ struct SizeResult {
   QString MediaText, SealText, ConnectionText, ValveText, FeatureText, IndicatorText, ConnectionSizeText;
   // The application's record as the suggestion left it: the order form and the chart show it.
   SeriesRecord Sized;
+  // Every size side by side, and what would fit when none does: in a report always, in a batch
+  // row only when no size is suitable.
+  SizeComparison Comparison;
 };
 
 SizeResult Rejection(const QStringList& errors);

@@ -37,7 +37,7 @@ packages=(
   dpkg-dev file desktop-file-utils python3 libglib2.0-bin lintian appstream help2man
   shared-mime-info xdg-utils
   poppler-utils
-  xvfb xauth
+  xvfb xauth openbox x11-utils dbus at-spi2-core
   cups cups-ipp-utils printer-driver-cups-pdf libcups2-dev
 )
 if $sanitize; then

@@ -59,3 +59,8 @@ struct FilterApplication {
 // The application without what a suggestion put into its record (sizes, drops, the copied
 // conditions and texts): the inputs alone, as a saved application keeps them.
 [[nodiscard]] FilterApplication InputsOf(const FilterApplication& application);
+
+// The application with its temperatures and flow in `units` (whole numbers, rounded to nearest by
+// the units module's rules); field texts that are no whole number stay as they are. Pressure limits
+// are kept in bar in both systems.
+[[nodiscard]] FilterApplication ConvertedTo(const FilterApplication& application, UnitSystem units);

@@ -42,6 +42,9 @@ class ApplicationDocument {
   // `recent` may be null (no recent list); it is shared by every document of the program.
   ApplicationDocument(UnitSystem units, RecentFiles* recent);
 
+  // The recent list shared by the program's documents; null for none.
+  void UseRecentFiles(RecentFiles* recent) { recent_ = recent; }
+
   [[nodiscard]] UnitSystem Units() const { return units_; }
   [[nodiscard]] const QString& FilePath() const { return filePath_; }
   [[nodiscard]] bool IsUntitled() const { return filePath_.isEmpty(); }
@@ -92,7 +95,7 @@ class ApplicationDocument {
   static Content ContentOf(const FilterApplication& application);
 
   const UnitSystem units_;
-  RecentFiles* const recent_;
+  RecentFiles* recent_;
   QString filePath_;
   FilterApplication application_;
   Content baseline_;

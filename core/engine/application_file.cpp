@@ -5,6 +5,7 @@
 #include "engine/application_file.h"
 
 #include "engine/json_reader.h"
+#include "engine/json_text.h"
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
 #include "number_format.h"
@@ -15,9 +16,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonParseError>
-#include <QJsonArray>
 #include <QJsonValue>
-#include <QSet>
 #include <QVector>
 
 #include <sys/stat.h>
@@ -276,99 +275,10 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
   return !reader.Failed();
 }
 
-// The offset of the first byte that is not part of valid UTF-8, or -1.
-qsizetype FirstInvalidUtf8(const QByteArray& bytes) {
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype n = bytes.size();
-  for (qsizetype i = 0; i < n;) {
-    const unsigned char lead = data[i];
-    int follow = 0;
-    char32_t lowest = 0;
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      follow = 1;
-      lowest = 0x80;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      follow = 2;
-      lowest = 0x800;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      follow = 3;
-      lowest = 0x10000;
-    } else {
-      return i;
-    }
-    char32_t code = lead & (0x3F >> follow);
-    for (int k = 1; k <= follow; ++k) {
-      if (i + k >= n || (data[i + k] & 0xC0) != 0x80) return i;
-      code = (code << 6) | (data[i + k] & 0x3F);
-    }
-    if (code < lowest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return i;
-    i += follow + 1;
-  }
-  return -1;
-}
-
-// The first key that an object of the (valid) JSON text holds twice, or nullopt. Qt's reader
-// keeps the last of them without a word.
-std::optional<QString> DuplicateKey(const QByteArray& bytes) {
-  struct Level {
-    bool IsObject;
-    QSet<QString> Keys;
-    bool ExpectKey;
-  };
-  QVector<Level> levels;
-  const qsizetype n = bytes.size();
-  for (qsizetype i = 0; i < n; ++i) {
-    const char c = bytes[i];
-    if (c == '"') {
-      const qsizetype start = i;
-      for (++i; i < n && bytes[i] != '"'; ++i)
-        if (bytes[i] == '\\') ++i;
-      if (levels.isEmpty() || !levels.last().IsObject || !levels.last().ExpectKey) continue;
-      levels.last().ExpectKey = false;
-      const QByteArray raw = bytes.mid(start, i - start + 1);
-      // The key as the reader decodes it, so that a key written with escapes is the same key.
-      const QString key = raw.contains('\\')
-                              ? QJsonDocument::fromJson("[" + raw + "]").array().at(0).toString()
-                              : QString::fromUtf8(raw.mid(1, raw.size() - 2));
-      if (levels.last().Keys.contains(key)) return key;
-      levels.last().Keys.insert(key);
-    } else if (c == '{' || c == '[') {
-      levels.append(Level{c == '{', {}, c == '{'});
-    } else if (c == '}' || c == ']') {
-      if (!levels.isEmpty()) levels.removeLast();
-    } else if (c == ',' && !levels.isEmpty() && levels.last().IsObject) {
-      levels.last().ExpectKey = true;
-    }
-  }
-  return std::nullopt;
-}
-
 ApplicationRead Refused(const QString& name, const QString& what) {
   ApplicationRead read;
   read.Problem = Refusal(name, what);
   return read;
-}
-
-int ConvertTemperature(int t, UnitSystem to) {
-  if (to == UnitSystem::Metric) return ToCelsius(t, UnitSystem::UsCustomary);
-  return static_cast<int>(std::lround(t * 9.0 / 5.0 + 32.0));
-}
-
-int ConvertFlow(int q, UnitSystem to) {
-  if (to == UnitSystem::Metric)
-    return static_cast<int>(std::lround(ToMetricFlow(q, UnitSystem::UsCustomary)));
-  return static_cast<int>(std::lround(q / LitresPerUsGallon));
-}
-
-// Every text that reads as a number is converted as that number; a text that reads as none stays,
-// and the checks refuse it in either unit system.
-void Convert(QString& text, UnitSystem to, int (*convert)(int, UnitSystem)) {
-  int value = 0;
-  if (ReadInteger(text, value)) text = QString::number(convert(value, to));
 }
 
 }  // namespace
@@ -546,15 +456,4 @@ FileWriteResult WriteApplicationFile(const QString& path, const FilterApplicatio
                                      const SavedOutcome& outcome) {
   if (const std::optional<QString> refusal = WriteProtection(path)) return FileWriteResult{*refusal, EACCES};
   return WriteFileWhole(path, ApplicationFileBytes(application, outcome));
-}
-
-FilterApplication ConvertedTo(const FilterApplication& application, UnitSystem units) {
-  FilterApplication converted = application;
-  if (application.Units == units) return converted;
-  converted.Units = units;
-  SuggestInputs& fields = converted.Fields;
-  Convert(fields.HotTempText, units, ConvertTemperature);
-  Convert(fields.ColdTempText, units, ConvertTemperature);
-  Convert(fields.FlowText, units, ConvertFlow);
-  return converted;
 }

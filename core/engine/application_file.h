@@ -98,8 +98,3 @@ struct BrennmoorJson {
 // Writes the file whole or not at all, through the checked writer.
 [[nodiscard]] FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                                    const SavedOutcome& outcome);
-
-// The application with its temperatures and flow in `units` (whole numbers, rounded to nearest by
-// the units module's rules); field texts that are no whole number stay as they are. Pressure limits
-// are kept in bar in both systems.
-[[nodiscard]] FilterApplication ConvertedTo(const FilterApplication& application, UnitSystem units);

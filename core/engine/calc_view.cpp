@@ -88,10 +88,10 @@ CalcView BuildCalcView(Series series, const DropResult& result, const TSelection
       view.MemoLines << LimitLine(
           text(QT_TRANSLATE_NOOP("CalcView", "Operating Pressure Drop (%1) exceeds limit (%2)")),
           record.OperatingDrop, record.HotLimit, units, decimalSeparator);
-    else
-      view.MemoLines << LimitLine(
-          text(QT_TRANSLATE_NOOP("CalcView", "Start-Up Pressure Drop (%1) exceeds limit (%2)")),
-          record.StartUpDrop, record.ColdLimit, units, decimalSeparator);
+    if (!result.FlowTooHigh && result.StartUpTooHigh)
+      (result.OperatingTooHigh ? view.FurtherReasons : view.MemoLines)
+          << LimitLine(text(QT_TRANSLATE_NOOP("CalcView", "Start-Up Pressure Drop (%1) exceeds limit (%2)")),
+                       record.StartUpDrop, record.ColdLimit, units, decimalSeparator);
   } else if (record.TestSize == record.RecommendedSize) {
     view.OverrideEnabled = false;
     view.MemoLines << text(QT_TRANSLATE_NOOP(

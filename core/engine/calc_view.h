@@ -15,6 +15,9 @@ struct CalcView {
   // columns base-line, operating, start-up. Empty text for an empty cell.
   std::array<std::array<QString, 3>, 5> Cells;
   QStringList MemoLines;
+  // An unsuitable size's failing verdicts after the one MemoLines names, in the same words: the
+  // start-up line after the operating one. A size above its nominal flow is named for that alone.
+  QStringList FurtherReasons;
   bool OverrideEnabled = false;
   // The size with its verdict, as a screen reader announces the tab: "HK 030, recommended"
   // (or "suitable", "unsuitable").

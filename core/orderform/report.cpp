@@ -16,21 +16,27 @@ void ReportItems::Clear() {
   Count = 0;
 }
 
-QString ReportReadingText(const ReportItems& items) {
+std::vector<ReportReadingLine> ReportReadingLines(const ReportItems& items) {
   std::vector<const ReportItem*> used;
   for (const ReportItem& item : items.Items)
     if (item.Used && !item.ItemText.trimmed().isEmpty()) used.push_back(&item);
   std::stable_sort(used.begin(), used.end(), [](const ReportItem* a, const ReportItem* b) {
     return a->Y != b->Y ? a->Y < b->Y : a->X < b->X;
   });
-  QStringList lines;
+  std::vector<ReportReadingLine> lines;
   for (std::size_t i = 0; i < used.size(); ++i) {
     const QString text = used[i]->ItemText.trimmed();
     if (i > 0 && used[i]->Y == used[i - 1]->Y)
-      lines.last() += QLatin1Char(' ') + text;
+      lines.back().Text += QLatin1Char(' ') + text;
     else
-      lines << text;
+      lines.push_back(ReportReadingLine{used[i]->X, used[i]->Y, text});
   }
+  return lines;
+}
+
+QString ReportReadingText(const ReportItems& items) {
+  QStringList lines;
+  for (const ReportReadingLine& line : ReportReadingLines(items)) lines << line.Text;
   return lines.join(QLatin1Char('\n'));
 }
 

@@ -57,8 +57,18 @@ struct ReportItems {
   void Clear();
 };
 
+// One line of the page's text in reading order: the row's top edge and its first item's left
+// edge (report units), and the texts of the row.
+struct ReportReadingLine {
+  qint32 X = 0;
+  qint32 Y = 0;
+  QString Text;
+};
+
 // The page's text in reading order, for a screen reader: rows from top to bottom, one line each,
 // the items of a row from left to right separated by a blank; blank items are left out.
+[[nodiscard]] std::vector<ReportReadingLine> ReportReadingLines(const ReportItems& items);
+// The same lines joined by line feeds.
 [[nodiscard]] QString ReportReadingText(const ReportItems& items);
 
 // Takes the next free slot; a text longer than 100 characters is cut to its first 100. Does

@@ -2,6 +2,7 @@
 
 #include "kit/dialogs.h"
 #include "kit/named_control.h"
+#include "kit/spin_accessible.h"
 #include "number_format.h"
 
 #include <QGridLayout>
@@ -12,6 +13,8 @@
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,8 +105,21 @@ TPressureLimitsDialog::TPressureLimitsDialog(Series series, UnitSystem units, QW
 TPressureLimitsDialog::LimitField TPressureLimitsDialog::MakeField(
     const QString& editName, const QString& spinName, const QString& caption,
     const std::pair<QString, QString>& arrowNames) {
-  auto* label = new QLabel(caption, this);
   auto* edit = new QLineEdit(this);
+  // A spin button for a screen reader, its value the limit in the user's unit.
+  new TSpinAccessibility(
+      edit, SpinNumbers{[edit] { return ParseDecimal(edit->text(), SystemDecimalSeparator()).value_or(0.0); },
+                        [this, edit](double value) {
+                          const double shown =
+                              std::clamp(value, 0.0, ToDisplayPressure(LimitUpperBound, units_));
+                          edit->setText(LimitFieldText(ToMetricPressure(shown, units_), units_,
+                                                       SystemDecimalSeparator()));
+                        },
+                        [] { return 0.0; }, [this] { return ToDisplayPressure(LimitUpperBound, units_); },
+                        [this] { return PressureStep(units_); }});
+  //: The description of a pressure-limit field for a screen reader: its caption ("Hot" or "Cold") and unit.
+  edit->setAccessibleDescription(tr("%1 limit, %2").arg(caption, PressureUnit(units_)));
+  auto* label = new QLabel(caption, this);
   edit->setObjectName(editName);
   edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(QStringLiteral("0000000000")));
   label->setBuddy(edit);

@@ -266,7 +266,7 @@ void TViewCalcDialog::ShowView(const CalcView& view) {
   for (int row = 1; row < GridRows; ++row)
     for (int column = 1; column < GridColumns; ++column)
       Ui().Grid->item(row, column)->setText(view.Cells[row - 1][column - 1]);
-  Ui().Memo->setPlainText(view.MemoLines.join(QLatin1Char('\n')));
+  Ui().Memo->setPlainText((view.MemoLines + view.FurtherReasons).join(QLatin1Char('\n')));
   Ui().OverrideButton->setEnabled(view.OverrideEnabled);
   // A screen reader announces the tab it moves to with the size's verdict, and reads the verdict
   // with the grid.

@@ -47,6 +47,11 @@ class RealDialogs : public UserDialogs {
     return QFileDialog::getSaveFileName(parent, caption, start, filter);
   }
 
+  bool AskReplace(QWidget* parent, const QString& text) override {
+    return QMessageBox::question(parent, QApplication::applicationDisplayName(), text,
+                                 QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+  }
+
   UnsavedAnswer AskUnsaved(QWidget* parent, const QString& text) override {
     QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text,
                     QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);

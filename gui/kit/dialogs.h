@@ -38,6 +38,9 @@ class UserDialogs {
                                   const QString& filter) = 0;
   // A question with the buttons Save, Discard and Cancel (Esc and the title bar's close: Cancel).
   virtual UnsavedAnswer AskUnsaved(QWidget* parent, const QString& text) = 0;
+  // A question with the buttons Yes and No, No the default (Esc and the title bar's close: No):
+  // whether an existing file may be replaced. True for Yes.
+  virtual bool AskReplace(QWidget* parent, const QString& text) = 0;
 };
 
 // The seam in force; the real message boxes and QDialog::exec unless a test has installed its own.

@@ -39,6 +39,11 @@ void TOptionCombo::SelectItem(int index) {
   SelectAndShow(index);
 }
 
+void TOptionCombo::ShowTypedText(const QString& text) {
+  setEditText(text);
+  typed_ = true;
+}
+
 void TOptionCombo::AddOption(const QString& sourceText) {
   addItem(OptionDisplayText(sourceText), sourceText);
 }

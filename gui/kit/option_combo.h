@@ -17,6 +17,8 @@ class TOptionCombo : public QComboBox {
   [[nodiscard]] int SelectedIndex() const;
   // Selects an item from code: no Changed().
   void SelectItem(int index);
+  // Puts a text into the field from code as if typed: no item selected, no Changed().
+  void ShowTypedText(const QString& text);
   // Adds an item that shows `sourceText` through the translation.
   void AddOption(const QString& sourceText);
   // The source text of the item standing in the field; otherwise the field's text as it stands

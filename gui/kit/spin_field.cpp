@@ -1,9 +1,9 @@
 #include "kit/spin_field.h"
 
 #include "kit/dialogs.h"
+#include "kit/spin_accessible.h"
 #include "number_format.h"
 
-#include <QAccessibleWidget>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QGuiApplication>
@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -44,107 +45,24 @@ bool IsControlKey(const QKeyEvent& key) {
                      [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
 }
 
-// The field's editor as a screen reader should know it: a spin button whose value is the text,
-// with the field's range and increment, and whose text and caret can still be read as in any
-// text field. Without this it is read as a plain text field.
-class TSpinFieldAccessible : public QAccessibleWidget,
-                             public QAccessibleValueInterface,
-                             public QAccessibleTextInterface {
- public:
-  TSpinFieldAccessible(QLineEdit* editor, TSpinField* field)
-      : QAccessibleWidget(editor, QAccessible::SpinBox), editor_(editor), field_(field) {}
-
-  [[nodiscard]] QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return field_->Text();
-    return QAccessibleWidget::text(t);
-  }
-  [[nodiscard]] QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.editable = true;
-    return state;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::ValueInterface) return static_cast<QAccessibleValueInterface*>(this);
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  // Value.
-  [[nodiscard]] QVariant currentValue() const override { return field_->Value(); }
-  void setCurrentValue(const QVariant& value) override { field_->SetValue(value.toInt()); }
-  [[nodiscard]] QVariant maximumValue() const override { return field_->Maximum(); }
-  [[nodiscard]] QVariant minimumValue() const override { return field_->Minimum(); }
-  [[nodiscard]] QVariant minimumStepSize() const override { return field_->Increment(); }
-
-  // Text, read from the line edit.
-  void selection(int selectionIndex, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = 0;
-    if (selectionIndex != 0 || !editor_->hasSelectedText()) return;
-    *startOffset = editor_->selectionStart();
-    *endOffset = editor_->selectionEnd();
-  }
-  [[nodiscard]] int selectionCount() const override { return editor_->hasSelectedText() ? 1 : 0; }
-  void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
-  void removeSelection(int selectionIndex) override {
-    if (selectionIndex == 0) editor_->deselect();
-  }
-  void setSelection(int selectionIndex, int startOffset, int endOffset) override {
-    if (selectionIndex == 0) editor_->setSelection(startOffset, endOffset - startOffset);
-  }
-  [[nodiscard]] int cursorPosition() const override { return editor_->cursorPosition(); }
-  void setCursorPosition(int position) override { editor_->setCursorPosition(position); }
-  [[nodiscard]] QString text(int startOffset, int endOffset) const override {
-    return editor_->text().mid(startOffset, endOffset - startOffset);
-  }
-  [[nodiscard]] int characterCount() const override { return static_cast<int>(editor_->text().size()); }
-  [[nodiscard]] QRect characterRect(int offset) const override {
-    // The caret rectangle moved to the character: good enough to show where it is.
-    const QString text = editor_->text();
-    const QFontMetrics metrics = editor_->fontMetrics();
-    const QRect caret = editor_->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    const int shift = metrics.horizontalAdvance(text.left(offset)) -
-                      metrics.horizontalAdvance(text.left(editor_->cursorPosition()));
-    const QRect local(caret.left() + shift, caret.top(), metrics.horizontalAdvance(text.mid(offset, 1)),
-                      caret.height());
-    return QRect(editor_->mapToGlobal(local.topLeft()), local.size());
-  }
-  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
-    return editor_->cursorPositionAt(editor_->mapFromGlobal(point));
-  }
-  void scrollToSubstring(int, int) override {}
-  [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
-    return {};
-  }
-
- private:
-  QLineEdit* const editor_;
-  TSpinField* const field_;
-};
-
-QAccessibleInterface* SpinFieldAccessibleFactory(const QString&, QObject* object) {
-  auto* editor = qobject_cast<QLineEdit*>(object);
-  auto* field = editor ? qobject_cast<TSpinField*>(editor->parentWidget()) : nullptr;
-  if (!field || field->Editor() != editor) return nullptr;
-  return new TSpinFieldAccessible(editor, field);
-}
-
 }  // namespace
 
 TSpinField::TSpinField(QWidget* parent)
     : QWidget(parent),
       editor_(new QLineEdit(this)),
+      accessibility_(new TSpinAccessibility(
+          editor_,
+          SpinNumbers{[this] { return static_cast<double>(Value()); },
+                      [this](double v) { SetValue(static_cast<int>(std::lround(std::clamp(v, -1e9, 1e9)))); },
+                      [this] { return static_cast<double>(minimum_); },
+                      [this] { return static_cast<double>(maximum_); },
+                      [this] { return static_cast<double>(increment_); }})),
       up_(MakeArrowButton(Qt::UpArrow, tr("Increase"), this)),
       down_(MakeArrowButton(Qt::DownArrow, tr("Decrease"), this)) {
   // The 5-character limit holds for typing and pasting only, not for texts set by code (the
   // suggest action writes viscosities of six digits and more back into the fields), so it is
   // kept here rather than as the line edit's maximum length, which would cut those too.
   editor_->installEventFilter(this);
-  static const bool accessibleFactoryInstalled = [] {
-    QAccessible::installFactory(SpinFieldAccessibleFactory);
-    return true;
-  }();
-  (void)accessibleFactoryInstalled;
 
   auto* arrows = new QVBoxLayout;
   arrows->setContentsMargins(0, 0, 0, 0);

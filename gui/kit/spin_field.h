@@ -10,6 +10,7 @@
 
 class QLineEdit;
 class QToolButton;
+class TSpinAccessibility;
 
 class TSpinField : public QWidget {
   Q_OBJECT
@@ -50,6 +51,7 @@ class TSpinField : public QWidget {
   void PullIntoRange();
 
   QLineEdit* const editor_;
+  TSpinAccessibility* const accessibility_;  // read as a spin button by a screen reader
   QToolButton* const up_;
   QToolButton* const down_;
   int minimum_ = 0;

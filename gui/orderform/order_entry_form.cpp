@@ -22,7 +22,20 @@ QLineEdit* MakeField(const QString& name, int typingLimit, QWidget* parent) {
   field->setObjectName(name);
   field->setMaxLength(typingLimit);
   QObject::connect(field, &QLineEdit::textEdited, field, [field, typingLimit](const QString& text) {
-    if (text.size() <= typingLimit) field->setMaxLength(typingLimit);
+    if (text.size() > typingLimit || field->maxLength() == typingLimit) return;
+    // QLineEdit sets its whole text anew when its limit changes, which puts the caret at the end:
+    // the caret and the selection go back where the edit left them.
+    const int cursor = field->cursorPosition();
+    const int start = field->selectionStart();
+    const int length = field->selectionLength();
+    field->setMaxLength(typingLimit);
+    if (length <= 0) {
+      field->setCursorPosition(cursor);
+    } else if (cursor == start) {
+      field->setSelection(start + length, -length);
+    } else {
+      field->setSelection(start, length);
+    }
   });
   return field;
 }
@@ -99,10 +112,12 @@ TIniFile TOrderEntryForm::SettingsFile() const {
 void TOrderEntryForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
   if (event->spontaneous()) return;  // restored from the task bar: keep what is typed
-  const OrderInfo info = ReadOrderInfo(SettingsFile());
+  const OrderInfo info = preset ? *preset : ReadOrderInfo(SettingsFile());
   ShowStoredText(ECompanyName, info.CompanyName, CompanyNameLimit);
   ShowStoredText(EApplicationDesc, info.ApplicationDesc, ApplicationDescLimit);
   ShowStoredText(EOrderRef, info.OrderReference, OrderReferenceLimit);
+  // The first field's text is selected, ready to be kept or typed over.
+  ECompanyName->selectAll();
 }
 
 void TOrderEntryForm::OKBtnClick() {

@@ -7,6 +7,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QLineEdit;
 class QPushButton;
 
@@ -21,6 +23,9 @@ class TOrderEntryForm : public QDialog {
   [[nodiscard]] QString CompanyName() const;
   [[nodiscard]] QString ApplicationDesc() const;
   [[nodiscard]] QString OrderReference() const;
+  // The texts to show in place of the order details file's: an application opened from a file
+  // brings its own. OK still stores what the fields hold in the file.
+  void Preset(const OrderInfo& texts) { preset = texts; }
 
  protected:
   // Fills the fields from the order details file every time the dialog is shown.
@@ -31,6 +36,7 @@ class TOrderEntryForm : public QDialog {
   // The order details file to use, decided anew on every read and write.
   [[nodiscard]] TIniFile SettingsFile() const;
 
+  std::optional<OrderInfo> preset;
   const OrderInfoPlaces places;
   const ReplaceCheck canReplace;
   QLineEdit* const ECompanyName;

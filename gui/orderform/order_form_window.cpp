@@ -7,7 +7,10 @@
 #include "report_canvas.h"
 #include "report_pdf.h"
 #include "kit/dialogs.h"
+#include "kit/focus_ring.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -22,17 +25,91 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 // The paint area: it paints the page through its window and hands the mouse wheel to the scroll
-// bar, so that the wheel scrolls the page wherever the pointer is.
+// bar, so that the wheel scrolls the page wherever the pointer is. It takes the focus (by Tab
+// from the scroll bar) and holds the page's text for a screen reader, one line for each row of
+// the page, with a reading caret at the start of a line: Up and Down move it from line to line,
+// Home and End to the first and the last, and the page scrolls to show the row it reads.
+namespace {
+QAccessibleInterface* ReportViewAccessibleFactory(const QString&, QObject* object);
+}  // namespace
+
 class TReportView : public QWidget {
  public:
-  explicit TReportView(TOrderFormWindow* owner) : QWidget(owner), window(owner) {
+  explicit TReportView(TOrderFormWindow* owner)
+      : QWidget((InstallAccessibleFactory(), owner)), window(owner), focusRing(new TFocusRing(this)) {
     setObjectName(QStringLiteral("PaintBox1"));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // What a screen reader reads of the page: its text, set with each new page.
+    setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(TOrderFormWindow::tr("Order form page"));
+  }
+
+  // The page's lines, set with each new page; the caret stays on its line where it can.
+  void SetLines(std::vector<ReportReadingLine> newLines) {
+    const QString oldText = text;
+    lines = std::move(newLines);
+    starts.clear();
+    QStringList texts;
+    int start = 0;
+    for (const ReportReadingLine& line : lines) {
+      starts.push_back(start);
+      texts << line.Text;
+      start += static_cast<int>(line.Text.size()) + 1;
+    }
+    text = texts.join(QLatin1Char('\n'));
+    caret = std::clamp(caret, 0, static_cast<int>(text.size()));
+    if (text != oldText && QAccessible::isActive()) {
+      QAccessibleTextUpdateEvent changed(this, 0, oldText, text);
+      QAccessible::updateAccessibility(&changed);
+    }
+  }
+
+  [[nodiscard]] const QString& Text() const { return text; }
+  [[nodiscard]] int Caret() const { return caret; }
+  [[nodiscard]] int LineCount() const { return static_cast<int>(lines.size()); }
+  // The line that holds the character at `offset` (the line feed ending a line belongs to it).
+  [[nodiscard]] int LineAt(int offset) const {
+    const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
+    return std::max(0, static_cast<int>(after - starts.begin()) - 1);
+  }
+  [[nodiscard]] int LineStart(int line) const { return starts.empty() ? 0 : starts[std::size_t(line)]; }
+  [[nodiscard]] int LineEnd(int line) const {
+    return line + 1 < LineCount() ? starts[std::size_t(line) + 1] : static_cast<int>(text.size());
+  }
+  // Where the line's row is in the paint area, device-independent pixels.
+  [[nodiscard]] QRect LineRect(int line) const {
+    if (lines.empty()) return {};
+    const double s = window->CoordScale();
+    const ReportReadingLine& l = lines[std::size_t(line)];
+    const int top = static_cast<int>(l.Y * s) - window->ScrollOffset();
+    const int rowHeight = std::max(1, static_cast<int>((ReportRowY(3) - ReportRowY(2)) * s));
+    const int left = static_cast<int>(l.X * s);
+    return QRect(left, top, std::max(1, width() - left), rowHeight);
+  }
+
+  // Puts the reading caret at `offset` and brings its row into view.
+  void SetCaret(int offset) {
+    caret = std::clamp(offset, 0, static_cast<int>(text.size()));
+    if (!lines.empty()) window->ShowPageRow(lines[std::size_t(LineAt(caret))].Y);
+    if (QAccessible::isActive()) {
+      QAccessibleTextCursorEvent moved(this, caret);
+      QAccessible::updateAccessibility(&moved);
+    }
+  }
+
+  void SetRingArea(const QRect& area) { focusRing->SetArea(area); }
+
+ private:
+  // Before the first page view is made, so that a reader never meets one as a plain widget.
+  static void InstallAccessibleFactory() {
+    static const bool installed = [] {
+      QAccessible::installFactory(ReportViewAccessibleFactory);
+      return true;
+    }();
+    (void)installed;
   }
 
  protected:
@@ -45,16 +122,149 @@ class TReportView : public QWidget {
     if (window->ScrollBar1->isVisible()) window->WheelScroll(event->angleDelta().y());
     event->accept();
   }
+  void keyPressEvent(QKeyEvent* event) override {
+    const int line = LineAt(caret);
+    switch (event->key()) {
+      case Qt::Key_Up:
+        SetCaret(LineStart(std::max(0, line - 1)));
+        return;
+      case Qt::Key_Down:
+        SetCaret(LineStart(std::min(LineCount() - 1, line + 1)));
+        return;
+      case Qt::Key_Home:
+        SetCaret(0);
+        return;
+      case Qt::Key_End:
+        SetCaret(LineStart(std::max(0, LineCount() - 1)));
+        return;
+      default:
+        QWidget::keyPressEvent(event);  // Page Up and Page Down go on to the window's scroll bar
+    }
+  }
+
+  TOrderFormWindow* const window;
+  TFocusRing* const focusRing;
+  std::vector<ReportReadingLine> lines;
+  std::vector<int> starts;  // the offset of each line's first character in `text`
+  QString text;
+  int caret = 0;
+};
+
+namespace {
+
+// The page as a screen reader reads it: a read-only document, focusable, whose text is the page's
+// text line by line, with the reading caret as its caret.
+class TReportViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+ public:
+  explicit TReportViewAccessible(TReportView* view)
+      : QAccessibleWidget(view, QAccessible::Document), view_(view) {}
+
+  [[nodiscard]] QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.readOnly = true;
+    state.multiLine = true;
+    state.focusable = true;
+    return state;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+  [[nodiscard]] int selectionCount() const override { return 0; }
+  void addSelection(int, int) override {}
+  void removeSelection(int) override {}
+  void setSelection(int, int, int) override {}
+  [[nodiscard]] int cursorPosition() const override { return view_->Caret(); }
+  void setCursorPosition(int position) override { view_->SetCaret(position); }
+  [[nodiscard]] QString text(int startOffset, int endOffset) const override {
+    return view_->Text().mid(startOffset, endOffset - startOffset);
+  }
+  [[nodiscard]] int characterCount() const override { return static_cast<int>(view_->Text().size()); }
+  [[nodiscard]] QRect characterRect(int offset) const override {
+    // The row of the character's line, narrowed to about where the character is in it.
+    const int line = view_->LineAt(offset);
+    const QRect row = view_->LineRect(line);
+    if (row.isEmpty()) return {};
+    const int step = std::max(1, row.height() / 2);
+    const QRect local(row.left() + (offset - view_->LineStart(line)) * step, row.top(), step, row.height());
+    return QRect(view_->mapToGlobal(local.topLeft()), local.size());
+  }
+  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = view_->mapFromGlobal(point);
+    for (int line = 0; line < view_->LineCount(); ++line) {
+      const QRect row = view_->LineRect(line);
+      if (local.y() < row.top() || local.y() > row.bottom()) continue;
+      const int step = std::max(1, row.height() / 2);
+      const int column = std::max(0, (local.x() - row.left()) / step);
+      return std::min(view_->LineStart(line) + column, view_->LineEnd(line));
+    }
+    return -1;
+  }
+  void scrollToSubstring(int startIndex, int) override { view_->SetCaret(startIndex); }
+  [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override {
+    *startOffset = *endOffset = offset;
+    return {};
+  }
+
+  // Lines are the page's rows; a line holds its line feed. Other units are Qt's.
+  [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                     int* endOffset) const override {
+    if (!IsLine(boundary))
+      return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
+    return Line(view_->LineAt(std::clamp(offset, 0, characterCount())), startOffset, endOffset);
+  }
+  [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                         int* endOffset) const override {
+    if (!IsLine(boundary))
+      return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
+    const int line = view_->LineAt(std::clamp(offset, 0, characterCount()));
+    if (line == 0) {
+      *startOffset = *endOffset = -1;
+      return {};
+    }
+    return Line(line - 1, startOffset, endOffset);
+  }
+  [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
+                                        int* endOffset) const override {
+    if (!IsLine(boundary))
+      return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
+    const int line = view_->LineAt(std::clamp(offset, 0, characterCount()));
+    if (line + 1 >= view_->LineCount()) {
+      *startOffset = *endOffset = -1;
+      return {};
+    }
+    return Line(line + 1, startOffset, endOffset);
+  }
 
  private:
-  TOrderFormWindow* const window;
+  static bool IsLine(QAccessible::TextBoundaryType boundary) {
+    return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
+  }
+  QString Line(int line, int* startOffset, int* endOffset) const {
+    *startOffset = view_->LineStart(line);
+    *endOffset = view_->LineEnd(line);
+    return view_->Text().mid(*startOffset, *endOffset - *startOffset);
+  }
+
+  TReportView* const view_;
 };
+
+QAccessibleInterface* ReportViewAccessibleFactory(const QString&, QObject* object) {
+  if (object && object->objectName() == QLatin1String("PaintBox1")) {
+    if (auto* view = dynamic_cast<TReportView*>(object)) return new TReportViewAccessible(view);
+  }
+  return nullptr;
+}
+
+}  // namespace
 
 namespace {
 
 // The window's first width with its frame, and what a classic frame adds around the client area:
 // 4-pixel borders, a 19-pixel caption and a 19-pixel menu bar.
-constexpr int OuterWidth = 493;
+constexpr int FirstOuterWidth = 493;
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 46;
 
@@ -110,6 +320,7 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& shown, int outerHeigh
   ScrollBar1->setPageStep(20);
   ScrollBar1->setValue(0);
   ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+  new TFocusRing(ScrollBar1);
   connect(ScrollBar1, &QScrollBar::valueChanged, this, &TOrderFormWindow::ScrollBar1Change);
 
   auto* layout = new QVBoxLayout(this);
@@ -119,7 +330,7 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& shown, int outerHeigh
   layout->addWidget(PaintBox1);
 
   PaintBox1->setMinimumSize(ScrollBarWidth * 4, ScrollBarWidth * 4);
-  resize(OuterWidth - FrameWidth, outerHeight - FrameHeight + menuBar->sizeHint().height());
+  resize(FirstOuterWidth - FrameWidth, outerHeight - FrameHeight + menuBar->sizeHint().height());
   ScrollBar1->setFocus();
 }
 
@@ -134,7 +345,11 @@ double TOrderFormWindow::CoordScale() const {
 double TOrderFormWindow::FontScale() const {
   // The whole window's width, frame included, over the page's 8 inches at the screen's dots per
   // inch: the page's texts keep their size relative to the page at any window width.
-  return frameGeometry().width() / (8.0 * logicalDpiX());
+  return OuterWidth(frameGeometry(), geometry()) / (8.0 * logicalDpiX());
+}
+
+int TOrderFormWindow::OuterWidth(const QRect& frame, const QRect& window) {
+  return frame.contains(window) ? frame.width() : window.width();
 }
 
 int TOrderFormWindow::ScrollOffset() const {
@@ -144,16 +359,21 @@ int TOrderFormWindow::ScrollOffset() const {
 }
 
 void TOrderFormWindow::PaintBox1Paint(QPainter& painter) {
-  painter.fillRect(QRect(0, 0, frameGeometry().width(), frameGeometry().height()), Qt::white);
+  // The whole paint box, at its size of this paint.
+  painter.fillRect(QRect(QPoint(0, 0), PaintBox1->size()), Qt::white);
   painter.setRenderHint(QPainter::Antialiasing);
   painter.setRenderHint(QPainter::TextAntialiasing);
   // Texts end before the scroll bar, where the reader can still see their ellipsis.
   const int visibleRight = PaintBox1->width() - (ScrollBar1->isVisible() ? ScrollBarWidth : 0);
-  ReportToCanvas(painter, report, ScrollOffset(), CoordScale(), FontScale(), visibleRight);
+  paintedFontScale = FontScale();
+  ReportToCanvas(painter, report, ScrollOffset(), CoordScale(), paintedFontScale, visibleRight);
 }
 
 bool TOrderFormWindow::event(QEvent* event) {
   if (event->type() == QEvent::WindowActivate) FormActivate();
+  // The window manager's frame arrives after the first paint, telling the window its position
+  // (and so its outer width): the page is painted again where that changes its font scale.
+  if (event->type() == QEvent::Move && FontScale() != paintedFontScale) PaintBox1->update();
   return QDialog::event(event);
 }
 
@@ -190,7 +410,7 @@ void TOrderFormWindow::keyPressEvent(QKeyEvent* event) {
 
 void TOrderFormWindow::RebuildReport() {
   report = BuildPage();
-  PaintBox1->setAccessibleDescription(ReportReadingText(report.Items));
+  PaintBox1->SetLines(ReportReadingLines(report.Items));
 }
 
 void TOrderFormWindow::FormActivate() {
@@ -205,6 +425,8 @@ void TOrderFormWindow::FormResize() {
   PaintBox1->update();
   const bool pageTallerThanWindow = clientWidth * ReportPageAspect > clientHeight;
   ScrollBar1->setVisible(pageTallerThanWindow);
+  PaintBox1->SetRingArea(
+      QRect(0, 0, clientWidth - (pageTallerThanWindow ? ScrollBarWidth : 0), clientHeight));
   if (!pageTallerThanWindow) {
     // A window at least as tall as the page takes exactly the page's height.
     ScrollBar1->setValue(0);
@@ -227,6 +449,18 @@ void TOrderFormWindow::WheelScroll(int angleDelta) {
   if (whole == 0) return;
   wheelPositions -= whole;
   ScrollBar1->setValue(ScrollBar1->value() + whole);
+}
+
+void TOrderFormWindow::ShowPageRow(int y) {
+  // The row goes to the top edge, one row below it, where it was out of sight.
+  const double travel = (PaintBox1->width() - ScrollBarWidth) * ReportPageAspect - PaintBox1->height();
+  if (!ScrollBar1->isVisible() || travel <= 0) return;
+  const double s = CoordScale();
+  const int rowHeight = Truncate((ReportRowY(3) - ReportRowY(2)) * s);
+  const int top = Truncate(y * s) - ScrollOffset();
+  if (top >= 0 && top + rowHeight <= PaintBox1->height()) return;
+  const double wanted = (Truncate(y * s) - rowHeight) / (travel / 100.0);
+  ScrollBar1->setValue(std::clamp(static_cast<int>(std::ceil(wanted)), 0, 100));
 }
 
 void TOrderFormWindow::ScrollBar1Change() {

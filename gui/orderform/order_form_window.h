@@ -30,6 +30,9 @@ class TOrderFormWindow : public QDialog {
   // Device pixels per report unit, and the factor of the nominal font sizes, on the screen.
   [[nodiscard]] double CoordScale() const;
   [[nodiscard]] double FontScale() const;
+  // The window's outer width from its own geometry and its frame's: the frame counts only where it
+  // holds the window, since a window manager may report a frame not yet fitted to a new window.
+  [[nodiscard]] static int OuterWidth(const QRect& frame, const QRect& window);
   // The paint area under the menu bar (the window's client area).
   [[nodiscard]] QWidget* PaintArea() const;
 
@@ -61,6 +64,8 @@ class TOrderFormWindow : public QDialog {
   void FormActivate();
   void FormResize();
   void ScrollBar1Change();
+  // Scrolls the page so that the text row whose top edge is at y (report units) is in sight.
+  void ShowPageRow(int y);
   // Scrolls the page for a turn of the mouse wheel (angleDelta in eighths of a degree).
   void WheelScroll(int angleDelta);
   void Print1Click();
@@ -70,7 +75,8 @@ class TOrderFormWindow : public QDialog {
 
   const TSelectionRecord& selection;
   OrderReport report;
-  double wheelPositions = 0;  // the part of a scroll position that the wheel has turned so far
+  double paintedFontScale = 0;  // the font scale of the last paint
+  double wheelPositions = 0;    // the part of a scroll position that the wheel has turned so far
   QMenuBar* const menuBar;
   TReportView* const PaintBox1;
   QScrollBar* const ScrollBar1;

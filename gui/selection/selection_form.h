@@ -19,7 +19,9 @@ class QAction;
 class QDragEnterEvent;
 class QDropEvent;
 class RecentFiles;
-struct SavedApplication;
+class TApplicationFileCommands;
+class TSelectionDialogue;
+struct ShownAnswers;
 class QDialog;
 class QGridLayout;
 class QLabel;
@@ -75,17 +77,18 @@ class TSelectionForm : public QWidget {
   // application must be of the window's series and in its unit system.
   void ShowApplication(const FilterApplication& application, int chosenSize = 0);
 
-  // The saved application the window shows: File menu, title and the question before closing.
-  // The recent-files list both windows share, and the window of the other series (a file of that
-  // series opens there).
-  void SetRecentFiles(RecentFiles* recent) { recentFiles = recent; }
-  void SetOtherSeriesWindow(TSelectionForm* other) { otherSeriesWindow = other; }
+  // The saved application the window shows: File menu, title and the question before closing
+  // (application_file_commands.h). The recent-files list both windows share, and the window of
+  // the other series (a file of that series opens there).
+  void SetRecentFiles(RecentFiles* recent);
+  void SetOtherSeriesWindow(TSelectionForm* other);
   // The file the application was last opened from or saved to; empty until then.
-  [[nodiscard]] QString FilePath() const { return filePath; }
-  // Saving now would write something other than the file holds (never without a file).
+  [[nodiscard]] QString FilePath() const;
+  // The application would be lost without a question: saving would write something other than
+  // the file holds, or, untitled, the inputs differ from a fresh window's.
   [[nodiscard]] bool HasUnsavedChanges() const;
-  // Before the application would be lost: with unsaved changes to a file, asks Save, Discard or
-  // Cancel. False when the user cancels or the file could not be saved.
+  // Before the application would be lost: with unsaved changes, asks Save, Discard or Cancel.
+  // False when the user cancels or the file could not be saved.
   [[nodiscard]] bool MayDiscardApplication();
   // Opens a saved application in the window of its series and shows that window. A file that is
   // refused is named in an error box and nothing changes. True when the application was opened.
@@ -93,6 +96,8 @@ class TSelectionForm : public QWidget {
   // "Save" (to the file, or as "Save As..." without one) and "Save As...". True when written.
   bool SaveApplication();
   bool SaveApplicationAs();
+  // "New": a fresh, untitled application, once the old one may go. True when it was started.
+  bool NewApplication();
 
  protected:
   // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
@@ -189,6 +194,7 @@ class TSelectionForm : public QWidget {
     QPushButton* TarnwickBtn = nullptr;
     QPushButton* OrderBtn = nullptr;
 
+    QAction* New1 = nullptr;
     QAction* Open1 = nullptr;
     QAction* Save1 = nullptr;
     QAction* SaveAs1 = nullptr;
@@ -247,22 +253,14 @@ class TSelectionForm : public QWidget {
   void OrderBtnClick();
   void Close1Click();
   void Exit1Click();
-  void Open1Click();
-  void FillRecentMenu();
-  // The window takes an application read from `path`, converted to its unit system.
-  bool TakeSavedApplication(const QString& path, const SavedApplication& saved);
-  bool SaveTo(const QString& path);
-  // The bytes saving would write now.
-  [[nodiscard]] QByteArray CurrentFileBytes() const;
-  // The file's name and the unsaved-changes mark in the title.
+  // The application may have changed: the document compares it, and the title follows.
   void UpdateTitle();
 
-  class Dialogue;
-  // Answers a shown application gives in place of the dialogs (ShowApplication).
-  struct ShownAnswers {
-    int ChosenSize = 0;  // 0: keep the size found
-    std::optional<int> ConnectionSizeItem;
-  };
+  friend class TApplicationFileCommands;
+  friend class TSelectionDialogue;
+  [[nodiscard]] TApplicationFileCommands& Files() const { return *files_; }
+  // Every control takes the application's value (ShowApplication without the suggestion).
+  void ShowFields(const FilterApplication& application);
   // "Suggest Filter"; with `answers`, no calculations or connection-size dialog opens.
   void RunSuggestion(const ShownAnswers* answers);
   [[nodiscard]] SuggestInputs ReadInputs() const;
@@ -277,8 +275,5 @@ class TSelectionForm : public QWidget {
   std::unique_ptr<Controls> controls_;
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
-  RecentFiles* recentFiles = nullptr;
-  QPointer<TSelectionForm> otherSeriesWindow;
-  QString filePath;
-  QByteArray savedBytes;  // what the file holds, as this program writes it
+  TApplicationFileCommands* const files_;
 };

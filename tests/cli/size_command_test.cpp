@@ -118,7 +118,7 @@ TEST(SizeCommand, WorkedHighPressureExampleAsJson) {
       "grade",         "hot_temp",    "cold_temp",      "hot_viscosity",  "cold_viscosity",
       "flow",          "hot_limit",   "cold_limit",     "sizes",          "recommended_size",
       "chosen_size",   "part_number", "element_number", "operating_drop", "start_up_drop",
-      "order_allowed", "messages"};
+      "order_allowed", "messages",    "alternatives"};
   QStringList keys = json.keys();
   QStringList sortedExpected = expectedKeys;
   keys.sort();
@@ -154,7 +154,20 @@ TEST(SizeCommand, WorkedHighPressureExampleAsJson) {
     EXPECT_TRUE(size.contains("flow_too_high") && size.contains("operating_too_high") &&
                 size.contains("start_up_too_high"));
     ASSERT_EQ(size["table"].toArray().size(), 3);
+    // Every failing verdict by its key's name, none for a suitable size.
+    QStringList reasons;
+    for (const char* key : {"flow_too_high", "operating_too_high", "start_up_too_high"})
+      if (size[QLatin1String(key)].toBool()) reasons << QLatin1String(key);
+    QStringList listed;
+    for (const QJsonValue& reason : size["reasons"].toArray()) listed << reason.toString();
+    EXPECT_EQ(listed, reasons);
   }
+  // HK 014: 0.5147 of the 1.0 bar hot limit and 3.7547 of the 4.0 bar cold limit; 60 l/min nominal.
+  const QJsonObject first = sizes[0].toObject();
+  EXPECT_NEAR(first["operating_margin"].toDouble(), 1 - 0.5146875, 1e-12);
+  EXPECT_NEAR(first["start_up_margin"].toDouble(), (4 - 3.7546875) / 4, 1e-12);
+  EXPECT_DOUBLE_EQ(first["nominal_flow"].toDouble(), 60);
+  EXPECT_TRUE(json["alternatives"].toArray().isEmpty()) << "a size fits";
   const double expected[3][5] = {{30, 1, 0.36, 0.1546875, 0.5146875},
                                  {30, 1, 0.36, 0.1546875, 0.5146875},
                                  {300, 10, 3.6, 0.1546875, 3.7546875}};
@@ -618,7 +631,7 @@ TEST(SizeCommand, HelpAndVersion) {
 
 const QString BatchHeader =
     "row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,"
-    "cold_viscosity,operating_drop,start_up_drop,message";
+    "cold_viscosity,operating_drop,start_up_drop,message,alternative";
 
 TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   QTemporaryFile file;
@@ -639,7 +652,7 @@ TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   const QList<QStringList> rows = ParseCsv(run.Out);
   ASSERT_EQ(rows.size(), 8) << run.Out.toStdString();
   EXPECT_EQ(rows[0].join(u','), BatchHeader);
-  for (const QStringList& row : rows) ASSERT_EQ(row.size(), 11) << row.join(u'|').toStdString();
+  for (const QStringList& row : rows) ASSERT_EQ(row.size(), 12) << row.join(u'|').toStdString();
 
   EXPECT_EQ(rows[1][0], "1");
   EXPECT_EQ(rows[1][1], "ok");

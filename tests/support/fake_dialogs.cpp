@@ -65,6 +65,17 @@ QString FakeDialogs::AskSaveFileName(QWidget* parent, const QString& caption, co
   return AskOpenFileName(parent, caption, start, filter);
 }
 
+bool FakeDialogs::AskReplace(QWidget*, const QString& text) {
+  replaceQuestions << text;
+  if (replaceAnswers.empty()) {
+    ++unansweredDialogs;
+    return false;
+  }
+  const bool answer = replaceAnswers.front();
+  replaceAnswers.pop_front();
+  return answer;
+}
+
 UnsavedAnswer FakeDialogs::AskUnsaved(QWidget*, const QString& text) {
   unsavedQuestions << text;
   if (unsavedAnswers.empty()) {

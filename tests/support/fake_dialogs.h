@@ -28,6 +28,8 @@ class FakeDialogs : public UserDialogs {
   QString AskSaveFileName(QWidget* parent, const QString& caption, const QString& start,
                           const QString& filter) override;
   UnsavedAnswer AskUnsaved(QWidget* parent, const QString& text) override;
+  // The replace question takes the next queued answer (none: No).
+  bool AskReplace(QWidget* parent, const QString& text) override;
 
   // Queues the answer of the next modal dialog. Without a queued answer a dialog is answered
   // with ResultCancel (and counted in UnansweredDialogs).
@@ -50,6 +52,8 @@ class FakeDialogs : public UserDialogs {
   std::deque<UnsavedAnswer> unsavedAnswers;
   QStringList fileDialogCaptions;  // captions of the file dialogs shown, in order
   QStringList unsavedQuestions;    // texts of the Save/Discard/Cancel questions, in order
+  std::deque<bool> replaceAnswers;
+  QStringList replaceQuestions;  // texts of the replace questions, in order
   int beeps = 0;
   int unansweredDialogs = 0;
 };

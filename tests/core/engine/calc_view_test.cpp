@@ -115,6 +115,7 @@ struct VerdictCase {
   double operatingDrop, startUpDrop;
   QStringList memo;
   bool overrideEnabled;
+  QStringList further{};  // the failing verdicts after the first
 };
 
 class CalcViewVerdict : public ::testing::TestWithParam<VerdictCase> {};
@@ -134,6 +135,7 @@ TEST_P(CalcViewVerdict, WritesTheMemoAndOverrideState) {
   const CalcView view = BuildCalcView(c.series, result, record, c.units, u'.');
 
   EXPECT_EQ(view.MemoLines, c.memo);
+  EXPECT_EQ(view.FurtherReasons, c.further);
   EXPECT_EQ(view.OverrideEnabled, c.overrideEnabled);
 }
 
@@ -218,7 +220,9 @@ INSTANTIATE_TEST_SUITE_P(
                     1.5146875,
                     12.0,
                     {Unsuitable, "Operating Pressure Drop (1.5147) exceeds limit (1.0)"},
-                    false},
+                    false,
+                    // The start-up drop is named too, after the first reason.
+                    {"Start-Up Pressure Drop (12.0000) exceeds limit (4.0)"}},
         // 4.2 bar = 60.9154686 psi; the 4.0 bar limit reads 58.0.
         VerdictCase{"StartUpOnlyInPsi",
                     Series::HighPressure,

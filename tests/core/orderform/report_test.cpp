@@ -817,6 +817,13 @@ TEST(ReportReadingTextTest, RowsTopToBottomAndEachRowLeftToRight) {
   AddReportItem(items, ColumnValue, ReportRowY(2), QStringLiteral("   "), StyleValue);
   AddReportItem(items, ColumnHeading, ReportRowY(4), QStringLiteral("Note"), StyleNote);
   EXPECT_EQ(ReportReadingText(items), QStringLiteral("Order Form 14/03/2024\nFlow Rate 45 l/min\nNote"));
+  // Each line knows where its row is on the page, for a reader that follows it there.
+  const std::vector<ReportReadingLine> lines = ReportReadingLines(items);
+  ASSERT_EQ(lines.size(), 3u);
+  const std::pair<int, int> places[] = {
+      {ColumnTitle, ReportRowY(1)}, {ColumnHeading, ReportRowY(3)}, {ColumnHeading, ReportRowY(4)}};
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    EXPECT_EQ(std::make_pair(int{lines[i].X}, int{lines[i].Y}), places[i]) << lines[i].Text.toStdString();
 }
 
 TEST(ReportReadingTextTest, HoldsEveryTextOfAWholePage) {

@@ -215,6 +215,19 @@ TEST_F(ViewCalcTest, OverrideIsOfferedOnlyForAnotherSuitableSize) {
             "This Filter Size is UNSUITABLE\nStart-Up Pressure Drop (4.9547) exceeds limit (4.0)");
 }
 
+TEST_F(ViewCalcTest, NamesBothDropsAfterTheFirstReason) {
+  THPFilter record = WorkedRecord();
+  record.HotLimit = 0.4;   // operating 0.5147 is above it
+  record.ColdLimit = 3.0;  // start-up 3.7547 is above it
+  Tviewcalc dialog(record, UnitSystem::Metric);
+  dialog.SetTabIndex(-1);
+  dialog.SetTabIndex(0);
+  EXPECT_EQ(Memo(dialog),
+            "This Filter Size is UNSUITABLE\nOperating Pressure Drop (0.5147) exceeds limit (0.4)\n"
+            "Start-Up Pressure Drop (3.7547) exceeds limit (3.0)");
+  EXPECT_FALSE(Button(dialog, "OverrideBtn")->isEnabled());
+}
+
 TEST_F(ViewCalcTest, ShowsPressuresInTheUsersUnit) {
   THPFilter record = WorkedRecord();
   record.FlowRate = 12;  // US gallons per minute: q = 0.012 x 3.7854 = 0.0454248

@@ -6,7 +6,9 @@
 #include "support/fake_dialogs.h"
 #include "support/small_file_system.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -239,6 +241,113 @@ TEST_F(OrderEntryFormTest, LongerStoredTextsSurviveOpeningAndOk) {
   ASSERT_EQ(Dialogs().Exec(&form), ResultOk);
   EXPECT_EQ(ReadOrderInfo(path).CompanyName, QString(40, u'n'));
   EXPECT_EQ(ReadOrderInfo(path).ApplicationDesc, application);
+}
+
+// Editing a stored text as in any line edit: the caret and the selection stay where the user put
+// them, typing and pasting go in at the caret, and the typing limits hold. Each case opens the
+// dialog on stored texts, puts the caret (a selection from `from` to `to`, or the caret at `to`),
+// then types or pastes.
+struct EditCase {
+  const char* name;
+  const char* field;
+  const char* stored;
+  int from, to;          // the selection set before the edit; from == to: the caret alone
+  const char* typed;     // typed key by key
+  const char* pasted;    // then pasted from the clipboard (null: nothing)
+  const char* expected;  // the field's text after the edit
+  int caret;             // and its caret
+};
+
+const EditCase EditCases[] = {
+    {"InsertAtStart", "ECompanyName", "Old Co", 0, 0, "New", nullptr, "NewOld Co", 3},
+    {"InsertInTheMiddle", "ECompanyName", "Old Co", 3, 3, "er", nullptr, "Older Co", 5},
+    {"InsertAtEnd", "ECompanyName", "Old Co", 6, 6, "mpany", nullptr, "Old Company", 11},
+    {"OrderNumberAtStart", "EOrderRef", "OLD-1", 0, 0, "AB", nullptr, "ABOLD-1", 2},
+    {"SelectionReplaced", "EApplicationDesc", "Mobile crane", 0, 6, "Tower", nullptr, "Tower crane", 5},
+    {"SelectionReplacedBackwards", "EApplicationDesc", "Mobile crane", 6, 0, "Tower", nullptr, "Tower crane",
+     5},
+    {"PasteInTheMiddle", "ECompanyName", "Old Co", 4, 4, "", "& Sons ", "Old & Sons Co", 11},
+    {"PasteOverSelection", "EOrderRef", "PO-1234", 3, 7, "", "99", "PO-99", 5},
+    // At the limit: typing stops, a paste is cut to what fits, wherever the caret is.
+    {"TypingStopsAtTheLimit", "EOrderRef", "PO-12345678901", 3, 3, "AB", nullptr, "PO-A12345678901", 4},
+    {"PasteCutToTheLimit", "ECompanyName", "Fenmoor Hydraulics and Pneumatics", 8, 8, "", "Fluid Power ",
+     "Fenmoor Fluid PHydraulics and Pneumatics", 15},
+    // A stored text longer than the limit: deleting in the middle brings it within the limit, the
+    // caret stays there, and the limit then holds.
+    {"LongStoredTextShortened", "EOrderRef", "PO-2026-000471-X", 7, 8, "\b", nullptr, "PO-2026000471-X", 7},
+    {"LongStoredTextThenLimit", "EOrderRef", "PO-2026-000471-X", 7, 8, "\bAB", nullptr, "PO-2026000471-X", 7},
+};
+
+class OrderDetailsEditing : public ::testing::TestWithParam<EditCase> {};
+
+TEST_P(OrderDetailsEditing, EditsAtTheCaret) {
+  const EditCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("Tarnwick.INI"));
+  WriteAll(path,
+           "[Order Info]\nCompany Name=Old Co\nApplication Desc=Mobile crane\nOrder Reference=PO-1234\n");
+  TIniFile file(path);
+  const std::pair<const char*, const char*> keys[] = {{"ECompanyName", "Company Name"},
+                                                      {"EApplicationDesc", "Application Desc"},
+                                                      {"EOrderRef", "Order Reference"}};
+  for (const auto& [field, key] : keys) {
+    if (qstrcmp(field, c.field) != 0) continue;
+    ASSERT_TRUE(file.WriteString(QStringLiteral("Order Info"), QString::fromLatin1(key),
+                                 QString::fromUtf8(c.stored)));
+  }
+  FakeDialogs fake;
+  TOrderEntryForm form(nullptr, OrderInfoPlaces{path, dir.filePath(QStringLiteral("user.INI"))});
+  QString text;
+  int caret = -1;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    QLineEdit* field = Field(dialog, c.field);
+    field->setFocus();
+    EXPECT_EQ(field->text(), QString::fromUtf8(c.stored));
+    if (c.from == c.to) {
+      field->setCursorPosition(c.to);
+    } else {
+      field->setSelection(c.from, c.to - c.from);
+    }
+    for (const char* key = c.typed; *key; ++key) {
+      if (*key == '\b') {
+        QTest::keyClick(field, Qt::Key_Backspace);
+      } else {
+        Type(field, QString(QLatin1Char(*key)));
+      }
+    }
+    if (c.pasted) {
+      QGuiApplication::clipboard()->setText(QString::fromUtf8(c.pasted));
+      QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+    text = field->text();
+    caret = field->cursorPosition();
+    return static_cast<int>(ResultCancel);
+  });
+  Dialogs().Exec(&form);
+  EXPECT_EQ(text.toStdString(), c.expected);
+  EXPECT_EQ(caret, c.caret);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OrderDetailsEditing, ::testing::ValuesIn(EditCases),
+                         [](const ::testing::TestParamInfo<EditCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// The dialog opens with the first field's stored text selected, so that typing replaces it.
+TEST_F(OrderEntryFormTest, OpensWithTheFirstFieldSelected) {
+  WriteAll(path, "[Order Info]\nCompany Name=Old Co\nOrder Reference=PO-1\n");
+  TOrderEntryForm form(nullptr, places);
+  fake.QueueAnswer([](QDialog* dialog) {
+    QLineEdit* company = Field(dialog, "ECompanyName");
+    EXPECT_EQ(company->selectedText(), "Old Co");
+    EXPECT_FALSE(Field(dialog, "EOrderRef")->hasSelectedText());
+    company->setFocus();
+    Type(company, QStringLiteral("Fenmoor"));
+    return ClickButton(QStringLiteral("OKBtn"))(dialog);
+  });
+  ASSERT_EQ(Dialogs().Exec(&form), ResultOk);
+  EXPECT_EQ(ReadOrderInfo(path), (OrderInfo{"Fenmoor", "", "PO-1"}));
 }
 
 TEST_F(OrderEntryFormTest, EnterConfirmsAndEscapeCancels) {

@@ -121,6 +121,25 @@ TEST_P(OrderFormWindowTest, ScalesThePageToTheClientWidth) {
   EXPECT_EQ(window->ScrollOffset(), 105);
 }
 
+// The outer width that sets the page's font scale counts the frame only where it holds the
+// window: a window manager's frame not yet fitted to a new window gives the window's own width,
+// never a width of a few pixels (1-pixel text) or none.
+TEST(OrderFormOuterWidth, CountsTheFrameOnlyWhereItHoldsTheWindow) {
+  const struct {
+    const char* what;
+    QRect frame, window;
+    int outer;
+  } cases[] = {
+      {"classic frame", {100, 80, 493, 482}, {104, 99, 485, 455}, 493},
+      {"thin frame", {387, 225, 487, 480}, {388, 245, 485, 455}, 487},
+      {"no frame", {0, 0, 485, 455}, {0, 0, 485, 455}, 485},
+      {"frame not yet placed", {0, 0, 60, 40}, {388, 245, 485, 455}, 485},
+      {"frame narrower than the window", {388, 225, 80, 480}, {388, 245, 485, 455}, 485},
+      {"empty frame", {}, {388, 245, 485, 455}, 485},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TOrderFormWindow::OuterWidth(c.frame, c.window), c.outer) << c.what;
+}
+
 TEST_P(OrderFormWindowTest, AWindowAsTallAsThePageTakesThePageHeightAndHidesTheScrollBar) {
   ScrollBar()->setValue(40);
   SetClientSize(300, 600);

@@ -8,12 +8,14 @@
 #include "engine/calculations_dialog.h"
 #include "orderform/order_form_window.h"
 #include "program/main_form.h"
+#include "support/sample_application.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QSignalSpy>
 #include <QSet>
@@ -123,7 +125,10 @@ void WalkOrderForm(QPushButton* orderButton, FakeDialogs& fake, QStringList& wal
   fake.QueueAnswer([&walked, &pageText](QDialog* dialog) {
     auto* page = dialog->findChild<QWidget*>(QStringLiteral("PaintBox1"));
     EXPECT_NE(page, nullptr);
-    if (page) pageText = QAccessible::queryAccessibleInterface(page)->text(QAccessible::Description);
+    QAccessibleTextInterface* text =
+        page ? QAccessible::queryAccessibleInterface(page)->textInterface() : nullptr;
+    EXPECT_NE(text, nullptr);
+    if (text) pageText = text->text(0, text->characterCount());
     return WalkDialog(walked)(dialog);
   });
   orderButton->click();
@@ -194,6 +199,142 @@ TEST(Accessibility, ReturnLineWindowAndItsDialogs) {
             Joined({"Select Oil", "Filter Options", "Contamination Indicator", "Additional Features",
                     "Filter Options", "Contamination Indicator", "Calculations", "Choose Connection Size",
                     "Additional Features", "Pressure Options", "Create Order Form", "Order Form"}));
+}
+
+// The order form page for a screen reader: a focusable read-only document reached by Tab from
+// the scroll bar, whose text is the page's, one line for each row; its caret moves from line to
+// line with Up and Down (or through the text interface) and the page scrolls to show that row.
+TEST(Accessibility, OrderFormPageReadsLineByLine) {
+  FakeDialogs fake;
+  THPFilter record;
+  FillSampleApplication(record);
+  THPCalc window(record, UnitSystem::Metric);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+  QWidget* const page = window.PaintArea();
+  auto* const bar = window.findChild<QScrollBar*>(QStringLiteral("ScrollBar1"));
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(AccessibleName(bar), "Page position");
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  QTest::keyClick(bar, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), page);
+
+  QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(page);
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(face->role(), QAccessible::Document);
+  EXPECT_EQ(face->text(QAccessible::Name), "Order form page");
+  EXPECT_TRUE(face->state().focusable);
+  EXPECT_TRUE(face->state().focused);
+  EXPECT_TRUE(face->state().readOnly);
+  QAccessibleTextInterface* const text = face->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QStringList lines = ReportReadingText(window.Report().Items).split(QLatin1Char('\n'));
+  ASSERT_GT(lines.size(), 20);
+  EXPECT_EQ(text->text(0, text->characterCount()), lines.join(QLatin1Char('\n')));
+  EXPECT_TRUE(lines.join(QLatin1Char(' ')).contains(QStringLiteral("Fenmoor Hydraulics")));
+
+  // Line by line: each line with its line feed, the last without one.
+  int start = -1;
+  int end = -1;
+  int offset = 0;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QString expected = lines[i] + (i + 1 < lines.size() ? QStringLiteral("\n") : QString());
+    EXPECT_EQ(text->textAtOffset(offset + 1, QAccessible::LineBoundary, &start, &end), expected) << i;
+    EXPECT_EQ(std::make_pair(start, end), std::make_pair(offset, offset + int(expected.size()))) << i;
+    if (i > 0) {
+      EXPECT_EQ(text->textBeforeOffset(offset, QAccessible::LineBoundary, &start, &end), lines[i - 1] + "\n");
+    }
+    offset += int(expected.size());
+  }
+  EXPECT_EQ(text->textAfterOffset(offset - 1, QAccessible::LineBoundary, &start, &end), QString());
+  EXPECT_EQ(start, -1);
+
+  // The caret: Down walks the lines and the page follows; End goes to the last line, Home back.
+  const auto lineInSight = [&] {
+    const QRect row = text->characterRect(text->cursorPosition());
+    const QRect area(page->mapToGlobal(QPoint(0, 0)), page->size());
+    return area.contains(row.topLeft()) && area.contains(row.bottomLeft());
+  };
+  EXPECT_EQ(text->cursorPosition(), 0);
+  int lineStart = 0;
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    QTest::keyClick(page, Qt::Key_Down);
+    lineStart += int(lines[i - 1].size()) + 1;
+    ASSERT_EQ(text->cursorPosition(), lineStart) << i;
+    EXPECT_TRUE(lineInSight()) << "line " << i << " at scroll position " << bar->value();
+  }
+  EXPECT_GT(bar->value(), 50);
+  QTest::keyClick(page, Qt::Key_Down);
+  EXPECT_EQ(text->cursorPosition(), lineStart) << "Down stays on the last line";
+  QTest::keyClick(page, Qt::Key_Home);
+  EXPECT_EQ(text->cursorPosition(), 0);
+  EXPECT_TRUE(lineInSight());
+  QTest::keyClick(page, Qt::Key_End);
+  EXPECT_EQ(text->cursorPosition(), lineStart);
+  EXPECT_TRUE(lineInSight());
+  // Page Up and Page Down still go to the scroll bar.
+  const int before = bar->value();
+  QTest::keyClick(page, Qt::Key_PageUp);
+  EXPECT_EQ(bar->value(), std::max(0, before - 20));
+  EXPECT_EQ(QApplication::focusWidget(), page);
+
+  // A reader setting the caret moves it there too, and a point on a line's row finds that line.
+  const int third = int(lines[0].size() + lines[1].size()) + 2;
+  text->setCursorPosition(third);
+  EXPECT_EQ(text->cursorPosition(), third);
+  EXPECT_TRUE(lineInSight());
+  const QRect row = text->characterRect(third);
+  const int found = text->offsetAtPoint(row.center());
+  EXPECT_GE(found, third);
+  EXPECT_LE(found, third + int(lines[2].size()));
+
+  // Where the focus is shows: a frame around the page, or around the scroll bar.
+  const auto ringOn = [](QWidget* control) {
+    auto* ring = control->findChild<QWidget*>(QStringLiteral("FocusRing"), Qt::FindDirectChildrenOnly);
+    return ring && ring->isVisible();
+  };
+  EXPECT_TRUE(ringOn(page));
+  EXPECT_FALSE(ringOn(bar));
+  QTest::keyClick(page, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), bar);
+  EXPECT_FALSE(ringOn(page));
+  EXPECT_TRUE(ringOn(bar));
+}
+
+// The pressure-limit fields are spin buttons for a reader: their value is the limit in the
+// user's unit, within 0 and the upper bound, stepped by the unit's step; the description names the
+// unit.
+TEST(Accessibility, PressureLimitFieldsAreSpinButtonsWithTheirUnit) {
+  const struct {
+    UnitSystem units;
+    const char* description;
+    double hot, maximum, step;
+    double set;
+    const char* shown;
+  } cases[] = {
+      {UnitSystem::Metric, "Hot limit, bar", 1.0, 10.0, 0.1, 2.5, "2.5"},
+      {UnitSystem::UsCustomary, "Hot limit, psi", 14.5, 145.0, 0.5, 30.0, "30.0"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    TPressureOptions dialog(c.units);
+    auto* hot = dialog.findChild<QLineEdit*>(QStringLiteral("HPHotPressure"));
+    ASSERT_NE(hot, nullptr);
+    QAccessibleInterface* const face = QAccessible::queryAccessibleInterface(hot);
+    EXPECT_EQ(face->role(), QAccessible::SpinBox);
+    EXPECT_EQ(face->text(QAccessible::Name), "Hot");
+    EXPECT_EQ(face->text(QAccessible::Description), c.description);
+    QAccessibleValueInterface* const value = face->valueInterface();
+    ASSERT_NE(value, nullptr);
+    EXPECT_NEAR(value->currentValue().toDouble(), c.hot, 0.05);
+    EXPECT_EQ(value->minimumValue().toDouble(), 0.0);
+    EXPECT_NEAR(value->maximumValue().toDouble(), c.maximum, 0.1);
+    EXPECT_EQ(value->minimumStepSize().toDouble(), c.step);
+    value->setCurrentValue(c.set);
+    EXPECT_EQ(hot->text(), c.shown);
+    value->setCurrentValue(1000.0);
+    EXPECT_NEAR(value->currentValue().toDouble(), c.maximum, 0.1) << "pulled to the upper bound";
+  }
 }
 
 // What a screen reader says of the selection window's controls beyond their captions.

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QPushButton>
 #include <QDir>
 #include <QFile>
@@ -152,9 +153,12 @@ TEST_F(ApplicationFileWindowTest, FileMenuHasTheNewItemsAboveCloseAndExit) {
   ASSERT_NE(file, nullptr);
   QStringList texts;
   for (QAction* action : file->actions()) texts << action->text();
-  EXPECT_EQ(texts,
-            (QStringList{"&Open...", "Open &Recent", "&Save", "Save &As...", "", "Close", "", "E&xit"}));
+  EXPECT_EQ(texts, (QStringList{"&New", "&Open...", "Open &Recent", "&Save", "Save &As...", "", "Close", "",
+                                "E&xit"}));
+  EXPECT_EQ(Action(hp, "New1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+N")));
   EXPECT_EQ(Action(hp, "Open1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+  EXPECT_EQ(Action(hp, "Close1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+W")));
+  EXPECT_EQ(Action(hp, "Exit1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
   EXPECT_EQ(Action(hp, "Save1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
   EXPECT_EQ(Action(hp, "SaveAs1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+S")));
 }
@@ -326,6 +330,81 @@ TEST_F(ApplicationFileWindowTest, SaveAsWritesTheApplicationFileBytes) {
   EXPECT_EQ(fake.unansweredDialogs, 1);
 }
 
+// A name typed without the suffix gets it before anything is looked up: an existing file of that
+// name is replaced only when the user says so.
+TEST_F(ApplicationFileWindowTest, SaveAsWithoutTheSuffixAsksBeforeReplacingAFileOfThatName) {
+  const QString there = SaveFile("there.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  const QByteArray before = ReadAll(there);
+  rl->show();
+  rl->ShowApplication(ReturnLineApplication(UnitSystem::Metric));
+  const QString question = "\"there.brennmoor\" already exists. Do you want to replace it?";
+  for (const bool replace : {false, true}) {
+    fake.fileNames.push_back(Path("there"));
+    fake.replaceAnswers.push_back(replace);
+    EXPECT_EQ(rl->SaveApplicationAs(), replace);
+    EXPECT_EQ(fake.replaceQuestions.takeFirst(), question);
+    EXPECT_EQ(ReadAll(there) == before, !replace) << replace;
+    EXPECT_EQ(rl->FilePath(), replace ? there : QString());
+  }
+  // A file the user made read-only is not replaced, and the window keeps its file.
+  const QString locked = SaveFile("locked.brennmoor", ReturnLineApplication(UnitSystem::Metric));
+  ASSERT_TRUE(QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+  fake.fileNames.push_back(locked);
+  EXPECT_FALSE(rl->SaveApplicationAs());
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Text, SaveFailedText("locked.brennmoor", "the file is write-protected"));
+  EXPECT_EQ(rl->FilePath(), there);
+  EXPECT_EQ(fake.unansweredDialogs, 0);
+}
+
+// File > New: the fresh window of the program's start, untitled, after asking for what is unsaved.
+TEST_F(ApplicationFileWindowTest, NewStartsAFreshUntitledApplication) {
+  hp->show();
+  const FilterApplication fresh = hp->ReadApplication();
+  const QString path = SaveFile("old.brennmoor", HighPressureApplication(UnitSystem::Metric));
+  ASSERT_TRUE(hp->OpenApplicationFile(path));
+  Spin(hp, "EFlowRate")->SetText("60");
+  fake.unsavedAnswers.push_back(UnsavedAnswer::Cancel);
+  EXPECT_FALSE(hp->NewApplication());
+  EXPECT_EQ(hp->FilePath(), path);
+
+  fake.unsavedAnswers.push_back(UnsavedAnswer::Discard);
+  Action(hp, "New1")->trigger();
+  EXPECT_EQ(fake.unsavedQuestions, QStringList(2, UnsavedChangesText("old.brennmoor")));
+  EXPECT_TRUE(hp->FilePath().isEmpty());
+  EXPECT_EQ(hp->windowTitle(), "High Pressure Filters");
+  EXPECT_TRUE(hp->ReadApplication() == fresh);
+  EXPECT_TRUE(PartNumber(hp).isEmpty());
+  EXPECT_FALSE(hp->HasUnsavedChanges());
+  EXPECT_EQ(fake.Texts(), QStringList()) << "no suggestion is made for the fresh application";
+  // Ctrl+S now asks for a name: the old file is not overwritten with a new customer.
+  Spin(hp, "EFlowRate")->SetText("50");
+  const QByteArray old = ReadAll(path);
+  Action(hp, "Save1")->trigger();
+  EXPECT_EQ(fake.fileDialogCaptions, QStringList{"Save Application As"});
+  EXPECT_EQ(ReadAll(path), old);
+  EXPECT_EQ(program->Recent.List(), QStringList{path}) << "the recent list keeps the old file";
+}
+
+// The order details dialog shows the opened file's texts, not the order details file's.
+TEST_F(ApplicationFileWindowTest, TheOrderDetailsAreTheFilesOwn) {
+  FilterApplication a = HighPressureApplication(UnitSystem::Metric);
+  auto& record = std::get<THPFilter>(a.Choices);
+  record.ApplicationDesc = QStringLiteral("Press 4");
+  record.OrderReference = QStringLiteral("PO-17");
+  ASSERT_TRUE(hp->OpenApplicationFile(SaveFile("order.brennmoor", a)));
+  ASSERT_TRUE(hp->findChild<QPushButton*>("OrderBtn")->isEnabled());
+  QStringList shown;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    for (const char* name : {"ECompanyName", "EApplicationDesc", "EOrderRef"})
+      shown << dialog->findChild<QLineEdit*>(QString::fromLatin1(name))->text();
+    return ResultCancel;
+  });
+  hp->findChild<QPushButton*>("OrderBtn")->click();
+  EXPECT_EQ(shown, (QStringList{"Fenmoor Hydraulics", "Press 4", "PO-17"}));
+  EXPECT_FALSE(hp->HasUnsavedChanges());
+}
+
 TEST_F(ApplicationFileWindowTest, AFailedSaveIsReportedAndKeepsTheWindowUnsaved) {
   rl->show();
   rl->ShowApplication(ReturnLineApplication(UnitSystem::Metric));
@@ -392,15 +471,32 @@ INSTANTIATE_TEST_SUITE_P(EachAnswer, UnsavedQuestionTest,
                            return std::string("Cancel");
                          });
 
-TEST_F(ApplicationFileWindowTest, ClosingTheProgramAsksOnlyForUnsavedChangesToAFile) {
-  // Never saved: nothing is asked.
+TEST_F(ApplicationFileWindowTest, ClosingTheProgramAsksOnlyForUnsavedChanges) {
+  // Never changed, and a suggestion alone: nothing is asked.
   hp->show();
-  Spin(hp, "EFlowRate")->SetText("60");
+  Spin(hp, "EFlowRate")->SetText("0");
+  hp->findChild<QPushButton*>("TarnwickBtn")->click();
+  fake.Clear();
   // Saved and unchanged: nothing is asked either.
   const QString path = SaveFile("quiet.brennmoor", ReturnLineApplication(UnitSystem::Metric));
   ASSERT_TRUE(rl->OpenApplicationFile(path));
   program->MainForm()->close();
   EXPECT_EQ(fake.unsavedQuestions, QStringList());
+  EXPECT_FALSE(program->MainForm()->isVisible());
+}
+
+TEST_F(ApplicationFileWindowTest, AChangedUntitledApplicationAsksBeforeTheProgramEnds) {
+  hp->show();
+  Spin(hp, "EFlowRate")->SetText("60");
+  EXPECT_TRUE(hp->HasUnsavedChanges());
+  // Cancel keeps the program; Exit asks the same; Discard lets it end.
+  fake.unsavedAnswers = {UnsavedAnswer::Cancel, UnsavedAnswer::Cancel, UnsavedAnswer::Discard};
+  program->MainForm()->close();
+  EXPECT_TRUE(program->MainForm()->isVisible());
+  Action(hp, "Exit1")->trigger();
+  EXPECT_TRUE(program->MainForm()->isVisible());
+  program->MainForm()->close();
+  EXPECT_EQ(fake.unsavedQuestions, QStringList(3, UnsavedChangesText("Untitled")));
   EXPECT_FALSE(program->MainForm()->isVisible());
 }
 

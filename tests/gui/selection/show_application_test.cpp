@@ -200,6 +200,58 @@ TEST_P(ShowApplicationTest, ReplacesTheApplicationTheWindowHeld) {
   EXPECT_EQ(w.FilterText(), expected.PartNumber());
 }
 
+// A text typed into an option box (no item, the code blank) is shown as typed and stays so when the
+// focus passes through the box: it does not become the first item's code.
+template <class Window>
+void ExpectTypedTextKept(Window& w, FilterApplication a, const char* comboName) {
+  w.form->ShowApplication(a);
+  TOptionCombo* const combo = w.Combo(QString::fromLatin1(comboName));
+  EXPECT_EQ(combo->currentText(), "XYZ") << comboName;
+  combo->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(combo->hasFocus()) << comboName;
+  w.Button("TarnwickBtn")->setFocus();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(combo->hasFocus()) << comboName;
+  const FilterApplication read = w.form->ReadApplication();
+  EXPECT_TRUE(InputsOf(read).Choices == InputsOf(a).Choices) << comboName;
+  EXPECT_EQ(combo->SelectedIndex(), -1) << comboName;
+  EXPECT_EQ(combo->Text(), "XYZ") << comboName;
+}
+
+TEST_P(ShowApplicationTest, TypedOptionTextsSurviveAFocusChange) {
+  const UnitSystem units = UnitsOf(GetParam());
+  const struct {
+    const char* Combo;
+    Series TheSeries;
+  } rows[] = {{"SealCombo", Series::HighPressure},
+              {"ConnectCombo", Series::HighPressure},
+              {"ValveCombo", Series::HighPressure},
+              {"SealCombo", Series::ReturnLine},
+              {"ConnectCombo", Series::ReturnLine}};
+  for (const auto& row : rows) {
+    const std::string combo = row.Combo;
+    if (row.TheSeries == Series::HighPressure) {
+      FilterApplication a = MakeApplication(Cases[0], units);
+      auto& record = std::get<THPFilter>(a.Choices);
+      if (combo == "SealCombo") record.SealCode = u' ', a.Fields.SealText = "XYZ";
+      if (combo == "ConnectCombo") record.ConnectionCode = u' ', a.Fields.ConnectionText = "XYZ";
+      if (combo == "ValveCombo") record.ValveCode = u' ', a.Fields.ValveText = "XYZ";
+      HPWindow w(units);
+      ExpectTypedTextKept(w, a, row.Combo);
+    } else {
+      FilterApplication a = MakeApplication(Cases[3], units);
+      auto& record = std::get<TRLFilter>(a.Choices);
+      // The checks refuse the blank code, so no connection size is asked for.
+      record.ConnectionCode = "B ";
+      if (combo == "SealCombo") record.SealCode = u' ', a.Fields.SealText = "XYZ";
+      if (combo == "ConnectCombo") record.ConnectionCode = "  ", a.Fields.ConnectionText = "XYZ";
+      RLWindow w(units);
+      ExpectTypedTextKept(w, a, row.Combo);
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothSystems, ShowApplicationTest, ::testing::Values(true, false),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return info.param ? std::string("Metric") : std::string("UsCustomary");

@@ -1,0 +1,124 @@
+// The order form window on a real X server with a window manager (run by
+// tools/desktop_session.sh): opened again and again, each window shows the white page with its
+// text at the page's scale from its first paint on, without a resize to repair it. What the X
+// server shows is read back from the screen and held against the page painted at the window's
+// final size.
+
+#include "engine/hp_filter.h"
+#include "engine/rl_filter.h"
+#include "orderform/order_form_window.h"
+#include "support/fake_dialogs.h"
+#include "support/sample_application.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int Openings = 20;
+
+struct PageCount {
+  int white = 0;
+  int inked = 0;
+  int total = 0;
+};
+
+PageCount Count(const QImage& image, int right) {
+  PageCount count;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < right; ++x) {
+      const QRgb pixel = image.pixel(x, y);
+      count.white += pixel == qRgb(255, 255, 255);
+      count.inked += qGray(pixel) < 128;
+      ++count.total;
+    }
+  }
+  return count;
+}
+
+// What the paint area shows on the X server, in device pixels.
+QImage OnScreen(TOrderFormWindow& window) {
+  QWidget* const area = window.PaintArea();
+  const QPoint at = area->mapTo(&window, QPoint(0, 0));
+  return window.screen()
+      ->grabWindow(window.winId(), at.x(), at.y(), area->width(), area->height())
+      .toImage()
+      .convertToFormat(QImage::Format_RGB32);
+}
+
+// The page painted at the window's present size, as every paint should show it.
+QImage Expected(TOrderFormWindow& window) {
+  QWidget* const area = window.PaintArea();
+  const qreal ratio = area->devicePixelRatioF();
+  QImage image((QSizeF(area->size()) * ratio).toSize(), QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  image.fill(Qt::black);
+  QPainter painter(&image);
+  window.PaintBox1Paint(painter);
+  painter.end();
+  return image;
+}
+
+TEST(OrderFormFirstPaint, EveryOpeningShowsTheWhitePageAtThePageScale) {
+  ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "runs on an X server with a window manager";
+  FakeDialogs fake;
+  THPFilter hp;
+  TRLFilter rl;
+  FillSampleApplication(hp);
+  FillSampleApplication(rl);
+  // The selection window that opens it, as in the program.
+  QWidget owner;
+  owner.resize(600, 500);
+  owner.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&owner));
+  for (int opening = 0; opening < Openings; ++opening) {
+    SCOPED_TRACE(opening);
+    std::unique_ptr<TOrderFormWindow> window;
+    if (opening % 2 == 0) {
+      window = std::make_unique<THPCalc>(hp, UnitSystem::Metric, &owner);
+    } else {
+      window = std::make_unique<TRLCalc>(rl, UnitSystem::Metric, &owner);
+    }
+    // Shown as a modal dialog shows itself.
+    window->setWindowModality(Qt::ApplicationModal);
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    // Whatever the window manager does to the new window happens now; no resize comes from here.
+    QTest::qWait(300);
+
+    // The text is drawn at the page's scale: the window's outer width over 8 inches.
+    const double outerWidth = window->frameGeometry().width();
+    EXPECT_NEAR(window->FontScale(), outerWidth / (8.0 * window->logicalDpiX()), 1e-9);
+    EXPECT_GT(window->FontScale(), 0.5);
+
+    const QImage shown = OnScreen(*window);
+    const QImage expected = Expected(*window);
+    ASSERT_EQ(shown.size(), expected.size());
+    const qreal ratio = window->PaintArea()->devicePixelRatioF();
+    const int pageRight =
+        static_cast<int>((window->PaintArea()->width() - TOrderFormWindow::ScrollBarWidth) * ratio);
+    const PageCount onScreen = Count(shown, pageRight);
+    const PageCount painted = Count(expected, pageRight);
+    // A white page with text and drawings on it ...
+    EXPECT_GT(onScreen.white, onScreen.total * 8 / 10) << onScreen.white << " of " << onScreen.total;
+    EXPECT_GT(painted.inked, onScreen.total / 100);
+    // ... and the same page as painted at the final size: as much ink, in the same places.
+    EXPECT_NEAR(onScreen.inked, painted.inked, painted.inked / 20);
+    int differing = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < pageRight; ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+    EXPECT_LT(differing, onScreen.total / 100) << "pixels unlike the page painted at the window's size";
+    if (HasFailure()) {
+      shown.save(QStringLiteral("order_form_opening_%1.png").arg(opening));
+      break;
+    }
+  }
+}
+
+}  // namespace
