@@ -103,23 +103,37 @@ OptionValues Merged(OptionValues values, const OptionValues& given) {
   return values;
 }
 
-ApplicationRead ReadStandardInput(std::istream& in) {
-  QByteArray bytes;
-  char buffer[65536];
-  while (in && bytes.size() <= ApplicationFileMaxBytes) {
-    in.read(buffer, sizeof buffer);
-    bytes.append(buffer, static_cast<qsizetype>(in.gcount()));
-  }
-  return ReadApplicationBytes(bytes, QStringLiteral("-"));
-}
-
 }  // namespace
 
-std::optional<QString> OpenApplication(const QString& path, std::istream& in, const OptionValues& given,
+std::optional<QString> ReadOpenedFile(const QString& path, std::istream& in, OpenedFile& file) {
+  if (path != u"-") {
+    QString problem;
+    std::optional<QByteArray> bytes = ReadBrennmoorFileBytes(path, problem);
+    if (!bytes) return QStringLiteral("--open: %1").arg(problem);
+    file.Bytes = std::move(*bytes);
+    file.Name = QFileInfo(path).fileName();
+    return std::nullopt;
+  }
+  char buffer[65536];
+  file.Bytes.clear();
+  while (in && file.Bytes.size() <= ApplicationFileMaxBytes) {
+    in.read(buffer, sizeof buffer);
+    file.Bytes.append(buffer, static_cast<qsizetype>(in.gcount()));
+  }
+  file.Name = QStringLiteral("-");
+  return std::nullopt;
+}
+
+std::optional<QString> OpenApplication(const OpenedFile& file, const OptionValues& given,
                                        OpenedApplication& opened) {
-  const ApplicationRead read = path == u"-" ? ReadStandardInput(in) : ReadApplicationFile(path);
+  const ApplicationRead read = ReadApplicationBytes(file.Bytes, file.Name);
   if (!read.Ok()) return QStringLiteral("--open: %1").arg(read.Problem);
-  FilterApplication application = read.Saved->Application;
+  OpenApplication(read.Saved->Application, given, opened);
+  return std::nullopt;
+}
+
+void OpenApplication(const FilterApplication& saved, const OptionValues& given, OpenedApplication& opened) {
+  FilterApplication application = saved;
   const QString units = given.value(QStringLiteral("units")).trimmed().toLower();
   if (units == u"metric")
     application = ConvertedTo(application, UnitSystem::Metric);
@@ -130,7 +144,6 @@ std::optional<QString> OpenApplication(const QString& path, std::istream& in, co
       given);
   opened.Limits = application.Fields.Limits;
   opened.Application = application;
-  return std::nullopt;
 }
 
 void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request) {
@@ -144,10 +157,15 @@ void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, 
   request.Application.Common().OilGrade = opened.Application.Common().OilGrade;
 }
 
-QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result) {
+SavedApplication SavedApplicationOf(const Request& request, const SizeResult& result) {
   // The sized record holds what the suggestion's questions were answered with (the connection size).
   FilterApplication application = request.Application;
   application.Choices = result.Sized;
   application.Fields.Limits = PressureLimits{result.HotLimit, result.ColdLimit};
-  return ApplicationFileBytes(InputsOf(application), OutcomeOf(result.Sized));
+  return SavedApplication{InputsOf(application), OutcomeOf(result.Sized)};
+}
+
+QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result) {
+  const SavedApplication saved = SavedApplicationOf(request, result);
+  return ApplicationFileBytes(saved.Application, saved.Outcome);
 }

@@ -18,14 +18,27 @@ struct OpenedApplication {
   FilterApplication Application;  // as the file holds it, in the unit system of Values
 };
 
-// Reads the file at `path`, or standard input for "-", into `opened`; the file's numbers are
-// converted to the unit system --units gives, if it gives another. Returns the refusal.
-[[nodiscard]] std::optional<QString> OpenApplication(const QString& path, std::istream& in,
-                                                     const OptionValues& given, OpenedApplication& opened);
+// The bytes of the file --open names (standard input for "-"), and its name for the messages; the
+// refusal ("--open: ...") when the file cannot be read.
+struct OpenedFile {
+  QByteArray Bytes;
+  QString Name;
+};
+[[nodiscard]] std::optional<QString> ReadOpenedFile(const QString& path, std::istream& in, OpenedFile& file);
+
+// The file's application into `opened`; its numbers are converted to the unit system --units
+// gives, if it gives another. Returns the refusal.
+[[nodiscard]] std::optional<QString> OpenApplication(const OpenedFile& file, const OptionValues& given,
+                                                     OpenedApplication& opened);
+// The same for an application read already (a position of a project).
+void OpenApplication(const FilterApplication& application, const OptionValues& given,
+                     OpenedApplication& opened);
 
 // What the built request takes from the file beyond its options: the limits in force, and in
 // viscosity mode the oil and temperature fields the window keeps while they are not in use.
 void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request);
 
-// The file --save writes for a request sized into `result` (not rejected).
+// The application and outcome --save keeps of a request sized into `result` (not rejected).
+[[nodiscard]] SavedApplication SavedApplicationOf(const Request& request, const SizeResult& result);
+// The file --save writes for it.
 [[nodiscard]] QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result);

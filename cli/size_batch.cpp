@@ -7,6 +7,8 @@
 #include "csv.h"
 #include "output_text.h"
 #include "parallel_batch.h"
+#include "project_command.h"
+#include "saved_application.h"
 #include "render_module_loader.h"
 #include "row_sizer.h"
 #include "size_command.h"
@@ -50,7 +52,7 @@ std::vector<FileIdentity> KeptFiles(const QString& inputPath) {
 }  // namespace
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits, int jobs, const BatchFiles& files) {
+             UnitSystem defaultUnits, int jobs, const BatchFiles& files, QList<SizedRow>* kept) {
   std::ifstream file;
   std::istream* in = &standardInput;
   if (path != u"-") {
@@ -106,7 +108,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     return r.Fields.size() == 1 && r.Fields.front().empty() && columns.size() > 1;
   };
   // Order forms are painted by the thread that reads (painting needs the application's thread).
-  if (jobs > 1 && !columns.contains(Option::OrderForm)) {
+  if (jobs > 1 && !columns.contains(Option::OrderForm) && !kept) {
     std::optional<ParallelBatch> threads;
     threads.emplace(jobs, columns, names, defaultUnits, output);
     parallel = &*threads;
@@ -124,6 +126,9 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
       if (blank(record)) continue;
       sizer.Process(++row, record, line);
       worst = std::max(worst, ExitStatusOf(sizer.Result().State));
+      if (kept && sizer.Result().State != Status::Rejected)
+        kept->append(SizedRow{row, SavedApplicationOf(sizer.LastRequest(), sizer.Result()),
+                              sizer.LastRequest().Application.Common().ApplicationDesc});
       if (!output.FlushIfFull()) break;  // the first failed write ends the batch
     }
   }

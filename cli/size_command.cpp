@@ -5,6 +5,8 @@
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
+#include "project_command.h"
+#include "engine/project_file.h"
 #include "saved_application.h"
 #include "size_batch.h"
 #include "size_output.h"
@@ -14,9 +16,11 @@
 #include "units.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 #include <optional>
@@ -39,6 +43,8 @@ QString Tr(const char* source) {
 QString HelpText() {
   return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
+                     [--save PROJECT]
+       tarnwick-size --open PROJECT [--save PROJECT] [--order-form FILE]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as "Suggest Filter" in Tarnwick.
@@ -89,9 +95,18 @@ Options:
                           values stand for the options not given, and an option given replaces
                           the file's value (with --oil or --grade the oil, with a viscosity the
                           viscosities, with --media the media and micron); its numbers are
-                          converted when --units names the other unit system
+                          converted when --units names the other unit system. A project
+                          (several positions) has each position sized again, with the
+                          options given over its own: the batch's CSV, one row for each
+                          position in the project's order; --save then saves the project
+                          with a new revision, and --order-form writes one PDF of the summary
+                          pages (customer, positions with part and element numbers, date,
+                          revision) and the order form of each position that may be ordered
   --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
-                          saves it; not when the input is rejected
+                          saves it; not when the input is rejected. With --batch: the rows
+                          not rejected as a project, each position named by its application
+                          column ("Row N" without one), its revisions continuing those of a
+                          project saved over
   --json                  one JSON object instead of the readable report
   --compare               after the readable report, all six sizes side by side (drops,
                           limits, margins in percent, nominal flow and the share of it used,
@@ -208,6 +223,47 @@ QString CannotWrite(const char* option, const QString& path, const QString& reas
   return Tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
+// --open PROJECT: the batch's rows of its positions; --save and --order-form as for one
+// application, made aside and put in place after the rows have gone out.
+int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem defaultUnits,
+                     std::string& out, std::ostream& err, CommandFiles& files) {
+  if (line.Json || line.Compare || line.ChartPath) {
+    ReportUsageError(Tr("--%1: a project is sized as a batch, into CSV")
+                         .arg(line.Json      ? QLatin1String("json")
+                              : line.Compare ? QLatin1String("compare")
+                                             : QLatin1String("chart")),
+                     false, out, err);
+    return ExitRejected;
+  }
+  const QString orderForm = line.Values.value(QStringLiteral("order-form"));
+  ProjectRun run = RunProject(project, line.Values, defaultUnits, line.SavePath.has_value(),
+                              !orderForm.isEmpty(), QDateTime::currentDateTimeUtc(), out);
+  const auto fail = [&](const QString& problem) {
+    out.clear();  // no rows when a file asked for cannot be made
+    files.OrderForm.Prepared.Discard();
+    err << "tarnwick-size: " << ForTerminal(problem) << '\n';
+    return ExitRejected;
+  };
+  if (run.Problem) return fail(*run.Problem);
+  FileWriter writer;
+  if (!orderForm.isEmpty()) {
+    files.OrderForm.Path = orderForm;
+    const FileWriteResult written = writer.Prepare(orderForm, run.OrderFormPdf, {}, files.OrderForm.Prepared);
+    if (!written.Ok()) return fail(CannotWrite(files.OrderForm.Option, orderForm, written.Reason));
+  }
+  if (line.SavePath) {
+    files.Saved.Path = *line.SavePath;
+    const FileWriteResult written =
+        writer.Prepare(files.Saved.Path, run.SavedBytes, {}, files.Saved.Prepared);
+    if (!written.Ok()) return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
+    for (const QString& name : run.Kept)
+      err << "tarnwick-size: "
+          << ForTerminal(Tr("--save: the position \"%1\" was rejected and is saved as it was").arg(name))
+          << '\n';
+  }
+  return run.Status;
+}
+
 int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err,
                CommandFiles& files) {
   std::string& out = output.Buffer();
@@ -233,17 +289,42 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
           Tr("--%1: a batch writes CSV").arg(line.Json ? QLatin1String("json") : QLatin1String("compare"));
     else if (line.ChartPath)
       problem = Tr("--chart: a batch writes no chart");
-    else if (line.OpenPath || line.SavePath)
-      problem = Tr("--%1: a batch reads and writes CSV")
-                    .arg(line.OpenPath ? QLatin1String("open") : QLatin1String("save"));
+    else if (line.OpenPath)
+      problem = Tr("--open: a batch reads CSV");
     else if (!line.Values.isEmpty())
       problem = Tr("--%1: with --batch the options are columns of the CSV file").arg(line.Values.firstKey());
     if (!problem.isEmpty()) {
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
     }
-    return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
-                    BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
+    if (!line.SavePath)
+      return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
+                      BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
+    // --save: the rows sized are kept as a project, whose revisions continue those of the
+    // project saved over.
+    QVector<SizedRow> rows;
+    const int status = RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
+                                BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite}, &rows);
+    if (status == ExitWriteFailed) return status;
+    if (rows.isEmpty()) {
+      err << "tarnwick-size: "
+          << ForTerminal(Tr("--save '%1': no row was sized; nothing is saved").arg(*line.SavePath)) << '\n';
+      return std::max(status, int{ExitRejected});
+    }
+    const ProjectRead before = ReadProjectFile(*line.SavePath);
+    const Project project =
+        ProjectOfRows(rows, before.Ok() && before.Version == ProjectFormatVersion ? *before.Read : Project{},
+                      QDateTime::currentDateTimeUtc());
+    files.Saved.Path = *line.SavePath;
+    FileWriter writer;
+    if (const FileWriteResult written =
+            writer.Prepare(files.Saved.Path, ProjectFileBytes(project), {}, files.Saved.Prepared);
+        !written.Ok()) {
+      err << "tarnwick-size: "
+          << ForTerminal(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason)) << '\n';
+      return ExitRejected;
+    }
+    return status;
   }
   if (line.OrderFormDir || line.Overwrite) {
     ReportUsageError(
@@ -273,7 +354,16 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   // A saved application gives the options the command line does not.
   OpenedApplication opened;
   if (line.OpenPath) {
-    if (const std::optional<QString> refusal = OpenApplication(*line.OpenPath, in, line.Values, opened)) {
+    OpenedFile file;
+    std::optional<QString> refusal = ReadOpenedFile(*line.OpenPath, in, file);
+    if (!refusal) {
+      // A project sizes each of its positions.
+      if (const ProjectRead project = ReadProjectBytes(file.Bytes, file.Name);
+          project.Ok() && project.Version == ProjectFormatVersion)
+        return RunOpenedProject(*project.Read, line, defaultUnits, out, err, files);
+      refusal = OpenApplication(file, line.Values, opened);
+    }
+    if (refusal) {
       ReportUsageError(*refusal, json, out, err);
       return ExitRejected;
     }

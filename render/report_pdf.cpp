@@ -20,11 +20,21 @@ QPageSize::PageSizeId ReportPaperSize(UnitSystem units) {
   return units == UnitSystem::UsCustomary ? QPageSize::Letter : QPageSize::A4;
 }
 
-bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error) {
+namespace {
+
+QPageLayout PageLayoutOf(const OrderReport& report) {
+  return QPageLayout(QPageSize(ReportPaperSize(report.Units)), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+}
+
+// The pages onto the device, each on its own paper.
+bool WritePages(const OrderReport* pages, std::size_t count, QIODevice& device, QString* error) {
+  if (count == 0) {
+    if (error) *error = QStringLiteral("no page to write");
+    return false;
+  }
   QPdfWriter writer(&device);
   writer.setResolution(ReportPdfResolution);
-  writer.setPageLayout(
-      QPageLayout(QPageSize(ReportPaperSize(report.Units)), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
+  writer.setPageLayout(PageLayoutOf(pages[0]));
   writer.setTitle(ReportDocumentTitle);
   writer.setCreator(QStringLiteral("Tarnwick"));
 
@@ -35,12 +45,30 @@ bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error
     if (error) *error = QStringLiteral("cannot start the PDF");
     return false;
   }
-  ReportToCanvas(painter, report, 0, writer.logicalDpiX() / ReportUnitsPerInch, 1.0);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (i > 0) {
+      writer.setPageLayout(PageLayoutOf(pages[i]));  // for the page that follows
+      writer.newPage();
+    }
+    ReportToCanvas(painter, pages[i], 0, writer.logicalDpiX() / ReportUnitsPerInch, 1.0);
+  }
   if (!painter.end()) {
     if (error) *error = QStringLiteral("cannot finish the PDF");
     return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error) {
+  return WritePages(&report, 1, device, error);
+}
+
+bool ReportsPdfBytes(const std::vector<OrderReport>& pages, QByteArray& pdf, QString* error) {
+  QBuffer buffer(&pdf);
+  buffer.open(QIODevice::WriteOnly);
+  return WritePages(pages.data(), pages.size(), buffer, error);
 }
 
 bool ReportPdfBytes(const OrderReport& report, QByteArray& pdf, QString* error) {

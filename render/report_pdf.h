@@ -7,6 +7,8 @@
 #include <QPageSize>
 #include <QString>
 
+#include <vector>
+
 class QIODevice;
 
 inline constexpr int ReportPdfResolution = 600;
@@ -24,3 +26,9 @@ inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
 [[nodiscard]] bool ReportPdfBytes(const OrderReport& report, QByteArray& pdf, QString* error = nullptr);
 // The same onto an open device.
 [[nodiscard]] bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error = nullptr);
+
+// Several pages in one PDF, in order, each on the paper of its own unit system and drawn as the
+// one-page PDF draws it (a project's summary and its order forms); false, with the reason, when
+// `pages` is empty or the PDF cannot be made.
+[[nodiscard]] bool ReportsPdfBytes(const std::vector<OrderReport>& pages, QByteArray& pdf,
+                                   QString* error = nullptr);
