@@ -12,8 +12,8 @@ constexpr std::size_t BlockSize = 64 * 1024;
 
 }  // namespace
 
-CsvReader::CsvReader(std::istream& in, std::function<bool()> beforeWait)
-    : in_(in), beforeWait_(std::move(beforeWait)), buffer_(BlockSize) {}
+CsvReader::CsvReader(std::istream& in, std::function<bool()> beforeWait, CsvLimits limits)
+    : in_(in), beforeWait_(std::move(beforeWait)), limits_(limits), buffer_(BlockSize) {}
 
 bool CsvReader::More() {
   if (atEnd_ || readError_) return false;
@@ -83,7 +83,7 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   bool fieldStart = true;
   std::size_t commas = 0;
   for (;;) {
-    if (pos > MaxCsvRecordBytes) return SkipLongRecord(record, pos);
+    if (pos > limits_.RecordBytes) return SkipLongRecord(record, pos, quoted, fieldStart);
     if (pos == Buffered()) {
       if (More()) continue;
       if (readError_) return Outcome::ReadError;
@@ -118,12 +118,6 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
       commas += fieldStart;
       ++pos;
     }
-  }
-  if (length > MaxCsvRecordBytes) {
-    record.TooLong = true;
-    record.Unterminated = false;
-    begin_ += next;
-    return Outcome::Record;
   }
   if (commas >= MaxCsvFields) {
     record.TooManyFields = true;
@@ -165,28 +159,48 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   return Outcome::Record;
 }
 
-CsvReader::Outcome CsvReader::SkipLongRecord(CsvRecord& record, std::size_t scanned) {
+CsvReader::Outcome CsvReader::SkipLongRecord(CsvRecord& record, std::size_t scanned, bool quoted,
+                                             bool fieldStart) {
   record.Fields.clear();
   record.Unterminated = false;
   record.TextAfterQuote = -1;
   record.TooLong = true;
-  // What was scanned is dropped; then whole blocks, up to the next line end.
+  // What was scanned is dropped; then whole blocks, up to the first line end outside quotes. A
+  // quote that ends a block inside a quoted field either closes it or, doubled, stands for one:
+  // `closed` keeps that open until the next byte tells.
   begin_ += scanned;
+  bool closed = false;
   std::size_t skipped = 0;
   for (;;) {
     const char* const data = Data();
-    const char* const end = data + Buffered();
-    const char* lineEnd = std::find_if(data, end, [](char c) { return c == '\n' || c == '\r'; });
-    if (lineEnd != end) {
-      // CR LF is one line end, even when the LF is not read yet.
-      const bool carriageReturn = *lineEnd == '\r';
-      begin_ += static_cast<std::size_t>(lineEnd - data) + 1;
-      if (carriageReturn && (Buffered() > 0 || More()) && Data()[0] == '\n') ++begin_;
-      return Outcome::Record;
+    const std::size_t buffered = Buffered();
+    for (std::size_t i = 0; i < buffered; ++i) {
+      const char c = data[i];
+      if (quoted) {
+        if (c == '"') {
+          quoted = false;
+          closed = true;
+        }
+        continue;
+      }
+      if (closed && c == '"') {  // a doubled quote: the field goes on
+        quoted = true;
+        closed = false;
+        continue;
+      }
+      closed = false;
+      if (c == '\n' || c == '\r') {
+        // CR LF is one line end, even when the LF is not read yet.
+        begin_ += i + 1;
+        if (c == '\r' && (Buffered() > 0 || More()) && Data()[0] == '\n') ++begin_;
+        return Outcome::Record;
+      }
+      if (c == '"' && fieldStart) quoted = true;
+      fieldStart = c == ',';
     }
-    skipped += Buffered();
+    skipped += buffered;
     begin_ = end_;
-    if (skipped > MaxCsvSkippedBytes) return Outcome::Endless;
+    if (skipped > limits_.SkippedBytes) return Outcome::Endless;
     if (!More()) return readError_ ? Outcome::ReadError : Outcome::Record;
   }
 }
@@ -200,9 +214,9 @@ CsvReader::Outcome CsvReader::NextPlain(CsvRecord& record) {
   if (stop > data && stop[-1] == '\r') --stop;
   const auto length = static_cast<std::size_t>(stop - data);
   if (std::memchr(data, '"', length) || std::memchr(data, '\r', length)) return Outcome::End;
-  if (length > MaxCsvRecordBytes ||
+  if (length > limits_.RecordBytes ||
       std::count(data, stop, ',') >= static_cast<std::ptrdiff_t>(MaxCsvFields)) {
-    (length > MaxCsvRecordBytes ? record.TooLong : record.TooManyFields) = true;
+    (length > limits_.RecordBytes ? record.TooLong : record.TooManyFields) = true;
     begin_ += static_cast<std::size_t>(newline + 1 - data);
     return Outcome::Record;
   }

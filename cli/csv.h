@@ -15,13 +15,21 @@
 #include <vector>
 
 // The longest record and the most fields a record may have. A longer record is skipped to its
-// line end, and one with more fields is not split; either is handed out without fields, marked,
-// so that a batch refuses its row and goes on. The memory a reader needs stays bounded.
+// end, the quotes in it followed as in any record (a line end inside a quoted field does not end
+// it), and one with more fields is not split; either is handed out without fields, marked, so
+// that a batch refuses its row and goes on: one record is one row, whatever its cells hold. The
+// memory a reader needs stays bounded.
 inline constexpr std::size_t MaxCsvRecordBytes = 1 << 20;
 inline constexpr std::size_t MaxCsvFields = 256;
-// A record whose line end does not come within this many bytes more is taken for input that never
+// A record whose end does not come within this many bytes more is taken for input that never
 // ends (such as /dev/zero): the reader stops there.
 inline constexpr std::size_t MaxCsvSkippedBytes = std::size_t(1) << 30;
+
+// The bounds of one reader: the batch's are the constants above; a test may make them small.
+struct CsvLimits {
+  std::size_t RecordBytes = MaxCsvRecordBytes;
+  std::size_t SkippedBytes = MaxCsvSkippedBytes;
+};
 
 struct CsvRecord {
   std::vector<std::string_view> Fields;  // valid until the reader's next call
@@ -36,7 +44,7 @@ class CsvReader {
   // `beforeWait` runs whenever the reader is about to wait for more input (a batch writes out
   // what it has there, so that each output row leaves before the next input row is needed);
   // when it returns false the reader stops as at the end of the input.
-  explicit CsvReader(std::istream& in, std::function<bool()> beforeWait = {});
+  explicit CsvReader(std::istream& in, std::function<bool()> beforeWait = {}, CsvLimits limits = {});
 
   // Endless: a record ran on for MaxCsvSkippedBytes past its limit without a line end.
   enum class Outcome { Record, End, ReadError, Endless };
@@ -45,8 +53,9 @@ class CsvReader {
  private:
   // A record that is a whole buffered line without quotes; End when the record is another kind.
   Outcome NextPlain(CsvRecord& record);
-  // Skips the rest of a record that is too long, to its line end.
-  Outcome SkipLongRecord(CsvRecord& record, std::size_t scanned);
+  // Skips the rest of a record that is too long, to its end: the first line end outside quotes.
+  // `quoted` and `fieldStart` tell where the first `scanned` bytes left off.
+  Outcome SkipLongRecord(CsvRecord& record, std::size_t scanned, bool quoted, bool fieldStart);
   // Reads more input behind what the buffer holds; false at the end, on a read error or a stop.
   bool More();
   [[nodiscard]] std::size_t Buffered() const { return end_ - begin_; }
@@ -54,6 +63,7 @@ class CsvReader {
 
   std::istream& in_;
   std::function<bool()> beforeWait_;
+  const CsvLimits limits_;
   std::vector<char> buffer_;
   std::size_t begin_ = 0;  // the first byte not yet handed out
   std::size_t end_ = 0;    // behind the last byte read

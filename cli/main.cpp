@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <csignal>
 #include <cstddef>
 #include <iostream>
+#include <malloc.h>
 
 namespace {
 
@@ -21,10 +23,26 @@ namespace {
   for (std::size_t end = bytes; end >= page; end -= page) stack[end - page] = 0;  // top down
 }
 
+// The allocator's own bound on the memory the batch's threads hold. By default every thread gets
+// an arena of its own (up to eight per core), and a block freed in an arena stays there for that
+// thread; from a freed block of more than 128 KiB on, even blocks of 32 MiB come from the arenas.
+// So 64 threads on rows near 1 MiB held 500 MB and more of freed rows. With at most eight arenas
+// and every block of 1 MiB or more straight from the system and back to it when freed, the
+// memory follows the work under way (parallel_batch.h), whatever --jobs says.
+void BoundAllocatorRetention() {
+  mallopt(M_ARENA_MAX, 8);
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   GrowMainStack();
+  BoundAllocatorRetention();
+  // A reader that goes away (`tarnwick-size ... | head`) makes a write fail with EPIPE, which the
+  // command reports with status 3, removing the files it prepared; the signal would end it at
+  // once and leave them behind.
+  std::signal(SIGPIPE, SIG_IGN);
   std::ios::sync_with_stdio(false);
   QStringList arguments;
   // An argument that is not valid UTF-8 keeps its stray bytes apart (FileNameFromBytes), so that a

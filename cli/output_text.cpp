@@ -156,6 +156,13 @@ void AppendDisplayText(std::string& out, QStringView text) {
                QChar::isLowSurrogate(text[static_cast<qsizetype>(i + 1)].unicode())) {
       p = PutUtf8(p, QChar::surrogateToUcs4(unit, text[static_cast<qsizetype>(i + 1)].unicode()));
       ++i;
+    } else if (unit >= 0xDC80 && unit <= 0xDCFF) {
+      // A byte of a file name that is not UTF-8 (FileNameFromBytes): shown as the byte it is.
+      static constexpr char Hex[] = "0123456789abcdef";
+      *p++ = '\\';
+      *p++ = 'x';
+      *p++ = Hex[(unit >> 4) & 0xF];
+      *p++ = Hex[unit & 0xF];
     } else if (QChar::isSurrogate(unit)) {
       *p++ = '?';  // a lone surrogate, as QString::toUtf8() writes it
     } else {

@@ -6,10 +6,9 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <exception>
 #include <new>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,13 +24,23 @@ struct ParallelBatch::Chunk {
     bool TooManyFields = false;
   };
 
+  // What a row weighs in the work under way: its input, and as much for its output (its line and
+  // the messages that echo its cells) while it is not sized, with a line's fixed part.
+  static std::size_t Weight(const CsvRecord& record) {
+    std::size_t bytes = 512;
+    for (const std::string_view field : record.Fields) bytes += 4 * field.size() + sizeof(std::size_t);
+    return bytes;
+  }
+
   long long FirstRow = 0;
+  std::size_t Load = 0;           // the rows' weight together
   std::string Bytes;              // the rows' fields, one after another
   std::vector<std::size_t> Ends;  // where each field ends in Bytes
   std::vector<Row> Records;       // by row
   std::string Output;             // the rows' output lines
   int Worst = ExitSuitable;       // the highest exit status of the rows
   bool Done = false;
+  bool OutOfMemory = false;  // sizing its rows failed for memory
 
   // `byteLimit`: the chunk's usual size, whose storage it keeps; what a longer row made it take is
   // given back.
@@ -43,11 +52,14 @@ struct ParallelBatch::Chunk {
     Ends.clear();
     Records.clear();
     Output.clear();
+    Load = 0;
     Worst = ExitSuitable;
     Done = false;
+    OutOfMemory = false;
   }
 
-  void Add(const CsvRecord& record) {
+  void Add(const CsvRecord& record, std::size_t weight) {
+    Load += weight;
     for (const std::string_view field : record.Fields) {
       Bytes.append(field);
       Ends.push_back(Bytes.size());
@@ -73,49 +85,54 @@ struct ParallelBatch::Chunk {
       sizer.Process(FirstRow + static_cast<long long>(i), record, Output);
       Worst = std::max(Worst, ExitStatusOf(sizer.Result().State));
     }
+    sizer.ReleaseLongRowStorage();
   }
 };
 
 ParallelBatch::ParallelBatch(int jobs, const QVector<Option>& columns, const QStringList& names,
                              UnitSystem defaultUnits, CommandOutput& output)
     : output_(output),
-      chunkBytes_(std::max<std::size_t>(64 << 10, (16 << 20) / (3 * static_cast<std::size_t>(jobs)))) {
+      columns_(columns),
+      names_(names),
+      defaultUnits_(defaultUnits),
+      chunkBytes_(std::max<std::size_t>(64 << 10, WorkBytes / (3 * static_cast<std::size_t>(jobs)))) {
   for (int i = 0; i < 3 * jobs; ++i) {
     chunks_.push_back(std::make_unique<Chunk>());
     free_.push_back(chunks_.back().get());
   }
+  // Where the system gives fewer threads (a memory limit, a process limit), the batch runs on
+  // those it gave: the output is the same with any number (none: Threads() is 0).
+  pthread_attr_t attributes;
+  if (pthread_attr_init(&attributes) != 0) return;
+  pthread_attr_setstacksize(&attributes, StackBytes);
+  workers_.reserve(static_cast<std::size_t>(jobs));
   for (int i = 0; i < jobs; ++i) {
-    // Where the system gives fewer threads (a memory limit, a process limit), the batch runs on
-    // those it gave: the output is the same with any number. None at all fails the command.
-    try {
-      StartWorker(columns, names, defaultUnits);
-    } catch (const std::exception&) {  // std::system_error, or std::bad_alloc for its storage
-      if (workers_.empty()) throw;
-      break;
-    }
+    pthread_t thread{};
+    if (pthread_create(&thread, &attributes, &ParallelBatch::Work, this) != 0) break;
+    workers_.push_back(thread);
   }
+  pthread_attr_destroy(&attributes);
 }
 
-void ParallelBatch::StartWorker(const QVector<Option>& columns, const QStringList& names,
-                                UnitSystem defaultUnits) {
-  workers_.emplace_back([this, columns, names, defaultUnits] {
-    // A thread cannot hand the failure to the command: out of memory, the tool ends here with
-    // the status of a failed command instead of aborting.
+void* ParallelBatch::Work(void* batch) {
+  auto* const self = static_cast<ParallelBatch*>(batch);
+  // A thread cannot hand an exception to the command: a failed allocation marks the chunk, and
+  // the reading thread, which writes the chunks in order, ends the batch there.
+  std::optional<RowSizer> sizer;
+  CsvRecord record;
+  while (Chunk* chunk = self->Take()) {
     try {
-      RowSizer sizer(columns, names, defaultUnits);
-      CsvRecord record;
-      while (Chunk* chunk = Take()) {
-        chunk->Process(sizer, record);
-        std::lock_guard lock(mutex_);
-        chunk->Done = true;
-        done_.notify_all();
-      }
+      if (!sizer) sizer.emplace(self->columns_, self->names_, self->defaultUnits_);
+      chunk->Process(*sizer, record);
     } catch (const std::bad_alloc&) {
-      // Plain: no memory is left to look up a translation with.
-      std::fputs("tarnwick-size: out of memory\n", stderr);
-      std::_Exit(ExitRejected);
+      chunk->OutOfMemory = true;
+      sizer.reset();  // its storage may be half made; a fresh one for the next chunk
     }
-  });
+    std::lock_guard lock(self->mutex_);
+    chunk->Done = true;
+    self->done_.notify_all();
+  }
+  return nullptr;
 }
 
 ParallelBatch::~ParallelBatch() {
@@ -125,16 +142,25 @@ ParallelBatch::~ParallelBatch() {
     queue_.clear();  // rows not started yet are not needed any more
   }
   work_.notify_all();
-  for (std::thread& worker : workers_) worker.join();
+  for (const pthread_t worker : workers_) pthread_join(worker, nullptr);
 }
 
 bool ParallelBatch::Add(long long number, const CsvRecord& record) {
+  // A row that would take the work under way past its bound waits for the rows before it to be
+  // written; with nothing else under way it goes alone.
+  const std::size_t weight = Chunk::Weight(record);
+  if (underWay_ + weight > WorkBytes) {
+    Submit();
+    while (!order_.empty() && underWay_ + weight > WorkBytes)
+      if (!WriteOldest()) return false;
+  }
   if (!current_) {
     current_ = Acquire();
     if (!current_) return false;
     current_->Reset(number, chunkBytes_);
   }
-  current_->Add(record);
+  current_->Add(record, weight);
+  underWay_ += weight;
   if (current_->Records.size() == Chunk::Rows || current_->Bytes.size() >= chunkBytes_) Submit();
   return !output_.Failed();
 }
@@ -183,7 +209,10 @@ bool ParallelBatch::WriteOldest() {
   }
   order_.erase(order_.begin());
   free_.push_back(chunk);
+  underWay_ -= chunk->Load;
+  if (chunk->OutOfMemory) throw std::bad_alloc();
   worst_ = std::max(worst_, chunk->Worst);
   output_.Buffer() += chunk->Output;
+  chunk->Reset(0, chunkBytes_);  // what a long row made it take is given back now
   return output_.FlushIfFull();
 }

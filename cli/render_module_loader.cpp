@@ -2,41 +2,53 @@
 
 #include "render_module.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
+#include "file_writer.h"
+#include "orderform/order_info_file.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
 
 #ifndef TARNWICK_MODULE_DIR
 #define TARNWICK_MODULE_DIR "."
 #endif
+#ifndef TARNWICK_DESKTOP_PROGRAM
+#define TARNWICK_DESKTOP_PROGRAM "Tarnwick"
+#endif
+#ifndef TARNWICK_INSTALLER_PROGRAM
+#define TARNWICK_INSTALLER_PROGRAM "setup"
+#endif
 
 namespace {
 
-// The folders the module is looked for in, the program's own first; empty when the program's
-// file is unknown.
-QStringList ModuleFolders(QString& program) {
-  program = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-  if (program.isEmpty()) return {};
-  const QDir programDir = QFileInfo(program).dir();
-  return {programDir.path(), programDir.filePath(QStringLiteral(TARNWICK_MODULE_DIR))};
+// The running program file's real path, as the system's bytes (a folder name that is not UTF-8
+// stays as it is).
+QByteArray ProgramFile() {
+  QByteArray path(4096, Qt::Uninitialized);
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), static_cast<std::size_t>(path.size()));
+  if (length <= 0 || length >= path.size()) return {};
+  path.truncate(length);
+  return path;
+}
+
+// The module's possible files, the program's own folder first; empty when that folder is unknown.
+QList<QByteArray> ModuleFiles() {
+  const QByteArray folder = ProgramFolder();
+  if (folder.isEmpty()) return {};
+  const QByteArray name = QByteArray(RenderModuleName) + ".so";
+  return {folder + '/' + name, folder + '/' + TARNWICK_MODULE_DIR + '/' + name};
 }
 
 // The loaded module, or null with the reason in `error`. Tried once per process.
-QLibrary* RenderModule(QString* error) {
-  static QLibrary* module = nullptr;
+void* RenderModule(QString* error) {
+  static void* module = nullptr;
   static QString problem = QStringLiteral("the program's folder is unknown");
   static bool tried = false;
   if (!tried) {
     tried = true;
-    QString program;
-    for (const QString& folder : ModuleFolders(program)) {
-      auto* candidate = new QLibrary(QDir(folder).filePath(QLatin1String(RenderModuleName)));
-      if (candidate->load()) {
-        module = candidate;
-        break;
-      }
-      problem = candidate->errorString();
-      delete candidate;
+    for (const QByteArray& file : ModuleFiles()) {
+      module = ::dlopen(file.constData(), RTLD_NOW | RTLD_LOCAL);
+      if (module) break;
+      problem = QString::fromLocal8Bit(::dlerror());
     }
   }
   if (!module && error) *error = problem;
@@ -46,18 +58,35 @@ QLibrary* RenderModule(QString* error) {
 }  // namespace
 
 QFunctionPointer ResolveRenderEntry(const char* name, QString* error) {
-  QLibrary* const module = RenderModule(error);
+  void* const module = RenderModule(error);
   if (!module) return nullptr;
-  const QFunctionPointer entry = module->resolve(name);
-  if (!entry && error) *error = module->errorString();
+  ::dlerror();
+  const auto entry = reinterpret_cast<QFunctionPointer>(::dlsym(module, name));
+  if (!entry && error) *error = QString::fromLocal8Bit(::dlerror());
   return entry;
 }
 
-QStringList ProgramFiles() {
-  QString program;
-  QStringList files;
-  for (const QString& folder : ModuleFolders(program))
-    files << QDir(folder).filePath(QLatin1String(RenderModuleName) + QStringLiteral(".so"));
-  if (!program.isEmpty()) files.prepend(program);
+QByteArray ProgramFolder() {
+  const QByteArray program = ProgramFile();
+  const qsizetype slash = program.lastIndexOf('/');
+  return slash <= 0 ? QByteArray(slash == 0 ? "/" : "") : program.left(slash);
+}
+
+QList<QByteArray> ProgramFiles() {
+  QList<QByteArray> files = ModuleFiles();
+  // The link names the running program's file itself, whatever its name.
+  files.prepend("/proc/self/exe");
   return files;
+}
+
+QList<QByteArray> ProgramFolderNames() {
+  const QByteArray program = ProgramFile();
+  QList<QByteArray> programs{TARNWICK_DESKTOP_PROGRAM, program.mid(program.lastIndexOf('/') + 1),
+                             TARNWICK_INSTALLER_PROGRAM};
+  QList<QByteArray> names{QByteArray(RenderModuleName) + ".so"};
+  for (const QByteArray& name : programs) {
+    if (name.isEmpty() || names.contains(name)) continue;
+    names << name << FileNameBytes(SettingsPathFor(FileNameFromBytes(name)));
+  }
+  return names;
 }

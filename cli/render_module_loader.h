@@ -1,8 +1,10 @@
 #pragma once
-// Loads tarnwick-size's render module (render_module.h) on first use and finds its entries.
+// Loads tarnwick-size's render module (render_module.h) on first use and finds its entries; and
+// the program's own folder and files, which no output may replace.
 
+#include <QByteArray>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QtGlobal>
 
 // The entry `name` of the render module, loaded from the program's own folder (the build tree) or
@@ -17,5 +19,15 @@ template <class Entry>
   return reinterpret_cast<Entry>(ResolveRenderEntry(name, error));
 }
 
-// The program file and the places the render module is loaded from: files no output may replace.
-[[nodiscard]] QStringList ProgramFiles();
+// The folder of the running program file as the system's bytes (its real path), empty when it is
+// unknown.
+[[nodiscard]] QByteArray ProgramFolder();
+
+// The program file and the places the render module is loaded from, as the system's bytes: files
+// no output may replace.
+[[nodiscard]] QList<QByteArray> ProgramFiles();
+
+// The names in the program's folder that belong to the programs made with this one: each program
+// (the desktop program, this one, the installer), the render module and each program's settings
+// file ("Tarnwick.INI"), whether the file is there or not.
+[[nodiscard]] QList<QByteArray> ProgramFolderNames();

@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 
+#include <algorithm>
 #include <optional>
 #include <string_view>
 
@@ -44,9 +45,23 @@ void RowSizer::Process(long long number, const CsvRecord& record, std::string& l
   rowText_.End();
 }
 
+void RowSizer::ReleaseLongRowStorage() {
+  // Storage for rows up to this long is kept: the usual rows reuse it without allocating.
+  constexpr std::size_t Kept = 64 * 1024;
+  if (longest_ <= Kept) return;
+  longest_ = 0;
+  texts_ = OptionTexts();
+  for (QString& cell : cells_) cell = QString();
+  request_ = Request();
+  result_ = SizeResult();
+  rowText_.Release();
+  std::string().swap(scratch_);
+}
+
 void RowSizer::SizeRow(const CsvRecord& record) {
   std::size_t bytes = 0;
   for (const std::string_view field : record.Fields) bytes += field.size();
+  longest_ = std::max(longest_, bytes);
   rowText_.Begin(bytes);
   // Every column sets its option's text; options without a column stay unset.
   for (qsizetype i = 0; i < columns_.size(); ++i) {
@@ -98,7 +113,10 @@ void RowSizer::WriteOrderForm() {
     QByteArray pdf;
     MakeRequestedOrderForm(texts_, request_, result_, pdf);
     if (pdf.isEmpty()) return;  // the result says why
-    problem = forms_->Write(name, pdf);
+    const OrderFormWrite written = forms_->Write(name, pdf);
+    problem = written.Problem;
+    if (!written.Unsynced.isEmpty())
+      result_.Messages << QStringLiteral("order-form %1: %2").arg(Quoted(name), written.Unsynced);
   }
   if (!problem.isEmpty())
     Reject(result_, QStringLiteral("order-form %1: cannot write: %2").arg(Quoted(name), problem));

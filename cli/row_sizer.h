@@ -34,6 +34,11 @@ class RowSizer {
   // Appends the output line of an input record to `line`.
   void Process(long long number, const CsvRecord& record, std::string& line);
 
+  // Gives back what a long row since the last call made the reused storage take (request, result,
+  // cell texts, output scratch): a thread of a batch calls it after each chunk of rows. The last
+  // row's result and request are gone then.
+  void ReleaseLongRowStorage();
+
   // The outcome of the last row.
   [[nodiscard]] const SizeResult& Result() const { return result_; }
   // The request of the last row, as it stays until the next row is built.
@@ -56,4 +61,5 @@ class RowSizer {
   Request request_;
   SizeResult result_;
   std::string scratch_;
+  std::size_t longest_ = 0;  // the longest row's bytes since the last release
 };

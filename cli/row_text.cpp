@@ -102,6 +102,16 @@ void RowText::Keep(QString& text) {
   text = copy;
 }
 
+void RowText::Release() {
+  if (open_) End();
+  for (Buffer& buffer : buffers_) {
+    ASAN_UNPOISON_MEMORY_REGION(buffer.Chars.get(), buffer.Size * sizeof(QChar));
+    buffer = Buffer();
+  }
+  kept_ = std::vector<QString>();
+  keptUsed_ = 0;
+}
+
 void RowText::Keep(std::optional<QString>& text) {
   if (text) Keep(*text);
 }

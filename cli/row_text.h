@@ -56,6 +56,9 @@ class RowText {
   void Keep(std::optional<QString>& text);
   // Whether the text shows characters of a row's buffer.
   [[nodiscard]] bool Holds(QStringView text) const;
+  // Gives back the storage kept from row to row (after a long row, so that a thread does not hold
+  // its size while it waits); between rows only.
+  void Release();
 
  private:
   struct Buffer {

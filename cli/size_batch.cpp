@@ -5,6 +5,8 @@
 #include "batch_output.h"
 #include "command_output.h"
 #include "csv.h"
+#include "file_writer.h"
+#include "orderform/order_info_file.h"
 #include "output_text.h"
 #include "parallel_batch.h"
 #include "project_command.h"
@@ -21,7 +23,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -35,38 +38,70 @@ QString Tr(const char* source) {
   return QCoreApplication::translate("SizeBatch", source);
 }
 
-// The files no row's order form may replace: the input, the output and the program's own files.
-std::vector<FileIdentity> KeptFiles(const QString& inputPath) {
-  std::vector<FileIdentity> kept;
+// The files no row's order form may replace: the input (`input`, its descriptor), the output and
+// the program's own files; and the names of the program's files in its folder and of the desktop
+// program's settings file in the user's configuration folder.
+KeptFiles KeptFilesOf(int input) {
+  KeptFiles kept;
   FileIdentity identity;
-  if (inputPath == u"-" ? IdentityOf(0, "the input file", identity)
-                        : IdentityOf(inputPath, "the input file", identity))
-    kept.push_back(identity);
-  if (IdentityOf(1, "the output file", identity)) kept.push_back(identity);
-  for (const QString& own : ProgramFiles()) {
-    if (IdentityOf(own, "one of the program's own files", identity)) kept.push_back(identity);
+  if (IdentityOf(input, "the input file", identity)) kept.Files.push_back(identity);
+  if (IdentityOf(1, "the output file", identity)) kept.Files.push_back(identity);
+  for (const QByteArray& own : ProgramFiles())
+    if (IdentityOf(own, "one of the program's own files", identity)) kept.Files.push_back(identity);
+  const QByteArray programFolder = ProgramFolder();
+  const QList<QByteArray> names = ProgramFolderNames();
+  if (FolderIdentityOf(programFolder, identity)) kept.Names.push_back({identity, names});
+  const OrderInfoPlaces settings =
+      OrderInfoPlacesFor(FileNameFromBytes(programFolder + '/' + names.value(1)), UserConfigFolder());
+  for (const QString& file : {settings.BesideProgram, settings.UserFile}) {
+    const QByteArray bytes = FileNameBytes(file);
+    if (IdentityOf(bytes, "the program's settings file", identity)) kept.Files.push_back(identity);
+    const qsizetype slash = bytes.lastIndexOf('/');
+    if (slash > 0 && FolderIdentityOf(bytes.left(slash), identity))
+      kept.Names.push_back({identity, {bytes.mid(slash + 1)}});
   }
   return kept;
 }
+
+// The batch's input file, opened by the very bytes of its name.
+class InputFile {
+ public:
+  explicit InputFile(const QString& path)
+      : descriptor_(::open(FileNameBytes(path).constData(), O_RDONLY | O_CLOEXEC)), error_(errno) {
+    if (descriptor_ >= 0) buffer_.emplace(descriptor_, std::ios::in, BufferSize);
+  }
+  [[nodiscard]] bool Opened() const { return buffer_.has_value(); }
+  [[nodiscard]] int Error() const { return error_; }
+  [[nodiscard]] int Descriptor() const { return descriptor_; }
+  [[nodiscard]] std::streambuf* Buffer() { return &*buffer_; }
+
+ private:
+  static constexpr std::size_t BufferSize = 64 * 1024;
+  int descriptor_;
+  int error_;
+  std::optional<__gnu_cxx::stdio_filebuf<char>> buffer_;  // closes the descriptor
+};
 
 }  // namespace
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
              UnitSystem defaultUnits, int jobs, const BatchFiles& files, QList<SizedRow>* kept) {
-  std::ifstream file;
+  std::optional<InputFile> file;
+  std::optional<std::istream> fileStream;
   std::istream* in = &standardInput;
   if (path != u"-") {
-    file.open(path.toStdString(), std::ios::binary);
-    if (!file.is_open()) {
-      const int error = errno;
+    file.emplace(path);
+    if (!file->Opened()) {
       err << "tarnwick-size: "
           << Tr("cannot read %1: %2")
-                 .arg(QString::fromStdString(DisplayText(path)), QString::fromLocal8Bit(std::strerror(error)))
+                 .arg(QString::fromStdString(DisplayText(path)),
+                      QString::fromLocal8Bit(std::strerror(file->Error())))
                  .toStdString()
           << '\n';
       return ExitRejected;
     }
-    in = &file;
+    fileStream.emplace(file->Buffer());
+    in = &*fileStream;
   }
   const QString source = path == u"-" ? Tr("standard input") : QString::fromStdString(DisplayText(path));
 
@@ -108,9 +143,12 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     return r.Fields.size() == 1 && r.Fields.front().empty() && columns.size() > 1;
   };
   // Order forms are painted by the thread that reads (painting needs the application's thread).
+  std::optional<ParallelBatch> threads;
   if (jobs > 1 && !columns.contains(Option::OrderForm) && !kept) {
-    std::optional<ParallelBatch> threads;
     threads.emplace(jobs, columns, names, defaultUnits, output);
+    if (threads->Threads() == 0) threads.reset();  // the reading thread sizes the rows itself
+  }
+  if (threads) {
     parallel = &*threads;
     while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record)
       if (!blank(record) && !threads->Add(++row, record)) break;  // the first failed write ends it
@@ -120,7 +158,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   } else {
     std::optional<BatchOrderForms> forms;
     if (columns.contains(Option::OrderForm))
-      forms.emplace(files.OrderFormFolder, files.Overwrite, KeptFiles(path));
+      forms.emplace(files.OrderFormFolder, files.Overwrite, KeptFilesOf(file ? file->Descriptor() : 0));
     RowSizer sizer(columns, names, defaultUnits, forms ? &*forms : nullptr);
     while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
       if (blank(record)) continue;

@@ -165,7 +165,10 @@ Exit status:
   put in place (each replacing its file whole) only after the report has gone out: when any
   cannot be made or written, or the status is 3, no file is changed. A file --open cannot
   take gives status 2 with the reason. Should the last step, putting a file
-  in place, fail after the report, standard error says so and the status is 2.
+  in place, fail after the report, standard error says so and the status is 2. When
+  the file is in place but its folder cannot be synced (so whether it survives a system
+  crash is not known), standard error says that and the status stays. An empty name
+  (--order-form '', --save '') is refused with status 2.
 
 Batch:
   The first CSV line names the columns after the long options without dashes (series, oil,
@@ -183,17 +186,21 @@ Batch:
   company, application and order-ref; only ok rows get one, and a file that cannot be written
   makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
-  through a symbolic link, the input or output file, the program's own files, a name an
-  earlier row used, and an existing file without --overwrite are refused for that row. A
+  through a symbolic link, a name with a control character or a bidirectional control, the
+  input or output file, the program's own files and settings files (in the program's folder
+  every name they have there, the file there or not), a name an earlier row used, and an
+  existing file without --overwrite are refused for that row. A
   row longer than 1 MiB or with more than 256 fields is rejected, and reading goes on at its
-  line end; a row that does not end within 1 GiB stops the batch with status 2. Input in
+  end (the first line end outside quotes: one record is one row, whatever it holds); a row
+  that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
   rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
-Messages show control characters from the input escaped: \0 for NUL, \t, \n and \r, \x1b for
-the other control characters, \u009b for those from U+0080 to U+009F.
+File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
+the input escaped: \0 for NUL, \t, \n and \r, \x1b for the other control characters, \u009b for
+those from U+0080 to U+009F, and \xe9 for a byte of a file name that is not UTF-8.
 )");
 }
 
@@ -403,6 +410,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   // Both files are made; now both are written aside, and neither is put in place unless both are.
   // A name the user typed may be a link to the file meant.
   FileWriter writer;
+  // An empty name is refused as the writer refuses any name it cannot write, not passed over.
+  if (const QString* form = options.Get(Option::OrderForm); form && form->isEmpty()) {
+    PreparedFile none;
+    return fail(CannotWrite(files.OrderForm.Option, *form, writer.Prepare(*form, {}, {}, none).Reason));
+  }
   if (!pdf.isEmpty()) {
     files.OrderForm.Path = *options.Get(Option::OrderForm);  // a form was made, so it was named
     const FileWriteResult written = writer.Prepare(files.OrderForm.Path, pdf, {}, files.OrderForm.Prepared);
@@ -473,6 +485,10 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     if (const FileWriteResult written = file->Prepared.Commit(); !written.Ok()) {
       err << "tarnwick-size: " << ForTerminal(CannotWrite(file->Option, file->Path, written.Reason)) << '\n';
       status = ExitRejected;
+    } else if (!written.Unsynced.isEmpty()) {  // written all the same: a warning, not a failure
+      err << "tarnwick-size: "
+          << ForTerminal(Tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
+          << '\n';
     }
   }
   return status;

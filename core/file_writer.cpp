@@ -1,6 +1,5 @@
 #include "file_writer.h"
 
-#include <QFile>
 #include <QRandomGenerator>
 
 #include <cerrno>
@@ -31,16 +30,16 @@ QString SystemText(int error) {
 constexpr const char* Context = "FileWriter";
 
 FileWriteResult Failure(int error) {
-  return FileWriteResult{SystemText(error), error};
+  return FileWriteResult{SystemText(error), error, {}};
 }
 
 // `before` holds the system's text as %1.
 FileWriteResult Failure(TextLanguage language, int error, const char* before) {
-  return FileWriteResult{LanguageText(language, Context, before).arg(SystemText(error)), error};
+  return FileWriteResult{LanguageText(language, Context, before).arg(SystemText(error)), error, {}};
 }
 
 FileWriteResult Refusal(TextLanguage language, const char* reason) {
-  return FileWriteResult{LanguageText(language, Context, reason), 0};
+  return FileWriteResult{LanguageText(language, Context, reason), 0, {}};
 }
 
 const char* KindOf(mode_t mode) {
@@ -158,10 +157,6 @@ bool IsTemporaryFileName(QByteArrayView name) {
   return true;
 }
 
-bool FileNameRoundTrips(const QString& path) {
-  return QFile::decodeName(QFile::encodeName(path)) == path;
-}
-
 QString FileNameFromBytes(QByteArrayView bytes) {
   QString name;
   name.reserve(bytes.size());
@@ -197,6 +192,39 @@ QString FileNameFromBytes(QByteArrayView bytes) {
   return name;
 }
 
+QByteArray FileNameBytes(QStringView name) {
+  QByteArray bytes;
+  bytes.reserve(name.size());
+  for (qsizetype i = 0; i < name.size(); ++i) {
+    char32_t code = name[i].unicode();
+    if (code >= 0xDC80 && code <= 0xDCFF) {  // a byte kept apart by FileNameFromBytes
+      bytes += static_cast<char>(code - 0xDC00);
+      continue;
+    }
+    if (QChar::isHighSurrogate(code) && i + 1 < name.size() && name[i + 1].isLowSurrogate()) {
+      code = QChar::surrogateToUcs4(name[i].unicode(), name[i + 1].unicode());
+      ++i;
+    } else if (QChar::isSurrogate(code) || code == 0)
+      return {};
+    if (code < 0x80) {
+      bytes += static_cast<char>(code);
+    } else if (code < 0x800) {
+      bytes += static_cast<char>(0xC0 | (code >> 6));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else if (code < 0x10000) {
+      bytes += static_cast<char>(0xE0 | (code >> 12));
+      bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+      bytes += static_cast<char>(0xF0 | (code >> 18));
+      bytes += static_cast<char>(0x80 | ((code >> 12) & 0x3F));
+      bytes += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+      bytes += static_cast<char>(0x80 | (code & 0x3F));
+    }
+  }
+  return bytes;
+}
+
 PreparedFile& PreparedFile::operator=(PreparedFile&& other) noexcept {
   if (this == &other) return *this;
   Discard();
@@ -228,9 +256,18 @@ FileWriteResult PreparedFile::Commit() {
 
   // The rename itself is on the disk only once the folder is.
   const Descriptor directory(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.Get() >= 0 && ::fsync(directory.Get()) != 0 && errno != EINVAL && errno != EROFS)
-    return Failure(language, errno,
-                   QT_TRANSLATE_NOOP("FileWriter", "written, but its folder could not be synced: %1"));
+  if (directory.Get() >= 0 && ::fsync(directory.Get()) != 0 && errno != EINVAL && errno != EROFS) {
+    const int error = errno;
+    FileWriteResult result;
+    result.Error = error;
+    result.Unsynced =
+        LanguageText(language, Context,
+                     QT_TRANSLATE_NOOP("FileWriter",
+                                       "the file is in place, but its folder could not be synced "
+                                       "(%1): whether it survives a system crash is not known"))
+            .arg(SystemText(error));
+    return result;
+  }
   return {};
 }
 
@@ -245,9 +282,10 @@ FileWriteResult FileWriter::Prepare(const QString& path, QByteArrayView bytes, F
   prepared.Discard();
   if (path.isEmpty())
     return Refusal(rules.Language, QT_TRANSLATE_NOOP("FileWriter", "the file name is empty"));
-  if (!FileNameRoundTrips(path) || path.contains(QChar(0)))
-    return Refusal(rules.Language, QT_TRANSLATE_NOOP("FileWriter", "the file name is not valid UTF-8"));
-  QByteArray target = QFile::encodeName(path);
+  QByteArray target = FileNameBytes(path);
+  if (target.isEmpty())
+    return Refusal(rules.Language,
+                   QT_TRANSLATE_NOOP("FileWriter", "the file name holds a NUL or a broken character"));
 
   // What is there now decides whether it may be replaced, and where the new file goes.
   struct stat status {};
@@ -306,8 +344,31 @@ FileWriteResult WriteFileWhole(const QString& path, QByteArrayView bytes, FileWr
   return writer.Write(path, bytes, rules);
 }
 
-FileLock::FileLock(const QString& path, std::chrono::milliseconds timeout)
-    : lockPath(QFile::encodeName(path) + ".lock") {
+namespace {
+
+// The file a name leads to: its real path, or for a file not made yet its real folder and name.
+QByteArray ResolvedFile(const QByteArray& path) {
+  const auto real = [](const QByteArray& name) {
+    char* const resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved) return QByteArray();
+    QByteArray result(resolved);
+    std::free(resolved);
+    return result;
+  };
+  if (QByteArray file = real(path); !file.isEmpty()) return file;
+  QByteArray folder, name;
+  SplitPath(path, folder, name);
+  const QByteArray realFolder = real(folder);
+  if (realFolder.isEmpty() || name.isEmpty()) return path;
+  return (realFolder.endsWith('/') ? realFolder : realFolder + '/') + name;
+}
+
+}  // namespace
+
+FileLock::FileLock(const QString& path, std::chrono::milliseconds timeout) {
+  const QByteArray name = FileNameBytes(path);
+  if (name.isEmpty()) return;  // a name no file can have
+  lockPath = ResolvedFile(name) + ".lock";
   const auto deadline = std::chrono::steady_clock::now() + timeout;
   for (;;) {
     const int candidate = ::open(lockPath.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);

@@ -35,7 +35,11 @@ struct FileWriteRules {
 // The outcome of a write: empty Reason on success.
 struct FileWriteResult {
   QString Reason;  // why the file was not written, for "cannot write 'name': <Reason>"
-  int Error = 0;   // the errno behind Reason, 0 when it is a refusal of ours
+  int Error = 0;   // the errno behind Reason (or Unsynced), 0 when it is a refusal of ours
+  // On success: the new file is in place, but its folder could not be synced after the rename,
+  // so whether the new name survives a system crash is not known; why, for a warning. Empty when
+  // the write is whole and durable.
+  QString Unsynced;
 
   [[nodiscard]] bool Ok() const { return Reason.isEmpty(); }
 };
@@ -90,16 +94,20 @@ class FileWriter {
 [[nodiscard]] bool IsTemporaryFileName(QByteArrayView name);
 
 // A file name from the bytes the system gave it (a command-line argument): UTF-8 decoded, and each
-// byte that is not part of valid UTF-8 kept as the lone surrogate U+DC80 to U+DCFF, so that the
-// name cannot be written to a file of another name: the writer refuses a name that does not
-// survive QFile::encodeName and decodeName unchanged.
+// byte that is not part of valid UTF-8 kept as the lone surrogate U+DC80 to U+DCFF, so that
+// FileNameBytes gives back the very bytes and the file opened is the one named.
 [[nodiscard]] QString FileNameFromBytes(QByteArrayView bytes);
 
-// Whether a name survives the round trip to the system's bytes and back.
-[[nodiscard]] bool FileNameRoundTrips(const QString& path);
+// The system's bytes of a file name: UTF-8, and each lone surrogate U+DC80 to U+DCFF the byte it
+// stands for (FileNameFromBytes). Empty for a name no file can have: empty, with a NUL, or with
+// another lone surrogate. Every file name from outside (a command-line argument, a cell) is
+// opened, written and compared by these bytes, never by another spelling.
+[[nodiscard]] QByteArray FileNameBytes(QStringView name);
 
 // An exclusive lock beside a file ("name.lock") around a read, change and write of it, so that two
-// programs never write over each other's change. The lock is the system's (flock), so that a
+// programs never write over each other's change. The lock belongs to the file the name leads to
+// (symbolic links resolved, of the file or of its folder), so that two names of one file share
+// one lock. The lock is the system's (flock), so that a
 // killed holder releases it at once; the lock file is removed when the lock is released, and one
 // left by a killed holder is taken over and removed by the next.
 class FileLock {

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
-# dpkg-dev and file make the Debian package, desktop-file-utils, python3 and libglib2.0-bin's gio
-# check the installer's desktop entries; lintian and appstream check the package and its metadata,
-# shared-mime-info and xdg-utils the file type it registers,
-# help2man makes the manual pages; fonts-dejavu-core is the sans-serif face Debian desktops
+# dpkg-dev, debhelper and file make the Debian package (debian/ lists the build's own packages,
+# each of them one of these), desktop-file-utils, python3 and libglib2.0-bin's gio check the
+# installer's desktop entries; lintian and appstream check the package and its metadata,
+# shared-mime-info and xdg-utils the file type it registers; fonts-dejavu-core is the sans-serif face Debian desktops
 # show windows in, which the window layout tests measure with: a root with Liberation alone would
 # lay them out in that; ccache keeps compiled files for the next build of either kind), then
 # configures and builds the project in build/ (release mode, Ninja).
@@ -34,7 +34,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   clang-format
-  dpkg-dev file desktop-file-utils python3 libglib2.0-bin lintian appstream help2man
+  dpkg-dev debhelper file desktop-file-utils python3 libglib2.0-bin lintian appstream
   shared-mime-info xdg-utils
   poppler-utils
   xvfb xauth openbox x11-utils dbus at-spi2-core

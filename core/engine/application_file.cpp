@@ -19,13 +19,13 @@
 #include <QJsonValue>
 #include <QVector>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
-
 #include <cmath>
+#include <cstring>
 #include <type_traits>
 
 #include "brennmoor_version.h"
@@ -409,28 +409,35 @@ ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& nam
 
 std::optional<QByteArray> ReadBrennmoorFileBytes(const QString& path, QString& problem) {
   const QString name = QFileInfo(path).fileName();
-  const QFileInfo info(path);
   const auto refuse = [&](const QString& what) {
     problem = Refusal(name, what);
     return std::nullopt;
   };
-  if (!info.exists()) {
-    // A name that cannot be followed (a loop of links, a folder that cannot be searched) is said
-    // as the system says it.
-    struct stat status;
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0 && errno != ENOENT)
-      return refuse(Tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
-    return refuse(Tr("it does not exist"));
+  // Opened by the very bytes of its name (a name from the command line need not be UTF-8), and
+  // looked at as the file opened.
+  const QByteArray bytes = FileNameBytes(path);
+  const int fd = bytes.isEmpty() ? -1 : ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR) return refuse(Tr("it does not exist"));
+    return refuse(Tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
-  if (!info.isFile()) return refuse(Tr("it is not a regular file"));
-  if (info.size() > ApplicationFileMaxBytes) return refuse(Tr("it is larger than 1 MiB"));
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return refuse(Tr("it cannot be read (%1)").arg(file.errorString()));
+  QFile file;
+  struct stat status {};
+  if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+    ::close(fd);
+    return refuse(Tr("it is not a regular file"));
+  }
+  if (status.st_size > ApplicationFileMaxBytes) {
+    ::close(fd);
+    return refuse(Tr("it is larger than 1 MiB"));
+  }
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
+    return refuse(Tr("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than allowed tells a file that grew since it was looked at.
-  QByteArray bytes = file.read(ApplicationFileMaxBytes + 1);
+  QByteArray content = file.read(ApplicationFileMaxBytes + 1);
   if (file.error() != QFileDevice::NoError)
     return refuse(Tr("it cannot be read (%1)").arg(file.errorString()));
-  return bytes;
+  return content;
 }
 
 ApplicationRead ReadApplicationFile(const QString& path) {
@@ -454,6 +461,11 @@ std::optional<QString> WriteProtection(const QString& path) {
 
 FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                      const SavedOutcome& outcome) {
-  if (const std::optional<QString> refusal = WriteProtection(path)) return FileWriteResult{*refusal, EACCES};
+  if (const std::optional<QString> refusal = WriteProtection(path)) {
+    FileWriteResult refused;
+    refused.Reason = *refusal;
+    refused.Error = EACCES;
+    return refused;
+  }
   return WriteFileWhole(path, ApplicationFileBytes(application, outcome));
 }

@@ -173,6 +173,11 @@ ProjectRead ReadProjectFile(const QString& path) {
 }
 
 FileWriteResult WriteProjectFile(const QString& path, const Project& project) {
-  if (const std::optional<QString> refusal = WriteProtection(path)) return FileWriteResult{*refusal, EACCES};
+  if (const std::optional<QString> refusal = WriteProtection(path)) {
+    FileWriteResult refused;
+    refused.Reason = *refusal;
+    refused.Error = EACCES;
+    return refused;
+  }
   return WriteFileWhole(path, ProjectFileBytes(project));
 }

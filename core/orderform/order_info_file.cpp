@@ -50,7 +50,7 @@ class FileDescriptor {
 // meanwhile (or a special file that reports no size) cannot fill the memory.
 LoadResult ReadBytes(const QString& path, QByteArray& bytes) {
   if (path.isEmpty()) return LoadResult::Missing;
-  const FileDescriptor file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+  const FileDescriptor file(::open(FileNameBytes(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Get() < 0) {
     return errno == ENOENT || errno == ENOTDIR ? LoadResult::Missing : LoadResult::Unreadable;
   }

@@ -468,6 +468,16 @@ void TOrderFormWindow::ScrollBar1Change() {
 }
 
 void TOrderFormWindow::Print1Click() {
+  if (jobWatch) return;
+  // Without a printer Qt's dialog offers only "Print to File" and would write a file where the
+  // user asked for paper: said before any dialog, with the way to a file that stays.
+  const QString unavailable = PrintSystemUnavailable();
+  if (!unavailable.isEmpty()) {
+    ShowError(
+        this,
+        tr("The order form cannot be printed: %1. \"Save as PDF...\" keeps it as a file.").arg(unavailable));
+    return;
+  }
   QPrinter printer(QPrinter::HighResolution);
   QPrintDialog dialog(&printer, this);
   if (Dialogs().Exec(&dialog) != ResultOk) return;
@@ -475,6 +485,7 @@ void TOrderFormWindow::Print1Click() {
 }
 
 bool TOrderFormWindow::PrintReport(QPrinter& printer) {
+  if (jobWatch) return false;
   QGuiApplication::setOverrideCursor(Qt::WaitCursor);
   auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
   const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
@@ -505,18 +516,36 @@ bool TOrderFormWindow::PrintReport(QPrinter& printer) {
   QPainter painter;
   bool printed = painter.begin(&printer);
   if (printed) {
-    QCoreApplication::processEvents();
     ReportToCanvas(painter, report, 0, scale, 1.0);
-    QCoreApplication::processEvents();
     printed = painter.end() && printer.printerState() != QPrinter::Error;
   }
   if (!printed) return fail(QString());
   if (toQueue) {
-    const QString failure =
-        PrintJobFailure(printer.printerName(), previousJob, ReportDocumentTitle, JobWatchMs);
-    if (!failure.isEmpty()) return fail(failure);
+    jobWatch = new TPrintJobWatch(printer.printerName(), previousJob, ReportDocumentTitle, JobWatchMs, this);
+    Print1->setEnabled(false);
+    connect(jobWatch, &TPrintJobWatch::Finished, this,
+            [this, where](const QString& failure) { PrintJobWatched(where, failure); });
+    jobWatch->Start();
   }
   return true;
+}
+
+void TOrderFormWindow::PrintJobWatched(const QString& where, const QString& failure) {
+  jobWatch->deleteLater();
+  jobWatch = nullptr;
+  Print1->setEnabled(true);
+  if (!failure.isEmpty())
+    ShowError(this, tr("The order form could not be printed on \"%1\": %2.").arg(where, failure));
+  if (closeAsked >= 0) done(closeAsked);
+}
+
+void TOrderFormWindow::done(int result) {
+  if (jobWatch) {
+    closeAsked = result;
+    return;
+  }
+  closeAsked = -1;
+  QDialog::done(result);
 }
 
 QString TOrderFormWindow::SuggestedPdfName() const {

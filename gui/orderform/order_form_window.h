@@ -13,6 +13,7 @@ class QAction;
 class QMenuBar;
 class QPrinter;
 class QScrollBar;
+class TPrintJobWatch;
 class TReportView;
 struct THPFilter;
 struct TRLFilter;
@@ -38,7 +39,11 @@ class TOrderFormWindow : public QDialog {
 
   // Prints the page on `printer`: one portrait page titled "TRAVEK Filters", 1/300 inch per
   // report unit, fonts at their nominal sizes. False, after an error box, when printing failed.
+  // On a print queue the job is then watched for a few seconds, with Print disabled and Close
+  // waiting for the watch; a failure found then comes in an error box of its own.
   bool PrintReport(QPrinter& printer);
+  // True while a print job handed to a queue is watched.
+  [[nodiscard]] bool IsWatchingPrintJob() const { return jobWatch != nullptr; }
   // Writes the page as a one-page PDF. False, after an error box, when it could not be written.
   bool SaveReportPdf(const QString& path);
   // The file name offered by "Save as PDF...": the order reference, or "Order Form.pdf".
@@ -46,6 +51,9 @@ class TOrderFormWindow : public QDialog {
 
   // Paints the page (the paint area's paint handler).
   void PaintBox1Paint(QPainter& painter);
+
+  // Every way of closing (Close, the title bar, Escape) waits while a print job is watched.
+  void done(int result) override;
 
  protected:
   // outerHeight: the window's first height with its frame, title bar and menu bar.
@@ -72,11 +80,14 @@ class TOrderFormWindow : public QDialog {
   void SavePdfClick();
   void Close1Click();
   void RebuildReport();
+  void PrintJobWatched(const QString& where, const QString& failure);
 
   const TSelectionRecord& selection;
   OrderReport report;
-  double paintedFontScale = 0;  // the font scale of the last paint
-  double wheelPositions = 0;    // the part of a scroll position that the wheel has turned so far
+  double paintedFontScale = 0;         // the font scale of the last paint
+  double wheelPositions = 0;           // the part of a scroll position that the wheel has turned so far
+  TPrintJobWatch* jobWatch = nullptr;  // the print job being watched, if any
+  int closeAsked = -1;                 // the result a close asked for during the watch, if any
   QMenuBar* const menuBar;
   TReportView* const PaintBox1;
   QScrollBar* const ScrollBar1;

@@ -1,8 +1,6 @@
 #include "orderform/print_queue.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
-#include <QThread>
 
 #include <cups/cups.h>
 
@@ -42,11 +40,28 @@ QString Option(const cups_dest_t& dest, const char* name) {
   return QString::fromUtf8(cupsGetOption(name, dest.num_options, dest.options));
 }
 
-// The printer's state reasons worth showing ("none" leaves nothing), as the print system words them.
+// The queue's own message ("Out of paper", the reason given to cupsreject or cupsdisable), which
+// the destination list leaves out: asked of the print server with Get-Printer-Attributes.
+QString StateMessage(const cups_dest_t& dest) {
+  const char* uri = cupsGetOption("printer-uri-supported", dest.num_options, dest.options);
+  if (!uri) return {};
+  ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+  ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+               "printer-state-message");
+  const std::unique_ptr<ipp_t, decltype(&ippDelete)> response(cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/"),
+                                                              &ippDelete);
+  if (!response) return {};
+  ipp_attribute_t* message = ippFindAttribute(response.get(), "printer-state-message", IPP_TAG_TEXT);
+  return message ? QString::fromUtf8(ippGetString(message, 0, nullptr)).trimmed() : QString();
+}
+
+// The printer's message and state reasons worth showing ("none" leaves nothing), as the print
+// system words them.
 QString Reasons(const cups_dest_t& dest) {
   QString reasons = Option(dest, "printer-state-reasons");
   if (reasons == QStringLiteral("none")) reasons.clear();
-  const QString message = Option(dest, "printer-state-message");
+  const QString message = StateMessage(dest);
   if (!message.isEmpty())
     reasons = reasons.isEmpty() ? message : message + QStringLiteral(" (") + reasons + u')';
   return reasons;
@@ -59,6 +74,17 @@ QString WithReasons(const QString& state, const QString& stateWithReasons, const
 }
 
 }  // namespace
+
+QString PrintSystemUnavailable() {
+  cups_dest_t* dests = nullptr;
+  const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &dests);
+  cupsFreeDests(count, dests);
+  if (count > 0) return {};
+  // No server: the connection failed (service unavailable), or the server is not running.
+  if (cupsLastError() == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || cupsLastError() == IPP_STATUS_ERROR_INTERNAL)
+    return PrintQueueText::tr("no print server can be reached (%1)").arg(QString::fromUtf8(cupsServer()));
+  return PrintQueueText::tr("the print system has no printer");
+}
 
 QString PrintQueueRefusal(const QString& queue) {
   const std::unique_ptr<cups_dest_t, DestFree> dest(
@@ -81,37 +107,55 @@ int LastPrintJob(const QString& queue) {
   return last;
 }
 
-QString PrintJobFailure(const QString& queue, int previousJob, const QString& title, int waitMs) {
-  const QDeadlineTimer deadline(waitMs);
-  bool seen = false;
-  for (;;) {
-    int id = 0;
-    ipp_jstate_t state = IPP_JSTATE_PENDING;
-    for (const cups_job_t& job : JobList(queue)) {
-      if (job.id <= previousJob || QString::fromUtf8(job.title) != title) continue;
-      if (id == 0 || job.id < id) {
-        id = job.id;
-        state = job.state;
-      }
+TPrintJobWatch::TPrintJobWatch(const QString& watched, int previous, const QString& jobTitle, int waitFor,
+                               QObject* parent)
+    : QObject(parent), queue(watched), previousJob(previous), title(jobTitle), waitMs(waitFor) {
+  timer.setInterval(100);
+  connect(&timer, &QTimer::timeout, this, &TPrintJobWatch::Check);
+}
+
+void TPrintJobWatch::Start() {
+  started.start();
+  seen = false;
+  timer.start();
+  Check();
+}
+
+void TPrintJobWatch::Check() {
+  if (!timer.isActive()) return;
+  int id = 0;
+  ipp_jstate_t state = IPP_JSTATE_PENDING;
+  for (const cups_job_t& job : JobList(queue)) {
+    if (job.id <= previousJob || QString::fromUtf8(job.title) != title) continue;
+    if (id == 0 || job.id < id) {
+      id = job.id;
+      state = job.state;
     }
-    if (id != 0) {
-      seen = true;
-      switch (state) {
-        case IPP_JSTATE_STOPPED:
-          return PrintQueueText::tr("print job %1 was stopped").arg(id);
-        case IPP_JSTATE_CANCELED:
-          return PrintQueueText::tr("print job %1 was cancelled").arg(id);
-        case IPP_JSTATE_ABORTED:
-          return PrintQueueText::tr("print job %1 was aborted").arg(id);
-        case IPP_JSTATE_COMPLETED:
-          return {};
-        default:
-          break;
-      }
-    }
-    if (deadline.hasExpired()) break;
-    QCoreApplication::processEvents();
-    QThread::msleep(100);
   }
-  return seen ? QString() : PrintQueueText::tr("the print system took no job");
+  QString failure;
+  bool done = false;
+  if (id != 0) {
+    seen = true;
+    switch (state) {
+      case IPP_JSTATE_STOPPED:
+        failure = PrintQueueText::tr("print job %1 was stopped").arg(id);
+        break;
+      case IPP_JSTATE_CANCELED:
+        failure = PrintQueueText::tr("print job %1 was cancelled").arg(id);
+        break;
+      case IPP_JSTATE_ABORTED:
+        failure = PrintQueueText::tr("print job %1 was aborted").arg(id);
+        break;
+      default:
+        break;
+    }
+    done = !failure.isEmpty() || state == IPP_JSTATE_COMPLETED;
+  }
+  if (!done && started.elapsed() >= waitMs) {
+    done = true;
+    if (!seen) failure = PrintQueueText::tr("the print system took no job");
+  }
+  if (!done) return;
+  timer.stop();
+  emit Finished(failure);
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-// The text of --help, which is also the manual page (help2man at build time).
+// The text of --help; the manual page (packaging/man/Tarnwick.1.in) names the same options.
 const char* const HelpText = QT_TRANSLATE_NOOP("main",
                                                R"(Usage: Tarnwick [FILE.brennmoor]
 

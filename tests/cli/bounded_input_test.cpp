@@ -161,6 +161,30 @@ TEST(BoundedInput, ManyThreadsOnLongRowsStayWithinTheBound) {
   EXPECT_LT(run.PeakKiB, PeakLimitKiB);
 }
 
+// The work under way is bounded in bytes, not by the number of threads: 64 threads on rows near
+// 1 MiB whose messages echo the whole cell stay within the bound as 64 threads on short rows do.
+TEST(BoundedInput, ManyThreadsOnRowsNearAMebibyteStayWithinTheBound) {
+  const std::string row = "HK," + std::string(1000000, '9') + ",A,10\n";
+  QTemporaryDir dir;
+  const std::string output = QFile::encodeName(dir.filePath(QStringLiteral("out.csv"))).toStdString();
+  const Finished run = RunSize(
+      {"--batch", "-", "--jobs", "64"},
+      [&row](int fd) {
+        Repeat(fd, "series,flow,media,micron\n", 1);
+        Repeat(fd, row, 200);
+      },
+      output);
+  EXPECT_EQ(run.Status, 2) << run.Err;
+  QFile file(QString::fromStdString(output));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QList<QByteArray> rows = file.readAll().trimmed().split('\n');
+  ASSERT_EQ(rows.size(), 201);
+  EXPECT_TRUE(rows[200].startsWith("200,rejected,,,,,,,,,'999")) << rows[200].left(100).toStdString();
+  EXPECT_GT(rows[200].size(), 1000000) << "the message echoes the cell";
+  if (UnderAddressSanitizer) GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
+  EXPECT_LT(run.PeakKiB, PeakLimitKiB);
+}
+
 // A row too long or with too many fields is refused; reading goes on at the next line.
 TEST(BoundedInput, AnOversizedRowIsRefusedAndTheNextIsSized) {
   QTemporaryDir dir;
@@ -183,6 +207,46 @@ TEST(BoundedInput, AnOversizedRowIsRefusedAndTheNextIsSized) {
   EXPECT_TRUE(rows[3].startsWith("3,rejected,")) << rows[3].toStdString();
   EXPECT_TRUE(rows[3].contains("the row is longer than 1 MiB")) << rows[3].toStdString();
   EXPECT_TRUE(rows[4].startsWith("4,ok,")) << rows[4].toStdString();
+}
+
+// A cell over the limit hides nothing: text behind a quoted line end in it belongs to its record,
+// which is one rejected row, and the real row after it is sized. Before, the reader restarted at
+// the next raw line end and sized the hidden text as a row of its own.
+TEST(BoundedInput, AnOversizedQuotedCellIsOneRowWhateverItHolds) {
+  const struct {
+    const char* Name;
+    std::string Cell;  // the oversized cell's text inside its quotes
+  } cases[] = {
+      {"a smuggled row", std::string((1 << 20) + 100, 'x') + "\nHK,45,A,10,smuggled,injected.pdf\n"},
+      {"600,000 line breaks", std::string(600000, '\n') + std::string(600000, '\r')},
+      {"a smuggled row behind doubled quotes",
+       std::string(1 << 20, 'x') + "\"\"\nHK,45,A,10,x,injected.pdf\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    QTemporaryDir dir;
+    const std::string folder = QFile::encodeName(dir.path()).toStdString();
+    const std::string output = folder + "/out.csv";
+    const Finished run = RunSize(
+        {"--batch", "-", "--order-form-dir", folder},
+        [&c](int fd) {
+          Repeat(fd, "series,flow,media,micron,application,order-form\nHK,45,A,10,\"", 1);
+          Repeat(fd, c.Cell, 1);
+          Repeat(fd, "\",first.pdf\nHK,45,A,10,real,real.pdf\n", 1);
+        },
+        output);
+    EXPECT_EQ(run.Status, 2) << run.Err;
+    QFile file(QString::fromStdString(output));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> rows = file.readAll().trimmed().split('\n');
+    ASSERT_EQ(rows.size(), 3) << "one output row per record";
+    EXPECT_TRUE(rows[1].startsWith("1,rejected,")) << rows[1].left(200).toStdString();
+    EXPECT_TRUE(rows[1].contains("the row is longer than 1 MiB")) << rows[1].left(200).toStdString();
+    EXPECT_TRUE(rows[2].startsWith("2,ok,")) << rows[2].left(200).toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("injected.pdf"))));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("first.pdf"))));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("real.pdf"))));
+  }
 }
 
 }  // namespace
@@ -223,54 +287,87 @@ TEST(BatchMessages, NameAWideEncodingAndQuoteColumnNamesShort) {
 namespace {
 
 // Under a limit of the address space, starting 64 threads or allocating fails somewhere: the tool
-// then runs on the threads it got, or ends with status 2 and says why, and never aborts. Limits
-// too small to load the program at all are left out (the loader's own failure, status 127).
-TEST(BoundedInput, AMemoryLimitEndsWithStatusTwoNotAnAbort) {
+// then runs on the threads it got (on the reading thread when it got none), or ends in the one way
+// a failed allocation ends the batch wherever it happens: the rows before it written whole, then
+// "out of memory" on standard error and status 2; never a crash, another message or a torn row.
+// Far from the limit where the work just fits, every run of a limit ends alike. Limits too small
+// to load the program at all are left out (the loader's own failure, status 127).
+TEST(BoundedInput, AMemoryLimitEndsTheBatchOneWayEveryTime) {
   if (UnderAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
-  int seen = 0;
-  for (const int kibibytes : {60000, 80000, 100000, 150000, 200000, 300000}) {
-    SCOPED_TRACE(kibibytes);
-    const std::string script = "ulimit -v " + std::to_string(kibibytes) + "; exec \"$0\" --batch - --jobs 64";
-    std::vector<std::string> texts{"/bin/sh", "-c", script, TARNWICK_SIZE};
+  QTemporaryDir dir;
+  const std::string input = QFile::encodeName(dir.filePath(QStringLiteral("in.csv"))).toStdString();
+  const std::string output = QFile::encodeName(dir.filePath(QStringLiteral("out.csv"))).toStdString();
+  {
+    std::string csv = "series,flow,media,micron,application\n";
+    for (int i = 0; i < 3000; ++i)
+      csv += "HK," + std::to_string(10 + i % 200) + ",A,10," + std::string(std::size_t(i % 50) * 100, 'y') +
+             "\n";
+    QFile file(QString::fromStdString(input));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(csv.data(), qint64(csv.size())), qint64(csv.size()));
+  }
+  const auto run = [&](int kibibytes, std::string& err) {
+    const std::string script = kibibytes > 0
+                                   ? "ulimit -v " + std::to_string(kibibytes) + "; exec \"$0\" \"$@\""
+                                   : "exec \"$0\" \"$@\"";
+    std::vector<std::string> texts{"/bin/sh", "-c", script, TARNWICK_SIZE, "--batch", input, "--jobs", "64"};
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);
-    int input[2], errors[2];
-    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
-    ASSERT_EQ(::pipe2(errors, O_CLOEXEC), 0);
+    int errors[2];
+    EXPECT_EQ(::pipe2(errors, O_CLOEXEC), 0);
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, input[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0644);
     posix_spawn_file_actions_adddup2(&actions, errors[1], STDERR_FILENO);
     pid_t pid = -1;
-    ASSERT_EQ(::posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv.data(), environ), 0);
+    EXPECT_EQ(::posix_spawn(&pid, "/bin/sh", &actions, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&actions);
-    ::close(input[0]);
     ::close(errors[1]);
-    const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    Repeat(input[1], "series,flow,media,micron\n", 1);
-    Repeat(input[1], "HK,45,A,10\n", 5000);
-    ::close(input[1]);
-    std::string err;
+    err.clear();
     char buffer[4096];
     for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) > 0;)
       err.append(buffer, std::size_t(got));
     ::close(errors[0]);
     int status = 0;
-    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-    std::signal(SIGPIPE, previous);
-    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status) << ": " << err;
-    const int code = WEXITSTATUS(status);
-    if (code == 127) continue;  // the limit kept the program from loading
-    ++seen;
-    EXPECT_TRUE(code == 0 || code == 2) << code << ": " << err;
-    if (code == 2) {
-      EXPECT_EQ(err.rfind("tarnwick-size: ", 0), 0u) << err;
+    EXPECT_EQ(::waitpid(pid, &status, 0), pid);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1000 + WTERMSIG(status);
+  };
+  const auto written = [&output] {
+    QFile file(QString::fromStdString(output));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  };
+  std::string err;
+  ASSERT_EQ(run(0, err), 0) << err;
+  const QByteArray whole = written();
+
+  std::vector<std::vector<int>> outcomes;  // by limit that loads the program, the status of each run
+  for (const int kibibytes : {60000, 70000, 80000, 100000, 150000, 200000, 300000, 500000}) {
+    std::vector<int> statuses;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      SCOPED_TRACE(std::to_string(kibibytes) + " KiB, run " + std::to_string(attempt + 1));
+      const int code = run(kibibytes, err);
+      if (code == 127) break;  // the limit kept the program from loading
+      statuses.push_back(code);
+      const QByteArray out = written();
+      if (code == 0) {
+        EXPECT_EQ(out, whole) << "a whole run writes every row";
+        EXPECT_EQ(err, "");
+      } else {
+        EXPECT_EQ(code, 2) << err;
+        EXPECT_EQ(err, "tarnwick-size: out of memory\n");
+        EXPECT_TRUE(whole.startsWith(out) && (out.isEmpty() || out.endsWith('\n')))
+            << "the rows before the failure, each whole: " << out.size() << " bytes";
+      }
     }
-    EXPECT_EQ(err.find("terminate called"), std::string::npos) << err;
+    if (!statuses.empty()) outcomes.push_back(statuses);
   }
-  EXPECT_GT(seen, 0) << "every limit was too small to load the program";
+  ASSERT_GE(outcomes.size(), 2u) << "too few limits loaded the program";
+  EXPECT_EQ(outcomes.front(), std::vector<int>(outcomes.front().size(), 2))
+      << "the smallest limit fails alike";
+  EXPECT_EQ(outcomes.back(), std::vector<int>(outcomes.back().size(), 0)) << "the largest limit runs alike";
 }
 
 }  // namespace

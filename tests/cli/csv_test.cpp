@@ -120,6 +120,52 @@ TEST(CsvReader, TellsBeforeItWaits) {
   EXPECT_EQ(stopped.Next(record), CsvReader::Outcome::End);
 }
 
+// A record over the limit is skipped to its end as the reader finds the end of any record: a line
+// end inside quotes (after a doubled quote too, or a quote split from its twin by a read) does
+// not end it, and text hidden in it never comes out as a record of its own.
+TEST(CsvReader, SkipsARecordOverTheLimitToItsOwnEnd) {
+  const CsvLimits small{16, MaxCsvSkippedBytes};
+  const auto run = [](std::size_t count, char c) { return std::string(count, c); };
+  const auto text = [](std::initializer_list<std::string> parts) {
+    std::string joined;
+    for (const std::string& part : parts) joined.append(part);
+    return joined;
+  };
+  const struct {
+    const char* Name;
+    std::string Text;
+    std::vector<bool> TooLong;  // by record
+  } cases[] = {
+      {"quoted line end after the limit", text({"a,\"", run(20, 'x'), "\nHK,45\"\nb\n"}), {true, false}},
+      {"many quoted line ends", text({"\"", run(20, 'x'), run(300, '\n'), "\"\nb\n"}), {true, false}},
+      {"doubled quotes keep the field open",
+       text({"\"", run(20, 'x'), "\"\"\n\"\"y\nz\"\nb\n"}),
+       {true, false}},
+      {"CR LF after the field closes", text({"\"", run(20, 'x'), "\"\r\nb\r\n"}), {true, false}},
+      {"plain record over the limit", text({run(40, 'p'), "\nb\n"}), {true, false}},
+      {"quote inside a plain field opens nothing", text({run(20, 'p'), "\"q\nb\"\n"}), {true, false}},
+      {"open quote to the end of the input", text({"b\n\"", run(20, 'x'), "\nc\n"}), {false, true}},
+      {"exactly at the limit", text({run(16, 'p'), "\n", run(17, 'p'), "\n"}), {false, true}},
+  };
+  for (const auto& c : cases)
+    for (const std::size_t piece : {1, 2, 3, 5, 4096}) {
+      SCOPED_TRACE(std::string(c.Name) + ", pieces of " + std::to_string(piece));
+      PiecewiseInput input(c.Text, piece);
+      std::istream in(&input);
+      CsvReader reader(in, {}, small);
+      CsvRecord record;
+      std::vector<bool> tooLong;
+      while (reader.Next(record) == CsvReader::Outcome::Record) {
+        tooLong.push_back(record.TooLong);
+        if (record.TooLong)
+          EXPECT_TRUE(record.Fields.empty());
+        else
+          EXPECT_NE(record.Fields.front(), "HK");
+      }
+      EXPECT_EQ(tooLong, c.TooLong);
+    }
+}
+
 TEST(CsvReader, QuotesAFieldOnlyWhereItMust) {
   const std::vector<std::pair<std::string, std::string>> cases = {
       {"plain text", "plain text"},         {"a,b", "\"a,b\""}, {"say \"hi\"", "\"say \"\"hi\"\"\""},

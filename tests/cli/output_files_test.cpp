@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <csignal>
 #include <chrono>
 #include <cstring>
 #include <ctime>
@@ -21,9 +22,15 @@
 #include <thread>
 #include <tuple>
 
+#include <fcntl.h>
+#include <spawn.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <utime.h>
+
+extern char** environ;
 
 namespace {
 
@@ -157,16 +164,214 @@ TEST_F(OutputFiles, OnlyRegularFilesAreReplaced) {
 }
 
 // A name that is not UTF-8 is refused, not written under a name with a replacement character.
-TEST_F(OutputFiles, ANameThatIsNotUtf8IsRefused) {
-  const QString script = QStringLiteral("exec \"$0\" \"$@\" --order-form \"$(printf 'bad\\377.pdf')\"");
-  const ToolRun run =
-      RunProgram(QStringLiteral("/bin/sh"),
-                 QStringList{QStringLiteral("-c"), script, QStringLiteral(TARNWICK_SIZE)} + Orderable,
-                 QString(), dir.path());
-  EXPECT_EQ(run.Status, 2);
-  EXPECT_TRUE(run.Err.contains(QStringLiteral("cannot write: the file name is not valid UTF-8")))
-      << run.Err.toStdString();
-  EXPECT_TRUE(Entries(dir.path()).isEmpty()) << Entries(dir.path()).join(u' ').toStdString();
+// Runs tarnwick-size with arguments as the system's bytes (names that are not UTF-8 among them) in
+// `folder`; standard output and standard error go to files there, read back and removed.
+ToolRun SizeWithBytes(const QList<QByteArray>& arguments, const QString& folder) {
+  QList<QByteArray> texts{TARNWICK_SIZE};
+  texts << arguments;
+  std::vector<char*> argv;
+  for (QByteArray& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  const QByteArray where = QFile::encodeName(folder);
+  const QByteArray out = where + "/.stdout", err = where + "/.stderr";
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&actions, 1, out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addopen(&actions, 2, err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+  ToolRun run;
+  pid_t pid = -1;
+  if (::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) == 0) {
+    int status = 0;
+    if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status)) run.Status = WEXITSTATUS(status);
+  }
+  posix_spawn_file_actions_destroy(&actions);
+  run.Out = QString::fromUtf8(ReadAll(QFile::decodeName(out)));
+  run.Err = QString::fromUtf8(ReadAll(QFile::decodeName(err)));
+  ::unlink(out.constData());
+  ::unlink(err.constData());
+  return run;
+}
+
+// The bytes of a file in `folder` by the system's bytes of its name; "<none>" when there is none.
+QByteArray BytesOf(const QString& folder, const QByteArray& name) {
+  const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return "<none>";
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return "<unreadable>";
+  return file.readAll();
+}
+
+void PutBytes(const QString& folder, const QByteArray& name, const QByteArray& bytes) {
+  const int fd = ::open((QFile::encodeName(folder) + '/' + name).constData(),
+                        O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  ASSERT_GE(fd, 0) << name.toHex().toStdString();
+  ASSERT_EQ(::write(fd, bytes.constData(), std::size_t(bytes.size())), bytes.size());
+  ::close(fd);
+}
+
+// Names given on the command line are the files of their very bytes, valid UTF-8 or not: the
+// batch's input and --open read the file named (not one whose name has a '?' or U+FFFD in its
+// place), the outputs are written under the bytes given, and the input is known as the file
+// opened, so that no order-form cell replaces it under another of its names.
+TEST_F(OutputFiles, NamesThatAreNotUtf8AreTheFilesOfTheirBytes) {
+  const QByteArray batch = "series,flow,media,micron\nHK,45,A,10\n";
+  PutBytes(dir.path(), "caf\xe9.csv", batch);
+  PutBytes(dir.path(), "caf?.csv", "not,a,batch\n");
+  PutBytes(dir.path(), "caf\xef\xbf\xbd.csv", "not,a,batch\n");
+  const ToolRun read = SizeWithBytes({"--batch", "caf\xe9.csv"}, dir.path());
+  EXPECT_EQ(read.Status, 0) << read.Err.toStdString();
+  EXPECT_TRUE(read.Out.contains(QStringLiteral("\n1,ok,"))) << read.Out.toStdString();
+
+  QList<QByteArray> outputs{"--series", "HK", "--flow", "45", "--media", "A", "--micron", "10"};
+  outputs << "--order-form"
+          << "form\xe9.pdf"
+          << "--chart"
+          << "chart\xe9.svg"
+          << "--save"
+          << "app\xe9.brennmoor";
+  const ToolRun wrote = SizeWithBytes(outputs, dir.path());
+  EXPECT_EQ(wrote.Status, 0) << wrote.Err.toStdString();
+  EXPECT_TRUE(BytesOf(dir.path(), "form\xe9.pdf").startsWith("%PDF"));
+  EXPECT_TRUE(BytesOf(dir.path(), "chart\xe9.svg").startsWith("<?xml"));
+  const QByteArray saved = BytesOf(dir.path(), "app\xe9.brennmoor");
+  EXPECT_TRUE(saved.contains("brennmoor-application")) << saved.left(100).toStdString();
+
+  const ToolRun opened = SizeWithBytes({"--open", "app\xe9.brennmoor", "--json"}, dir.path());
+  EXPECT_EQ(opened.Status, 0) << opened.Err.toStdString() << opened.Out.toStdString();
+  EXPECT_TRUE(opened.Out.contains(QStringLiteral("\"part_number\""))) << opened.Out.toStdString();
+
+  // A name that is not there is named in the refusal with its byte as it is.
+  const ToolRun missing = SizeWithBytes({"--batch", "gone\xe9.csv"}, dir.path());
+  EXPECT_EQ(missing.Status, 2);
+  EXPECT_TRUE(missing.Err.contains(QStringLiteral("cannot read gone\\xe9.csv: No such file or directory")))
+      << missing.Err.toStdString();
+
+  // The input under a second name (a hard link) is the input all the same.
+  PutBytes(dir.path(), "in\xe9.csv", "series,flow,media,micron,order-form\nHK,45,A,10,alias.csv\n");
+  ASSERT_EQ(::link((QFile::encodeName(dir.path()) + "/in\xe9.csv").constData(),
+                   (QFile::encodeName(dir.path()) + "/alias.csv").constData()),
+            0);
+  const ToolRun kept = SizeWithBytes({"--batch", "in\xe9.csv", "--overwrite"}, dir.path());
+  EXPECT_EQ(kept.Status, 2) << kept.Err.toStdString();
+  EXPECT_TRUE(kept.Out.contains(QStringLiteral("cannot write: it is the input file")))
+      << kept.Out.toStdString();
+  EXPECT_TRUE(BytesOf(dir.path(), "alias.csv").startsWith("series,")) << "the input's other name stays";
+  for (const char* name : {"caf\xe9.csv", "form\xe9.pdf", "chart\xe9.svg", "app\xe9.brennmoor", "in\xe9.csv"})
+    ::unlink((QFile::encodeName(dir.path()) + '/' + name).constData());
+}
+
+// An empty output name is refused with status 2 and the reason, whether the application may be
+// ordered or not: none of them is passed over without a word.
+TEST_F(OutputFiles, AnEmptyOutputNameIsRefused) {
+  const QStringList noFilter =
+      QStringLiteral("--series HK --flow 300 --media A --micron 3 --hot-viscosity 300 --cold-viscosity 3000")
+          .split(u' ');
+  for (const char* option : {"--order-form", "--save"})
+    for (const QStringList& application : {Orderable, noFilter}) {
+      SCOPED_TRACE(std::string(option) + " " + application.join(u' ').toStdString());
+      const ToolRun run = RunProgram(QStringLiteral(TARNWICK_SIZE),
+                                     application + QStringList{QString::fromLatin1(option), QString()},
+                                     QString(), dir.path());
+      EXPECT_EQ(run.Status, 2) << run.Out.toStdString();
+      EXPECT_EQ(run.Err, QStringLiteral("tarnwick-size: %1 '': cannot write: the file name is empty\n")
+                             .arg(QLatin1String(option)));
+      EXPECT_TRUE(run.Out.isEmpty()) << run.Out.toStdString();
+      EXPECT_TRUE(Entries(dir.path()).isEmpty());
+    }
+}
+
+// A reader that goes away before the report is written (`tarnwick-size ... | true`, with the
+// shell's default SIGPIPE) makes the command end with status 3, and the files it had made ready
+// are removed, not left behind under their temporary names.
+TEST_F(OutputFiles, AReaderGoneAwayEndsWithStatusThreeAndLeavesNothing) {
+  QList<QByteArray> texts{TARNWICK_SIZE, "--series", "HK",        "--flow", "45",
+                          "--media",     "A",        "--micron",  "10",     "--order-form",
+                          "form.pdf",    "--chart",  "chart.svg", "--save", "app.brennmoor"};
+  std::vector<char*> argv;
+  for (QByteArray& text : texts) argv.push_back(text.data());
+  argv.push_back(nullptr);
+  for (const bool batch : {false, true}) {
+    SCOPED_TRACE(batch ? "a batch" : "one application");
+    if (batch) {
+      QByteArray csv = "series,flow,media,micron\n";
+      for (int i = 0; i < 20000; ++i) csv += "HK,45,A,10\n";
+      Put(Path(QStringLiteral("in.csv")), csv);
+      argv = {texts[0].data(), const_cast<char*>("--batch"), const_cast<char*>("in.csv"), nullptr};
+    }
+    int pipe[2];
+    ASSERT_EQ(::pipe2(pipe, O_CLOEXEC), 0);
+    ::close(pipe[0]);  // the reader is gone before the first write
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, pipe[1], 1);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    const QByteArray where = QFile::encodeName(dir.path());
+    posix_spawn_file_actions_addchdir_np(&actions, where.constData());
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    sigset_t pipeSignal;
+    sigemptyset(&pipeSignal);
+    sigaddset(&pipeSignal, SIGPIPE);
+    posix_spawnattr_setsigdefault(&attributes, &pipeSignal);  // as a shell leaves it
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGDEF);
+    pid_t pid = -1;
+    ASSERT_EQ(::posix_spawn(&pid, argv[0], &actions, &attributes, argv.data(), environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
+    ::close(pipe[1]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_EQ(Entries(dir.path()), batch ? QStringList{QStringLiteral("in.csv")} : QStringList());
+  }
+}
+
+// A folder that cannot be synced after the rename leaves the new file in place, durability not
+// known: the command says so on standard error and keeps its status, a batch row stays ok with
+// the warning in its message. Never a failed write: the file is there.
+TEST_F(OutputFiles, AFolderSyncFailureIsAWarningNotAFailedWrite) {
+  EnsureApplication();
+  const auto run = [this](const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAIL_FOLDER_SYNC));
+    environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
+                                                           QStringLiteral(":verify_asan_link_order=0"));
+    process.setProcessEnvironment(environment);
+    process.setWorkingDirectory(dir.path());
+    process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+    process.closeWriteChannel();
+    EXPECT_TRUE(process.waitForFinished(60000));
+    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                   QString::fromUtf8(process.readAllStandardOutput()),
+                   QString::fromUtf8(process.readAllStandardError())};
+  };
+  const QString warning = QStringLiteral(
+      "the file is in place, but its folder could not be synced (Input/output error): whether "
+      "it survives a system crash is not known");
+  const ToolRun single =
+      run(Orderable + QStringList{QStringLiteral("--save"), QStringLiteral("app.brennmoor"),
+                                  QStringLiteral("--order-form"), QStringLiteral("form.pdf")});
+  EXPECT_EQ(single.Status, 0) << single.Err.toStdString();
+  EXPECT_TRUE(single.Err.contains(QStringLiteral("tarnwick-size: --save 'app.brennmoor': ") + warning))
+      << single.Err.toStdString();
+  EXPECT_TRUE(single.Err.contains(QStringLiteral("tarnwick-size: --order-form 'form.pdf': ") + warning))
+      << single.Err.toStdString();
+  EXPECT_FALSE(single.Err.contains(QStringLiteral("cannot write"))) << single.Err.toStdString();
+  EXPECT_TRUE(ReadAll(Path(QStringLiteral("app.brennmoor"))).contains("brennmoor-application"));
+  EXPECT_TRUE(ReadAll(Path(QStringLiteral("form.pdf"))).startsWith("%PDF"));
+
+  Put(Path(QStringLiteral("in.csv")), "series,flow,media,micron,order-form\nHK,45,A,10,row.pdf\n");
+  const ToolRun batch = run({QStringLiteral("--batch"), QStringLiteral("in.csv")});
+  EXPECT_EQ(batch.Status, 0) << batch.Err.toStdString();
+  EXPECT_TRUE(batch.Out.contains(QStringLiteral("\n1,ok,"))) << batch.Out.toStdString();
+  EXPECT_TRUE(batch.Out.contains(QStringLiteral("order-form 'row.pdf': ") + warning))
+      << batch.Out.toStdString();
+  EXPECT_TRUE(ReadAll(Path(QStringLiteral("row.pdf"))).startsWith("%PDF"));
 }
 
 // The order form goes in place only with the chart and after the report: a chart that cannot be
@@ -304,6 +509,9 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
     ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
     ASSERT_TRUE(QFile::copy(module, out + QStringLiteral("/tarnwick-size-render.so")));
     const QByteArray programBytes = ReadAll(program);
+    const QString desktop = out + QStringLiteral("/Tarnwick");
+    Put(desktop, "the desktop program");
+    ASSERT_TRUE(QFile::setPermissions(desktop, QFile::permissions(desktop) | QFile::ExeOwner));
 
     struct Cell {
       QString name;
@@ -318,6 +526,21 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
         {QStringLiteral("input.csv"), QStringLiteral("it is the input file")},
         {QStringLiteral("tarnwick-size"), QStringLiteral("it is one of the program's own files")},
         {QStringLiteral("tarnwick-size-render.so"), QStringLiteral("it is one of the program's own files")},
+        // The program's folder keeps its programs' and settings files' names, there or not.
+        {QStringLiteral("Tarnwick"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("Tarnwick.INI"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("tarnwick.ini"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("tarnwick-size.INI"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("setup"), QStringLiteral("it is one of the program's own files")},
+        {QStringLiteral("sub/Tarnwick"), QString()},
+        {QStringLiteral("tab\there.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("line\nfeed.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("esc\x1b[2J.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("c1\u009b.pdf"), QStringLiteral("the name holds a control character")},
+        {QStringLiteral("invoice\u202Efdp.exe"),
+         QStringLiteral("the name holds a bidirectional control character")},
+        {QStringLiteral("isolate\u2066.pdf"),
+         QStringLiteral("the name holds a bidirectional control character")},
         {QStringLiteral("existing.pdf"),
          overwrite ? QString() : QStringLiteral("the file exists (--overwrite replaces it)")},
         {QStringLiteral("valid.pdf"), QString()},
@@ -351,14 +574,16 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
     EXPECT_EQ(ReadAll(out + QStringLiteral("/existing.pdf")).startsWith("%PDF"), overwrite);
     EXPECT_EQ(ReadAll(input), csv);
     EXPECT_EQ(ReadAll(program), programBytes);
+    EXPECT_EQ(ReadAll(desktop), "the desktop program");
+    EXPECT_TRUE(ReadAll(out + QStringLiteral("/sub/Tarnwick")).startsWith("%PDF"));
     EXPECT_EQ(Entries(elsewhere), QStringList{QStringLiteral("target.pdf")});
     EXPECT_EQ(ReadAll(elsewhere + QStringLiteral("/target.pdf")), "target");
     EXPECT_EQ(Entries(root.path()), (QStringList{QStringLiteral("elsewhere"), QStringLiteral("out")}));
-    EXPECT_EQ(
-        Entries(out),
-        (QStringList{QStringLiteral("existing.pdf"), QStringLiteral("input.csv"), QStringLiteral("link.pdf"),
-                     QStringLiteral("linkdir"), QStringLiteral("sub"), QStringLiteral("tarnwick-size"),
-                     QStringLiteral("tarnwick-size-render.so"), QStringLiteral("valid.pdf")}));
+    EXPECT_EQ(Entries(out),
+              (QStringList{QStringLiteral("Tarnwick"), QStringLiteral("existing.pdf"),
+                           QStringLiteral("input.csv"), QStringLiteral("link.pdf"), QStringLiteral("linkdir"),
+                           QStringLiteral("sub"), QStringLiteral("tarnwick-size"),
+                           QStringLiteral("tarnwick-size-render.so"), QStringLiteral("valid.pdf")}));
   }
 }
 

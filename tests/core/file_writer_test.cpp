@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
@@ -19,6 +20,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <dirent.h>
 #include <sys/un.h>
 #include <unistd.h>
 #include <utime.h>
@@ -134,38 +136,55 @@ TEST_F(FileWriterTest, WithoutReplacingAnExistingFileIsRefused) {
   EXPECT_EQ(Entries(dir.path()).size(), 2);
 }
 
-TEST_F(FileWriterTest, ANameThatIsNotUtf8IsRefusedNotWrittenUnderAnotherName) {
-  const QString name = FileNameFromBytes(QFile::encodeName(dir.path()) + "/bad\xff.pdf");
-  EXPECT_FALSE(FileNameRoundTrips(name));
-  EXPECT_EQ(WriteFileWhole(name, "text").Reason, QStringLiteral("the file name is not valid UTF-8"));
-  EXPECT_TRUE(Entries(dir.path()).isEmpty());
-
-  // Valid UTF-8 is read as such and written under its own bytes.
-  const QByteArray good = QFile::encodeName(dir.path()) +
-                          "/Gr\xc3\xbc\xc3\x9f"
-                          "e \xe2\x82\xac.pdf";
-  const QString goodName = FileNameFromBytes(good);
-  EXPECT_EQ(goodName, QString::fromUtf8(good));
-  ASSERT_TRUE(WriteFileWhole(goodName, "text").Ok());
-  EXPECT_EQ(::access(good.constData(), F_OK), 0);
+// A name from the command line is written under the very bytes it was given, valid UTF-8 or not;
+// a name no file can have is refused.
+TEST_F(FileWriterTest, ANameIsWrittenUnderItsOwnBytes) {
+  const QByteArray folder = QFile::encodeName(dir.path());
+  // Listed as the system's bytes: Qt's listing would show such names otherwise.
+  const auto names = [&folder] {
+    QList<QByteArray> found;
+    DIR* const listing = ::opendir(folder.constData());
+    while (const dirent* entry = listing ? ::readdir(listing) : nullptr)
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        found << entry->d_name;
+    if (listing) ::closedir(listing);
+    std::sort(found.begin(), found.end());
+    return found;
+  };
+  const QList<QByteArray> written{
+      "Gr\xc3\xbc\xc3\x9f"
+      "e \xe2\x82\xac.pdf",
+      "bad\xff.pdf", "caf\xe9.pdf"};
+  for (const QByteArray& name : written) {
+    SCOPED_TRACE(name.toHex().toStdString());
+    ASSERT_TRUE(WriteFileWhole(FileNameFromBytes(folder + '/' + name), "text").Ok());
+  }
+  EXPECT_EQ(names(), written);
+  for (const QString& name : {dir.path() + QChar(0) + QStringLiteral("x"), dir.path() + QChar(0xD800)}) {
+    EXPECT_EQ(WriteFileWhole(name, "text").Reason,
+              QStringLiteral("the file name holds a NUL or a broken character"));
+  }
+  EXPECT_EQ(names(), written);
+  for (const QByteArray& name : written) ::unlink((folder + '/' + name).constData());
 }
 
-TEST(FileNameFromBytesTest, KeepsEachInvalidByteApart) {
+TEST(FileNameFromBytesTest, KeepsEachInvalidByteApartAndGivesItBack) {
   struct Case {
     QByteArray bytes;
-    bool roundTrips;
+    bool validUtf8;
   };
-  const Case cases[] = {{"plain.pdf", true},        {"\xc3\xa4.pdf", true},      {"\xff", false},
-                        {"\xc0\xaf", false},        {"\xed\xa0\x80", false},     {"\xe2\x82", false},
-                        {"\xf0\x9f\x98\x80", true}, {"a\xf5\x80\x80\x80", false}};
+  const Case cases[] = {{"plain.pdf", true},        {"\xc3\xa4.pdf", true},       {"\xff", false},
+                        {"\xc0\xaf", false},        {"\xed\xa0\x80", false},      {"\xe2\x82", false},
+                        {"\xf0\x9f\x98\x80", true}, {"a\xf5\x80\x80\x80", false}, {"caf\xe9.csv", false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.bytes.toHex().toStdString());
     const QString name = FileNameFromBytes(c.bytes);
-    EXPECT_EQ(FileNameRoundTrips(name), c.roundTrips);
-    if (c.roundTrips) {
-      EXPECT_EQ(QFile::encodeName(name), c.bytes);
-    }
+    EXPECT_EQ(FileNameBytes(name), c.bytes);
+    EXPECT_EQ(name == QString::fromUtf8(c.bytes), c.validUtf8);
+    EXPECT_FALSE(name.contains(QChar::ReplacementCharacter));
   }
+  EXPECT_TRUE(FileNameBytes(QString(QChar(0xD800)) + u'a').isEmpty());
+  EXPECT_TRUE(FileNameBytes(QStringLiteral("a") + QChar(0)).isEmpty());
 }
 
 TEST_F(FileWriterTest, OldLeftoversOfOurPatternAreRemovedAndNothingElse) {

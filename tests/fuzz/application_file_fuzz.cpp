@@ -3,7 +3,8 @@
 // Properties:
 // - neither reader crashes, and a refusal names the file and says why;
 // - an accepted application, written again, reads back as the same application and outcome, and
-//   writing that once more gives the same bytes;
+//   writing that once more gives the same bytes (drops are read and written as shown, so a file
+//   made by hand with more digits reads back with its drops rounded);
 // - an accepted application converted to the other unit system and back reads as a valid
 //   application;
 // - the project reader takes an accepted application as a project of that one position, and a
@@ -26,7 +27,8 @@ void CheckApplication(const SavedApplication& saved) {
   Require(again.Ok(), "a written file is read back", again.Problem);
   Require(again.Saved->Application == saved.Application, "the application round-trips",
           QString::fromUtf8(written));
-  Require(again.Saved->Outcome == saved.Outcome, "the outcome round-trips", QString::fromUtf8(written));
+  Require(again.Saved->Outcome == AsSaved(saved.Outcome), "the outcome round-trips as stored",
+          QString::fromUtf8(written));
   Require(ApplicationFileBytes(again.Saved->Application, again.Saved->Outcome) == written,
           "writing the same application gives the same bytes");
 

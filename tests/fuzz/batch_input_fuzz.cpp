@@ -1,5 +1,8 @@
 // The batch of tarnwick-size: any bytes as the CSV file of "--batch -", through the CSV reader,
-// the header and row checks, the sizing of each row and the CSV output.
+// the header and row checks, the sizing of each row and the CSV output. So that records over the
+// reader's limit come up in inputs of a fuzzer's size, each byte 0x01 of the input stands for half
+// the limit of 'x' and each 0x02 for as many line feeds (two in a quoted cell make a record too
+// long to read, with line ends hidden in it).
 //
 // The input is also split into records by the plain reading of csv_reference.h. Properties:
 // - the exit status is 0, 1 or 2; without any output the status is 2 and standard error says why;
@@ -14,6 +17,7 @@
 #include "fuzz_support.h"
 #include "csv_reference.h"
 
+#include "csv.h"
 #include "size_command.h"
 
 #include <sstream>
@@ -24,10 +28,24 @@ namespace {
 
 using Record = std::vector<std::string>;
 
-std::vector<Record> SplitRecords(const std::string& bytes) {
+std::vector<Record> SplitRecords(const std::string& bytes, std::size_t recordLimit) {
   std::vector<Record> records;
-  for (ReferenceRecord& record : ReferenceRecords(bytes)) records.push_back(std::move(record.Fields));
+  for (ReferenceRecord& record : ReferenceRecords(bytes, recordLimit))
+    records.push_back(std::move(record.Fields));
   return records;
+}
+
+std::string Expanded(const std::uint8_t* data, std::size_t size) {
+  constexpr std::size_t Half = MaxCsvRecordBytes / 2 + 1;
+  std::string text;
+  for (std::size_t i = 0; i < size; ++i) {
+    const char c = static_cast<char>(data[i]);
+    if (c == '\x01' || c == '\x02')
+      text.append(Half, c == '\x01' ? 'x' : '\n');
+    else
+      text += c;
+  }
+  return text;
 }
 
 QString ColumnName(const std::string& cell) {
@@ -37,8 +55,8 @@ QString ColumnName(const std::string& cell) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input(reinterpret_cast<const char*>(data), size);
-  const std::vector<Record> records = SplitRecords(input);
+  const std::string input = Expanded(data, size);
+  const std::vector<Record> records = SplitRecords(input, MaxCsvRecordBytes);
   if (!records.empty())
     for (const std::string& cell : records.front())
       if (ColumnName(cell) == u"order-form") return 0;
@@ -62,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
 
-  const std::vector<Record> rows = SplitRecords(out.str());
+  const std::vector<Record> rows = SplitRecords(out.str(), std::string::npos);
   Require(!rows.empty() && ColumnName(rows.front().front()) == u"row",
           "the output starts with the column line");
   const std::size_t columns = rows.front().size();

@@ -5,10 +5,11 @@
 // to the next comma belongs to the field as written. Records end at CR LF, LF or a lone CR outside
 // quotes; a quoted field still open at the end of the input ends the last record. A UTF-8 byte
 // order mark at the start is skipped, and so are its first two bytes alone. A record of more than
-// 256 fields has none (the reader does not split it); the fuzz inputs stay far below the reader's
-// longest record.
+// 256 fields has none (the reader does not split it), and so has a record of more bytes than the
+// limit given (its line end not counted), whatever its fields hold: it is one record all the same.
 
 #include <cstddef>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -17,22 +18,27 @@ struct ReferenceRecord {
   bool Unterminated = false;
   int TextAfterQuote = -1;     // the first field with text behind its closing quote
   bool TooManyFields = false;  // more than 256 fields: handed out without them
+  bool TooLong = false;        // more bytes than the limit: handed out without fields
 
   bool operator==(const ReferenceRecord&) const = default;
 };
 
-inline std::vector<ReferenceRecord> ReferenceRecords(const std::string& bytes) {
+inline std::vector<ReferenceRecord> ReferenceRecords(
+    const std::string& bytes, std::size_t recordLimit = std::numeric_limits<std::size_t>::max()) {
   std::vector<ReferenceRecord> records;
   std::size_t i = 0;
   if (bytes.compare(0, 2, "\xEF\xBB") == 0) i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 2;
   while (i < bytes.size()) {
     ReferenceRecord record;
+    const std::size_t start = i;
+    std::size_t length = 0;  // the record's bytes without its line end
     std::string field;
     bool quoted = false;
     bool fieldStart = true;
     bool afterQuote = false;  // behind the closing quote of this field
     for (;; ++i) {
       if (i == bytes.size()) {
+        length = i - start;
         record.Unterminated = quoted;
         record.Fields.push_back(field);
         break;
@@ -52,6 +58,7 @@ inline std::vector<ReferenceRecord> ReferenceRecords(const std::string& bytes) {
           field += c;
         }
       } else if (c == '\n' || c == '\r') {
+        length = i - start;
         i += (c == '\r' && followed && bytes[i + 1] == '\n') ? 2 : 1;
         record.Fields.push_back(field);
         break;
@@ -68,7 +75,10 @@ inline std::vector<ReferenceRecord> ReferenceRecords(const std::string& bytes) {
         field += c;
       }
     }
-    if (record.Fields.size() > 256) {
+    if (length > recordLimit) {
+      record = ReferenceRecord{};
+      record.TooLong = true;
+    } else if (record.Fields.size() > 256) {
       record.Fields.clear();
       record.TextAfterQuote = -1;
       record.TooManyFields = true;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian package made from this build on this machine, as a user would, and checks
+# Installs the Debian package build_package.sh made on this machine, as a user would, and checks
 # what a desktop then does with a saved application: the triggers of shared-mime-info and
 # desktop-file-utils have registered the file type and its program, `xdg-mime` (asking GLib, as on
 # a GNOME or Xfce desktop) names the type of a *.brennmoor file and the desktop entry as the program
@@ -10,11 +10,10 @@
 # libglib2.0-bin); without them it is skipped (status 77), as it is where brennmoor is installed
 # already: that installation is neither replaced nor removed. The program runs on Qt's offscreen
 # platform, so no display is needed.
-# Usage: package_install_test.sh <cpack> <build folder> <package version: upstream-revision>
+# Usage: package_install_test.sh <folder build_package.sh made> <package version: upstream-revision>
 set -euo pipefail
-cpack=$1
-build=$2
-version=$3
+packages=$1
+version=$2
 
 skip() {
   echo "SKIPPED: $*"
@@ -52,13 +51,10 @@ if dpkg-query -W -f='${Status}' brennmoor 2>/dev/null | grep -q ' installed$'; t
   skip "brennmoor is installed on this machine already: left alone"
 fi
 
-if ! (cd "$build" && "$cpack" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1); then
-  cat "$work/cpack.log" >&2
-  echo "FAIL: cpack -G DEB failed" >&2
-  exit 1
-fi
-chmod -R a+rX "$work/out"
+mkdir "$work/out"
 deb="$work/out/brennmoor_${version}_$(dpkg --print-architecture).deb"
+cp "$packages/${deb##*/}" "$deb" || { echo "FAIL: no package in $packages" >&2; exit 1; }
+chmod -R a+rX "$work/out"
 installed=true
 if ! DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
   -o DPkg::Lock::Timeout=300 "$deb" >"$work/install.log" 2>&1; then

@@ -1,15 +1,13 @@
 #!/usr/bin/env bash
-# Makes the Debian package from a build folder and checks it: the files it installs, its control
-# fields with the computed library dependencies, and the command-line program started from an
-# unpacked copy of it.
-# Usage: package_test.sh <cpack> <build folder> <package version: upstream-revision> [checked]
-# "checked": the build is the sanitizers' (its link keeps their own checks instead of Debian's
-# hardening), so the hardening of the binaries is not looked for; everything else is.
+# Checks the Debian packages made from the source tree by build_package.sh: the files the binary
+# package installs, its control fields with the computed library dependencies, the manual pages and
+# the documents, the command-line program started from an unpacked copy of it, and lintian on the
+# whole upload (source and binaries), pedantic and informational tags included.
+# Usage: package_test.sh <folder build_package.sh made> <package version: upstream-revision> <source tree>
 set -euo pipefail
-cpack=$1
-build=$2
-version=$3
-checked=${4:-}
+packages=$1
+version=$2
+source_tree=$3
 upstream=${version%-*}
 
 work=$(mktemp -d)
@@ -20,22 +18,18 @@ fail() {
   failures=$((failures + 1))
 }
 
-if ! (cd "$build" && "$cpack" -G DEB -B "$work/out" >"$work/cpack.log" 2>&1); then
-  cat "$work/cpack.log" >&2
-  echo "FAIL: cpack -G DEB failed" >&2
-  exit 1
-fi
 arch=$(dpkg --print-architecture)
-deb="$work/out/brennmoor_${version}_${arch}.deb"
-if [ ! -f "$deb" ]; then
-  echo "FAIL: no $deb; cpack made: $(ls "$work/out")" >&2
-  exit 1
-fi
+deb="$packages/brennmoor_${version}_${arch}.deb"
+changes="$packages/brennmoor_${version}_${arch}.changes"
+dsc="$packages/brennmoor_${version}.dsc"
+for file in "$deb" "$changes" "$dsc"; do
+  [ -f "$file" ] || { echo "FAIL: no $file; made: $(ls "$packages")" >&2; exit 1; }
+done
 
 # The files, exactly: the two programs with their run bits and their manual pages, the render
 # module that tarnwick-size loads for an order form PDF or a chart (private, below the multiarch
 # library folder), the desktop entry with its AppStream metadata and icons, the file type of saved
-# applications with its icons, copyright and changelog. (No cache of the MIME database or of the
+# applications with its icons, the README and user guide, copyright and changelog. (No cache of the MIME database or of the
 # icons: the triggers of shared-mime-info and the icon theme make those on the user's machine.)
 multiarch=$(dpkg-architecture -qDEB_HOST_MULTIARCH 2>/dev/null || gcc -print-multiarch)
 files=$(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $1, $6 }' | sort -k2)
@@ -43,8 +37,10 @@ expected="-rwxr-xr-x ./usr/bin/Tarnwick
 -rwxr-xr-x ./usr/bin/tarnwick-size
 -rw-r--r-- ./usr/lib/$multiarch/brennmoor/tarnwick-size-render.so
 -rw-r--r-- ./usr/share/applications/com.travek.brennmoor.desktop
+-rw-r--r-- ./usr/share/doc/brennmoor/README.md.gz
 -rw-r--r-- ./usr/share/doc/brennmoor/changelog.Debian.gz
--rw-r--r-- ./usr/share/doc/brennmoor/copyright"
+-rw-r--r-- ./usr/share/doc/brennmoor/copyright
+-rw-r--r-- ./usr/share/doc/brennmoor/user_guide.md.gz"
 for side in 128 16 24 256 32 48 64; do
   expected+="
 -rw-r--r-- ./usr/share/icons/hicolor/${side}x${side}/apps/brennmoor.png
@@ -161,32 +157,73 @@ for side in 16 24 32 48 64 128 256; do
   [[ "$(file -b "$png")" == "PNG image data, $side x $side, 8-bit/color RGBA"* ]] \
     || fail "icon ${side}x${side}: $(file -b "$png")"
 done
-# Hardened and stripped as Debian's own packages are: relocations read-only and bound at start,
-# no symbol table and no .comment section.
+# Hardened and stripped as Debian's own packages are: every file compiled with the checked string
+# and memory functions (_FORTIFY_SOURCE, optimised, as lintian cannot tell from the binaries where
+# no length is known) and a stack protector; relocations read-only and bound at start; no symbol
+# table and no .comment section.
+compiles=$(grep -E '(^|/)c\+\+ .* -c ' "$packages/build.log" || true)
+[ -n "$compiles" ] || fail "no compiler command in the build log"
+unhardened=$(grep -v -- ' -O2 ' <<<"$compiles" || grep -v -- ' -D_FORTIFY_SOURCE=2 ' <<<"$compiles" ||
+  grep -v -- ' -fstack-protector-strong ' <<<"$compiles" || true)
+[ -z "$unhardened" ] || fail "compiled without -O2 -D_FORTIFY_SOURCE=2 -fstack-protector-strong: $(head -n 3 <<<"$unhardened")"
 for binary in usr/bin/Tarnwick usr/bin/tarnwick-size "usr/lib/$multiarch/brennmoor/tarnwick-size-render.so"; do
   headers=$(readelf -W -l -d -S "$work/root/$binary")
-  if [ "$checked" != checked ]; then
-    grep -q GNU_RELRO <<<"$headers" || fail "$binary: no RELRO"
-    grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$headers" || fail "$binary: not bound at start (-z now)"
-  fi
+  grep -q GNU_RELRO <<<"$headers" || fail "$binary: no RELRO"
+  grep -qE 'BIND_NOW|FLAGS_1.*NOW' <<<"$headers" || fail "$binary: not bound at start (-z now)"
   grep -qE ' \.(comment|symtab) ' <<<"$headers" && fail "$binary: not stripped of .comment and .symtab"
 done
-# The manual pages: readable, and saying what the programs say.
+# The manual pages: every section a reader looks for, both forms of tarnwick-size in the
+# synopsis, the release date of the changelog's newest entry, no complaint of man, and every option
+# of --help under OPTIONS (and no other).
+zcat "$work/root/usr/share/doc/brennmoor/changelog.Debian.gz" >"$work/changelog"
+release=$(date -u -d "$(dpkg-parsechangelog -l "$work/changelog" -S Date)" +%F)
 for program in Tarnwick tarnwick-size; do
-  page=$(zcat "$work/root/usr/share/man/man1/$program.1.gz")
-  grep -q '^\.SH NAME' <<<"$page" || fail "$program.1 has no NAME section"
-  grep -q 'version' <<<"$page" || fail "$program.1 lacks the options of --help"
+  page="$work/root/usr/share/man/man1/$program.1.gz"
+  source=$(zcat "$page")
+  for section in NAME SYNOPSIS DESCRIPTION OPTIONS "EXIT STATUS" FILES EXAMPLES "SEE ALSO"; do
+    grep -qE "^\.SH \"?$section\"?$" <<<"$source" || fail "$program.1 has no $section section"
+  done
+  th=$(grep -m1 '^\.TH ' <<<"$source")
+  [[ "$th" == *" \"$release\" \"Brennmoor $upstream\""* ]] || fail "$program.1: $th, not the release $release of $upstream"
+  warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$page" 2>&1 >/dev/null)
+  [ -z "$warnings" ] || fail "$program.1: man --warnings: $warnings"
+  text=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$page" 2>/dev/null | col -b)
+  documented=$(sed -n '/^OPTIONS$/,/^[A-Z]/p' <<<"$text" | grep -oE '^       --[a-z-]+' | tr -d ' ' | sort -u)
+  offered=$("$work/root/usr/bin/$program" --help | sed -n '/^Options:$/,/^[^ ]/p' | grep -oE '^  --[a-z-]+' |
+    tr -d ' ' | sort -u)
+  [ -n "$offered" ] || fail "$program --help lists no options"
+  [ "$documented" = "$offered" ] || fail "$program.1 OPTIONS and --help differ:
+$(diff <(echo "$documented") <(echo "$offered"))"
 done
-# lintian, with the pedantic checks too: any error or warning fails.
+synopsis=$(LC_ALL=C.UTF-8 MANWIDTH=200 man -l "$work/root/usr/share/man/man1/tarnwick-size.1.gz" 2>/dev/null |
+  sed -n '/^SYNOPSIS$/,/^DESCRIPTION$/p')
+grep -q 'tarnwick-size --series HK|LK' <<<"$synopsis" && grep -q 'tarnwick-size --batch FILE|-' <<<"$synopsis" \
+  || fail "tarnwick-size.1 synopsis without both forms: $synopsis"
+# The documents a user reads: the README and the user guide, as in the source tree.
+for document in README.md:README.md docs/user_guide.md:user_guide.md; do
+  zcat "$work/root/usr/share/doc/brennmoor/${document#*:}.gz" | cmp -s - "$source_tree/${document%%:*}" \
+    || fail "/usr/share/doc/brennmoor/${document#*:}.gz is not ${document%%:*}"
+done
+# The build needs no package that tools/setup.sh (which CI and the developers run) does not install.
+setup_list=$(sed -n '/^packages=(/,/^)/p' "$source_tree/tools/setup.sh" | tr ' ()' '\n\n\n' | grep -E '^[a-z0-9]' | sort -u)
+build_depends=$(sed -n 's/^Build-Depends: //p' "$dsc" | tr ',' '\n' | awk 'NF { print $1 }' | sed 's/^debhelper-compat$/debhelper/' | sort -u)
+missing=$(comm -23 <(echo "$build_depends") <(echo "$setup_list"))
+[ -z "$missing" ] || fail "Build-Depends not installed by tools/setup.sh: $missing"
+# lintian on the upload, pedantic and informational tags too: any tag fails. Every override says
+# why in the comment above it (one comment may serve the lines below it up to a blank line).
 if command -v lintian >/dev/null; then
   status=0
-  output=$(lintian --pedantic --fail-on error,warning "$deb" 2>&1) || status=$?
+  output=$(lintian --pedantic --display-info --fail-on error,warning,info,pedantic "$changes" 2>&1) || status=$?
   output=$(grep -v 'running with root privileges' <<<"$output" || true)
-  [ "$status" -eq 0 ] || fail "lintian: $output"
-  [ -z "$output" ] || echo "lintian notes: $output"
+  [ "$status" -eq 0 ] && [ -z "$output" ] || fail "lintian: $output"
+  for overrides in "$source_tree/debian/brennmoor.lintian-overrides" "$source_tree/debian/source/lintian-overrides"; do
+    [ -f "$overrides" ] || continue
+    uncommented=$(awk '/^#/ { commented = 1; next } !NF { commented = 0; next } !commented { print }' "$overrides")
+    [ -z "$uncommented" ] || fail "$overrides: overrides without a comment above them: $uncommented"
+  done
 else
-  echo "lintian not installed: the package was not checked with it"
+  fail "lintian not installed: the package was not checked with it"
 fi
 
 [ "$failures" -eq 0 ] || exit 1
-echo "brennmoor_${version}_${arch}.deb: files, control fields, entry, metadata, file type, icons, manual pages, hardening, lintian, tarnwick-size --version, an order form and a chart as expected"
+echo "brennmoor_${version}: files, control fields, entry, metadata, file type, icons, manual pages, documents, Build-Depends, hardening, lintian, tarnwick-size --version, an order form and a chart as expected"

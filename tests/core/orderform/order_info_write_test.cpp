@@ -144,47 +144,74 @@ TEST(OrderInfoEncodingTest, Utf16WithoutMarkAndUtf32AreUnreadableAndLeftAlone) {
 // Two programs write the file at once, each its own key, 1,000 times. Each first reads its key
 // back: a write of the other that started from an older text would have put back an older value
 // of it. With the lock around reading, changing and writing, none is ever lost, and the lock file
-// is gone at the end.
+// is gone at the end. The lock is the file's, whatever name leads to it: two symbolic links to
+// the file, or one through a link to its folder, lock it as its own name does.
 TEST(OrderInfoTwoWritersTest, NoUpdateIsLost) {
   constexpr int Rounds = 1000;
   const QFileInfo memory(QStringLiteral("/dev/shm"));
-  QTemporaryDir dir((memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath()) +
-                    QStringLiteral("/order-info-writers-XXXXXX"));
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("Tarnwick.INI"));
-  Put(path, "[Order Info]\nCompany Name=Start\n");
+  const struct {
+    const char* name;
+    QStringList links;     // made beside the file, each to the file or to the folder ("folder")
+    const char* names[2];  // each writer's name of the file
+  } cases[] = {
+      {"one name", {}, {"Tarnwick.INI", "Tarnwick.INI"}},
+      {"two links to the file",
+       {QStringLiteral("first.INI"), QStringLiteral("second.INI")},
+       {"first.INI", "second.INI"}},
+      {"the file and a link to its folder",
+       {QStringLiteral("folder")},
+       {"Tarnwick.INI", "folder/Tarnwick.INI"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    QTemporaryDir dir((memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath()) +
+                      QStringLiteral("/order-info-writers-XXXXXX"));
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Tarnwick.INI"));
+    Put(path, "[Order Info]\nCompany Name=Start\n");
+    for (const QString& link : c.links)
+      ASSERT_TRUE(QFile::link(link == u"folder" ? dir.path() : path, dir.filePath(link)));
 
-  pid_t writers[2];
-  for (int w = 0; w < 2; ++w) {
-    writers[w] = ::fork();
-    ASSERT_GE(writers[w], 0);
-    if (writers[w] != 0) continue;
-    const QString key = QStringLiteral("Writer %1").arg(w);
-    int lost = 0;
-    for (int round = 1; round <= Rounds; ++round) {
-      TIniFile file(path);
-      const QString before = file.ReadString(QStringLiteral("Counts"), key, QStringLiteral("0"));
-      if (before.toInt() != round - 1) ++lost;
-      if (!file.WriteString(QStringLiteral("Counts"), key, QString::number(round))) ::_exit(100);
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+      writers[w] = ::fork();
+      ASSERT_GE(writers[w], 0);
+      if (writers[w] != 0) continue;
+      const QString key = QStringLiteral("Writer %1").arg(w);
+      int lost = 0;
+      for (int round = 1; round <= Rounds; ++round) {
+        TIniFile file(dir.filePath(QLatin1String(c.names[w])));
+        const QString before = file.ReadString(QStringLiteral("Counts"), key, QStringLiteral("0"));
+        if (before.toInt() != round - 1) ++lost;
+        if (!file.WriteString(QStringLiteral("Counts"), key, QString::number(round))) ::_exit(100);
+      }
+      ::_exit(std::min(lost, 99));
     }
-    ::_exit(std::min(lost, 99));
+    for (const pid_t writer : writers) {
+      int status = 0;
+      ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+      ASSERT_TRUE(WIFEXITED(status));
+      EXPECT_NE(WEXITSTATUS(status), 100) << "a write failed";
+      EXPECT_EQ(WEXITSTATUS(status), 0) << "updates lost";
+    }
+    const TIniFile file(path);
+    EXPECT_EQ(file.ReadString(QStringLiteral("Counts"), QStringLiteral("Writer 0"), QString()),
+              QString::number(Rounds));
+    EXPECT_EQ(file.ReadString(QStringLiteral("Counts"), QStringLiteral("Writer 1"), QString()),
+              QString::number(Rounds));
+    EXPECT_EQ(file.ReadString(QStringLiteral("Order Info"), QStringLiteral("Company Name"), QString()),
+              QStringLiteral("Start"));
+    QStringList expected = c.links;
+    expected << QStringLiteral("Tarnwick.INI");
+    expected.sort();
+    EXPECT_EQ(
+        QDir(dir.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name),
+        expected);
+    EXPECT_TRUE(QFileInfo(dir.filePath(QStringLiteral("first.INI"))).isSymLink() || c.links.isEmpty() ||
+                c.links.front() == u"folder")
+        << "the links stay links";
   }
-  for (const pid_t writer : writers) {
-    int status = 0;
-    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_NE(WEXITSTATUS(status), 100) << "a write failed";
-    EXPECT_EQ(WEXITSTATUS(status), 0) << "updates lost";
-  }
-  const TIniFile file(path);
-  EXPECT_EQ(file.ReadString(QStringLiteral("Counts"), QStringLiteral("Writer 0"), QString()),
-            QString::number(Rounds));
-  EXPECT_EQ(file.ReadString(QStringLiteral("Counts"), QStringLiteral("Writer 1"), QString()),
-            QString::number(Rounds));
-  EXPECT_EQ(file.ReadString(QStringLiteral("Order Info"), QStringLiteral("Company Name"), QString()),
-            QStringLiteral("Start"));
-  EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-            QStringList{QStringLiteral("Tarnwick.INI")});
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "support/fake_dialogs.h"
 #include "support/sample_application.h"
 
+#include <QAction>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QPrinter>
@@ -134,20 +135,42 @@ TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnA
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
-  for (int print = 0; print < 2; ++print) {
+  QAction* print = window.findChild<QAction*>("Print1");
+  ASSERT_NE(print, nullptr);
+  for (int round = 0; round < 2; ++round) {
     QPrinter printer(queue, QPrinter::HighResolution);
     ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
     ASSERT_EQ(printer.printerName(), server.queue);
     printer.setPageOrientation(QPageLayout::Landscape);  // the print turns it to portrait
     EXPECT_TRUE(window.PrintReport(printer));
+    // The job is watched from the event loop: Print waits, and a Close asked for meanwhile
+    // waits too; the window keeps painting.
+    EXPECT_TRUE(window.IsWatchingPrintJob());
+    EXPECT_FALSE(print->isEnabled());
+    EXPECT_FALSE(window.PrintReport(printer)) << "a second print during the watch";
+    QTRY_VERIFY_WITH_TIMEOUT(!window.IsWatchingPrintJob(), 10000);
+    EXPECT_TRUE(print->isEnabled());
+    EXPECT_TRUE(window.isVisible());
   }
   EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join("\n").toStdString();
 
+  // Close during a watch closes the window once the watch is over.
+  {
+    QPrinter printer(queue, QPrinter::HighResolution);
+    EXPECT_TRUE(window.PrintReport(printer));
+    ASSERT_TRUE(window.IsWatchingPrintJob());
+    window.findChild<QAction*>("Close1")->trigger();
+    EXPECT_TRUE(window.isVisible());
+    QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 10000);
+    EXPECT_FALSE(window.IsWatchingPrintJob());
+    EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join("\n").toStdString();
+  }
+
   QString error;
-  QList<PrintJob> jobs = WaitForFinishedJobs(server, 2, 60, error);
+  QList<PrintJob> jobs = WaitForFinishedJobs(server, 3, 60, error);
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
-  ASSERT_EQ(jobs.size(), 2)
-      << "the queue did not finish two jobs within 60 s; not finished:\n"
+  ASSERT_EQ(jobs.size(), 3)
+      << "the queue did not finish three jobs within 60 s; not finished:\n"
       << RunTool("ipptool", {"-c", server.printerUri, "get-jobs.test"}).output.toStdString();
   std::sort(jobs.begin(), jobs.end(), [](const PrintJob& a, const PrintJob& b) { return a.id < b.id; });
   QStringList expectedPdfs;
@@ -210,10 +233,12 @@ TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
     const char* on;
     const char* says;
   };
-  for (const Refusal refusal : {Refusal{"cupsreject", "cupsaccept", "does not accept jobs"},
-                                Refusal{"cupsdisable", "cupsenable", "is stopped"}}) {
+  // Each with the queue's own reason, which the message repeats.
+  for (const Refusal refusal : {Refusal{"cupsreject", "cupsaccept", "does not accept jobs: Out of paper"},
+                                Refusal{"cupsdisable", "cupsenable", "is stopped: Paper jam in tray 2"}}) {
     SCOPED_TRACE(refusal.off);
-    const ToolResult off = RunTool(refusal.off, {server.queue});
+    const QString reason = QString::fromUtf8(refusal.says).section(": ", 1);
+    const ToolResult off = RunTool(refusal.off, {"-r", reason, server.queue});
     ASSERT_EQ(off.exitCode, 0) << off.errors.toStdString();
     fake.messages.clear();
     QPrinter printer(queue, QPrinter::HighResolution);
@@ -244,6 +269,31 @@ TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
   ASSERT_EQ(pdfs.size(), pdfsBefore + 1);
   const ToolResult info = RunTool("pdfinfo", {folder.filePath(pdfs.first())});
   EXPECT_TRUE(info.output.contains(QRegularExpression("Pages: +1\n"))) << info.output.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The print dialog on a real queue: Cancel prints nothing and says nothing.
+TEST(OrderFormCupsPrintTest, CancelInThePrintDialogPrintsNothing) {
+  const PrintServer server;
+  if (!server.IsSet()) GTEST_SKIP() << "runs only under cups_print_test.sh, which provides the print server";
+  THPFilter record;
+  FillSampleApplication(record);
+  FakeDialogs fake;
+  THPCalc window(record, UnitSystem::Metric);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int lastJob = LastPrintJob(server.queue);
+  fake.QueueAnswer(AnswerWith(ResultCancel));
+  window.findChild<QAction*>("Print1")->trigger();
+  EXPECT_EQ(fake.dialogTitles.size(), 1);
+  EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join("\n").toStdString();
+  EXPECT_FALSE(window.IsWatchingPrintJob());
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(LastPrintJob(server.queue), lastJob);
+  EXPECT_EQ(PrintSystemUnavailable(), QString());
 }
 
 }  // namespace

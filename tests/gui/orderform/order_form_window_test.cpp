@@ -10,6 +10,7 @@
 #include "support/sample_application.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -225,12 +226,27 @@ TEST_P(OrderFormWindowTest, CloseEndsTheWindow) {
   EXPECT_FALSE(window->isVisible());
 }
 
-TEST_P(OrderFormWindowTest, CancelInThePrintDialogPrintsNothing) {
-  fake.QueueAnswer(AnswerWith(ResultCancel));
+// The tests run with CUPS_SERVER on a socket where no server listens (tests/gui/CMakeLists.txt):
+// Qt's print dialog would offer only "Print to File" and write print.pdf into the current folder.
+// Print says why it cannot print instead, before any dialog; nothing is written. (The dialog with
+// a real queue, and Cancel in it, are in order_form_cups_print_test.cpp.)
+TEST_P(OrderFormWindowTest, WithoutAPrintServerPrintSaysSoAndWritesNoFile) {
+  QTemporaryDir folder;
+  const QString previous = QDir::currentPath();
+  ASSERT_TRUE(QDir::setCurrent(folder.path()));
+  fake.QueueAnswer(AnswerWith(ResultOk));
   window->findChild<QAction*>("Print1")->trigger();
-  EXPECT_EQ(fake.dialogTitles.size(), 1);
-  EXPECT_TRUE(fake.messages.isEmpty());
-  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(fake.TakeUnusedAnswers(), 1) << "no print dialog";
+  EXPECT_TRUE(fake.dialogTitles.isEmpty());
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Kind, MessageKind::Error);
+  EXPECT_EQ(fake.messages[0].Text, "The order form cannot be printed: no print server can be reached (" +
+                                       qEnvironmentVariable("CUPS_SERVER") +
+                                       "). \"Save as PDF...\" keeps it as a file.");
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->findChild<QAction*>("Print1")->isEnabled());
+  QDir::setCurrent(previous);
 }
 
 // The text of a PDF, by poppler's pdftotext, or its page count and title by pdfinfo.

@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFile>
+#include <QFileDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
@@ -490,7 +491,8 @@ TEST(KeyboardRoute, FromTheStartWindowToAPrintedOrderForm) {
   EXPECT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
 
   // Enter: the order details; type them, Tab between the fields, Enter is OK. Then the order form
-  // window: Ctrl+P prints, Enter in the print dialog confirms.
+  // window: Ctrl+P prints; with no print server (CUPS_SERVER on a socket nobody listens on, see
+  // tests/gui/CMakeLists.txt) it says so, and Alt+F, D saves the page as a PDF instead.
   QTemporaryDir folder;
   const QString pdf = folder.filePath("order.pdf");
   w.fake.QueueAnswer([](QDialog* dialog) {
@@ -507,20 +509,28 @@ TEST(KeyboardRoute, FromTheStartWindowToAPrintedOrderForm) {
   w.fake.QueueAnswer([&pdf, &w](QDialog* orderForm) {
     Activate(orderForm);
     EXPECT_EQ(FocusName(), "ScrollBar1");
-    w.fake.QueueAnswer([&pdf](QDialog* print) {
-      // The print dialog's own keys are Qt's; its printer is pointed at a file here.
-      auto* printDialog = qobject_cast<QPrintDialog*>(print);
-      EXPECT_NE(printDialog, nullptr);
-      if (!printDialog) return static_cast<int>(ResultCancel);
-      printDialog->printer()->setOutputFormat(QPrinter::PdfFormat);
-      printDialog->printer()->setOutputFileName(pdf);
+    const qsizetype messages = w.fake.messages.size();
+    Press(Qt::Key_P, Qt::ControlModifier);
+    EXPECT_EQ(w.fake.messages.size(), messages + 1);
+    EXPECT_TRUE(w.fake.messages.value(messages).Text.contains("no print server can be reached"))
+        << w.fake.messages.value(messages).Text.toStdString();
+    w.fake.QueueAnswer([&pdf](QDialog* save) {
+      auto* files = qobject_cast<QFileDialog*>(save);
+      EXPECT_NE(files, nullptr);
+      if (!files) return static_cast<int>(ResultCancel);
+      files->selectFile(pdf);
       return static_cast<int>(ResultOk);
     });
-    Press(Qt::Key_P, Qt::ControlModifier);
+    Press(Qt::Key_F, Qt::AltModifier);
+    // The File menu is open: D is its "Save as PDF..." item.
+    QWidget* menu = QApplication::activePopupWidget();
+    EXPECT_NE(menu, nullptr) << "Alt+F opened no menu";
+    if (menu) QTest::keyClick(menu, Qt::Key_D);
     return static_cast<int>(ResultCancel);
   });
   Press(Qt::Key_Return);
-  EXPECT_EQ(w.fake.dialogTitles, QStringList({"Filter Options", "Create Order Form", "Order Form", "Print"}));
+  EXPECT_EQ(w.fake.dialogTitles,
+            QStringList({"Filter Options", "Create Order Form", "Order Form", "Save Order Form as PDF"}));
   EXPECT_TRUE(QFile::exists(pdf));
   EXPECT_GT(QFile(pdf).size(), 1000);
 }
