@@ -23,7 +23,7 @@ ProjectRun RunProject(const Project& project, const OptionValues& given, UnitSys
   for (int i = 0; i < project.Positions.size(); ++i) {
     const ProjectPosition& position = project.Positions.at(i);
     OpenedApplication opened;
-    OpenApplication(position.Application, given, opened);
+    OpenApplication(SavedApplication{position.Application, position.Outcome}, given, opened);
     // Options and their texts live as long as the request built from them.
     const OptionTexts options = TextsOf(opened.Values);
     Request request;

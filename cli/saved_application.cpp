@@ -1,6 +1,7 @@
 #include "saved_application.h"
 
 #include "conditions/oil.h"
+#include "engine/application_texts.h"
 #include "engine/option_catalog.h"
 
 #include <QFileInfo>
@@ -28,10 +29,8 @@ void PutSeriesOptions(const THPFilter& record, OptionValues& values) {
 }
 
 void PutSeriesOptions(const TRLFilter& record, OptionValues& values) {
+  // The connection size belongs to the filter size it was chosen for (TakeFileFields).
   values.insert(QStringLiteral("connection"), QString(record.ConnectionLetter()).trimmed());
-  if (record.ConnectionSize() != u' ')
-    values.insert(QStringLiteral("connection-size"),
-                  record.ConnectionSize() == u'1' ? QStringLiteral("1") : QStringLiteral("2"));
   if (record.IndicatorCode.text() != QStringLiteral(" ")) {
     values.insert(QStringLiteral("indicator"), record.IndicatorCode.text());
     values.insert(QStringLiteral("indicator-pos"), PositionText(record.IndicatorPos));
@@ -85,12 +84,19 @@ void Remove(OptionValues& values, std::initializer_list<const char*> names) {
 }
 
 // The given options over the file's: an option given replaces the file's options it belongs with
-// (the oil or the viscosities, media and micron, the indicator and its details, the connection and
-// its size; another series keeps only what both series share).
-OptionValues Merged(OptionValues values, const OptionValues& given) {
-  if (GivesAny(given, {"oil", "grade", "hot-viscosity", "cold-viscosity"})) {
+// (an oil the oil, a viscosity the oil and its temperatures but only its own viscosity, media and
+// micron, the indicator and its details, the connection and its size; another series keeps only
+// what both series share).
+OptionValues Merged(OptionValues values, const OptionValues& given, const SuggestInputs& fields) {
+  if (GivesAny(given, {"oil", "grade"})) {
     Remove(values, {"oil", "grade", "hot-viscosity", "cold-viscosity"});
-    if (!GivesAny(given, {"oil", "grade"})) Remove(values, {"hot-temp", "cold-temp"});
+  } else if (GivesAny(given, {"hot-viscosity", "cold-viscosity"})) {
+    // The viscosity fields keep their texts in oil mode too (the oil's viscosities, once sized).
+    Remove(values, {"oil", "grade", "hot-temp", "cold-temp"});
+    if (!values.contains(QStringLiteral("hot-viscosity")))
+      values.insert(QStringLiteral("hot-viscosity"), fields.HotViscosityText);
+    if (!values.contains(QStringLiteral("cold-viscosity")))
+      values.insert(QStringLiteral("cold-viscosity"), fields.ColdViscosityText);
   }
   if (GivesAny(given, {"media", "micron"})) Remove(values, {"media", "micron"});
   if (GivesAny(given, {"indicator"})) Remove(values, {"voltage", "thermostop", "indicator-pos"});
@@ -128,12 +134,12 @@ std::optional<QString> OpenApplication(const OpenedFile& file, const OptionValue
                                        OpenedApplication& opened) {
   const ApplicationRead read = ReadApplicationBytes(file.Bytes, file.Name);
   if (!read.Ok()) return QStringLiteral("--open: %1").arg(read.Problem);
-  OpenApplication(read.Saved->Application, given, opened);
+  OpenApplication(*read.Saved, given, opened);
   return std::nullopt;
 }
 
-void OpenApplication(const FilterApplication& saved, const OptionValues& given, OpenedApplication& opened) {
-  FilterApplication application = saved;
+void OpenApplication(const SavedApplication& saved, const OptionValues& given, OpenedApplication& opened) {
+  FilterApplication application = saved.Application;
   const QString units = given.value(QStringLiteral("units")).trimmed().toLower();
   if (units == u"metric")
     application = ConvertedTo(application, UnitSystem::Metric);
@@ -141,13 +147,29 @@ void OpenApplication(const FilterApplication& saved, const OptionValues& given, 
     application = ConvertedTo(application, UnitSystem::UsCustomary);
   opened.Values = Merged(
       std::visit([&](const auto& record) { return OptionsOf(application, record); }, application.Choices),
-      given);
+      given, application.Fields);
   opened.Limits = application.Fields.Limits;
   opened.Application = application;
+  opened.Outcome = saved.Outcome;
+  opened.SavedIn = saved.Application.Units;
+  opened.AsSaved = true;
+  for (auto it = given.cbegin(); it != given.cend(); ++it)
+    if (!QStringList{QStringLiteral("units"), QStringLiteral("order-form"), QStringLiteral("company"),
+                     QStringLiteral("application"), QStringLiteral("order-ref")}
+             .contains(it.key()))
+      opened.AsSaved = false;
 }
 
 void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request) {
   request.Limits = opened.Limits;
+  if (opened.AsSaved) request.KeptSize = opened.Outcome.ChosenSize;
+  const auto* savedLine = std::get_if<TRLFilter>(&opened.Application.Choices);
+  const auto* nowLine = std::get_if<TRLFilter>(&request.Application.Choices);
+  if (savedLine && nowLine && savedLine->ConnectionSize() != u' ' &&
+      savedLine->ConnectionLetter() == nowLine->ConnectionLetter() &&
+      !given.contains(QStringLiteral("connection-size")))
+    request.SavedConnection =
+        Request::SavedConnectionSize{opened.Outcome.ChosenSize, savedLine->ConnectionSize() == u'1' ? 1 : 2};
   SuggestInputs& fields = request.Application.Fields;
   const SuggestInputs& saved = opened.Application.Fields;
   if (fields.OilMode || saved.OilMode || GivesAny(given, {"hot-temp", "cold-temp"})) return;
@@ -157,10 +179,28 @@ void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, 
   request.Application.Common().OilGrade = opened.Application.Common().OilGrade;
 }
 
+void NoteChangedOutcome(const OpenedApplication& opened, SizeResult& result) {
+  if (!opened.AsSaved || result.State == Status::Rejected) return;
+  SavedOutcome now = OutcomeOf(result.Sized);
+  if (opened.SavedIn != result.Units) {
+    // Converted numbers are rounded, and the drops move with them: only the part number counts.
+    now.OperatingDrop = opened.Outcome.OperatingDrop;
+    now.StartUpDrop = opened.Outcome.StartUpDrop;
+  }
+  const QString changed = ChangedOutcomeText(opened.Outcome, now, result.Units, Separator);
+  if (!changed.isEmpty()) result.Messages << changed.split(u'\n');
+}
+
 SavedApplication SavedApplicationOf(const Request& request, const SizeResult& result) {
   // The sized record holds what the suggestion's questions were answered with (the connection size).
   FilterApplication application = request.Application;
   application.Choices = result.Sized;
+  // The fields as the window's checks leave them: in oil mode the oil's viscosities stand in the
+  // viscosity fields, so that both programs save the same file for the same application.
+  if (application.Fields.OilMode) {
+    application.Fields.HotViscosityText = QString::number(result.HotViscosity);
+    application.Fields.ColdViscosityText = QString::number(result.ColdViscosity);
+  }
   application.Fields.Limits = PressureLimits{result.HotLimit, result.ColdLimit};
   return SavedApplication{InputsOf(application), OutcomeOf(result.Sized)};
 }

@@ -16,6 +16,12 @@ struct OpenedApplication {
   OptionValues Values;            // the file's options with the given ones over them
   PressureLimits Limits;          // the limits in force in the file, bar
   FilterApplication Application;  // as the file holds it, in the unit system of Values
+  SavedOutcome Outcome;           // the outcome at saving
+  UnitSystem SavedIn = UnitSystem::Metric;
+  // No option given changes what is sized (only the units, the order details or the order form):
+  // the application is sized as the window sizes a file it opens, with the size saved as chosen,
+  // and an outcome that differs from the saved one is said.
+  bool AsSaved = true;
 };
 
 // The bytes of the file --open names (standard input for "-"), and its name for the messages; the
@@ -31,12 +37,16 @@ struct OpenedFile {
 [[nodiscard]] std::optional<QString> OpenApplication(const OpenedFile& file, const OptionValues& given,
                                                      OpenedApplication& opened);
 // The same for an application read already (a position of a project).
-void OpenApplication(const FilterApplication& application, const OptionValues& given,
-                     OpenedApplication& opened);
+void OpenApplication(const SavedApplication& saved, const OptionValues& given, OpenedApplication& opened);
 
-// What the built request takes from the file beyond its options: the limits in force, and in
-// viscosity mode the oil and temperature fields the window keeps while they are not in use.
+// What the built request takes from the file beyond its options: the limits in force, in
+// viscosity mode the oil and temperature fields the window keeps while they are not in use, the
+// size saved as chosen (when the file is sized as saved) and the connection size saved, for the
+// filter size it was chosen for.
 void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request);
+
+// A file sized as saved whose outcome now differs: the report says so, naming both part numbers.
+void NoteChangedOutcome(const OpenedApplication& opened, SizeResult& result);
 
 // The application and outcome --save keeps of a request sized into `result` (not rejected).
 [[nodiscard]] SavedApplication SavedApplicationOf(const Request& request, const SizeResult& result);

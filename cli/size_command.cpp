@@ -2,6 +2,7 @@
 
 #include "command_output.h"
 #include "compare_report.h"
+#include "engine/application_file.h"
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
@@ -94,19 +95,24 @@ Options:
   --open FILE|-           size a saved application (.brennmoor; - for standard input): its
                           values stand for the options not given, and an option given replaces
                           the file's value (with --oil or --grade the oil, with a viscosity the
-                          viscosities, with --media the media and micron); its numbers are
-                          converted when --units names the other unit system. A project
-                          (several positions) has each position sized again, with the
+                          oil and that viscosity, with --media the media and micron); its
+                          numbers are converted when --units names the other unit system. Sized
+                          as saved (no option but --units, --order-form and the order details),
+                          it keeps the size saved as chosen while that is suitable, and the
+                          report says when the part number or the drops differ from the saved
+                          ones; a saved connection size holds for its filter size only. A
+                          project (several positions) has each position sized again, with the
                           options given over its own: the batch's CSV, one row for each
                           position in the project's order; --save then saves the project
                           with a new revision, and --order-form writes one PDF of the summary
                           pages (customer, positions with part and element numbers, date,
                           revision) and the order form of each position that may be ordered
-  --save FILE             also save the sized application as FILE (.brennmoor), as Tarnwick
-                          saves it; not when the input is rejected. With --batch: the rows
-                          not rejected as a project, each position named by its application
-                          column ("Row N" without one), its revisions continuing those of a
-                          project saved over
+  --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
+                          saves it; not when the input is rejected, nor over a write-protected
+                          file; - writes it to standard output in place of the report. With
+                          --batch: the rows not rejected as a project, each position named by
+                          its application column ("Row N" without one), its revisions
+                          continuing those of a project saved over
   --json                  one JSON object instead of the readable report
   --compare               after the readable report, all six sizes side by side (drops,
                           limits, margins in percent, nominal flow and the share of it used,
@@ -230,6 +236,23 @@ QString CannotWrite(const char* option, const QString& path, const QString& reas
   return Tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
+// The saved file made ready aside: a write-protected file is not replaced.
+FileWriteResult PrepareSaved(FileWriter& writer, CommandFiles::File& saved, const QString& path,
+                             const QByteArray& bytes) {
+  saved.Path = path;
+  FileWriteResult written;
+  written.Reason = ApplicationTargetProblem(path);
+  if (written.Ok()) written = writer.Prepare(path, bytes, {}, saved.Prepared);
+  return written;
+}
+
+// --save - with CSV on standard output.
+bool RefusedSaveToOutput(const CommandLine& line, std::string& out, std::ostream& err) {
+  if (!line.SavePath || *line.SavePath != u"-") return false;
+  ReportUsageError(Tr("--save -: standard output holds the CSV, not the saved project"), false, out, err);
+  return true;
+}
+
 // --open PROJECT: the batch's rows of its positions; --save and --order-form as for one
 // application, made aside and put in place after the rows have gone out.
 int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem defaultUnits,
@@ -242,6 +265,7 @@ int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem
                      false, out, err);
     return ExitRejected;
   }
+  if (RefusedSaveToOutput(line, out, err)) return ExitRejected;
   const QString orderForm = line.Values.value(QStringLiteral("order-form"));
   ProjectRun run = RunProject(project, line.Values, defaultUnits, line.SavePath.has_value(),
                               !orderForm.isEmpty(), QDateTime::currentDateTimeUtc(), out);
@@ -259,9 +283,7 @@ int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem
     if (!written.Ok()) return fail(CannotWrite(files.OrderForm.Option, orderForm, written.Reason));
   }
   if (line.SavePath) {
-    files.Saved.Path = *line.SavePath;
-    const FileWriteResult written =
-        writer.Prepare(files.Saved.Path, run.SavedBytes, {}, files.Saved.Prepared);
+    const FileWriteResult written = PrepareSaved(writer, files.Saved, *line.SavePath, run.SavedBytes);
     if (!written.Ok()) return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
     for (const QString& name : run.Kept)
       err << "tarnwick-size: "
@@ -304,6 +326,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       ReportUsageError(problem, false, out, err);
       return ExitRejected;
     }
+    if (RefusedSaveToOutput(line, out, err)) return ExitRejected;
     if (!line.SavePath)
       return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
                       BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
@@ -322,10 +345,9 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     const Project project =
         ProjectOfRows(rows, before.Ok() && before.Version == ProjectFormatVersion ? *before.Read : Project{},
                       QDateTime::currentDateTimeUtc());
-    files.Saved.Path = *line.SavePath;
     FileWriter writer;
     if (const FileWriteResult written =
-            writer.Prepare(files.Saved.Path, ProjectFileBytes(project), {}, files.Saved.Prepared);
+            PrepareSaved(writer, files.Saved, *line.SavePath, ProjectFileBytes(project));
         !written.Ok()) {
       err << "tarnwick-size: "
           << ForTerminal(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason)) << '\n';
@@ -342,6 +364,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   if (line.Jobs) {
     ReportUsageError(Tr("--jobs: only a batch is sized by several threads"), json, out, err);
+    return ExitRejected;
+  }
+  if (line.SavePath && *line.SavePath == u"-" && line.Json) {
+    ReportUsageError(Tr("--save -: standard output holds the saved application, not the JSON report"), json,
+                     out, err);
     return ExitRejected;
   }
   if (line.Compare && json) {
@@ -384,6 +411,7 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   if (line.OpenPath) TakeFileFields(opened, line.Values, request);
   SizeResult result;
   Size(request, result);
+  if (line.OpenPath) NoteChangedOutcome(opened, result);
   QByteArray pdf;
   MakeRequestedOrderForm(options, request, result, pdf);
   if (result.State == Status::Rejected) {
@@ -428,10 +456,14 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return fail(CannotWrite(files.Chart.Option, files.Chart.Path, written.Reason));
     }
   }
+  // "--save -": the file goes to standard output in place of the report.
+  if (line.SavePath && *line.SavePath == u"-") {
+    out += SavedApplicationBytes(request, result).toStdString();
+    return ExitStatusOf(result.State);
+  }
   if (line.SavePath) {
-    files.Saved.Path = *line.SavePath;
     const FileWriteResult written =
-        writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
+        PrepareSaved(writer, files.Saved, *line.SavePath, SavedApplicationBytes(request, result));
     if (!written.Ok()) {
       files.OrderForm.Prepared.Discard();
       files.Chart.Prepared.Discard();

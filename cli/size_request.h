@@ -114,6 +114,16 @@ struct Request {
   std::optional<QString> HotLimitText, ColdLimitText;
   int OverrideSize = 0;        // the calculations dialog's "Override" on this size; 0: none
   int ConnectionSizeItem = 0;  // the connection-size dialog's item
+  // A saved application's chosen size, taken as the window takes it on opening: while it is still
+  // suitable (else the size found); 0: none.
+  int KeptSize = 0;
+  // A saved application's connection-size item and the filter size it was chosen for: it answers
+  // the question for that size only, another size takes its standard connection size.
+  struct SavedConnectionSize {
+    int FilterSize = 0;
+    int Item = 0;
+  };
+  std::optional<SavedConnectionSize> SavedConnection;
   [[nodiscard]] Series TheSeries() const { return Application.TheSeries(); }
 };
 

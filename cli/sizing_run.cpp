@@ -20,21 +20,43 @@ QStringList TextsOf(const QVector<Message>& messages) {
   return texts;
 }
 
-// The options' answers to the questions a suggestion asks.
+// The options' answers to the questions a suggestion asks, and a saved application's.
 class OptionAnswers : public SuggestDialogue {
  public:
-  explicit OptionAnswers(const Request& request) : request_(request) {}
-  std::optional<int> ChooseSize(const SuggestOutcome&) override {
-    if (request_.OverrideSize == 0) return std::nullopt;
-    return request_.OverrideSize;
+  OptionAnswers(const Request& request, bool keepSize) : request_(request), keepSize_(keepSize) {}
+  std::optional<int> ChooseSize(const SuggestOutcome& outcome) override {
+    if (request_.OverrideSize != 0) return request_.OverrideSize;
+    if (keepSize_ && request_.KeptSize != 0 && request_.KeptSize != outcome.Record().ChosenSize)
+      return request_.KeptSize;
+    return std::nullopt;
   }
-  std::optional<int> ChooseConnectionSize(const SuggestOutcome&, const ConnectionSizeChoice&) override {
-    return request_.ConnectionSizeItem;
+  std::optional<int> ChooseConnectionSize(const SuggestOutcome& outcome,
+                                          const ConnectionSizeChoice&) override {
+    const std::optional<Request::SavedConnectionSize>& saved = request_.SavedConnection;
+    if (!saved) return request_.ConnectionSizeItem;
+    if (saved->FilterSize == outcome.Record().ChosenSize) return saved->Item;
+    standardInstead_ = saved->Item != 0;
+    return 0;
   }
+  // The saved connection size belonged to another filter size, and the standard one was taken.
+  [[nodiscard]] bool StandardInstead() const { return standardInstead_; }
 
  private:
   const Request& request_;
+  const bool keepSize_;
+  bool standardInstead_ = false;
 };
+
+// What is said when a saved connection size does not fit the filter size chosen now.
+QString StandardConnectionNote(const SuggestOutcome& outcome, const Request& request, TextLanguage language) {
+  const int saved = request.SavedConnection->FilterSize;
+  return LanguageText(language, Context,
+                      QT_TRANSLATE_NOOP("SizingRun",
+                                        "The connection size saved was chosen for LK %1; LK %2 takes its "
+                                        "standard connection size %3."))
+      .arg(saved >= 1 && saved <= SizeCount ? TRLFilter::SizeText(saved) : QStringLiteral("?"),
+           TRLFilter::SizeText(outcome.Record().ChosenSize), outcome.ConnectionSizesOffered->Items.value(0));
+}
 
 // The pressure-limit dialog's OK with the given texts, starting from the limits held; a text not
 // given stands as the dialog shows the limit in force. The limits in force, or nullopt when the dialog stays
@@ -172,8 +194,13 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
   FilterApplication application = request.Application;
   application.Fields.Limits = *limits;
 
-  OptionAnswers answers(request);
-  const SuggestOutcome outcome = Suggest(application, answers, FieldRewrites::Skipped, language);
+  OptionAnswers kept(request, true);
+  SuggestOutcome outcome = Suggest(application, kept, FieldRewrites::Skipped, language);
+  OptionAnswers found(request, false);
+  // A kept size that is no longer suitable gives way to the size found, as in the window.
+  const bool keptRefused = outcome.End == SuggestEnd::OverrideRefused && request.OverrideSize == 0;
+  if (keptRefused) outcome = Suggest(application, found, FieldRewrites::Skipped, language);
+  const OptionAnswers& answers = keptRefused ? found : kept;
   switch (outcome.End) {
     case SuggestEnd::ChecksFailed:
       return Reject(result, TextsOf(outcome.Check.Messages));
@@ -187,6 +214,7 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
       result.State = Status::NoFilter;
       break;
     case SuggestEnd::Settled:
+      if (answers.StandardInstead()) result.Messages << StandardConnectionNote(outcome, request, language);
       if (outcome.Refusal) result.Messages << outcome.Refusal->Text;
       result.State = outcome.OrderAllowed ? Status::Ok : Status::Refused;
       break;

@@ -447,23 +447,23 @@ ApplicationRead ReadApplicationFile(const QString& path) {
   return ReadApplicationBytes(*bytes, QFileInfo(path).fileName());
 }
 
-std::optional<QString> WriteProtection(const QString& path) {
+QString ApplicationTargetProblem(const QString& path) {
   // A file the user has made read-only is one they meant to keep: the writer's rename would
-  // replace it all the same.
+  // replace it all the same. (No write bit at all counts for the superuser too, whom access() lets
+  // write anything.)
   const QByteArray name = QFile::encodeName(path);
   struct stat status;
-  // (No write bit at all counts for the superuser too, whom access() lets write anything.)
   if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
       ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))
     return Tr("the file is write-protected");
-  return std::nullopt;
+  return QString();
 }
 
 FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                      const SavedOutcome& outcome) {
-  if (const std::optional<QString> refusal = WriteProtection(path)) {
+  if (const QString problem = ApplicationTargetProblem(path); !problem.isEmpty()) {
     FileWriteResult refused;
-    refused.Reason = *refusal;
+    refused.Reason = problem;
     refused.Error = EACCES;
     return refused;
   }

@@ -92,9 +92,10 @@ struct BrennmoorJson {
 [[nodiscard]] QString Refusal(const QString& name, const QString& what);
 // The bytes of a file object: indented, ending with a line break.
 [[nodiscard]] QByteArray BrennmoorFileBytes(const QJsonObject& file);
-// Why a file the user keeps may not be replaced (made read-only), or nullopt.
-[[nodiscard]] std::optional<QString> WriteProtection(const QString& path);
-
-// Writes the file whole or not at all, through the checked writer.
+// Why an application may not be saved to `path` before the writer is asked (a write-protected
+// file), or an empty text.
+[[nodiscard]] QString ApplicationTargetProblem(const QString& path);
+// Writes the file whole or not at all, through the checked writer; a write-protected file is
+// refused.
 [[nodiscard]] FileWriteResult WriteApplicationFile(const QString& path, const FilterApplication& application,
                                                    const SavedOutcome& outcome);

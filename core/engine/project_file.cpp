@@ -173,9 +173,9 @@ ProjectRead ReadProjectFile(const QString& path) {
 }
 
 FileWriteResult WriteProjectFile(const QString& path, const Project& project) {
-  if (const std::optional<QString> refusal = WriteProtection(path)) {
+  if (const QString problem = ApplicationTargetProblem(path); !problem.isEmpty()) {
     FileWriteResult refused;
-    refused.Reason = *refusal;
+    refused.Reason = problem;
     refused.Error = EACCES;
     return refused;
   }

@@ -234,6 +234,8 @@ TEST_F(ProjectCommand, WhatAProjectCannotDoIsRefusedAndNothingIsWritten) {
       {{"--open", project, "--chart", Path("c.svg")}, "--chart: a project is sized as a batch, into CSV"},
       {{"--batch", Path("enquiry.csv"), "--open", project}, "--open: a batch reads CSV"},
       {{"--open", project, "--save", project, "--order-form", Path("no/such/folder/x.pdf")}, "--order-form"},
+      {{"--open", project, "--save", "-"}, "--save -: standard output holds the CSV, not the saved project"},
+      {{"--batch", Path("enquiry.csv"), "--save", "-"}, "--save -: standard output holds the CSV"},
   };
   for (const Refusal& refusal : refusals) {
     const ToolRun run = Size(refusal.Arguments);
@@ -245,6 +247,12 @@ TEST_F(ProjectCommand, WhatAProjectCannotDoIsRefusedAndNothingIsWritten) {
     EXPECT_EQ(file.readAll(), saved) << refusal.Error;
   }
   EXPECT_FALSE(QFile::exists(Path("c.svg")));
+  // A write-protected project is kept as it is.
+  ASSERT_TRUE(QFile::setPermissions(project, QFile::ReadOwner));
+  const ToolRun kept = Size({"--open", project, "--save", project});
+  EXPECT_EQ(kept.Status, 2);
+  EXPECT_TRUE(kept.Err.contains("the file is write-protected")) << kept.Err.toStdString();
+  EXPECT_TRUE(kept.Out.isEmpty()) << kept.Out.toStdString();
   // A batch whose every row is rejected saves nothing.
   const ToolRun none = Size({"--batch", WriteCsv({Enquiries[3]}), "--save", Path("none.brennmoor")});
   EXPECT_EQ(none.Status, 2);
