@@ -69,6 +69,7 @@ PositionSizing SizePosition(const ProjectPosition& position, TextLanguage langua
       return sizing;
     case SuggestEnd::Settled:
       sizing.Outcome = OutcomeOf(outcome.Sized);
+      sizing.Sized = outcome.Sized;
       sizing.State = outcome.OrderAllowed ? PositionState::Sized : PositionState::Refused;
       if (outcome.Refusal) sizing.Messages << outcome.Refusal->Text;
       return sizing;

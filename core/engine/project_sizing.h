@@ -11,6 +11,8 @@
 #include <QStringList>
 #include <QVector>
 
+#include <optional>
+
 // How a position's last sizing ended.
 enum class PositionState {
   AsSaved,   // not sized since the file was read: the saved outcome
@@ -24,6 +26,7 @@ struct PositionSizing {
   PositionState State = PositionState::AsSaved;
   SavedOutcome Outcome;
   QStringList Messages;  // the checks' messages of a rejected position, the refusal of a refused one
+  std::optional<SeriesRecord> Sized;  // the record as the suggestion left it, once a size is chosen
 };
 
 // "Suggest Filter" for a position as the window sizes a file it opens: the size saved as chosen

@@ -6,6 +6,8 @@
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
 #include "program/main_form.h"
+#include "program/project_window.h"
+#include "engine/project_file.h"
 #include "program/program_icon.h"
 #include "program/program_style.h"
 #include "units.h"
@@ -40,11 +42,14 @@ TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
   for (TSelectionForm* form :
        {static_cast<TSelectionForm*>(HighPressureForm()), static_cast<TSelectionForm*>(ReturnLineForm())})
     form->SetRecentFiles(&Recent);
+  projectWindow_ = std::make_unique<TProjectWindow>(Units, HighPressureForm(), ReturnLineForm());
+  MainForm()->SetProjectWindow(ProjectWindow());
   HighPressureForm()->SetOtherSeriesWindow(ReturnLineForm());
   ReturnLineForm()->SetOtherSeriesWindow(HighPressureForm());
   // Ending the program with unsaved changes to a file asks first, window by window.
   MainForm()->SetCloseCheck([this] {
-    return HighPressureForm()->MayDiscardApplication() && ReturnLineForm()->MayDiscardApplication();
+    return HighPressureForm()->MayDiscardApplication() && ReturnLineForm()->MayDiscardApplication() &&
+           ProjectWindow()->MayDiscardProject();
   });
 
   // "Exit" in a selection window closes the start window, which ends the program.
@@ -65,6 +70,9 @@ TProgram::TProgram(const QString& settingsFile, WidgetBuild build)
 }
 
 bool TProgram::OpenAtStart(const QString& path) {
+  if (const ProjectRead project = ReadProjectFile(path);
+      project.Ok() && project.Version == ProjectFormatVersion)
+    return ProjectWindow()->OpenProjectFile(path);
   return HighPressureForm()->OpenApplicationFile(path);
 }
 

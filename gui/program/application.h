@@ -14,6 +14,7 @@
 #include <memory>
 
 class TMainForm;
+class TProjectWindow;
 class THighPressureForm;
 class TReturnLineForm;
 class TPressureOptions;
@@ -35,7 +36,8 @@ class TProgram {
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;
 
-  // Opens a saved application (the program's argument) in the window of its series.
+  // Opens a saved application (the program's argument) in the window of its series, a project in
+  // the project window.
   bool OpenAtStart(const QString& path);
 
   // Decided once, before any window is made.
@@ -56,6 +58,7 @@ class TProgram {
   [[nodiscard]] Tviewcalc* ViewCalc() const { return viewCalc_.get(); }
   [[nodiscard]] TRLViewCalc* RLViewCalc() const { return rlViewCalc_.get(); }
   [[nodiscard]] TSelectOil* SelectOil() const { return selectOil_.get(); }
+  [[nodiscard]] TProjectWindow* ProjectWindow() const { return projectWindow_.get(); }
 
  private:
   // Destroyed in the reverse order of these declarations: the selection windows first (they look
@@ -69,4 +72,6 @@ class TProgram {
   std::unique_ptr<TSelectOil> selectOil_;
   std::unique_ptr<TReturnLineForm> returnLineForm_;
   std::unique_ptr<THighPressureForm> highPressureForm_;
+  // Before the selection windows it shows positions in.
+  std::unique_ptr<TProjectWindow> projectWindow_;
 };

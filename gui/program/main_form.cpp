@@ -46,6 +46,10 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   File1->setObjectName(QStringLiteral("File1"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
+  Project1 = new QAction(tr("&Project..."), this);
+  Project1->setObjectName(QStringLiteral("Project1"));
+  File1->insertAction(Exit1, Project1);
+  File1->insertSeparator(Exit1);
 
   ProgramIcon->setPixmap(MakerLogo(LogoSize));
   ProgramIcon->setAccessibleName(tr("TRAVEK logo"));
@@ -92,6 +96,12 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   connect(ReturnLineBtn, &QPushButton::clicked, this, &TMainForm::ReturnLineBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::Exit1Click);
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+  connect(Project1, &QAction::triggered, this, [this] {
+    if (!projectWindow) return;
+    projectWindow->show();
+    projectWindow->raise();
+    projectWindow->activateWindow();
+  });
 
   qApp->installEventFilter(this);
   FormCreate(units);

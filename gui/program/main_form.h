@@ -21,6 +21,8 @@ class TMainForm : public QMainWindow {
 
   // The two selection windows the series buttons show (the program creates them after this one).
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
+  // The project window "File > Project..." shows.
+  void SetProjectWindow(QWidget* project) { projectWindow = project; }
   // Asked before the window closes (and the program ends): false keeps it open.
   void SetCloseCheck(std::function<bool()> check) { closeCheck = std::move(check); }
 
@@ -55,10 +57,12 @@ class TMainForm : public QMainWindow {
   QPushButton* const ExitBtn;
   QMenu* const File1;
   QAction* const Exit1;
+  QAction* Project1 = nullptr;
 
   std::function<bool()> closeCheck;
   QPointer<QWidget> highPressureWindow;
   QPointer<QWidget> returnLineWindow;
+  QPointer<QWidget> projectWindow;
   QString keySequence;
   // A key press the parents of its receiver see again while it propagates; counted once.
   const QEvent* lastKey = nullptr;
