@@ -10,6 +10,7 @@
 #include <vector>
 
 class QIODevice;
+class QPagedPaintDevice;
 
 inline constexpr int ReportPdfResolution = 600;
 inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
@@ -32,3 +33,8 @@ inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
 // `pages` is empty or the PDF cannot be made.
 [[nodiscard]] bool ReportsPdfBytes(const std::vector<OrderReport>& pages, QByteArray& pdf,
                                    QString* error = nullptr);
+
+// Paints the pages in order onto a paged device (a printer), each on the paper of its own unit
+// system, as the PDF draws them; false, with the reason, when the device cannot be painted on.
+[[nodiscard]] bool PaintReportPages(const std::vector<OrderReport>& pages, QPagedPaintDevice& device,
+                                    QString* error = nullptr);

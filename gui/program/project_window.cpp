@@ -5,6 +5,7 @@
 #include "engine/project_file.h"
 #include "file_writer.h"
 #include "kit/dialogs.h"
+#include "orderform/print_queue.h"
 #include "number_format.h"
 #include "orderform/project_summary.h"
 #include "orderform/report.h"
@@ -22,6 +23,8 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -144,6 +147,7 @@ void TProjectWindow::BuildMenus() {
   file->addSeparator();
   action("ExportCsv", tr("Export Results as &CSV..."), QKeySequence(), [this] { ExportCsv(); });
   action("ExportPdf", tr("Export Order Forms as &PDF..."), QKeySequence(), [this] { ExportPdf(); });
+  action("ProjectPrint", tr("&Print Order Forms..."), QKeySequence::Print, [this] { PrintProject(); });
   file->addSeparator();
   action("ProjectClose", tr("&Close"), QKeySequence::Close, [this] { close(); });
 }
@@ -422,6 +426,23 @@ bool TProjectWindow::ExportPdf(const QString& given) {
       given.isEmpty() ? AskSaveName(tr("Export Order Forms"), tr("PDF files (*.pdf)"), QStringLiteral(".pdf"))
                       : given;
   if (path.isEmpty()) return false;
+  const std::vector<OrderReport> pages = Pages();
+  QByteArray pdf;
+  QString error;
+  FileWriteResult written;
+  if (!ReportsPdfBytes(pages, pdf, &error))
+    written.Reason = error;
+  else
+    written = WriteFileWhole(path, pdf);
+  if (!written.Ok()) {
+    ShowError(this, tr("The order forms cannot be written to \"%1\": %2")
+                        .arg(QFileInfo(path).fileName(), written.Reason));
+    return false;
+  }
+  return true;
+}
+
+std::vector<OrderReport> TProjectWindow::Pages() {
   // The forms show each position as it is sized now.
   SizeAllAgain();
   ProjectSummary summary;
@@ -445,16 +466,36 @@ bool TProjectWindow::ExportPdf(const QString& given) {
   }
   std::vector<OrderReport> pages = BuildProjectSummaryPages(summary);
   for (OrderReport& form : forms) pages.push_back(std::move(form));
-  QByteArray pdf;
+  return pages;
+}
+
+void TProjectWindow::PrintProject() {
+  // Without a printer Qt's dialog offers only "Print to File": said before any dialog.
+  const QString unavailable = PrintSystemUnavailable();
+  if (!unavailable.isEmpty()) {
+    ShowError(this, tr("The project cannot be printed: %1. \"Export Order Forms as PDF...\" keeps it as a "
+                       "file.")
+                        .arg(unavailable));
+    return;
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  QPrintDialog dialog(&printer, this);
+  if (Dialogs().Exec(&dialog) != ResultOk) return;
+  PrintTo(printer);
+}
+
+bool TProjectWindow::PrintTo(QPrinter& printer) {
+  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
+  if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
+    if (const QString refusal = PrintQueueRefusal(printer.printerName()); !refusal.isEmpty()) {
+      ShowError(this, tr("The project could not be printed on \"%1\": %2.").arg(where, refusal));
+      return false;
+    }
+  }
+  printer.setDocName(ReportDocumentTitle);
   QString error;
-  FileWriteResult written;
-  if (!ReportsPdfBytes(pages, pdf, &error))
-    written.Reason = error;
-  else
-    written = WriteFileWhole(path, pdf);
-  if (!written.Ok()) {
-    ShowError(this, tr("The order forms cannot be written to \"%1\": %2")
-                        .arg(QFileInfo(path).fileName(), written.Reason));
+  if (!PaintReportPages(Pages(), printer, &error)) {
+    ShowError(this, tr("The project could not be printed on \"%1\": %2.").arg(where, error));
     return false;
   }
   return true;

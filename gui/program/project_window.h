@@ -8,6 +8,7 @@
 
 #include "engine/project.h"
 #include "engine/project_sizing.h"
+#include "orderform/report.h"
 #include "units.h"
 
 #include <QMainWindow>
@@ -15,7 +16,10 @@
 #include <QString>
 #include <QVector>
 
+#include <vector>
+
 class QAction;
+class QPrinter;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -58,12 +62,18 @@ class TProjectWindow : public QMainWindow {
   // Exports to a file chosen with the save dialog, or to `path` when given.
   bool ExportCsv(const QString& path = QString());
   bool ExportPdf(const QString& path = QString());
+  // "Print Order Forms...": the same pages as the PDF, through the print dialog; PrintTo prints on
+  // a printer set up already (a queue, or a file).
+  void PrintProject();
+  bool PrintTo(QPrinter& printer);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void BuildMenus();
+  // The summary pages and the order form of each orderable position, every position sized again.
+  [[nodiscard]] std::vector<OrderReport> Pages();
   void Refresh();
   void RefreshRevisions();
   void UpdateTitle();

@@ -20,6 +20,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -306,6 +307,29 @@ TEST_F(ProjectWindowTest, ExportsTheResultsAndOnePdfWhoseOrderFormsAreThoseTheWi
     EXPECT_EQ(PageText(pdf, page).toStdString(), PageText(single, 1).toStdString()) << "page " << page;
     ++page;
   }
+
+  // Printed, the same pages (at the printer's resolution, so the blanks between texts differ).
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(Path("printed.pdf"));
+  ASSERT_TRUE(window->PrintTo(printer));
+  ASSERT_EQ(PageCount(Path("printed.pdf")), 3);
+  for (int i = 1; i <= 3; ++i)
+    EXPECT_EQ(PageText(Path("printed.pdf"), i).simplified().toStdString(),
+              PageText(pdf, i).simplified().toStdString())
+        << "page " << i;
+}
+
+TEST_F(ProjectWindowTest, WithoutAPrintServerPrintSaysSoBeforeAnyDialog) {
+  AddShown(hp, HighPressure("45", "Pump"));
+  fake.QueueAnswer(AnswerWith(ResultOk));
+  window->findChild<QAction*>("ProjectPrint")->trigger();
+  EXPECT_EQ(fake.TakeUnusedAnswers(), 1) << "no print dialog";
+  ASSERT_EQ(fake.messages.size(), 1);
+  EXPECT_EQ(fake.messages[0].Text.toStdString(),
+            ("The project cannot be printed: no print server can be reached (" +
+             qEnvironmentVariable("CUPS_SERVER") + "). \"Export Order Forms as PDF...\" keeps it as a file.")
+                .toStdString());
 }
 
 }  // namespace
