@@ -172,6 +172,12 @@ void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, 
         Request::SavedConnectionSize{opened.Outcome.ChosenSize, savedLine->ConnectionSize() == u'1' ? 1 : 2};
   SuggestInputs& fields = request.Application.Fields;
   const SuggestInputs& saved = opened.Application.Fields;
+  // The oil as the file names it (a name typed into the window's oil field stays as typed) with
+  // the grade the file holds, unless another oil is given.
+  if (fields.OilMode && saved.OilMode && !GivesAny(given, {"oil", "grade"})) {
+    fields.OilText = saved.OilText;
+    request.Application.Common().OilGrade = opened.Application.Common().OilGrade;
+  }
   if (fields.OilMode || saved.OilMode || GivesAny(given, {"hot-temp", "cold-temp"})) return;
   fields.OilText = saved.OilText;
   fields.HotTempText = saved.HotTempText;

@@ -293,6 +293,69 @@ int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem
   return run.Status;
 }
 
+// The rules of which options go together, for a batch and for one application: each names
+// when it is broken and what is said; the first broken one, in this order, is the refusal.
+struct Usage {
+  const CommandLine& Line;
+  const QStringList& Arguments;
+  bool Json;  // --json among the arguments, as the refusal is given
+};
+
+struct UsageRule {
+  bool (*Broken)(const Usage& usage);
+  QString (*Refusal)(const Usage& usage);
+};
+
+QLatin1String NameOf(bool first, const char* ifFirst, const char* otherwise) {
+  return QLatin1String(first ? ifFirst : otherwise);
+}
+
+const UsageRule BatchRules[] = {
+    {[](const Usage& u) { return u.Line.Json || u.Line.Compare; },
+     [](const Usage& u) {
+       return Tr("--%1: a batch writes CSV").arg(NameOf(u.Line.Json, "json", "compare"));
+     }},
+    {[](const Usage& u) { return u.Line.ChartPath.has_value(); },
+     [](const Usage&) { return Tr("--chart: a batch writes no chart"); }},
+    {[](const Usage& u) { return u.Line.OpenPath.has_value(); },
+     [](const Usage&) { return Tr("--open: a batch reads CSV"); }},
+    {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-"; },
+     [](const Usage&) { return Tr("--save -: standard output holds the CSV, not the saved project"); }},
+    {[](const Usage& u) { return !u.Line.Values.isEmpty(); },
+     [](const Usage& u) {
+       return Tr("--%1: with --batch the options are columns of the CSV file").arg(u.Line.Values.firstKey());
+     }},
+};
+
+const UsageRule SingleRules[] = {
+    {[](const Usage& u) { return u.Line.OrderFormDir || u.Line.Overwrite; },
+     [](const Usage& u) {
+       return Tr("--%1: only for a batch's order-form column")
+           .arg(NameOf(u.Line.OrderFormDir.has_value(), "order-form-dir", "overwrite"));
+     }},
+    {[](const Usage& u) { return u.Line.Jobs.has_value(); },
+     [](const Usage&) { return Tr("--jobs: only a batch is sized by several threads"); }},
+    {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-" && u.Line.Json; },
+     [](const Usage&) {
+       return Tr("--save -: standard output holds the saved application, not the JSON report");
+     }},
+    {[](const Usage& u) { return u.Line.Compare && u.Json; },
+     [](const Usage&) { return Tr("--compare: the JSON report compares the sizes itself"); }},
+    {[](const Usage& u) { return u.Line.ChartPath && !ChartFileNameAccepted(*u.Line.ChartPath); },
+     [](const Usage& u) {
+       return Tr("--chart '%1': the file name must end in .svg or .png").arg(*u.Line.ChartPath);
+     }},
+    {[](const Usage& u) { return u.Arguments.isEmpty(); },
+     [](const Usage&) { return Tr("--series is required (HK or LK)"); }},
+};
+
+template <std::size_t N>
+std::optional<QString> FirstBrokenRule(const UsageRule (&rules)[N], const Usage& usage) {
+  for (const UsageRule& rule : rules)
+    if (rule.Broken(usage)) return rule.Refusal(usage);
+  return std::nullopt;
+}
+
 int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& output, std::ostream& err,
                CommandFiles& files) {
   std::string& out = output.Buffer();
@@ -312,21 +375,11 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   }
   const UnitSystem defaultUnits = UnitSystemOfLocale();
   if (line.BatchPath) {
-    QString problem;
-    if (line.Json || line.Compare)
-      problem =
-          Tr("--%1: a batch writes CSV").arg(line.Json ? QLatin1String("json") : QLatin1String("compare"));
-    else if (line.ChartPath)
-      problem = Tr("--chart: a batch writes no chart");
-    else if (line.OpenPath)
-      problem = Tr("--open: a batch reads CSV");
-    else if (!line.Values.isEmpty())
-      problem = Tr("--%1: with --batch the options are columns of the CSV file").arg(line.Values.firstKey());
-    if (!problem.isEmpty()) {
-      ReportUsageError(problem, false, out, err);
+    // A batch's refusals go to standard error: it writes CSV, never JSON.
+    if (const std::optional<QString> refusal = FirstBrokenRule(BatchRules, Usage{line, arguments, json})) {
+      ReportUsageError(*refusal, false, out, err);
       return ExitRejected;
     }
-    if (RefusedSaveToOutput(line, out, err)) return ExitRejected;
     if (!line.SavePath)
       return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
                       BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
@@ -355,33 +408,8 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     }
     return status;
   }
-  if (line.OrderFormDir || line.Overwrite) {
-    ReportUsageError(
-        Tr("--%1: only for a batch's order-form column")
-            .arg(line.OrderFormDir ? QLatin1String("order-form-dir") : QLatin1String("overwrite")),
-        json, out, err);
-    return ExitRejected;
-  }
-  if (line.Jobs) {
-    ReportUsageError(Tr("--jobs: only a batch is sized by several threads"), json, out, err);
-    return ExitRejected;
-  }
-  if (line.SavePath && *line.SavePath == u"-" && line.Json) {
-    ReportUsageError(Tr("--save -: standard output holds the saved application, not the JSON report"), json,
-                     out, err);
-    return ExitRejected;
-  }
-  if (line.Compare && json) {
-    ReportUsageError(Tr("--compare: the JSON report compares the sizes itself"), json, out, err);
-    return ExitRejected;
-  }
-  if (line.ChartPath && !ChartFileNameAccepted(*line.ChartPath)) {
-    ReportUsageError(Tr("--chart '%1': the file name must end in .svg or .png").arg(*line.ChartPath), json,
-                     out, err);
-    return ExitRejected;
-  }
-  if (arguments.isEmpty()) {
-    ReportUsageError(Tr("--series is required (HK or LK)"), json, out, err);
+  if (const std::optional<QString> refusal = FirstBrokenRule(SingleRules, Usage{line, arguments, json})) {
+    ReportUsageError(*refusal, json, out, err);
     return ExitRejected;
   }
 

@@ -69,3 +69,8 @@ FilterApplication ConvertedTo(const FilterApplication& application, UnitSystem u
   Convert(fields.FlowText, units, ConvertFlow);
   return converted;
 }
+
+QString NumberFieldText(const QString& text) {
+  int value = 0;
+  return ReadInteger(text, value) ? QString::number(value) : text;
+}

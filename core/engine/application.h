@@ -56,6 +56,12 @@ struct FilterApplication {
   friend bool operator==(const FilterApplication&, const FilterApplication&) = default;
 };
 
+// A field's text as the application keeps it: a text that reads as a whole number (leading blanks,
+// zeros or a sign included, as the checks read it) is that number's plain text, so that "0180" and
+// "180" are one application; any other text stays as typed, and the checks refuse it alike in
+// every program and unit system.
+[[nodiscard]] QString NumberFieldText(const QString& text);
+
 // The application without what a suggestion put into its record (sizes, drops, the copied
 // conditions and texts): the inputs alone, as a saved application keeps them.
 [[nodiscard]] FilterApplication InputsOf(const FilterApplication& application);

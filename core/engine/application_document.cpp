@@ -101,6 +101,9 @@ std::optional<Message> ApplicationDocument::SaveTo(const QString& path, const Fi
   baseline_ = ContentOf(now);
   modified_ = false;
   if (recent_) recent_->Add(filePath_);
+  if (!written.Unsynced.isEmpty())
+    return Message{MessageKind::Warning,
+                   Tr("The application was saved to \"%1\": %2").arg(DisplayName(), written.Unsynced)};
   return std::nullopt;
 }
 

@@ -70,7 +70,8 @@ class ApplicationDocument {
   [[nodiscard]] QVector<Message> Opened(const DocumentFile& file, const FilterApplication& shown);
 
   // Writes `now` to `path` (the document's file for Save); on success the document's file is
-  // `path` and nothing is modified. Returns the error message when the file was not written.
+  // `path` and nothing is modified. Returns what to tell the user: an error when the file was not
+  // written (the document as it was), a warning when it is in place but not known to be durable.
   [[nodiscard]] std::optional<Message> SaveTo(const QString& path, const FilterApplication& now);
   [[nodiscard]] static SaveAsName NameForSaveAs(const QString& chosen);
 

@@ -2,6 +2,8 @@
 
 #include "engine/calc_view.h"
 #include "engine/drop_chart_view.h"
+#include "kit/focus_ring.h"
+#include "kit/screen_fit.h"
 #include "number_format.h"
 
 #include <QAccessible>
@@ -20,6 +22,8 @@
 #include <QTableWidget>
 #include <QTextDocument>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -52,8 +56,8 @@ QTableWidget* MakeGrid(QWidget* parent) {
   grid->setTabKeyNavigation(false);
   grid->setHorizontalHeaderLabels(QStringList{QString()} + CalcColumnCaptions());
   grid->setVerticalHeaderLabels(QStringList{QString()} + CalcRowCaptions());
-  grid->setFixedSize(GridColumns * ColumnWidth + 2 * grid->frameWidth(),
-                     GridRows * RowHeight + 2 * grid->frameWidth());
+  // The style's tint of a focused grid is faint: a frame shows where the focus is.
+  new TFocusRing(grid);
 
   const QBrush captionBackground = grid->palette().brush(QPalette::Button);
   for (int row = 0; row < GridRows; ++row) {
@@ -67,12 +71,28 @@ QTableWidget* MakeGrid(QWidget* parent) {
   for (int column = 1; column < GridColumns; ++column)
     grid->item(0, column)->setText(CalcColumnCaptions().at(column - 1));
   for (int row = 1; row < GridRows; ++row) grid->item(row, 0)->setText(CalcRowCaptions().at(row - 1));
+  // The classic columns and rows hold the captions in the classic font; a larger desktop font
+  // widens the column of a caption that would be cut, and heightens the rows with it.
+  const QFontMetrics metrics = grid->fontMetrics();
+  const int textMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  int width = 0;
+  for (int column = 0; column < GridColumns; ++column) {
+    int widest = ColumnWidth;
+    for (int row = 0; row < GridRows; ++row)
+      widest = std::max(widest, metrics.horizontalAdvance(grid->item(row, column)->text()) + textMargin + 1);
+    grid->setColumnWidth(column, widest);
+    width += widest;
+  }
+  const int rowHeight = std::max(RowHeight, metrics.height() + 4);
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid->setFixedSize(width + 2 * grid->frameWidth(), GridRows * rowHeight + 2 * grid->frameWidth());
   return grid;
 }
 
 QPlainTextEdit* MakeMemo(QWidget* parent) {
   auto* memo = new QPlainTextEdit(parent);
   memo->setObjectName(QStringLiteral("Memo1"));
+  memo->setAccessibleName(TViewCalcDialog::tr("Verdict"));
   memo->setReadOnly(true);
   memo->setFocusPolicy(Qt::NoFocus);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -145,15 +165,9 @@ void TViewCalcDialog::setVisible(bool visible) {
 }
 
 void TViewCalcDialog::FitToScreen() {
-  // The screen the dialog opens on: its parent's, else the window it is opened from.
-  QWidget* opener = parentWidget() ? parentWidget()->window() : QApplication::activeWindow();
-  if (opener == this) opener = nullptr;
-  QScreen* const where = opener ? opener->screen() : screen();
+  const QScreen* const where = OpeningScreen(this);
   if (!where) return;
-  // Room for the title bar and the frame the window manager adds.
-  const int titleBar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
-  const int frame = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-  const QSize room = where->availableGeometry().size() - QSize(2 * frame, titleBar + 2 * frame);
+  const QSize room = ScreenRoom(this, where);
   setMaximumSize(room.expandedTo(minimumSizeHint()));
   resize(sizeHint().boundedTo(maximumSize()).expandedTo(minimumSizeHint()));
 }

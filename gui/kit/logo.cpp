@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -51,11 +52,38 @@ void PaintMakerLogo(QPainter& painter, const QRectF& area) {
   painter.restore();
 }
 
-QPixmap MakerLogo(QSize size) {
+double ContrastRatio(const QColor& a, const QColor& b) {
+  // Relative luminance of sRGB colours, as the Web Content Accessibility Guidelines define it.
+  const auto luminance = [](const QColor& colour) {
+    const auto linear = [](double c) {
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
+           0.0722 * linear(colour.blueF());
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void PaintMakerLogoOn(QPainter& painter, const QRectF& area, const QColor& background) {
+  if (ContrastRatio(LogoBlue, background) < 4.5) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    const double radius = std::min(area.width(), area.height()) / 8;
+    painter.drawRoundedRect(area, radius, radius);
+    painter.restore();
+  }
+  PaintMakerLogo(painter, area);
+}
+
+QPixmap MakerLogo(QSize size, const QColor& background) {
   QPixmap picture(size);
   picture.fill(Qt::transparent);
   QPainter painter(&picture);
-  PaintMakerLogo(painter, QRectF(QPointF(0, 0), QSizeF(size)));
+  PaintMakerLogoOn(painter, QRectF(QPointF(0, 0), QSizeF(size)), background);
   return picture;
 }
 
@@ -70,5 +98,5 @@ QSize TMakerLogo::sizeHint() const {
 
 void TMakerLogo::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  PaintMakerLogo(painter, QRectF(rect()));
+  PaintMakerLogoOn(painter, QRectF(rect()), palette().color(backgroundRole()));
 }

@@ -30,6 +30,7 @@ TMediaDialog::TMediaDialog(Series series, const QString& cancelName, QSize clien
     auto* button = new QRadioButton(OptionDisplayText(ratings.at(i)), micronGroup_);
     button->setObjectName(QStringLiteral("RadioButton%1").arg(i + 1));
     microns_->addButton(button, i + 1);
+    ClickOnAccessKey(button);
     micronLayout->addWidget(button);
   }
   micronLayout->addStretch();

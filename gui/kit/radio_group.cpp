@@ -1,10 +1,34 @@
 #include "kit/radio_group.h"
 
 #include <QButtonGroup>
+#include <QShortcutEvent>
 #include <QGridLayout>
 #include <QRadioButton>
 #include <QStyle>
 #include <algorithm>
+
+namespace {
+
+class TAccessKeyClick : public QObject {
+ public:
+  explicit TAccessKeyClick(QAbstractButton* button) : QObject(button), button_(button) {
+    button->installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched != button_ || event->type() != QEvent::Shortcut) return false;
+    if (!button_->isEnabled() || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+    button_->click();
+    button_->setFocus(Qt::ShortcutFocusReason);
+    return true;
+  }
+
+ private:
+  QAbstractButton* const button_;
+};
+
+}  // namespace
 
 TRadioGroup::TRadioGroup(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent), buttons_(new QButtonGroup(this)), grid_(new QGridLayout(this)) {
@@ -23,6 +47,7 @@ void TRadioGroup::SetItems(const QStringList& items) {
   for (int i = 0; i < items_.size(); ++i) {
     auto* button = new QRadioButton(items_.at(i), this);
     buttons_->addButton(button, i);
+    ClickOnAccessKey(button);
     // Items replaced while the group is on screen appear at once, not only after the next event loop pass.
     button->show();
   }
@@ -96,4 +121,8 @@ void Uncheck(QRadioButton* button) {
     button->setChecked(false);
     button->setAutoExclusive(autoExclusive);
   }
+}
+
+void ClickOnAccessKey(QAbstractButton* button) {
+  new TAccessKeyClick(button);
 }

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QStringList>
 
+class QAbstractButton;
 class QButtonGroup;
 class QGridLayout;
 class QRadioButton;
@@ -50,3 +51,9 @@ class TRadioGroup : public QGroupBox {
 
 // Unchecks a radio button even when it is the checked button of an exclusive group.
 void Uncheck(QRadioButton* button);
+
+// Makes the button's access key (Alt and its underlined character) click it at once, before the
+// focus moves to it, rather than at the end of the press animation: a screen reader, which speaks
+// as the focus arrives, then tells the state the key made, not the one before. A key that several
+// buttons share still only moves the focus among them.
+void ClickOnAccessKey(QAbstractButton* button);

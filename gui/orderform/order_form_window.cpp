@@ -8,6 +8,7 @@
 #include "report_pdf.h"
 #include "kit/dialogs.h"
 #include "kit/focus_ring.h"
+#include "kit/screen_fit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,6 +22,7 @@
 #include <QPrinter>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -378,6 +380,7 @@ bool TOrderFormWindow::event(QEvent* event) {
 }
 
 void TOrderFormWindow::showEvent(QShowEvent* event) {
+  if (!event->spontaneous()) FitWindowToScreen(this);
   // The first showing counts as an activation even where the platform activates no window.
   FormActivate();
   QDialog::showEvent(event);

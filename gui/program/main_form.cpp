@@ -51,7 +51,7 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   File1->insertAction(Exit1, Project1);
   File1->insertSeparator(Exit1);
 
-  ProgramIcon->setPixmap(MakerLogo(LogoSize));
+  ProgramIcon->setPixmap(MakerLogo(LogoSize, ProgramIcon->palette().color(ProgramIcon->backgroundRole())));
   ProgramIcon->setAccessibleName(tr("TRAVEK logo"));
   Label15->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   QFont productFont = ProductName->font();

@@ -112,10 +112,9 @@ bool TApplicationFileCommands::SaveAs() {
 }
 
 bool TApplicationFileCommands::SaveTo(const QString& path) {
-  if (const std::optional<Message> failed = document_.SaveTo(path, form_.ReadApplication())) {
-    Dialogs().ShowMessage(&form_, *failed);
-    return false;
-  }
+  const std::optional<Message> said = document_.SaveTo(path, form_.ReadApplication());
+  if (said) Dialogs().ShowMessage(&form_, *said);
+  if (said && said->Kind == MessageKind::Error) return false;
   UpdateTitle();
   return true;
 }

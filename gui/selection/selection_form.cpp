@@ -8,8 +8,10 @@
 #include "engine/calculations_dialog.h"
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
+#include "kit/frame_role.h"
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
+#include "kit/screen_fit.h"
 #include "kit/spin_field.h"
 #include "orderform/order_entry_form.h"
 #include "page_fonts.h"
@@ -43,12 +45,16 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& formSetup, TSelectionRe
       units(unitSystem),
       setup(formSetup),
       files_(new TApplicationFileCommands(*this, unitSystem)) {
+  ReadAsFrame(this);
   setWindowTitle(setup.Caption);
   setAcceptDrops(true);
 }
 
 void TSelectionForm::setVisible(bool visible) {
-  if (visible) EnsureBuilt();
+  if (visible) {
+    EnsureBuilt();
+    ScrollContentWhereScreenTooSmall(this);
+  }
   QWidget::setVisible(visible);
 }
 
@@ -193,11 +199,11 @@ SuggestInputs TSelectionForm::ReadInputs() const {
   SuggestInputs inputs;
   inputs.OilMode = Ui().RadioButton1->isChecked();
   inputs.OilText = Ui().OilEdit->text();
-  inputs.HotTempText = Ui().HotTempEdit->Text();
-  inputs.ColdTempText = Ui().ColdTempEdit->Text();
-  inputs.HotViscosityText = Ui().EHotViscosity->Text();
-  inputs.ColdViscosityText = Ui().EColdViscosity->Text();
-  inputs.FlowText = Ui().EFlowRate->Text();
+  inputs.HotTempText = NumberFieldText(Ui().HotTempEdit->Text());
+  inputs.ColdTempText = NumberFieldText(Ui().ColdTempEdit->Text());
+  inputs.HotViscosityText = NumberFieldText(Ui().EHotViscosity->Text());
+  inputs.ColdViscosityText = NumberFieldText(Ui().EColdViscosity->Text());
+  inputs.FlowText = NumberFieldText(Ui().EFlowRate->Text());
   inputs.MediaText = Ui().FilterMaterialEdit->SourceText();
   inputs.SealText = Ui().SealCombo->Text();
   inputs.ConnectionText = Ui().ConnectCombo->Text();
@@ -297,6 +303,10 @@ void TSelectionForm::ShowFields(const FilterApplication& application) {
   TakeRecord(application.Choices);
   Ui().RadioButton1->setChecked(fields.OilMode);
   Ui().RadioButton2->setChecked(!fields.OilMode);
+  // A focus on the pair rests on its checked button, as a click would have left it.
+  if (QWidget* const focused = focusWidget();
+      !focused || focused == Ui().RadioButton1 || focused == Ui().RadioButton2)
+    (fields.OilMode ? Ui().RadioButton1 : Ui().RadioButton2)->setFocus(Qt::OtherFocusReason);
   Ui().Panels->setCurrentWidget(fields.OilMode ? Ui().Panel1 : Ui().Panel2);
   Ui().OilEdit->setText(fields.OilText);
   Ui().HotTempEdit->SetText(fields.HotTempText);

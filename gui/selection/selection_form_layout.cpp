@@ -223,6 +223,10 @@ void TSelectionForm::EnsureBuilt() {
   ui.RadioButton2->setObjectName(QStringLiteral("RadioButton2"));
   ui.Panel1->setObjectName(QStringLiteral("Panel1"));
   ui.Panel2->setObjectName(QStringLiteral("Panel2"));
+  // What a screen reader says of the panes that "Oil" and "Viscosity" switch between.
+  ui.Panels->setAccessibleName(tr("Operating conditions"));
+  ui.Panel1->setAccessibleName(tr("Oil and temperatures"));
+  ui.Panel2->setAccessibleName(tr("Viscosities"));
   ui.OilEdit->setObjectName(QStringLiteral("OilEdit"));
   ui.TemperatureLabel->setObjectName(QStringLiteral("TemperatureLabel"));
   ui.FlowRateLabel->setObjectName(QStringLiteral("FlowRateLabel"));
@@ -390,6 +394,9 @@ void TSelectionForm::AddOptionRow(OptionRow row, const QString& caption, QWidget
   AddCaption(Ui().OptionGrid, gridRow, caption, field);
   Ui().OptionGrid->addWidget(field, gridRow, SubCaptionColumn, 1, 2);
   if (button) Ui().OptionGrid->addWidget(button, gridRow, ExtraColumn);
+  // The text field of an editable combo reads by the row's caption, as the combo does.
+  if (auto* combo = qobject_cast<QComboBox*>(field); combo && combo->lineEdit())
+    combo->lineEdit()->setAccessibleName(WithoutFirstAmpersand(caption));
   if (auto* edit = qobject_cast<QLineEdit*>(field)) {
     switch (row) {
       case MediaRow:

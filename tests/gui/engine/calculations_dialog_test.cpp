@@ -98,6 +98,37 @@ TEST_F(ViewCalcTest, HasItsCaptionsAndControls) {
   EXPECT_FALSE(grid->item(3, 2)->flags() & Qt::ItemIsSelectable);
 }
 
+// With a desktop font larger than the classic one the captions are still read whole: a column
+// widens to its widest caption and the rows grow with the font; the grid takes what they add up to.
+TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
+  const THPFilter record = WorkedRecord();
+  for (const int pixels : {11, 16, 22}) {
+    SCOPED_TRACE(pixels);
+    Tviewcalc dialog(record, UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
+    QFont font = dialog.font();
+    font.setPixelSize(pixels);
+    dialog.setFont(font);
+    dialog.show();
+    auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
+    ASSERT_NE(grid, nullptr);
+    const QFontMetrics metrics(grid->font());
+    int width = 0;
+    for (int column = 0; column < 4; ++column) {
+      for (int row = 0; row < 6; ++row) {
+        const QString text = grid->item(row, column)->text();
+        EXPECT_GT(grid->columnWidth(column), metrics.horizontalAdvance(text) + 2) << text.toStdString();
+      }
+      EXPECT_GE(grid->columnWidth(column), 99);
+      width += grid->columnWidth(column);
+    }
+    for (int row = 0; row < 6; ++row) {
+      EXPECT_GE(grid->rowHeight(row), metrics.height());
+      EXPECT_GE(grid->rowHeight(row), 20);
+    }
+    EXPECT_EQ(grid->width(), width + 2 * grid->frameWidth());
+  }
+}
+
 TEST_F(ViewCalcTest, NoTabSelectsTheFirstAndShowsItsCalculation) {
   THPFilter record = WorkedRecord();
   Tviewcalc dialog(record, UnitSystem::Metric);

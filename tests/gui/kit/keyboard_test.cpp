@@ -13,6 +13,7 @@
 #include "returnline/rl_indicator.h"
 
 #include <QApplication>
+#include <QRadioButton>
 #include <QLineEdit>
 #include <QStyleOption>
 #include <functional>
@@ -113,6 +114,63 @@ TEST(SharedAccessKey, MovesBetweenTheItemsAndSpaceChecks) {
   EditRLMedia(nullptr, record, &field);
   EXPECT_EQ(focused, QStringList({"&10 micron", "&100 micron"}));
   EXPECT_EQ(checkedAfterSpace, "&100 micron");
+}
+
+// An access key checks its radio button before the focus arrives there, so that a screen reader,
+// speaking as the focus arrives, tells the new state: at the moment of focus the button is checked.
+TEST(AccessKey, ChecksTheRadioButtonBeforeTheFocusArrives) {
+  FakeDialogs fake;
+  QStringList atFocus;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    const QMetaObject::Connection watch =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* now) {
+          if (auto* button = qobject_cast<QRadioButton*>(now))
+            atFocus << button->text() + (button->isChecked() ? " checked" : " unchecked");
+        });
+    // Stainless fiber (the media with the focus as the dialog opens), then its 10 micron rating.
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_A, Qt::AltModifier);
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_1, Qt::AltModifier);
+    QObject::disconnect(watch);
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  });
+  THPFilter record;
+  TOptionField field;
+  EditHPMedia(nullptr, record, &field);
+  EXPECT_EQ(atFocus, QStringList({"&10 micron checked"}));
+}
+
+// What the keyboard guide says of the arrow keys: from an unchecked radio button they only move
+// the focus; from the checked one they check the button they reach.
+TEST(ArrowKeys, CheckOnlyWhenLeavingTheCheckedRadioButton) {
+  FakeDialogs fake;
+  QStringList steps;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    dialog->activateWindow();
+    EXPECT_TRUE(QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }));
+    const auto note = [&] {
+      auto* button = qobject_cast<QRadioButton*>(dialog->focusWidget());
+      steps << (button ? button->text() + (button->isChecked() ? " checked" : "") : QStringLiteral("?"));
+    };
+    // The micron ratings, none checked yet.
+    dialog->findChild<QRadioButton*>(QStringLiteral("RadioButton1"))->setFocus(Qt::TabFocusReason);
+    note();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Down);
+    note();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Space);
+    note();
+    QTest::keyClick(dialog->focusWidget(), Qt::Key_Up);
+    note();
+    dialog->reject();
+    return static_cast<int>(ResultCancel);
+  });
+  THPFilter record;
+  record.MediaCode = 1;  // stainless fiber, no micron rating yet
+  TOptionField field;
+  EditHPMedia(nullptr, record, &field);
+  EXPECT_EQ(steps, QStringList({"&3 micron", "&5 micron", "&5 micron checked", "&3 micron checked"}));
 }
 
 THPFilter hp;

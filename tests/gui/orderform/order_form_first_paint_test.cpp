@@ -90,32 +90,50 @@ TEST(OrderFormFirstPaint, EveryOpeningShowsTheWhitePageAtThePageScale) {
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     // Whatever the window manager does to the new window happens now; no resize comes from here.
-    QTest::qWait(300);
+    // A page painted at a wrong size stays wrong until a resize, which never comes: the page on
+    // the screen is read again for a while (a busy machine may be slow to show it), and must come
+    // to match the page at the window's size.
+    QTest::qWait(200);
 
-    // The text is drawn at the page's scale: the window's outer width over 8 inches.
-    const double outerWidth = window->frameGeometry().width();
+    // The text is drawn at the page's scale: the window's outer width over 8 inches, at least the
+    // window's own width where the window manager reports a frame that does not hold the window
+    // (seen here: a frame 0 pixels wide on a busy machine, which made the text 1 pixel high).
+    const double outerWidth = TOrderFormWindow::OuterWidth(window->frameGeometry(), window->geometry());
+    EXPECT_GE(outerWidth, window->width());
     EXPECT_NEAR(window->FontScale(), outerWidth / (8.0 * window->logicalDpiX()), 1e-9);
     EXPECT_GT(window->FontScale(), 0.5);
 
-    const QImage shown = OnScreen(*window);
-    const QImage expected = Expected(*window);
-    ASSERT_EQ(shown.size(), expected.size());
     const qreal ratio = window->PaintArea()->devicePixelRatioF();
     const int pageRight =
         static_cast<int>((window->PaintArea()->width() - TOrderFormWindow::ScrollBarWidth) * ratio);
-    const PageCount onScreen = Count(shown, pageRight);
-    const PageCount painted = Count(expected, pageRight);
+    QImage shown;
+    QImage expected;
+    PageCount onScreen;
+    PageCount painted;
+    int differing = 0;
+    const auto matches = [&] {
+      shown = OnScreen(*window);
+      expected = Expected(*window);
+      if (shown.size() != expected.size()) return false;
+      onScreen = Count(shown, pageRight);
+      painted = Count(expected, pageRight);
+      differing = 0;
+      for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < pageRight; ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
+      return differing < onScreen.total / 100;
+    };
+    const bool matched = QTest::qWaitFor(matches, 3000);
+    ASSERT_EQ(shown.size(), expected.size());
     // A white page with text and drawings on it ...
     EXPECT_GT(onScreen.white, onScreen.total * 8 / 10) << onScreen.white << " of " << onScreen.total;
     EXPECT_GT(painted.inked, onScreen.total / 100);
     // ... and the same page as painted at the final size: as much ink, in the same places.
     EXPECT_NEAR(onScreen.inked, painted.inked, painted.inked / 20);
-    int differing = 0;
-    for (int y = 0; y < shown.height(); ++y)
-      for (int x = 0; x < pageRight; ++x) differing += shown.pixel(x, y) != expected.pixel(x, y);
-    EXPECT_LT(differing, onScreen.total / 100) << "pixels unlike the page painted at the window's size";
+    EXPECT_TRUE(matched) << differing << " of " << onScreen.total
+                         << " pixels unlike the page painted at the window's size";
     if (HasFailure()) {
       shown.save(QStringLiteral("order_form_opening_%1.png").arg(opening));
+      expected.save(QStringLiteral("order_form_expected_%1.png").arg(opening));
       break;
     }
   }

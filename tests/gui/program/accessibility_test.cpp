@@ -59,6 +59,32 @@ void CheckNames(QWidget* window, const QString& where) {
   EXPECT_FALSE(controls.isEmpty());
   for (QWidget* control : controls)
     EXPECT_FALSE(AccessibleName(control).trimmed().isEmpty()) << Describe(control).toStdString();
+  // The parts a reader walks through by their role are named too: panes, documents, texts, tables.
+  QAccessibleInterface* const top = QAccessible::queryAccessibleInterface(window);
+  ASSERT_NE(top, nullptr);
+  EXPECT_TRUE(top->role() == QAccessible::Window || top->role() == QAccessible::Dialog)
+      << "a window reads as a frame or a dialog, not as role " << top->role();
+  QList<QAccessibleInterface*> open{top};
+  while (!open.isEmpty()) {
+    QAccessibleInterface* const face = open.takeLast();
+    if (face->state().invisible) continue;
+    for (int i = 0; i < face->childCount(); ++i)
+      if (QAccessibleInterface* child = face->child(i)) open << child;
+    switch (face->role()) {
+      case QAccessible::LayeredPane:
+      case QAccessible::Document:
+      case QAccessible::EditableText:
+      case QAccessible::Table:
+      case QAccessible::Chart:
+        EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty())
+            << "unnamed role " << face->role() << " "
+            << (face->object() ? Describe(qobject_cast<QWidget*>(face->object())).toStdString()
+                               : std::string());
+        break;
+      default:
+        break;
+    }
+  }
   QSet<QString> seen;
   for (QPushButton* button : PushButtons(window)) {
     const QString name = AccessibleName(button);

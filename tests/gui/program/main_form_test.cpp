@@ -158,12 +158,47 @@ int DrawnPixels(const QImage& image, int fromX, int toX) {
 
 TEST(MakerLogo, DrawsSymbolAndNameWithinTheSizeAsked) {
   for (const QSize size : {QSize(150, 32), QSize(300, 64)}) {
-    const QImage logo = MakerLogo(size).toImage();
+    const QImage logo = MakerLogo(size, Qt::white).toImage();
     ASSERT_EQ(logo.size(), size);
     const int symbolEnd = size.height();  // the symbol is square, at most as wide as the height
     EXPECT_GT(DrawnPixels(logo, 0, symbolEnd), size.height() * size.height() / 4) << size.width();
     EXPECT_GT(DrawnPixels(logo, symbolEnd, size.width()), size.height() * 4) << size.width();
     EXPECT_EQ(DrawnPixels(logo, size.width() - 1, size.width()), 0) << "name cut at the edge";
+  }
+}
+
+// The logo's blue name stands out in light and dark themes alike: on a window colour it does not
+// stand out against, the logo keeps its colours on a white plate; on a light one it is drawn as
+// ever, on the window itself.
+TEST(MakerLogo, ReadableInLightAndDarkThemes) {
+  EXPECT_NEAR(ContrastRatio(Qt::black, Qt::white), 21.0, 1e-6);
+  EXPECT_NEAR(ContrastRatio(QColor(0x80, 0x80, 0x80), QColor(0x80, 0x80, 0x80)), 1.0, 1e-6);
+  const QColor blue(0x1d, 0x4e, 0x89);
+  const struct {
+    const char* theme;
+    QColor window;
+    bool plate;
+  } themes[] = {{"light", QColor(0xef, 0xef, 0xef), false},
+                {"white", Qt::white, false},
+                {"dark", QColor(0x2d, 0x2d, 0x2d), true},
+                {"black", Qt::black, true}};
+  for (const auto& theme : themes) {
+    SCOPED_TRACE(theme.theme);
+    TMakerLogo logo(QSize(150, 32));
+    QPalette palette = logo.palette();
+    palette.setColor(QPalette::Window, theme.window);
+    logo.setPalette(palette);
+    logo.setAutoFillBackground(true);
+    const QImage shown = logo.grab().toImage();
+    // The corner, outside the mark and the name: the plate or the window.
+    const QColor corner = shown.pixelColor(shown.width() / 2, 1);
+    EXPECT_EQ(corner, theme.plate ? QColor(Qt::white) : theme.window) << corner.name().toStdString();
+    // The name's blue is there, and stands out against what is behind it.
+    int bluePixels = 0;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = shown.height(); x < shown.width(); ++x) bluePixels += shown.pixelColor(x, y) == blue;
+    EXPECT_GT(bluePixels, 20);
+    EXPECT_GE(ContrastRatio(blue, corner), 4.5);
   }
 }
 

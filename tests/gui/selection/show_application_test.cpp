@@ -164,6 +164,9 @@ void ExpectShown(Window& w, const Case& c, UnitSystem units) {
   EXPECT_EQ(w.OrderEnabled(), expected.OrderAllowed) << c.Name;
   EXPECT_TRUE(w.form->ReadApplication() == AfterSuggestion(a, expected)) << c.Name;
   EXPECT_EQ(w.template Find<QRadioButton>("RadioButton1")->isChecked(), c.OilMode) << c.Name;
+  // The focus, which was on "Oil" as the window opened, is on the checked one of the pair.
+  EXPECT_EQ(w.form->focusWidget(), w.template Find<QRadioButton>(c.OilMode ? "RadioButton1" : "RadioButton2"))
+      << c.Name;
   EXPECT_EQ(w.Action("CustomPressureLimits")->isChecked(), c.CustomLimits) << c.Name;
   EXPECT_EQ(w.Action("StandardPressureLimits")->isChecked(), !c.CustomLimits) << c.Name;
   if (c.ChosenSize > 0) {
