@@ -3,6 +3,7 @@
 #include "engine/application_document.h"
 #include "engine/application_texts.h"
 #include "engine/project_file.h"
+#include "engine/size_comparison.h"
 #include "file_writer.h"
 #include "kit/dialogs.h"
 #include "orderform/print_queue.h"
@@ -13,6 +14,7 @@
 #include "selection/selection_form.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -107,6 +109,7 @@ TProjectWindow::TProjectWindow(UnitSystem units, TSelectionForm* highPressure, T
   button("OpenInWindow", tr("&Open in Series Window"), [this] { OpenSelectedInWindow(); });
   button("TakeBack", tr("&Take Back from Window"), [this] { TakeBackFromWindow(); });
   button("SizeAll", tr("&Size All Again"), [this] { SizeAllAgain(); });
+  button("Compare", tr("&Compare Sizes"), [this] { CompareSelected(); });
   layout->addLayout(buttons);
 
   auto* revisionsLabel = new QLabel(tr("Re&visions"));
@@ -329,6 +332,53 @@ void TProjectWindow::SizeAllAgain() {
     if (sizings_[i].State != PositionState::Rejected) project_.Positions[i].Outcome = sizings_[i].Outcome;
   }
   Refresh();
+}
+
+namespace {
+
+QTableWidget* TableOf(const TextTable& text, const QString& name) {
+  auto* table = new QTableWidget(static_cast<int>(text.Rows.size()), static_cast<int>(text.Header.size()));
+  table->setObjectName(name);
+  table->setHorizontalHeaderLabels(text.Header);
+  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table->verticalHeader()->setVisible(false);
+  for (int row = 0; row < text.Rows.size(); ++row)
+    for (int column = 0; column < text.Rows.at(row).size(); ++column)
+      table->setItem(row, column, new QTableWidgetItem(text.Rows.at(row).at(column)));
+  table->resizeColumnsToContents();
+  return table;
+}
+
+}  // namespace
+
+bool TProjectWindow::CompareSelected() {
+  const int row = SelectedRow();
+  if (row < 0) return false;
+  const ProjectPosition& position = project_.Positions.at(row);
+  const SizeComparison comparison = CompareSizes(position.Application);
+  QDialog dialog(this);
+  dialog.setObjectName(QStringLiteral("CompareDialog"));
+  dialog.setWindowTitle(tr("Sizes Compared - %1").arg(position.Name));
+  auto* layout = new QVBoxLayout(&dialog);
+  if (comparison.Sizes.isEmpty()) {
+    QStringList messages;
+    for (const Message& message : comparison.Check.Messages) messages << message.Text;
+    layout->addWidget(new QLabel(messages.join(u'\n')));
+  } else {
+    layout->addWidget(TableOf(SizeTable(comparison, SystemDecimalSeparator()), QStringLiteral("SizeTable")));
+    if (!comparison.Alternatives.isEmpty()) {
+      layout->addWidget(new QLabel(tr("What would fit")));
+      layout->addWidget(TableOf(AlternativeTable(comparison, SystemDecimalSeparator()),
+                                QStringLiteral("AlternativeTable")));
+    }
+  }
+  auto* close = new QPushButton(tr("Close"));
+  close->setObjectName(QStringLiteral("CloseBtn"));
+  connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
+  layout->addWidget(close, 0, Qt::AlignRight);
+  dialog.resize(1100, 420);
+  Dialogs().Exec(&dialog);
+  return true;
 }
 
 bool TProjectWindow::NewProject() {

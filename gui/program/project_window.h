@@ -59,6 +59,9 @@ class TProjectWindow : public QMainWindow {
   bool OpenSelectedInWindow();
   bool TakeBackFromWindow();
   void SizeAllAgain();
+  // The six sizes of the selected position side by side and, when none suits, what would fit
+  // (engine/size_comparison.h), in a dialog.
+  bool CompareSelected();
   // Exports to a file chosen with the save dialog, or to `path` when given.
   bool ExportCsv(const QString& path = QString());
   bool ExportPdf(const QString& path = QString());

@@ -19,6 +19,7 @@
 #include "support/file_bytes.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
@@ -318,6 +319,30 @@ TEST_F(ProjectWindowTest, ExportsTheResultsAndOnePdfWhoseOrderFormsAreThoseTheWi
     EXPECT_EQ(PageText(Path("printed.pdf"), i).simplified().toStdString(),
               PageText(pdf, i).simplified().toStdString())
         << "page " << i;
+}
+
+TEST_F(ProjectWindowTest, ComparesTheSizesOfThePositionAndWhatWouldFit) {
+  AddShown(rl, ReturnLine("Return"));
+  AddShown(hp, HighPressure("590", "Too much"));  // accepted, but no size suits
+  table->selectRow(1);
+  int sizes = -1, alternatives = -1;
+  fake.QueueAnswer([&](QDialog* dialog) {
+    EXPECT_TRUE(dialog->windowTitle().endsWith("Too much")) << dialog->windowTitle().toStdString();
+    auto* sizeTable = dialog->findChild<QTableWidget*>("SizeTable");
+    auto* alternativeTable = dialog->findChild<QTableWidget*>("AlternativeTable");
+    sizes = sizeTable ? sizeTable->rowCount() : -1;
+    alternatives = alternativeTable ? alternativeTable->rowCount() : -1;
+    return ResultOk;
+  });
+  Click("Compare");
+  EXPECT_EQ(sizes, 6);
+  EXPECT_GT(alternatives, 0) << "no size suits, so the changes that would are listed";
+  table->selectRow(0);
+  fake.QueueAnswer([&](QDialog* dialog) {
+    EXPECT_EQ(dialog->findChild<QTableWidget*>("AlternativeTable"), nullptr) << "a size suits";
+    return ResultOk;
+  });
+  Click("Compare");
 }
 
 TEST_F(ProjectWindowTest, WithoutAPrintServerPrintSaysSoBeforeAnyDialog) {
