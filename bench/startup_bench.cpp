@@ -7,10 +7,10 @@
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "program/main_form.h"
 #include "selection/series_dialogs.h"
 #include "units.h"
@@ -45,12 +45,15 @@ void BM_BareMainWindow(benchmark::State& state) {
   }
 }
 
-// The program's start: the title, the eight long-lived windows in their order, the start window
-// shown; the windows after the start window built as the program builds them, or all of them at
-// creation (what building on first show saves).
-void BM_ProgramStartWindow(benchmark::State& state, WidgetBuild build) {
+// The program's start: the title and the start window, shown; or with every other long-lived
+// window asked for at start as well (what making them on request saves).
+void BM_ProgramStartWindow(benchmark::State& state, bool everyWindow) {
   for (auto _ : state) {
-    auto program = std::make_unique<TProgram>(ProgramSettingsFile(), build);
+    auto program = std::make_unique<TProgram>(ProgramSettingsFile());
+    if (everyWindow) {
+      benchmark::DoNotOptimize(program->HighPressureForm());
+      benchmark::DoNotOptimize(program->ReturnLineForm());
+    }
     ProcessUntilExposed(program->MainForm());
     state.PauseTiming();
     program.reset();
@@ -62,11 +65,9 @@ void BM_ProgramStartWindow(benchmark::State& state, WidgetBuild build) {
   }
 }
 
-// Creating one long-lived window, hidden, as the program does at start. The windows that build on
-// first show are measured both ways (`build`); the others always build at creation, which was
-// measured to cost too little of the start to defer (docs/performance.md).
+// Creating one long-lived window, hidden, as the program does when it is first asked for.
 template <typename Window>
-void BM_Create(benchmark::State& state, WidgetBuild build) {
+void BM_Create(benchmark::State& state) {
   THPFilter hp;
   TRLFilter rl;
   SeriesDialogs dialogs;
@@ -74,13 +75,13 @@ void BM_Create(benchmark::State& state, WidgetBuild build) {
   for (auto _ : state) {
     std::unique_ptr<QWidget> window;
     if constexpr (std::is_same_v<Window, THighPressureForm>)
-      window = std::make_unique<Window>(hp, units, dialogs, nullptr, build);
+      window = std::make_unique<Window>(hp, units, dialogs);
     else if constexpr (std::is_same_v<Window, TReturnLineForm>)
-      window = std::make_unique<Window>(rl, units, dialogs, nullptr, build);
+      window = std::make_unique<Window>(rl, units, dialogs);
     else if constexpr (std::is_same_v<Window, Tviewcalc>)
-      window = std::make_unique<Window>(hp, units, nullptr, build);
+      window = std::make_unique<Window>(hp, units);
     else if constexpr (std::is_same_v<Window, TRLViewCalc>)
-      window = std::make_unique<Window>(rl, units, nullptr, build);
+      window = std::make_unique<Window>(rl, units);
     else if constexpr (std::is_same_v<Window, TPressureOptions> || std::is_same_v<Window, TRLPressureOptions>)
       window = std::make_unique<Window>(units, nullptr);
     else
@@ -103,14 +104,14 @@ void BM_CreateMainForm(benchmark::State& state) {
   }
 }
 
-// A selection window's first showing, which builds its controls.
+// A selection window made and shown the first time.
 template <typename Window, typename Record>
 void BM_FirstShow(benchmark::State& state) {
   Record record;
   SeriesDialogs dialogs;
   const UnitSystem units = UnitSystemOfLocale();
   for (auto _ : state) {
-    auto window = std::make_unique<Window>(record, units, dialogs, nullptr, WidgetBuild::OnFirstShow);
+    auto window = std::make_unique<Window>(record, units, dialogs);
     window->show();
     ProcessUntilExposed(window.get());
     state.PauseTiming();
@@ -121,11 +122,11 @@ void BM_FirstShow(benchmark::State& state) {
 }
 
 BENCHMARK(BM_BareMainWindow)->Name("Startup/BareQMainWindow")->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramStartWindow, OnFirstShow, WidgetBuild::OnFirstShow)
+BENCHMARK_CAPTURE(BM_ProgramStartWindow, StartWindow, false)
     ->Name("Startup/ProgramStartWindow")
     ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ProgramStartWindow, AtCreation, WidgetBuild::AtCreation)
-    ->Name("Startup/ProgramStartWindow/AtCreation")
+BENCHMARK_CAPTURE(BM_ProgramStartWindow, EveryWindow, true)
+    ->Name("Startup/ProgramStartWindow/EveryWindowAsked")
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CreateMainForm)->Name("Create/TMainForm")->Unit(benchmark::kMicrosecond);
 
@@ -136,21 +137,9 @@ BENCHMARK(BM_FirstShow<TReturnLineForm, TRLFilter>)
     ->Name("FirstShow/TReturnLineForm")
     ->Unit(benchmark::kMillisecond);
 
-// A window that builds on first show, left for its first showing and built at creation.
 template <typename Window>
 void RegisterCreate(const char* name) {
-  for (const auto& [build, how] :
-       {std::pair{WidgetBuild::OnFirstShow, "OnFirstShow"}, std::pair{WidgetBuild::AtCreation, "AtCreation"}})
-    benchmark::RegisterBenchmark((QByteArray("Create/") + name + '/' + how).constData(), BM_Create<Window>,
-                                 build)
-        ->Unit(benchmark::kMicrosecond);
-}
-
-// A window that always builds at creation.
-template <typename Window>
-void RegisterCreateBuilt(const char* name) {
-  benchmark::RegisterBenchmark((QByteArray("Create/") + name).constData(), BM_Create<Window>,
-                               WidgetBuild::AtCreation)
+  benchmark::RegisterBenchmark((QByteArray("Create/") + name).constData(), BM_Create<Window>)
       ->Unit(benchmark::kMicrosecond);
 }
 
@@ -159,9 +148,9 @@ void RegisterCreateBenchmarks() {
   RegisterCreate<TReturnLineForm>("TReturnLineForm");
   RegisterCreate<Tviewcalc>("Tviewcalc");
   RegisterCreate<TRLViewCalc>("TRLViewCalc");
-  RegisterCreateBuilt<TPressureOptions>("TPressureOptions");
-  RegisterCreateBuilt<TRLPressureOptions>("TRLPressureOptions");
-  RegisterCreateBuilt<TSelectOil>("TSelectOil");
+  RegisterCreate<TPressureOptions>("TPressureOptions");
+  RegisterCreate<TRLPressureOptions>("TRLPressureOptions");
+  RegisterCreate<TSelectOil>("TSelectOil");
 }
 
 }  // namespace

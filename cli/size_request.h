@@ -2,7 +2,7 @@
 // Options of one application, from the command line or one CSV row, become the window inputs and
 // the selection record, as the windows and dialogs set them.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/suggest.h"
 #include "units.h"
 

@@ -9,19 +9,26 @@
 # lay them out in that; ccache keeps compiled files for the next build of either kind), then
 # configures and builds the project in build/ (release mode, Ninja).
 #
-# Usage: tools/setup.sh [--sanitize | --packages-only] [arguments for cmake --build, e.g. --target NAME]
+# Usage: tools/setup.sh [--sanitize | --tsan | --packages-only] [arguments for cmake --build, e.g. --target NAME]
 #   --packages-only  installs the packages of the release build and stops (CI's checks before the
 #               build: clang-format, Qt's headers for the layer check)
 #   --sanitize  the checked build instead, in build-sanitize/ (or $BUILD_DIR-sanitize): clang with
 #               AddressSanitizer, UndefinedBehaviorSanitizer and the libFuzzer targets, debug
 #               assertions on (Qt's container bounds checks among them), lightly optimised.
 #               Only this build needs clang and its sanitizer runtime, so only it installs them.
+#   --tsan      the build with ThreadSanitizer, in build-tsan/ (or $BUILD_DIR-tsan): clang, lightly
+#               optimised, for the batch's threads (./test.sh --sanitize builds only the
+#               command-line tool and its tests in it).
 set -euo pipefail
 
 sanitize=false
+tsan=false
 packages_only=false
 if [ "${1:-}" = --sanitize ]; then
   sanitize=true
+  shift
+elif [ "${1:-}" = --tsan ]; then
+  tsan=true
   shift
 elif [ "${1:-}" = --packages-only ]; then
   packages_only=true
@@ -40,7 +47,7 @@ packages=(
   xvfb xauth openbox x11-utils dbus at-spi2-core
   cups cups-ipp-utils printer-driver-cups-pdf libcups2-dev
 )
-if $sanitize; then
+if $sanitize || $tsan; then
   # llvm gives llvm-symbolizer: without it a sanitizer that reads a stack (the leak checker
   # matching its suppressions) prints a warning on standard error, which the tools' tests refuse.
   packages+=(clang libclang-rt-14-dev llvm)
@@ -74,10 +81,14 @@ if $sanitize; then
   build_dir=$build_dir-sanitize
   config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
           -DTARNWICK_FUZZ=ON)
+elif $tsan; then
+  build_dir=$build_dir-tsan
+  config=(-DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DCMAKE_CXX_COMPILER=clang++
+          -DTARNWICK_TSAN=ON)
 fi
 # TARNWICK_WERROR=1 (set by .ci/run) makes any compiler warning fail the release build; stated each
 # time, so that a build folder follows the setting it is run with.
-if ! $sanitize; then
+if ! $sanitize && ! $tsan; then
   config+=("-DTARNWICK_WARNINGS_AS_ERRORS=$([ "${TARNWICK_WERROR:-0}" = 1 ] && echo ON || echo OFF)")
 fi
 launcher=()

@@ -6,7 +6,7 @@
 // what happened as messages the window shows through its dialog seam. It holds no widget, so a
 // project of several positions can keep one per position.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/application_file.h"
 #include "engine/message.h"
 #include "units.h"

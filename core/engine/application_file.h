@@ -6,7 +6,7 @@
 // suggestion at saving. Files are written whole or not at all (file_writer.h); a file that cannot
 // be taken is refused with a message naming it and what is wrong.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "file_writer.h"
 
 #include <QByteArray>

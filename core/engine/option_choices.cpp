@@ -90,9 +90,8 @@ void RLFeatureCodes::WriteTo(TRLFilter& record) const {
   record.ThreadedOutlet = ThreadedOutlet;
 }
 
-QString RLConnectionCode(int connectionItem, int sizeItem) {
-  return QString(ComboCode(ConnectionItems(Series::ReturnLine), connectionItem)) +
-         ConnectionSizeCharacter(sizeItem);
+QString RLConnectionCode(int connectionItem) {
+  return QString(ComboCode(ConnectionItems(Series::ReturnLine), connectionItem)) + ConnectionSizeCharacter(0);
 }
 
 int ConnectionSizeItemFor(QChar sizeCharacter) {

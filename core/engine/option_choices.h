@@ -83,8 +83,9 @@ struct RLFeatureCodes {
 
 // --- Return-line connection -----------------------------------------------------------------------
 // The record's two-character connection code for the connection combo's item (-1 or outside the
-// list: none) and the connection-size dialog's item (0 the standard size, 1, 2; else standard).
-[[nodiscard]] QString RLConnectionCode(int connectionItem, int sizeItem = 0);
+// list: none), with the standard size; the connection-size question, once a size is found, puts
+// ConnectionSizeCharacter of its answer in place of the size (TRLFilter::SetConnectionSize).
+[[nodiscard]] QString RLConnectionCode(int connectionItem);
 // The connection-size dialog's item of a size character; the standard size (0) for any other.
 [[nodiscard]] int ConnectionSizeItemFor(QChar sizeCharacter);
 

@@ -4,7 +4,7 @@
 // (each save adds one: when, by which program, which positions' outcomes changed). A file of one
 // application opens as a project of one position (engine/project_file.h).
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/application_file.h"
 #include "orderform/order_info_file.h"
 

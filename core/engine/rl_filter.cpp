@@ -12,9 +12,12 @@ constexpr std::array<const char*, 8> MediaLetters{" ", "A", "B", "D", "E", "G", 
 
 constinit const SeriesCodes TRLFilter::Codes{SizeCodes, MicronCodes, MediaLetters, "LK ", "LN "};
 
+QChar TRLFilter::LetterOf(const QString& connectionCode) {
+  return connectionCode.isEmpty() ? QChar(u' ') : connectionCode.at(0);
+}
+
 QChar TRLFilter::ConnectionLetter() const {
-  const QString& code = ConnectionCode;
-  return code.isEmpty() ? QChar(u' ') : code.at(0);
+  return LetterOf(ConnectionCode);
 }
 
 QChar TRLFilter::ConnectionSize() const {

@@ -22,6 +22,8 @@ struct TRLFilter : TSelectionRecord {
   [[nodiscard]] static QString MicronText(int index) { return Codes.MicronText(index); }
   [[nodiscard]] static QString MediaLetter(int index) { return Codes.MediaLetter(index); }
 
+  // The connection letter of a connection code: its first character, a blank for none.
+  [[nodiscard]] static QChar LetterOf(const QString& connectionCode);
   [[nodiscard]] QChar ConnectionLetter() const;
   [[nodiscard]] QChar ConnectionSize() const;
   void SetConnectionSize(QChar sizeCharacter);  // keeps the letter

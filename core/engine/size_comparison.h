@@ -6,7 +6,7 @@
 // --json and --compare show it; nothing here changes the application or the suggestion.
 
 #include "conditions/pressure_limits.h"
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/pressure_drop.h"
 #include "engine/suggest.h"
 #include "text_language.h"

@@ -5,7 +5,7 @@
 // points where a user is asked are steps of a SuggestDialogue: the selection windows answer them
 // with their dialogs, the command-line tool with its options.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/hp_filter.h"
 #include "engine/message.h"
 #include "engine/option_catalog.h"

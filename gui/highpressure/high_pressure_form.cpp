@@ -27,16 +27,15 @@ SelectionFormSetup HighPressureSetup() {
 }  // namespace
 
 THighPressureForm::THighPressureForm(THPFilter& seriesRecord, UnitSystem unitSystem,
-                                     const SeriesDialogs& seriesDialogs, QWidget* parent, WidgetBuild build)
+                                     const SeriesDialogs& seriesDialogs, QWidget* parent)
     : TSelectionForm(HighPressureSetup(), seriesRecord, unitSystem, seriesDialogs, parent),
       hpRecord(seriesRecord) {
   setObjectName(QStringLiteral("HighPressureForm"));
-  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+  BuildControls();
 }
 
 void THighPressureForm::BuildSeriesRows() {
-  seriesControls_ = std::make_unique<SeriesControls>();
-  SeriesControls& rows = *seriesControls_;
+  SeriesControls& rows = seriesControls_;
   rows.ValveCombo = MakeOptionCombo(QStringLiteral("ValveCombo"), ValveItems());
   AddOptionRow(ValveRow, tr("Valve"), rows.ValveCombo);
   rows.ValveCombo->SelectItem(0);
@@ -45,16 +44,6 @@ void THighPressureForm::BuildSeriesRows() {
   SetPlainTextFields({Ui().FilterMaterialEdit, Ui().IndicatorEdit, Ui().OilEdit, Ui().Filter});
   connect(Ui().IndicatorEdit, &QLineEdit::textChanged, this, &THighPressureForm::FilterMaterialEditChange);
   connect(rows.ValveCombo, &TOptionCombo::Changed, this, &THighPressureForm::ValveComboChange);
-}
-
-THighPressureForm::SeriesControls& THighPressureForm::SeriesUi() {
-  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *seriesControls_;
-}
-
-const THighPressureForm::SeriesControls& THighPressureForm::SeriesUi() const {
-  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *seriesControls_;
 }
 
 SeriesRecord THighPressureForm::RecordValue() const {

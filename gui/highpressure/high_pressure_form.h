@@ -9,7 +9,7 @@ class THighPressureForm : public TSelectionForm {
   Q_OBJECT
  public:
   THighPressureForm(THPFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
-                    QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
+                    QWidget* parent = nullptr);
 
  protected:
   [[nodiscard]] SeriesRecord RecordValue() const override;
@@ -19,6 +19,7 @@ class THighPressureForm : public TSelectionForm {
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
 
   void BuildSeriesRows() override;
+
   void ConnectComboChange() override;
   void FilterOptionBtnClick() override;
   void IndicatorOptionBtnClick() override;
@@ -27,13 +28,11 @@ class THighPressureForm : public TSelectionForm {
   void ValveComboChange();
 
   THPFilter& hpRecord;
-  // The series' own controls (the valve row), made by BuildSeriesRows()
-  // after the shared ones.
+  // The series' own controls (the valve row), made by the constructor after the shared ones.
   struct SeriesControls {
     TOptionCombo* ValveCombo = nullptr;
   };
-  // The series' controls; using them before they are built ends the program.
-  [[nodiscard]] SeriesControls& SeriesUi();
-  [[nodiscard]] const SeriesControls& SeriesUi() const;
-  std::unique_ptr<SeriesControls> seriesControls_;
+  [[nodiscard]] SeriesControls& SeriesUi() { return seriesControls_; }
+  [[nodiscard]] const SeriesControls& SeriesUi() const { return seriesControls_; }
+  SeriesControls seriesControls_;
 };

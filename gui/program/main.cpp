@@ -1,4 +1,4 @@
-#include "program/application.h"
+#include "program/program.h"
 
 #include <QApplication>
 #include <QCoreApplication>

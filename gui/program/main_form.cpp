@@ -1,10 +1,10 @@
 #include "program/main_form.h"
 
 #include "brennmoor_version.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "kit/dialogs.h"
 #include "kit/named_control.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "units.h"
 
 #include <QApplication>
@@ -96,12 +96,7 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   connect(ReturnLineBtn, &QPushButton::clicked, this, &TMainForm::ReturnLineBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::Exit1Click);
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
-  connect(Project1, &QAction::triggered, this, [this] {
-    if (!projectWindow) return;
-    projectWindow->show();
-    projectWindow->raise();
-    projectWindow->activateWindow();
-  });
+  connect(Project1, &QAction::triggered, this, &TMainForm::ProjectClick);
 
   qApp->installEventFilter(this);
   FormCreate(units);
@@ -118,14 +113,23 @@ void TMainForm::FormCreate(UnitSystem units) {
   }
 }
 
+void TMainForm::SetSeriesWindows(std::function<QWidget*()> highPressure,
+                                 std::function<QWidget*()> returnLine) {
+  highPressureWindow = std::move(highPressure);
+  returnLineWindow = std::move(returnLine);
+}
+
 void TMainForm::SetSeriesWindows(QWidget* highPressure, QWidget* returnLine) {
-  highPressureWindow = highPressure;
-  returnLineWindow = returnLine;
+  const auto given = [](QWidget* window) {
+    return [kept = QPointer<QWidget>(window)] { return kept.data(); };
+  };
+  SetSeriesWindows(given(highPressure), given(returnLine));
 }
 
 namespace {
 
-void BringUp(QWidget* window) {
+void BringUp(const std::function<QWidget*()>& asked) {
+  QWidget* const window = asked ? asked() : nullptr;
   if (!window) return;
   window->show();
   window->raise();
@@ -140,6 +144,10 @@ void TMainForm::HighPressureBtnClick() {
 
 void TMainForm::ReturnLineBtnClick() {
   BringUp(returnLineWindow);
+}
+
+void TMainForm::ProjectClick() {
+  BringUp(projectWindow);
 }
 
 void TMainForm::Exit1Click() {

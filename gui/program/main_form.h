@@ -19,10 +19,12 @@ class TMainForm : public QMainWindow {
  public:
   explicit TMainForm(UnitSystem units, QWidget* parent = nullptr);
 
-  // The two selection windows the series buttons show (the program creates them after this one).
+  // The two selection windows the series buttons show, as the program gives them when asked (it
+  // makes each the first time); or the two windows themselves.
+  void SetSeriesWindows(std::function<QWidget*()> highPressure, std::function<QWidget*()> returnLine);
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
-  // The project window "File > Project..." shows.
-  void SetProjectWindow(QWidget* project) { projectWindow = project; }
+  // The project window "File > Project..." shows, as the program gives it when asked.
+  void SetProjectWindow(std::function<QWidget*()> project) { projectWindow = std::move(project); }
   // Asked before the window closes (and the program ends): false keeps it open.
   void SetCloseCheck(std::function<bool()> check) { closeCheck = std::move(check); }
 
@@ -42,6 +44,7 @@ class TMainForm : public QMainWindow {
   void FormKeyPress(QChar key);
   void HighPressureBtnClick();
   void ReturnLineBtnClick();
+  void ProjectClick();
   void Exit1Click();
   [[nodiscard]] bool IsOwnWidget(QObject* object) const;
 
@@ -60,9 +63,9 @@ class TMainForm : public QMainWindow {
   QAction* Project1 = nullptr;
 
   std::function<bool()> closeCheck;
-  QPointer<QWidget> highPressureWindow;
-  QPointer<QWidget> returnLineWindow;
-  QPointer<QWidget> projectWindow;
+  std::function<QWidget*()> highPressureWindow;
+  std::function<QWidget*()> returnLineWindow;
+  std::function<QWidget*()> projectWindow;
   QString keySequence;
   // A key press the parents of its receiver see again while it propagates; counted once.
   const QEvent* lastKey = nullptr;

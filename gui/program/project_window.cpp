@@ -47,12 +47,12 @@ int SeriesIndex(Series series) {
 
 }  // namespace
 
-TProjectWindow::TProjectWindow(UnitSystem units, TSelectionForm* highPressure, TSelectionForm* returnLine,
-                               QWidget* parent)
+TProjectWindow::TProjectWindow(UnitSystem units, std::function<TSelectionForm*()> highPressure,
+                               std::function<TSelectionForm*()> returnLine, QWidget* parent)
     : QMainWindow(parent),
       units_(units),
-      highPressure_(highPressure),
-      returnLine_(returnLine),
+      highPressure_(std::move(highPressure)),
+      returnLine_(std::move(returnLine)),
       companyEdit_(new QLineEdit),
       applicationEdit_(new QLineEdit),
       referenceEdit_(new QLineEdit),
@@ -221,7 +221,9 @@ void TProjectWindow::Select(int row) {
 }
 
 TSelectionForm* TProjectWindow::WindowOf(Series series) const {
-  return series == Series::HighPressure ? highPressure_.data() : returnLine_.data();
+  const std::function<TSelectionForm*()>& asked =
+      series == Series::HighPressure ? highPressure_ : returnLine_;
+  return asked ? asked() : nullptr;
 }
 
 void TProjectWindow::PositionEdited(int row, int column) {

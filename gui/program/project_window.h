@@ -16,6 +16,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 #include <vector>
 
 class QAction;
@@ -28,9 +30,10 @@ class TSelectionForm;
 class TProjectWindow : public QMainWindow {
   Q_OBJECT
  public:
-  // `highPressure` and `returnLine`: the selection windows positions are taken from and opened in.
-  TProjectWindow(UnitSystem units, TSelectionForm* highPressure, TSelectionForm* returnLine,
-                 QWidget* parent = nullptr);
+  // `highPressure` and `returnLine` give the selection windows positions are taken from and
+  // opened in (the program makes each the first time it is asked).
+  TProjectWindow(UnitSystem units, std::function<TSelectionForm*()> highPressure,
+                 std::function<TSelectionForm*()> returnLine, QWidget* parent = nullptr);
 
   [[nodiscard]] const Project& CurrentProject() const { return project_; }
   [[nodiscard]] const QString& FilePath() const { return path_; }
@@ -88,8 +91,8 @@ class TProjectWindow : public QMainWindow {
   [[nodiscard]] QString AskSaveName(const QString& caption, const QString& filter, const QString& suffix);
 
   const UnitSystem units_;
-  QPointer<TSelectionForm> highPressure_;
-  QPointer<TSelectionForm> returnLine_;
+  const std::function<TSelectionForm*()> highPressure_;
+  const std::function<TSelectionForm*()> returnLine_;
 
   QLineEdit* companyEdit_;
   QLineEdit* applicationEdit_;

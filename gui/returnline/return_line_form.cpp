@@ -31,16 +31,15 @@ SelectionFormSetup ReturnLineSetup() {
 }  // namespace
 
 TReturnLineForm::TReturnLineForm(TRLFilter& seriesRecord, UnitSystem unitSystem,
-                                 const SeriesDialogs& seriesDialogs, QWidget* parent, WidgetBuild build)
+                                 const SeriesDialogs& seriesDialogs, QWidget* parent)
     : TSelectionForm(ReturnLineSetup(), seriesRecord, unitSystem, seriesDialogs, parent),
       rlRecord(seriesRecord) {
   setObjectName(QStringLiteral("ReturnLineForm"));
-  if (build == WidgetBuild::AtCreation) EnsureBuilt();
+  BuildControls();
 }
 
 void TReturnLineForm::BuildSeriesRows() {
-  seriesControls_ = std::make_unique<SeriesControls>();
-  SeriesControls& rows = *seriesControls_;
+  SeriesControls& rows = seriesControls_;
   rows.FeatureEdit = MakeOptionField(QStringLiteral("FeatureEdit"), FeatureDisplayText(0, false));
   rows.FeatureOptionBtn = MakeChangeButton(QStringLiteral("FeatureOptionBtn"));
   rows.FeatureOptionBtn->setAccessibleName(tr("Change additional features"));
@@ -51,16 +50,6 @@ void TReturnLineForm::BuildSeriesRows() {
   SetPlainTextFields(
       {Ui().FilterMaterialEdit, Ui().IndicatorEdit, Ui().OilEdit, Ui().Filter, rows.FeatureEdit});
   connect(rows.FeatureOptionBtn, &QPushButton::clicked, this, &TReturnLineForm::FeatureOptionBtnClick);
-}
-
-TReturnLineForm::SeriesControls& TReturnLineForm::SeriesUi() {
-  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *seriesControls_;
-}
-
-const TReturnLineForm::SeriesControls& TReturnLineForm::SeriesUi() const {
-  if (!seriesControls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *seriesControls_;
 }
 
 SeriesRecord TReturnLineForm::RecordValue() const {

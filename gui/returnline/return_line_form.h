@@ -10,7 +10,7 @@ class TReturnLineForm : public TSelectionForm {
   Q_OBJECT
  public:
   TReturnLineForm(TRLFilter& record, UnitSystem units, const SeriesDialogs& dialogs,
-                  QWidget* parent = nullptr, WidgetBuild build = WidgetBuild::AtCreation);
+                  QWidget* parent = nullptr);
 
  protected:
   [[nodiscard]] SeriesRecord RecordValue() const override;
@@ -20,9 +20,10 @@ class TReturnLineForm : public TSelectionForm {
   [[nodiscard]] std::optional<int> ConnectionSizeItemOf(const SeriesRecord& sized) const override;
   [[nodiscard]] std::optional<int> AskConnectionSize(const SuggestOutcome& outcome) override;
   [[nodiscard]] std::unique_ptr<QDialog> MakeOrderForm() override;
-  void ClearSeriesSuggestion() override;
 
   void BuildSeriesRows() override;
+  void ClearSeriesSuggestion() override;
+
   void ConnectComboChange() override;
   void FilterOptionBtnClick() override;
   void IndicatorOptionBtnClick() override;
@@ -31,14 +32,12 @@ class TReturnLineForm : public TSelectionForm {
   void FeatureOptionBtnClick();
 
   TRLFilter& rlRecord;
-  // The series' own controls (the additional features row), made by BuildSeriesRows()
-  // after the shared ones.
+  // The series' own controls (the additional features row), made by the constructor after the shared ones.
   struct SeriesControls {
     TOptionField* FeatureEdit = nullptr;
     QPushButton* FeatureOptionBtn = nullptr;
   };
-  // The series' controls; using them before they are built ends the program.
-  [[nodiscard]] SeriesControls& SeriesUi();
-  [[nodiscard]] const SeriesControls& SeriesUi() const;
-  std::unique_ptr<SeriesControls> seriesControls_;
+  [[nodiscard]] SeriesControls& SeriesUi() { return seriesControls_; }
+  [[nodiscard]] const SeriesControls& SeriesUi() const { return seriesControls_; }
+  SeriesControls seriesControls_;
 };

@@ -1,6 +1,7 @@
 #include "returnline/rl_consize.h"
 
 #include "engine/option_catalog.h"
+#include "engine/rl_filter.h"
 #include "kit/dialogs.h"
 #include "kit/radio_group.h"
 
@@ -9,19 +10,11 @@
 #include <QVBoxLayout>
 #include <memory>
 
-namespace {
-
-QChar LetterOf(const QString& connectionCode) {
-  return connectionCode.isEmpty() ? QChar(u' ') : connectionCode.at(0);
-}
-
-}  // namespace
-
 TRLConsize::TRLConsize(int filterSize, const QString& connectionCode, QWidget* parent)
     : TOptionDialog(tr("Choose Connection Size"), QSize(283, 127), QStringLiteral("BitBtn1"),
                     QStringLiteral("BitBtn2"), parent),
       filterSize_(filterSize),
-      connectionLetter_(LetterOf(connectionCode)),
+      connectionLetter_(TRLFilter::LetterOf(connectionCode)),
       sizeRB_(new TRadioGroup(QString(), Content())) {
   sizeRB_->setObjectName(QStringLiteral("SizeRB"));
 
@@ -54,7 +47,7 @@ void TRLConsize::showEvent(QShowEvent* event) {
 }
 
 std::optional<int> ChooseConnectionSize(QWidget* parent, int filterSize, const QString& connectionCode) {
-  if (!ConnectionSizes(filterSize, LetterOf(connectionCode))) return std::nullopt;
+  if (!ConnectionSizes(filterSize, TRLFilter::LetterOf(connectionCode))) return std::nullopt;
   const auto dialog = std::make_unique<TRLConsize>(filterSize, connectionCode, parent);
   if (Dialogs().Exec(dialog.get()) != ResultOk) return std::nullopt;
   const int selected = dialog->SelectedIndex();

@@ -57,7 +57,6 @@ bool TApplicationFileCommands::MayDiscard() {
 }
 
 bool TApplicationFileCommands::New() {
-  form_.EnsureBuilt();
   if (!MayDiscard()) return false;
   form_.ShowFields(fresh_);
   document_.New(fresh_);
@@ -71,7 +70,9 @@ bool TApplicationFileCommands::Open(const QString& path) {
     ShowError(&form_, file.Problem);
     return false;
   }
-  TSelectionForm* const target = file.Saved->Application.TheSeries() == form_.series ? &form_ : other_.data();
+  TSelectionForm* const target = file.Saved->Application.TheSeries() == form_.series ? &form_
+                                 : other_                                            ? other_()
+                                                                                     : nullptr;
   if (!target) return false;
   target->show();
   target->raise();
@@ -80,7 +81,6 @@ bool TApplicationFileCommands::Open(const QString& path) {
 }
 
 bool TApplicationFileCommands::Take(const DocumentFile& file) {
-  form_.EnsureBuilt();
   if (!MayDiscard()) return false;
   form_.ShowApplication(file.Application, file.ChosenSize);
   const QVector<Message> notes = document_.Opened(file, form_.ReadApplication());
@@ -96,13 +96,11 @@ void TApplicationFileCommands::OpenChosen() {
 }
 
 bool TApplicationFileCommands::Save() {
-  form_.EnsureBuilt();
   if (document_.IsUntitled()) return SaveAs();
   return SaveTo(document_.FilePath());
 }
 
 bool TApplicationFileCommands::SaveAs() {
-  form_.EnsureBuilt();
   const QString start = document_.IsUntitled() ? document_.DialogStart() : document_.FilePath();
   const SaveAsName name = ApplicationDocument::NameForSaveAs(
       Dialogs().AskSaveFileName(&form_, Tr("Save Application As"), start, ApplicationFileFilter()));

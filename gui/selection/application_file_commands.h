@@ -7,7 +7,7 @@
 #include "engine/application_document.h"
 
 #include <QObject>
-#include <QPointer>
+#include <functional>
 
 class QMenu;
 class QMimeData;
@@ -22,7 +22,7 @@ class TApplicationFileCommands : public QObject {
   // The recent-files list both windows share, and the window of the other series (a file of that
   // series opens there).
   void SetRecentFiles(RecentFiles* recent) { document_.UseRecentFiles(recent); }
-  void SetOtherSeriesWindow(TSelectionForm* other) { other_ = other; }
+  void SetOtherSeriesWindow(std::function<TSelectionForm*()> other) { other_ = std::move(other); }
   [[nodiscard]] const ApplicationDocument& Document() const { return document_; }
 
   // The window's application as built, before any change: what File > New returns to.
@@ -55,6 +55,6 @@ class TApplicationFileCommands : public QObject {
   TSelectionForm& form_;
   ApplicationDocument document_;
   FilterApplication fresh_;
-  QPointer<TSelectionForm> other_;
+  std::function<TSelectionForm*()> other_;  // the program makes it when first asked for
   bool started_ = false;
 };

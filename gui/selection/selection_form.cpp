@@ -5,13 +5,12 @@
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
 #include "engine/application_texts.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/option_catalog.h"
 #include "kit/dialogs.h"
 #include "kit/frame_role.h"
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
-#include "kit/screen_fit.h"
 #include "kit/spin_field.h"
 #include "orderform/order_entry_form.h"
 #include "page_fonts.h"
@@ -50,24 +49,6 @@ TSelectionForm::TSelectionForm(const SelectionFormSetup& formSetup, TSelectionRe
   setAcceptDrops(true);
 }
 
-void TSelectionForm::setVisible(bool visible) {
-  if (visible) {
-    EnsureBuilt();
-    ScrollContentWhereScreenTooSmall(this);
-  }
-  QWidget::setVisible(visible);
-}
-
-TSelectionForm::Controls& TSelectionForm::Ui() {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
-}
-
-const TSelectionForm::Controls& TSelectionForm::Ui() const {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
-}
-
 TSelectionForm::~TSelectionForm() {
   // Qt hides a visible window, and takes the focus from its field, only once the window's own
   // part is destroyed: the fields' signals and the focus changes must reach no handler then.
@@ -76,7 +57,6 @@ TSelectionForm::~TSelectionForm() {
 }
 
 void TSelectionForm::FilterMaterialEditChange() {
-  EnsureBuilt();
   ++clearCount;
   Ui().Filter->clear();
   record.TestSize = 0;
@@ -242,9 +222,6 @@ void TSelectionForm::ShowChecks(const SuggestCheck& check) {
 }
 
 FilterApplication TSelectionForm::ReadApplication() const {
-  // A window not shown yet holds what its controls will show when built: building them changes
-  // nothing the caller can see.
-  const_cast<TSelectionForm*>(this)->EnsureBuilt();
   return FilterApplication{units, ReadInputs(), RecordValue()};
 }
 
@@ -253,7 +230,6 @@ void TSelectionForm::TarnwickBtnClick() {
 }
 
 void TSelectionForm::RunSuggestion(const ShownAnswers* answers) {
-  EnsureBuilt();
   TSelectionDialogue dialogue(*this, answers);
   Suggest(ReadApplication(), dialogue);
   UpdateTitle();
@@ -296,7 +272,6 @@ void TSelectionForm::ShowApplication(const FilterApplication& application, int c
 }
 
 void TSelectionForm::ShowFields(const FilterApplication& application) {
-  EnsureBuilt();
   const SuggestInputs& fields = application.Fields;
   // The record first: the change signals of the controls below clear its suggestion, as typing
   // does, and the combos' codes are the record's.
@@ -373,8 +348,8 @@ void TSelectionForm::SetRecentFiles(RecentFiles* recent) {
   Files().SetRecentFiles(recent);
 }
 
-void TSelectionForm::SetOtherSeriesWindow(TSelectionForm* other) {
-  Files().SetOtherSeriesWindow(other);
+void TSelectionForm::SetOtherSeriesWindow(std::function<TSelectionForm*()> other) {
+  Files().SetOtherSeriesWindow(std::move(other));
 }
 
 QString TSelectionForm::FilePath() const {

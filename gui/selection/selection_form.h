@@ -6,13 +6,13 @@
 
 #include "engine/selection_record.h"
 #include "engine/suggest.h"
-#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 
 class QAction;
@@ -55,9 +55,6 @@ class TSelectionForm : public QWidget {
   [[nodiscard]] UnitSystem Units() const { return units; }
   ~TSelectionForm() override;
 
-  // Builds the controls first when the window is shown the first time.
-  void setVisible(bool visible) override;
-
   // Returns the window to "no suggestion": empty part number, sizes reset, order button disabled.
   void FilterMaterialEditChange();
   // "Suggest Filter".
@@ -81,7 +78,7 @@ class TSelectionForm : public QWidget {
   // (application_file_commands.h). The recent-files list both windows share, and the window of
   // the other series (a file of that series opens there).
   void SetRecentFiles(RecentFiles* recent);
-  void SetOtherSeriesWindow(TSelectionForm* other);
+  void SetOtherSeriesWindow(std::function<TSelectionForm*()> other);
   // The file the application was last opened from or saved to; empty until then.
   [[nodiscard]] QString FilePath() const;
   // The application would be lost without a question: saving would write something other than
@@ -100,11 +97,12 @@ class TSelectionForm : public QWidget {
   bool NewApplication();
 
  protected:
-  // Keeps the unit system in force and the setup; the controls are made by EnsureBuilt().
+  // Keeps the unit system in force and the setup; the controls are made by BuildControls().
   TSelectionForm(const SelectionFormSetup& setup, TSelectionRecord& record, UnitSystem units,
                  const SeriesDialogs& dialogs, QWidget* parent);
-  // Makes the controls, once: the shared ones, then the series' own (BuildSeriesRows).
-  void EnsureBuilt();
+  // Makes the controls, once, called by each twin's constructor: the shared ones, then the series'
+  // own (BuildSeriesRows).
+  void BuildControls();
   virtual void BuildSeriesRows() {}
 
   // Rows between the flow and the filter, top to bottom; each twin fills the ones it has.
@@ -165,7 +163,7 @@ class TSelectionForm : public QWidget {
   const UnitSystem units;
   const SelectionFormSetup setup;
 
-  // The controls both series share, made together by EnsureBuilt(), with the layouts and lists
+  // The controls both series share, made together by BuildControls(), with the layouts and lists
   // the twins' rows are added to.
   struct Controls {
     QWidget* Image1 = nullptr;
@@ -217,10 +215,8 @@ class TSelectionForm : public QWidget {
     QList<QLabel*> Captions;  // of the first column
     QList<QLineEdit*> PlainTextFields;
   };
-  // The controls; using them before EnsureBuilt() ends the program. Every public entry point that
-  // may come before the window is first shown builds first.
-  [[nodiscard]] Controls& Ui();
-  [[nodiscard]] const Controls& Ui() const;
+  [[nodiscard]] Controls& Ui() { return controls_; }
+  [[nodiscard]] const Controls& Ui() const { return controls_; }
 
   void keyPressEvent(QKeyEvent* event) override;
   // A dropped application file opens.
@@ -272,7 +268,7 @@ class TSelectionForm : public QWidget {
   // The control that had the focus in this window last (a menu command does not move it).
   [[nodiscard]] QWidget* FocusedControl() const;
 
-  std::unique_ptr<Controls> controls_;
+  Controls controls_;
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
   TApplicationFileCommands* const files_;

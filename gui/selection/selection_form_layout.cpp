@@ -6,11 +6,12 @@
 #include "conditions/oil.h"
 #include "conditions/pressure_options.h"
 #include "engine/option_catalog.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "kit/named_control.h"
 #include "kit/option_combo.h"
 #include "kit/option_field.h"
 #include "kit/plain_text_field.h"
+#include "kit/screen_fit.h"
 #include "kit/spin_field.h"
 #include "number_format.h"
 #include "selection/application_file_commands.h"
@@ -156,10 +157,8 @@ QGridLayout* MakePanelGrid(QWidget* panel) {
 
 }  // namespace
 
-void TSelectionForm::EnsureBuilt() {
-  if (controls_) return;
-  controls_ = std::make_unique<Controls>();
-  Controls& ui = *controls_;
+void TSelectionForm::BuildControls() {
+  Controls& ui = controls_;
   ui.Image1 = new TMakerLogo(LogoSize, this);
   ui.Trademark = new QLabel(QStringLiteral("\u00AE"), this);
   ui.RadioButton1 = new QRadioButton(tr("Oil"), this);
@@ -259,6 +258,7 @@ void TSelectionForm::EnsureBuilt() {
         static_cast<QWidget*>(ui.EColdViscosity->Editor()), static_cast<QWidget*>(ui.EFlowRate->Editor())})
     field->installEventFilter(this);
   BuildSeriesRows();
+  ScrollContentWhereScreenTooSmall(this);
   // What File > New returns to, and what an untitled application is compared with. The limits are
   // the standard ones a fresh pressure-limit dialog holds, should the dialog not be made yet.
   FilterApplication fresh = ReadApplication();

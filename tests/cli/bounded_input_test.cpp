@@ -2,6 +2,7 @@
 // many threads on long rows. Each ends as documented, in bounded memory (the peak resident size
 // of the process, from wait4).
 
+#include "tool_path.h"
 #include <QByteArray>
 #include <QFile>
 #include <QString>
@@ -51,7 +52,7 @@ struct Finished {
 // Standard output goes to `output` (a file name), or nowhere.
 Finished RunSize(const std::vector<std::string>& arguments, const std::function<void(int)>& feed = {},
                  const std::string& output = "/dev/null") {
-  std::vector<std::string> texts{TARNWICK_SIZE};
+  std::vector<std::string> texts{ToolPath().toStdString()};
   texts.insert(texts.end(), arguments.begin(), arguments.end());
   std::vector<char*> argv;
   for (std::string& text : texts) argv.push_back(text.data());
@@ -157,7 +158,8 @@ TEST(BoundedInput, ManyThreadsOnLongRowsStayWithinTheBound) {
   });
   EXPECT_LE(run.Status, 2) << run.Err;
   EXPECT_GE(run.Status, 0) << run.Err;
-  if (UnderAddressSanitizer) GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
+  if (UnderAddressSanitizer || ToolUnderThreadSanitizer())
+    GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
   EXPECT_LT(run.PeakKiB, PeakLimitKiB);
 }
 
@@ -181,7 +183,8 @@ TEST(BoundedInput, ManyThreadsOnRowsNearAMebibyteStayWithinTheBound) {
   ASSERT_EQ(rows.size(), 201);
   EXPECT_TRUE(rows[200].startsWith("200,rejected,,,,,,,,,'999")) << rows[200].left(100).toStdString();
   EXPECT_GT(rows[200].size(), 1000000) << "the message echoes the cell";
-  if (UnderAddressSanitizer) GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
+  if (UnderAddressSanitizer || ToolUnderThreadSanitizer())
+    GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
   EXPECT_LT(run.PeakKiB, PeakLimitKiB);
 }
 
@@ -293,7 +296,8 @@ namespace {
 // Far from the limit where the work just fits, every run of a limit ends alike. Limits too small
 // to load the program at all are left out (the loader's own failure, status 127).
 TEST(BoundedInput, AMemoryLimitEndsTheBatchOneWayEveryTime) {
-  if (UnderAddressSanitizer) GTEST_SKIP() << "AddressSanitizer cannot start under an address-space limit";
+  if (UnderAddressSanitizer || ToolUnderThreadSanitizer())
+    GTEST_SKIP() << "a sanitizer cannot start under an address-space limit";
   QTemporaryDir dir;
   const std::string input = QFile::encodeName(dir.filePath(QStringLiteral("in.csv"))).toStdString();
   const std::string output = QFile::encodeName(dir.filePath(QStringLiteral("out.csv"))).toStdString();
@@ -310,7 +314,8 @@ TEST(BoundedInput, AMemoryLimitEndsTheBatchOneWayEveryTime) {
     const std::string script = kibibytes > 0
                                    ? "ulimit -v " + std::to_string(kibibytes) + "; exec \"$0\" \"$@\""
                                    : "exec \"$0\" \"$@\"";
-    std::vector<std::string> texts{"/bin/sh", "-c", script, TARNWICK_SIZE, "--batch", input, "--jobs", "64"};
+    std::vector<std::string> texts{"/bin/sh", "-c",  script,   ToolPath().toStdString(),
+                                   "--batch", input, "--jobs", "64"};
     std::vector<char*> argv;
     for (std::string& text : texts) argv.push_back(text.data());
     argv.push_back(nullptr);

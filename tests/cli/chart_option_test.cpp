@@ -1,5 +1,6 @@
 // tarnwick-size --chart, driven as a program: the chart file it writes and its refusals.
 
+#include "tool_path.h"
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,7 +30,7 @@ void EnsureCoreApplication() {
   static QCoreApplication application(argc, argv);
 }
 
-ToolRun RunTool(const QStringList& arguments, const QString& program = QStringLiteral(TARNWICK_SIZE)) {
+ToolRun RunTool(const QStringList& arguments, const QString& program = ToolPath()) {
   EnsureCoreApplication();
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -181,7 +182,7 @@ TEST(ChartOption, WithoutASuitableSizeTheChartEmphasisesNone) {
 TEST(ChartOption, TheProgramItselfLinksNoQtGui) {
   EnsureCoreApplication();
   QProcess ldd;
-  ldd.start(QStringLiteral("ldd"), {QStringLiteral(TARNWICK_SIZE)});
+  ldd.start(QStringLiteral("ldd"), {ToolPath()});
   ASSERT_TRUE(ldd.waitForFinished(30000));
   ASSERT_EQ(ldd.exitCode(), 0);
   const QString libraries = QString::fromLocal8Bit(ldd.readAllStandardOutput());
@@ -194,7 +195,7 @@ TEST(ChartOption, WithoutTheRenderModuleTheProgramSaysSoAndWritesNothing) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString program = folder.filePath(QStringLiteral("tarnwick-size"));
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
+  ASSERT_TRUE(QFile::copy(ToolPath(), program));
   EXPECT_EQ(RunTool(WorkedExample, program).Status, 0) << "plain sizing needs no module";
   const QString path = folder.filePath(QStringLiteral("worked.svg"));
   const ToolRun run = RunTool(WorkedExample + QStringList{"--chart", path}, program);

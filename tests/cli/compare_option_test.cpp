@@ -2,6 +2,7 @@
 // enquiry no size suits: return line, 180 l/min, ISO 46 at 50 °C with a cold start at 5 °C,
 // inorganic fiber G 10 micron, pressure gauge at position 1.
 
+#include "tool_path.h"
 #include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -34,7 +35,7 @@ ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {}) {
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
   environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+  process.start(ToolPath(), arguments);
   EXPECT_TRUE(process.waitForStarted(10000));
   process.write(input);
   process.closeWriteChannel();

@@ -1,6 +1,7 @@
 // tarnwick-size --order-form: the built program writes the order form as a one-page PDF, read
 // back with the poppler tools; applications that may not be ordered get none.
 
+#include "tool_path.h"
 #include "brennmoor_version.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,7 @@ ToolRun RunTool(const QString& program, const QStringList& arguments,
 
 ToolRun Size(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
              const QByteArray& input = {}) {
-  return RunTool(QStringLiteral(TARNWICK_SIZE), arguments, locale, input);
+  return RunTool(ToolPath(), arguments, locale, input);
 }
 
 int PageCount(const QString& pdf) {
@@ -314,7 +315,7 @@ TEST_F(OrderForm, AFileThatCannotBeWrittenFailsTheCommand) {
 TEST_F(OrderForm, WithoutItsModuleTheProgramSaysSoAndWritesNothing) {
   // The program copied away from its render module: plain sizing works, an order form fails.
   const QString program = Path("tarnwick-size");
-  ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
+  ASSERT_TRUE(QFile::copy(ToolPath(), program));
   const QStringList application = {
       QStringLiteral("--series"), QStringLiteral("HK"), QStringLiteral("--flow"),   QStringLiteral("45"),
       QStringLiteral("--media"),  QStringLiteral("A"),  QStringLiteral("--micron"), QStringLiteral("10")};

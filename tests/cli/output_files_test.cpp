@@ -1,6 +1,7 @@
 // The files tarnwick-size writes: whole or not at all, never reported falsely, only regular files
 // replaced, and a batch's order forms kept inside their folder.
 
+#include "tool_path.h"
 #include "../support/small_file_system.h"
 
 #include <QCoreApplication>
@@ -71,7 +72,7 @@ ToolRun RunProgram(const QString& program, const QStringList& arguments,
 }
 
 ToolRun Size(const QStringList& arguments, const QString& outputFile = QString()) {
-  return RunProgram(QStringLiteral(TARNWICK_SIZE), arguments, outputFile);
+  return RunProgram(ToolPath(), arguments, outputFile);
 }
 
 const QStringList Orderable = {
@@ -167,7 +168,7 @@ TEST_F(OutputFiles, OnlyRegularFilesAreReplaced) {
 // Runs tarnwick-size with arguments as the system's bytes (names that are not UTF-8 among them) in
 // `folder`; standard output and standard error go to files there, read back and removed.
 ToolRun SizeWithBytes(const QList<QByteArray>& arguments, const QString& folder) {
-  QList<QByteArray> texts{TARNWICK_SIZE};
+  QList<QByteArray> texts{QFile::encodeName(ToolPath())};
   texts << arguments;
   std::vector<char*> argv;
   for (QByteArray& text : texts) argv.push_back(text.data());
@@ -271,9 +272,9 @@ TEST_F(OutputFiles, AnEmptyOutputNameIsRefused) {
   for (const char* option : {"--order-form", "--save"})
     for (const QStringList& application : {Orderable, noFilter}) {
       SCOPED_TRACE(std::string(option) + " " + application.join(u' ').toStdString());
-      const ToolRun run = RunProgram(QStringLiteral(TARNWICK_SIZE),
-                                     application + QStringList{QString::fromLatin1(option), QString()},
-                                     QString(), dir.path());
+      const ToolRun run =
+          RunProgram(ToolPath(), application + QStringList{QString::fromLatin1(option), QString()}, QString(),
+                     dir.path());
       EXPECT_EQ(run.Status, 2) << run.Out.toStdString();
       EXPECT_EQ(run.Err, QStringLiteral("tarnwick-size: %1 '': cannot write: the file name is empty\n")
                              .arg(QLatin1String(option)));
@@ -286,9 +287,21 @@ TEST_F(OutputFiles, AnEmptyOutputNameIsRefused) {
 // shell's default SIGPIPE) makes the command end with status 3, and the files it had made ready
 // are removed, not left behind under their temporary names.
 TEST_F(OutputFiles, AReaderGoneAwayEndsWithStatusThreeAndLeavesNothing) {
-  QList<QByteArray> texts{TARNWICK_SIZE, "--series", "HK",        "--flow", "45",
-                          "--media",     "A",        "--micron",  "10",     "--order-form",
-                          "form.pdf",    "--chart",  "chart.svg", "--save", "app.brennmoor"};
+  QList<QByteArray> texts{QFile::encodeName(ToolPath()),
+                          "--series",
+                          "HK",
+                          "--flow",
+                          "45",
+                          "--media",
+                          "A",
+                          "--micron",
+                          "10",
+                          "--order-form",
+                          "form.pdf",
+                          "--chart",
+                          "chart.svg",
+                          "--save",
+                          "app.brennmoor"};
   std::vector<char*> argv;
   for (QByteArray& text : texts) argv.push_back(text.data());
   argv.push_back(nullptr);
@@ -343,7 +356,7 @@ TEST_F(OutputFiles, AFolderSyncFailureIsAWarningNotAFailedWrite) {
                                                            QStringLiteral(":verify_asan_link_order=0"));
     process.setProcessEnvironment(environment);
     process.setWorkingDirectory(dir.path());
-    process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+    process.start(ToolPath(), arguments);
     process.closeWriteChannel();
     EXPECT_TRUE(process.waitForFinished(60000));
     return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
@@ -463,7 +476,7 @@ TEST_F(OutputFiles, AKilledRunLeavesTheOldOrTheWholeNewFiles) {
     Put(svg, "old chart");
     QProcess process;
     process.setStandardOutputFile(QProcess::nullDevice());
-    process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+    process.start(ToolPath(), arguments);
     ASSERT_TRUE(process.waitForStarted(10000));
     std::this_thread::sleep_for(std::chrono::microseconds(
         std::uniform_int_distribution<qint64>(runMicroseconds / 2, runMicroseconds * 3 / 2)(random)));
@@ -504,9 +517,8 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
     ASSERT_TRUE(QFile::link(elsewhere + QStringLiteral("/target.pdf"), out + QStringLiteral("/link.pdf")));
     // The program runs from the output folder, so its own files are there too.
     const QString program = out + QStringLiteral("/tarnwick-size");
-    const QString module =
-        QFileInfo(QStringLiteral(TARNWICK_SIZE)).dir().filePath(QStringLiteral("tarnwick-size-render.so"));
-    ASSERT_TRUE(QFile::copy(QStringLiteral(TARNWICK_SIZE), program));
+    const QString module = QFileInfo(ToolPath()).dir().filePath(QStringLiteral("tarnwick-size-render.so"));
+    ASSERT_TRUE(QFile::copy(ToolPath(), program));
     ASSERT_TRUE(QFile::copy(module, out + QStringLiteral("/tarnwick-size-render.so")));
     const QByteArray programBytes = ReadAll(program);
     const QString desktop = out + QStringLiteral("/Tarnwick");
@@ -591,8 +603,7 @@ TEST_F(OutputFiles, BatchOrderFormsGoToTheCurrentFolderByDefault) {
   const QByteArray csv = "series,flow,media,micron,order-form\nHK,45,A,10,here.pdf\n";
   Put(Path(QStringLiteral("input.csv")), csv);
   const ToolRun run =
-      RunProgram(QStringLiteral(TARNWICK_SIZE), {QStringLiteral("--batch"), QStringLiteral("input.csv")},
-                 QString(), dir.path());
+      RunProgram(ToolPath(), {QStringLiteral("--batch"), QStringLiteral("input.csv")}, QString(), dir.path());
   EXPECT_EQ(run.Status, 0) << run.Err.toStdString() << run.Out.toStdString();
   EXPECT_TRUE(ReadAll(Path(QStringLiteral("here.pdf"))).startsWith("%PDF"));
 }

@@ -3,6 +3,7 @@
 // the order forms, each order form page the same text as the single page of that position.
 
 #include "engine/project_file.h"
+#include "tool_path.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -53,7 +54,7 @@ ToolRun RunTool(const QString& program, const QStringList& arguments) {
 }
 
 ToolRun Size(const QStringList& arguments) {
-  return RunTool(TARNWICK_SIZE, arguments);
+  return RunTool(ToolPath(), arguments);
 }
 
 // One enquiry: its batch columns' cells, given on the command line as the same options.

@@ -1,5 +1,6 @@
 // Drives the built tarnwick-size program: exit status, standard output and error.
 
+#include "tool_path.h"
 #include "brennmoor_version.h"
 
 #include <QCoreApplication>
@@ -39,7 +40,7 @@ QProcess* StartTool(QProcess& process, const QStringList& arguments, const QStri
   environment.insert(QStringLiteral("LC_ALL"), locale);
   environment.insert(QStringLiteral("LANG"), locale);
   process.setProcessEnvironment(environment);
-  process.start(QStringLiteral(TARNWICK_SIZE), arguments);
+  process.start(ToolPath(), arguments);
   EXPECT_TRUE(process.waitForStarted(10000));
   return &process;
 }
@@ -953,7 +954,7 @@ ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  environment.insert(QStringLiteral("TOOL"), QStringLiteral(TARNWICK_SIZE));
+  environment.insert(QStringLiteral("TOOL"), ToolPath());
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
   EXPECT_TRUE(process.waitForStarted(10000));
@@ -1012,7 +1013,7 @@ TEST_P(BatchWriteFailure, StopsAtTheFirstFailedWrite) {
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  environment.insert(QStringLiteral("TOOL"), QStringLiteral(TARNWICK_SIZE));
+  environment.insert(QStringLiteral("TOOL"), ToolPath());
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"),

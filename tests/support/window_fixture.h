@@ -4,7 +4,7 @@
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
 #include "kit/option_combo.h"

@@ -15,10 +15,10 @@
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "program/program_icon.h"
 #include "program/main_form.h"
 #include "program/program_style.h"
@@ -115,7 +115,8 @@ int RunProgram(int argc, char** argv, long long startNs) {
   return QApplication::exec();
 }
 
-// The long-lived windows created one by one in the program's order, each timed.
+// The long-lived windows created one by one, each timed (the program makes only the start window
+// at start, the others when first asked for).
 int RunBreakdown(int argc, char** argv, long long startNs) {
   QElapsedTimer step;
   long long cpu = ProcessCpuNs();
@@ -146,14 +147,12 @@ int RunBreakdown(int argc, char** argv, long long startNs) {
   report("program icon, style");
   const UnitSystem units = UnitSystemOfLocale();
   timed("TMainForm", [&] { return new TMainForm(units); });
-  timed("THighPressureForm",
-        [&] { return new THighPressureForm(hp, units, hpDialogs, nullptr, WidgetBuild::OnFirstShow); });
-  timed("TReturnLineForm",
-        [&] { return new TReturnLineForm(rl, units, rlDialogs, nullptr, WidgetBuild::OnFirstShow); });
+  timed("THighPressureForm", [&] { return new THighPressureForm(hp, units, hpDialogs); });
+  timed("TReturnLineForm", [&] { return new TReturnLineForm(rl, units, rlDialogs); });
   timed("TPressureOptions", [&] { return new TPressureOptions(units); });
   timed("TRLPressureOptions", [&] { return new TRLPressureOptions(units); });
-  timed("Tviewcalc", [&] { return new Tviewcalc(hp, units, nullptr, WidgetBuild::OnFirstShow); });
-  timed("TRLViewCalc", [&] { return new TRLViewCalc(rl, units, nullptr, WidgetBuild::OnFirstShow); });
+  timed("Tviewcalc", [&] { return new Tviewcalc(hp, units); });
+  timed("TRLViewCalc", [&] { return new TRLViewCalc(rl, units); });
   timed("TSelectOil", [] { return new TSelectOil; });
   QWidget* const start = windows.front().get();
   start->setWindowIcon(icon);

@@ -2,7 +2,7 @@
 // Applications of both series and both unit systems, with the option choices that differ between
 // them, for the tests of the files that keep them.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/suggest.h"
 
 #include <functional>

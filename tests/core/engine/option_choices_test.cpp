@@ -170,16 +170,22 @@ TEST(OptionChoices, ReturnLineFeatures) {
 
 TEST(OptionChoices, ReturnLineConnectionCode) {
   const struct {
+    int Item;
+    const char* Code;
+  } cases[] = {{0, "B "}, {1, "N "}, {2, "U "}, {3, "F "}, {-1, "  "}, {4, "  "}};
+  for (const auto& c : cases) EXPECT_EQ(RLConnectionCode(c.Item), QString::fromLatin1(c.Code)) << c.Item;
+
+  // The connection-size question's answer then takes the place of the standard size.
+  const struct {
     int Item, SizeItem;
     const char* Code;
-  } cases[] = {
-      {0, 0, "B "},  {0, 1, "B1"}, {1, 2, "N2"}, {2, 1, "U1"},  {3, 0, "F "},
-      {-1, 0, "  "}, {4, 0, "  "}, {0, 3, "B "}, {1, -1, "N "},
-  };
-  for (const auto& c : cases)
-    EXPECT_EQ(RLConnectionCode(c.Item, c.SizeItem), QString::fromLatin1(c.Code))
-        << "item " << c.Item << ", size " << c.SizeItem;
-  EXPECT_EQ(RLConnectionCode(2), QStringLiteral("U "));
+  } sized[] = {{0, 1, "B1"}, {1, 2, "N2"}, {2, 0, "U "}, {2, 3, "U "}};
+  for (const auto& c : sized) {
+    TRLFilter record;
+    record.ConnectionCode = RLConnectionCode(c.Item);
+    record.SetConnectionSize(ConnectionSizeCharacter(c.SizeItem));
+    EXPECT_EQ(record.ConnectionCode.text(), QString::fromLatin1(c.Code)) << c.Item << ", " << c.SizeItem;
+  }
 
   for (int item = 0; item <= 2; ++item) EXPECT_EQ(ConnectionSizeItemFor(ConnectionSizeCharacter(item)), item);
   EXPECT_EQ(ConnectionSizeItemFor(u'3'), 0);

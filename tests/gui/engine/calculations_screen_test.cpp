@@ -2,7 +2,7 @@
 // factor from the environment (see CMakeLists.txt), it must open inside the screen with every
 // button, the grid, the verdict and the tabs in full; only the chart gives up room.
 
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/drop_chart_view.h"
 
 #include "support/fake_dialogs.h"
@@ -115,14 +115,14 @@ TEST(CalculationsScreen, RunsOnTheScreenAskedFor) {
 TEST_P(CalculationsOnScreenTest, HighPressureDialogFitsTheScreen) {
   OpenFrom();
   auto record = SizedRecord<THPFilter>();
-  Tviewcalc dialog(record, GetParam(), nullptr, WidgetBuild::OnFirstShow);
+  Tviewcalc dialog(record, GetParam());
   CheckFits(dialog);
 }
 
 TEST_P(CalculationsOnScreenTest, ReturnLineDialogFitsTheScreen) {
   OpenFrom();
   auto record = SizedRecord<TRLFilter>();
-  TRLViewCalc dialog(record, GetParam(), nullptr, WidgetBuild::OnFirstShow);
+  TRLViewCalc dialog(record, GetParam());
   CheckFits(dialog);
 }
 

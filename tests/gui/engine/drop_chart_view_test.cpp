@@ -1,5 +1,5 @@
 #include "drop_chart_painter.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/drop_chart_view.h"
 
 #include "support/fake_dialogs.h"

@@ -3,7 +3,7 @@
 #include "orderform/order_form_window.h"
 
 #include "engine/option_catalog.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -355,6 +355,9 @@ TEST_F(HighPressureFormTest, CancelledOilDialogChangesNothing) {
   EXPECT_EQ(w.FilterText(), "HK 014 A10 B-TB/O");
 }
 
+// One row for each way a field reaches the suggest checks (the oil, the temperatures with two
+// messages in order, the flow, the media, the viscosities, the window's unit system); every
+// message of the checks, with its limits, is a row of core's tables (tests/core/engine/suggest_test.cpp).
 struct MessageCase {
   const char* name;
   bool metric;
@@ -411,15 +414,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "45",
                     true,
                     {"Temperature must not exceed 200 C", "Temperature must not exceed 200 C"}},
-        MessageCase{"ColdAboveHot",
-                    true,
-                    true,
-                    "ISO  46",
-                    "20",
-                    "40",
-                    "45",
-                    true,
-                    {"Cold Temperature must be less than Hot"}},
         MessageCase{"FlowNotEntered",
                     true,
                     true,
@@ -429,24 +423,6 @@ INSTANTIATE_TEST_SUITE_P(
                     "0",
                     false,
                     {"Flow Rate has not been entered."}},
-        MessageCase{"FlowTooHigh",
-                    true,
-                    false,
-                    "",
-                    "30",
-                    "300",
-                    "601",
-                    true,
-                    {"Flow Rate must not exceed 600 litres per minute."}},
-        MessageCase{"FlowTooHighImperial",
-                    false,
-                    false,
-                    "",
-                    "30",
-                    "300",
-                    "161",
-                    true,
-                    {"Flow Rate must not exceed 160 gallons per minute."}},
         MessageCase{"TemperatureTooHighImperial",
                     false,
                     true,

@@ -6,7 +6,7 @@
 #include "highpressure/high_pressure_form.h"
 #include "orderform/order_form_window.h"
 #include "returnline/return_line_form.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "program/main_form.h"
 #include "support/fake_dialogs.h"
 

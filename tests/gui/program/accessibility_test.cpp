@@ -5,7 +5,7 @@
 
 #include "support/window_fixture.h"
 
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "orderform/order_form_window.h"
 #include "program/main_form.h"
 #include "support/sample_application.h"

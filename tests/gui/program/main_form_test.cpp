@@ -4,7 +4,7 @@
 #include "brennmoor_version.h"
 #include "orderform/report.h"
 #include "report_canvas.h"
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "program/program_icon.h"
 #include "program/main_form.h"
 #include "units.h"

@@ -7,7 +7,7 @@
 #include "number_format.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "kit/option_combo.h"
 #include "kit/spin_field.h"
 #include "units.h"

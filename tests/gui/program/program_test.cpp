@@ -3,10 +3,10 @@
 
 #include "conditions/pressure_options.h"
 #include "conditions/select_oil.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "program/main_form.h"
 #include "support/fake_dialogs.h"
 

@@ -9,7 +9,7 @@
 #include "engine/project_sizing.h"
 #include "kit/spin_field.h"
 #include "orderform/order_form_window.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "program/main_form.h"
 #include "program/project_window.h"
 #include "highpressure/high_pressure_form.h"

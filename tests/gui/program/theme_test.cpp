@@ -4,7 +4,7 @@
 
 #include "support/window_fixture.h"
 
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 #include "program/main_form.h"
 
 #include <QApplication>

@@ -12,7 +12,7 @@
 #include "conditions/select_oil.h"
 #include "engine/calc_view.h"
 #include "engine/application_file.h"
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 #include "engine/hp_filter.h"
 #include "engine/option_catalog.h"
 #include "engine/rl_filter.h"

@@ -9,7 +9,7 @@
 #include "engine/suggest.h"
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
-#include "program/application.h"
+#include "program/program.h"
 #include "program/main_form.h"
 #include "kit/spin_field.h"
 #include "support/fake_dialogs.h"

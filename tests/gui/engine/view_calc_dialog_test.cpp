@@ -1,9 +1,10 @@
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 
 #include "kit/dialogs.h"
 #include "support/fake_dialogs.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -104,10 +105,13 @@ TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
   const THPFilter record = WorkedRecord();
   for (const int pixels : {11, 16, 22}) {
     SCOPED_TRACE(pixels);
-    Tviewcalc dialog(record, UnitSystem::Metric, nullptr, WidgetBuild::OnFirstShow);
-    QFont font = dialog.font();
+    // The desktop's font, in force before the dialog is made, as a desktop sets it.
+    const QFont desktopFont = QApplication::font();
+    QFont font = desktopFont;
     font.setPixelSize(pixels);
-    dialog.setFont(font);
+    QApplication::setFont(font);
+    Tviewcalc dialog(record, UnitSystem::Metric);
+    QApplication::setFont(desktopFont);
     dialog.show();
     auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);

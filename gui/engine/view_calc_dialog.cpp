@@ -1,4 +1,4 @@
-#include "engine/calculations_dialog.h"
+#include "engine/view_calc_dialog.h"
 
 #include "engine/calc_view.h"
 #include "engine/drop_chart_view.h"
@@ -133,14 +133,13 @@ QPushButton* MakeButton(const QString& objectName, const QString& caption, QWidg
 
 }  // namespace
 
-TViewCalcDialog::TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent,
-                                 WidgetBuild build)
+TViewCalcDialog::TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent)
     : QDialog(parent),
       series_(std::holds_alternative<THPFilter>(record) ? Series::HighPressure : Series::ReturnLine),
       record_(record),
-      units_(units) {
+      units_(units),
+      controls_(MakeControls()) {
   setWindowTitle(tr("Calculations"));
-  if (build == WidgetBuild::AtCreation) EnsureBuilt();
 }
 
 void TViewCalcDialog::SetRecord(const SeriesRecord& record) {
@@ -156,29 +155,12 @@ DropResult TViewCalcDialog::RunModel() {
   return std::visit([this](auto& record) { return ComputeDrops(record, units_); }, record_);
 }
 
-void TViewCalcDialog::setVisible(bool visible) {
-  if (visible) {
-    EnsureBuilt();
-    FitToScreen();
-  }
-  QDialog::setVisible(visible);
-}
-
 void TViewCalcDialog::FitToScreen() {
   const QScreen* const where = OpeningScreen(this);
   if (!where) return;
   const QSize room = ScreenRoom(this, where);
   setMaximumSize(room.expandedTo(minimumSizeHint()));
   resize(sizeHint().boundedTo(maximumSize()).expandedTo(minimumSizeHint()));
-}
-
-void TViewCalcDialog::EnsureBuilt() {
-  if (!controls_) controls_ = std::make_unique<const Controls>(MakeControls());
-}
-
-const TViewCalcDialog::Controls& TViewCalcDialog::Ui() const {
-  if (!controls_) qFatal("%s: controls used before they were built", metaObject()->className());
-  return *controls_;
 }
 
 TViewCalcDialog::Controls TViewCalcDialog::MakeControls() {
@@ -231,7 +213,6 @@ TViewCalcDialog::Controls TViewCalcDialog::MakeControls() {
 }
 
 void TViewCalcDialog::SetTabIndex(int index) {
-  EnsureBuilt();
   if (index < -1 || index >= Ui().Tabs->count() || index == tabIndex_) return;
   tabIndex_ = index;
   if (index >= 0) {
@@ -246,6 +227,8 @@ int TViewCalcDialog::TabIndex() const {
 }
 
 void TViewCalcDialog::showEvent(QShowEvent* event) {
+  // Before the dialog places itself over its parent (QDialog::showEvent), at its fitted size.
+  if (!event->spontaneous()) FitToScreen();
   Ui().UnitsLabel->setText(PressureUnitsLine(units_));
   QDialog::showEvent(event);
 }
@@ -294,12 +277,12 @@ void TViewCalcDialog::ShowView(const CalcView& view) {
   }
 }
 
-Tviewcalc::Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TViewCalcDialog(record, units, parent, build) {
+Tviewcalc::Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent)
+    : TViewCalcDialog(record, units, parent) {
   setObjectName(QStringLiteral("viewcalc"));
 }
 
-TRLViewCalc::TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent, WidgetBuild build)
-    : TViewCalcDialog(record, units, parent, build) {
+TRLViewCalc::TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent)
+    : TViewCalcDialog(record, units, parent) {
   setObjectName(QStringLiteral("RLViewCalc"));
 }

@@ -5,9 +5,8 @@
 // runs the model on it; the chart is then built afresh for that size from a copy of the record.
 // Result: ResultOk for "Override", ResultCancel for "Close" or the title bar.
 
-#include "engine/application.h"
+#include "engine/filter_application.h"
 #include "engine/pressure_drop.h"
-#include "kit/widget_build.h"
 #include "units.h"
 
 #include <QDialog>
@@ -38,18 +37,15 @@ class TViewCalcDialog : public QDialog {
   void SetTabIndex(int index);
   [[nodiscard]] int TabIndex() const;
 
-  // Builds the controls first when the dialog is shown the first time.
-  void setVisible(bool visible) override;
-
  protected:
-  TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent, WidgetBuild build);
+  TViewCalcDialog(const SeriesRecord& record, UnitSystem units, QWidget* parent);
   [[nodiscard]] UnitSystem Units() const { return units_; }
 
   void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  // The controls, made together when the dialog is first shown or its tab is first set.
+  // The controls, made together by the constructor.
   struct Controls {
     QTableWidget* Grid = nullptr;
     QPlainTextEdit* Memo = nullptr;
@@ -60,11 +56,8 @@ class TViewCalcDialog : public QDialog {
     QPushButton* OverrideButton = nullptr;
     QPushButton* CloseButton = nullptr;
   };
-  // Makes the controls, once.
-  void EnsureBuilt();
   [[nodiscard]] Controls MakeControls();
-  // The controls; using them before EnsureBuilt() ends the program.
-  [[nodiscard]] const Controls& Ui() const;
+  [[nodiscard]] const Controls& Ui() const { return controls_; }
   // Sizes the dialog to its preferred size, or to the screen it opens on when that is smaller.
   void FitToScreen();
   void TabSet1Click();
@@ -77,19 +70,17 @@ class TViewCalcDialog : public QDialog {
   SeriesRecord record_;
   const UnitSystem units_;
   int tabIndex_ = -1;  // -1: no tab selected
-  std::unique_ptr<const Controls> controls_;
+  const Controls controls_;
 };
 
 class Tviewcalc : public TViewCalcDialog {  // high pressure
   Q_OBJECT
  public:
-  explicit Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent = nullptr,
-                     WidgetBuild build = WidgetBuild::AtCreation);
+  explicit Tviewcalc(const THPFilter& record, UnitSystem units, QWidget* parent = nullptr);
 };
 
 class TRLViewCalc : public TViewCalcDialog {  // return line
   Q_OBJECT
  public:
-  explicit TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent = nullptr,
-                       WidgetBuild build = WidgetBuild::AtCreation);
+  explicit TRLViewCalc(const TRLFilter& record, UnitSystem units, QWidget* parent = nullptr);
 };

@@ -1,4 +1,4 @@
-#include "engine/application.h"
+#include "engine/filter_application.h"
 
 #include "number_format.h"
 

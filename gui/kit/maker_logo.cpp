@@ -1,4 +1,4 @@
-#include "kit/logo.h"
+#include "kit/maker_logo.h"
 
 #include "brand_mark.h"
 
