@@ -55,7 +55,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-wait_for() {  # wait_for TRIES COMMAND...: true once COMMAND succeeds, polling every 50 ms
+wait_for() {  # wait_for TRIES COMMAND...: true once COMMAND succeeds, polling every 50 ms (a busy
+  # machine, a test run in parallel with many others, may take seconds to start a server)
   local tries=$1
   shift
   for _ in $(seq "$tries"); do
@@ -70,7 +71,7 @@ exec 3>"$work/display"
 Xvfb -displayfd 3 -screen 0 "${DESKTOP_SCREEN:-1280x1024x24}" -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
-wait_for 200 test -s "$work/display" || { echo "FAILED: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+wait_for 600 test -s "$work/display" || { echo "FAILED: Xvfb did not start:" >&2; cat "$work/xvfb.log" >&2; exit 1; }
 export DISPLAY=":$(head -n1 "$work/display")"
 export QT_QPA_PLATFORM=xcb
 
@@ -80,14 +81,14 @@ if $window_manager; then
   HOME="$work" XDG_CONFIG_HOME="$work/config" openbox --sm-disable >"$work/openbox.log" 2>&1 &
   pids+=($!)
   wm_running() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-  wait_for 200 wm_running || { echo "FAILED: openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
+  wait_for 600 wm_running || { echo "FAILED: openbox did not start:" >&2; cat "$work/openbox.log" >&2; exit 1; }
 fi
 
 if $accessibility; then
   dbus-daemon --session --nofork --nopidfile --print-address=4 --address="unix:path=$work/bus" \
     4>"$work/bus-address" >"$work/dbus.log" 2>&1 &
   pids+=($!)
-  wait_for 200 test -s "$work/bus-address" || { echo "FAILED: dbus-daemon did not start" >&2; exit 1; }
+  wait_for 600 test -s "$work/bus-address" || { echo "FAILED: dbus-daemon did not start" >&2; exit 1; }
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$work/bus-address")
   export DBUS_SESSION_BUS_ADDRESS
   "$bus_launcher" --launch-immediately >"$work/at-spi.log" 2>&1 &

@@ -63,11 +63,25 @@ std::optional<Record> Sized(const FilterApplication& application, SuggestCheck* 
   return record;
 }
 
+// The model on `size` of a scratch record (its TestSize and drops are overwritten).
 template <class Record>
-bool Passes(const Record& record, int size, UnitSystem units) {
-  Record probe = record;
+bool Passes(Record& probe, int size, UnitSystem units) {
   probe.TestSize = static_cast<quint8>(size);
   return ComputeDrops(probe, units).Suitable();
+}
+
+// The largest whole number from 1 to `highest` for which `passes` holds, or 0 for none; `passes`
+// holds up to some number and not beyond it (the drops grow with the flow).
+template <class Predicate>
+qint32 LargestPassing(qint32 highest, Predicate passes) {
+  if (highest < 1 || !passes(1)) return 0;
+  qint32 low = 1;             // passes
+  qint32 high = highest + 1;  // fails, or beyond the range
+  while (high - low > 1) {
+    const qint32 middle = low + (high - low) / 2;
+    (passes(middle) ? low : high) = middle;
+  }
+  return low;
 }
 
 // The limit a dialog would hold for a drop: the drop rounded up to the dialog's one decimal in
@@ -85,7 +99,7 @@ class AlternativeFinder {
 
   template <class Record>
   QVector<SizeAlternative> Find(const Record& sized) {
-    FindMedia<Record>();
+    FindMedia(sized);
     FindLimits(sized);
     if (application_.Fields.OilMode) FindColdTemperature(sized);
     FindFlows(sized);
@@ -96,6 +110,7 @@ class AlternativeFinder {
   // The changed application, kept when the suggestion finds `size` for it (any size: 0).
   template <class Record>
   bool Keep(SizeAlternative alternative, int size = 0) {
+    alternative.Application = WithChange(application_, alternative);
     const std::optional<Record> record = Sized<Record>(alternative.Application);
     if (!record || record->ChosenSize == 0 || (size != 0 && record->ChosenSize != size)) return false;
     alternative.Size = record->ChosenSize;
@@ -112,7 +127,7 @@ class AlternativeFinder {
   // Every media and micron rating the media dialog offers, other than the one chosen. A
   // combination the catalogue gives no coefficient for is not proposed: there is no drop to show.
   template <class Record>
-  void FindMedia() {
+  void FindMedia(const Record& sized) {
     const TSelectionRecord& chosen = application_.Common();
     for (int media = 1; media <= MediaItems(series_).size(); ++media) {
       for (int micron = 1; micron <= MicronItems(series_).size(); ++micron) {
@@ -122,12 +137,15 @@ class AlternativeFinder {
         for (int size = 1; size <= SizeCount; ++size)
           listed = listed && ElementCoefficient(series_, size, media, micron) > 0;
         if (!listed) continue;
+        // The model first: only a combination some size passes with is made and checked whole.
+        Record probe = sized;
+        probe.MediaCode = static_cast<quint8>(media);
+        probe.MicronCode = static_cast<quint8>(micron);
+        bool passes = false;
+        for (int size = 1; size <= SizeCount && !passes; ++size) passes = Passes(probe, size, units_);
+        if (!passes) continue;
         SizeAlternative alternative;
         alternative.Kind = AlternativeKind::Media;
-        alternative.Application = application_;
-        alternative.Application.Common().MediaCode = static_cast<quint8>(media);
-        alternative.Application.Common().MicronCode = static_cast<quint8>(micron);
-        alternative.Application.Fields.MediaText = MediaDisplayText(series_, media, micron);
         alternative.MediaCode = media;
         alternative.MicronCode = micron;
         Keep<Record>(std::move(alternative));
@@ -154,8 +172,6 @@ class AlternativeFinder {
       if (limits.HotLimit > LimitUpperBound || limits.ColdLimit > LimitUpperBound) continue;
       SizeAlternative alternative;
       alternative.Kind = AlternativeKind::Limits;
-      alternative.Application = application_;
-      alternative.Application.Fields.Limits = limits;
       alternative.Limits = limits;
       alternative.HotAboveRecommendation = limits.HotLimit > standard.HotLimit;
       alternative.ColdAboveRecommendation = limits.ColdLimit > standard.ColdLimit;
@@ -176,8 +192,6 @@ class AlternativeFinder {
         if (!Passes(probe, size, units_)) continue;
         SizeAlternative alternative;
         alternative.Kind = AlternativeKind::ColdTemperature;
-        alternative.Application = application_;
-        alternative.Application.Fields.ColdTempText = QString::number(cold);
         alternative.ColdTemp = cold;
         if (Keep<Record>(std::move(alternative), size)) return;
       }
@@ -192,25 +206,22 @@ class AlternativeFinder {
     const auto flowAlternative = [this](qint32 flow) {
       SizeAlternative alternative;
       alternative.Kind = AlternativeKind::Flow;
-      alternative.Application = application_;
-      alternative.Application.Fields.FlowText = QString::number(flow);
       alternative.FlowRate = flow;
       return alternative;
     };
     Record probe = sized;
-    qint32 smallest = 0;
-    for (qint32 flow = sized.FlowRate - 1; flow >= 1 && smallest == 0; --flow) {
+    const qint32 smallest = LargestPassing(sized.FlowRate - 1, [&](qint32 flow) {
       probe.FlowRate = flow;
-      if (Passes(probe, 1, units_)) smallest = flow;
-    }
-    qint32 any = 0;
-    for (qint32 flow = sized.FlowRate - 1; flow > smallest && any == 0; --flow) {
+      return Passes(probe, 1, units_);
+    });
+    const qint32 any = LargestPassing(sized.FlowRate - 1, [&](qint32 flow) {
       probe.FlowRate = flow;
-      for (int size = 1; size <= SizeCount && any == 0; ++size)
-        if (Passes(probe, size, units_)) any = flow;
-    }
+      for (int size = 1; size <= SizeCount; ++size)
+        if (Passes(probe, size, units_)) return true;
+      return false;
+    });
     if (smallest != 0) Keep<Record>(flowAlternative(smallest), 1);
-    if (any != 0) Keep<Record>(flowAlternative(any));
+    if (any > smallest) Keep<Record>(flowAlternative(any));
   }
 
   // Changes that keep the flow first, smallest size first; at one size: media, limits within the
@@ -308,6 +319,28 @@ SizeComparison CompareSizes(const FilterApplication& application, TextLanguage l
         return Compare<Record>(application, language);
       },
       application.Choices);
+}
+
+FilterApplication WithChange(const FilterApplication& application, const SizeAlternative& alternative) {
+  FilterApplication changed = application;
+  switch (alternative.Kind) {
+    case AlternativeKind::Media:
+      changed.Common().MediaCode = static_cast<quint8>(alternative.MediaCode);
+      changed.Common().MicronCode = static_cast<quint8>(alternative.MicronCode);
+      changed.Fields.MediaText =
+          MediaDisplayText(application.TheSeries(), alternative.MediaCode, alternative.MicronCode);
+      break;
+    case AlternativeKind::Limits:
+      changed.Fields.Limits = alternative.Limits;
+      break;
+    case AlternativeKind::ColdTemperature:
+      changed.Fields.ColdTempText = QString::number(alternative.ColdTemp);
+      break;
+    case AlternativeKind::Flow:
+      changed.Fields.FlowText = QString::number(alternative.FlowRate);
+      break;
+  }
+  return changed;
 }
 
 QString FailureText(SizeFailure failure, TextLanguage language) {

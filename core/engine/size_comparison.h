@@ -77,6 +77,12 @@ struct SizeComparison {
 [[nodiscard]] SizeComparison CompareSizes(const FilterApplication& application,
                                           TextLanguage language = TextLanguage::Translated);
 
+// `application` with the alternative's change made (its media and micron rating with the media
+// field's text, its limits, its cold temperature or its flow), all else as it stands: what taking
+// the alternative gives.
+[[nodiscard]] FilterApplication WithChange(const FilterApplication& application,
+                                           const SizeAlternative& alternative);
+
 // "flow above nominal flow", "operating drop above limit", "start-up drop above limit".
 [[nodiscard]] QString FailureText(SizeFailure failure, TextLanguage language = TextLanguage::Translated);
 // The plain codes of the JSON report: "flow_too_high", "operating_too_high", "start_up_too_high".

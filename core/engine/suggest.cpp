@@ -343,6 +343,11 @@ QString SuggestOutcome::PartNumber() const {
   return std::visit([](const auto& record) { return record.PartNumber(); }, Sized);
 }
 
+QString SuggestOutcome::ElementNumber() const {
+  if (Record().ChosenSize == 0) return QString();
+  return std::visit([](const auto& record) { return record.ElementNumber(); }, Sized);
+}
+
 namespace {
 
 // What differs between the series after the size search.

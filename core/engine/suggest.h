@@ -107,6 +107,8 @@ struct SuggestOutcome {
   }
   // The part number of the chosen size; empty when no size is chosen.
   [[nodiscard]] QString PartNumber() const;
+  // The element number of the chosen size; empty when no size is chosen.
+  [[nodiscard]] QString ElementNumber() const;
 };
 
 // The steps of a suggestion where its caller is told what happened or asked, in the order the

@@ -41,6 +41,7 @@ std::optional<int> TSelectionDialogue::ChooseConnectionSize(const SuggestOutcome
 void TSelectionDialogue::Settled(const SuggestOutcome& outcome) {
   form_.TakeRecord(outcome.Sized);
   form_.Ui().Filter->setText(outcome.PartNumber());
+  form_.Ui().Element->setText(outcome.ElementNumber());
   if (outcome.Refusal) Dialogs().ShowMessage(&form_, *outcome.Refusal);
   form_.Ui().OrderBtn->setEnabled(outcome.OrderAllowed);
 }
@@ -52,5 +53,6 @@ bool TSelectionDialogue::StillCurrent() const {
 void TSelectionDialogue::Show(const SuggestOutcome& outcome) {
   form_.TakeRecord(outcome.Sized);
   form_.Ui().Filter->setText(outcome.PartNumber());
+  form_.Ui().Element->setText(outcome.ElementNumber());
   form_.Ui().OrderBtn->setEnabled(outcome.OrderAllowed);
 }

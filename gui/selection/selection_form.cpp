@@ -59,11 +59,13 @@ TSelectionForm::~TSelectionForm() {
 void TSelectionForm::FilterMaterialEditChange() {
   ++clearCount;
   Ui().Filter->clear();
+  Ui().Element->clear();
   record.TestSize = 0;
   record.ChosenSize = 0;
   ClearSeriesSuggestion();
   Ui().OrderBtn->setEnabled(false);
   UpdateTitle();
+  emit InputsChanged();
 }
 
 void TSelectionForm::RadioButton1Click() {
@@ -233,6 +235,7 @@ void TSelectionForm::RunSuggestion(const ShownAnswers* answers) {
   TSelectionDialogue dialogue(*this, answers);
   Suggest(ReadApplication(), dialogue);
   UpdateTitle();
+  emit InputsChanged();
 }
 
 namespace {
@@ -269,6 +272,12 @@ void TSelectionForm::ShowApplication(const FilterApplication& application, int c
   answers.ChosenSize = chosenSize;
   answers.ConnectionSizeItem = ConnectionSizeItemOf(application.Choices);
   RunSuggestion(&answers);
+}
+
+void TSelectionForm::TakeApplication(const FilterApplication& application) {
+  if (application.TheSeries() != series) return;
+  ShowFields(application);
+  TarnwickBtnClick();
 }
 
 void TSelectionForm::ShowFields(const FilterApplication& application) {

@@ -63,6 +63,8 @@ class TSelectionForm : public QWidget {
  signals:
   // "Exit": the program ends as closing the start window ends it.
   void ExitRequested();
+  // An input changed or a suggestion was made: what ReadApplication() gives may differ.
+  void InputsChanged();
 
  public:
   // The application as the controls hold it.
@@ -73,6 +75,9 @@ class TSelectionForm : public QWidget {
   // `chosenSize` (1..6) other than the size found is taken instead, as "Override" takes it. The
   // application must be of the window's series and in its unit system.
   void ShowApplication(const FilterApplication& application, int chosenSize = 0);
+  // Every control takes the application's value as if typed or chosen, then "Suggest Filter"
+  // runs as if pressed, with its dialogs (an alternative of the compare window taken).
+  void TakeApplication(const FilterApplication& application);
 
   // The saved application the window shows: File menu, title and the question before closing
   // (application_file_commands.h). The recent-files list both windows share, and the window of
@@ -189,6 +194,7 @@ class TSelectionForm : public QWidget {
     TOptionField* IndicatorEdit = nullptr;
     QPushButton* IndicatorOptionBtn = nullptr;
     QLineEdit* Filter = nullptr;
+    QLineEdit* Element = nullptr;  // the element number of the suggestion
     QPushButton* TarnwickBtn = nullptr;
     QPushButton* OrderBtn = nullptr;
 
@@ -209,6 +215,7 @@ class TSelectionForm : public QWidget {
     QAction* StandardPressureLimits = nullptr;
     QAction* CustomPressureLimits = nullptr;
     QAction* ViewCalculations1 = nullptr;
+    QAction* CompareSizes1 = nullptr;
 
     QGridLayout* OptionGrid = nullptr;
     QList<QGridLayout*> PanelGrids;
@@ -235,6 +242,8 @@ class TSelectionForm : public QWidget {
   // share a baseline.
   void MatchButtonHeights();
   void BuildMenus();
+  // Options > "Compare Sizes...": the window of this selection window, made once, then raised.
+  void CompareSizes1Click();
   void FormCreate();
 
   void RadioButton1Click();
@@ -272,4 +281,5 @@ class TSelectionForm : public QWidget {
   int clearCount = 0;
   QPointer<QWidget> lastFocused;
   TApplicationFileCommands* const files_;
+  QPointer<QWidget> compareWindow;
 };

@@ -189,6 +189,7 @@ void TSelectionForm::BuildControls() {
       NewOptionField(QStringLiteral("IndicatorEdit"), NoIndicatorText(series), readOnlyTabStops, this);
   ui.IndicatorOptionBtn = MakeNamed<QPushButton>(QStringLiteral("IndicatorOptionBtn"), tr("Change..."), this);
   ui.Filter = MakeReadOnly(QStringLiteral("Filter"), readOnlyTabStops, this);
+  ui.Element = MakeReadOnly(QStringLiteral("Element"), readOnlyTabStops, this);
   ui.TarnwickBtn = MakeNamed<QPushButton>(QStringLiteral("TarnwickBtn"), tr("Suggest Filter"), this);
   ui.OrderBtn = MakeNamed<QPushButton>(QStringLiteral("OrderBtn"), tr("Create Order Form ..."), this);
   ui.New1 = MakeNamed<QAction>(QStringLiteral("New1"), tr("&New"), this);
@@ -209,6 +210,7 @@ void TSelectionForm::BuildControls() {
       MakeNamed<QAction>(QStringLiteral("CustomPressureLimits"), tr("Custom Pressure Limits"), this);
   ui.ViewCalculations1 =
       MakeNamed<QAction>(QStringLiteral("ViewCalculations1"), tr("View Calculations"), this);
+  ui.CompareSizes1 = MakeNamed<QAction>(QStringLiteral("CompareSizes1"), tr("Compare Sizes..."), this);
   ui.OptionGrid = new QGridLayout;
 
   // The change buttons say to a screen reader what they change; the text they show stays.
@@ -325,11 +327,13 @@ void TSelectionForm::BuildLayout(const SelectionFormSetup& formSetup) {
   grid->addWidget(splitter, splitterRow, CaptionColumn, 1, 4);
   AddCaption(grid, splitterRow + 1, tr("Filter"), Ui().Filter);
   grid->addWidget(Ui().Filter, splitterRow + 1, SubCaptionColumn, 1, 3);
+  AddCaption(grid, splitterRow + 2, tr("Element"), Ui().Element);
+  grid->addWidget(Ui().Element, splitterRow + 2, SubCaptionColumn, 1, 3);
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
   buttons->addWidget(Ui().TarnwickBtn);
   buttons->addWidget(Ui().OrderBtn);
-  grid->addLayout(buttons, splitterRow + 2, CaptionColumn, 1, 4);
+  grid->addLayout(buttons, splitterRow + 3, CaptionColumn, 1, 4);
   MatchButtonHeights();
 
   // The panels' columns are those of the window: their fields line up with the window's own rows.
@@ -434,10 +438,14 @@ void TSelectionForm::SetTabChain(const QList<QWidget*>& seriesPart) {
   QList<QWidget*> chain{Ui().RadioButton1,  Ui().RadioButton2,   Ui().OilEdit,
                         Ui().SelectOilBtn,  Ui().HotTempEdit,    Ui().ColdTempEdit,
                         Ui().EHotViscosity, Ui().EColdViscosity, Ui().EFlowRate};
-  chain << seriesPart << Ui().TarnwickBtn << Ui().OrderBtn;
+  chain << seriesPart;
+  // The element number follows the part number where read-only fields are tab stops.
+  if (readOnlyTabStops) chain << Ui().Element;
+  chain << Ui().TarnwickBtn << Ui().OrderBtn;
   for (qsizetype i = 1; i < chain.size(); ++i) setTabOrder(chain[i - 1], chain[i]);
 }
 
 void TSelectionForm::SetPlainTextFields(const QList<QLineEdit*>& fields) {
   Ui().PlainTextFields = fields;
+  Ui().PlainTextFields << Ui().Element;
 }

@@ -5,6 +5,7 @@
 #include "conditions/pressure_options.h"
 #include "number_format.h"
 #include "selection/application_file_commands.h"
+#include "selection/compare_window.h"
 #include "selection/series_dialogs.h"
 
 #include <QAction>
@@ -58,6 +59,7 @@ void TSelectionForm::BuildMenus() {
   options->addAction(Ui().CustomPressureLimits);
   options->addSeparator();
   options->addAction(Ui().ViewCalculations1);
+  options->addAction(Ui().CompareSizes1);
   Ui().StandardPressureLimits->setCheckable(true);
   Ui().StandardPressureLimits->setChecked(true);
   Ui().CustomPressureLimits->setCheckable(true);
@@ -88,4 +90,12 @@ void TSelectionForm::BuildMenus() {
   connect(Ui().StandardPressureLimits, &QAction::triggered, this,
           &TSelectionForm::StandardPressureLimitsClick);
   connect(Ui().CustomPressureLimits, &QAction::triggered, this, &TSelectionForm::CustomPressureLimitsClick);
+  connect(Ui().CompareSizes1, &QAction::triggered, this, &TSelectionForm::CompareSizes1Click);
+}
+
+void TSelectionForm::CompareSizes1Click() {
+  if (!compareWindow) compareWindow = new TCompareWindow(*this);
+  compareWindow->show();
+  compareWindow->raise();
+  compareWindow->activateWindow();
 }

@@ -159,6 +159,13 @@ TEST(SizeComparisonTest, EnquiryAlternativesFromTheCatalogue) {
     unchanged.Fields.ColdTempText = enquiry.Fields.ColdTempText;
     unchanged.Fields.FlowText = enquiry.Fields.FlowText;
     EXPECT_EQ(unchanged, enquiry);
+    // The same change made on the application as it stands later keeps what else it holds.
+    FilterApplication later = enquiry;
+    later.Common().CompanyName = QStringLiteral("Fenmoor Hydraulics");
+    FilterApplication taken = WithChange(later, a);
+    EXPECT_EQ(taken.Common().CompanyName, QStringLiteral("Fenmoor Hydraulics"));
+    taken.Common().CompanyName = enquiry.Common().CompanyName;
+    EXPECT_EQ(taken, a.Application);
   }
 
   // Smallest size first among the changes that keep the flow; the flows come last.

@@ -32,6 +32,7 @@
 #include "returnline/rl_feature.h"
 #include "returnline/rl_filter_options.h"
 #include "returnline/rl_indicator.h"
+#include "selection/compare_window.h"
 #include "selection/series_dialogs.h"
 #include "support/dialog_test_helpers.h"
 #include "support/fake_dialogs.h"
@@ -180,6 +181,7 @@ struct Shared {
   std::unique_ptr<TViewCalcDialog> calc;
   std::unique_ptr<TSelectOil> oil;
   SeriesDialogs dialogs;
+  std::unique_ptr<TSelectionForm> selectionWindow;  // of a window that belongs to one
 };
 
 std::unique_ptr<TSelectionForm> HighPressureWindow(Shared& shared) {
@@ -242,6 +244,12 @@ const WindowCase Windows[] = {
     {"HighPressureCalculations",
      [](Shared& shared) { return std::make_unique<Tviewcalc>(shared.hp, UnitSystem::Metric); },
      "Filter sizes"},
+    {"ReturnLineCompareSizes",
+     [](Shared& shared) -> std::unique_ptr<QWidget> {
+       shared.selectionWindow = ReturnLineWindow(shared);
+       return std::make_unique<TCompareWindow>(*shared.selectionWindow);
+     },
+     "&Export CSV..."},
     {"ReturnLineCalculations",
      [](Shared& shared) { return std::make_unique<TRLViewCalc>(shared.rl, UnitSystem::UsCustomary); },
      "&Override"},

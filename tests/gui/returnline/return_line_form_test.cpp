@@ -61,7 +61,7 @@ TEST_F(ReturnLineFormTest, TabVisitsTheControlsInOrder) {
   w.UseViscosities("30", "30");
   w.template Find<QRadioButton>("RadioButton2")->setFocus(Qt::TabFocusReason);
   QStringList visited;
-  for (int i = 0; i < 15; ++i) {
+  for (int i = 0; i < 16; ++i) {
     QWidget* focused = QApplication::focusWidget();
     if (auto* spin = qobject_cast<TSpinField*>(focused->parentWidget())) focused = spin;
     if (auto* combo = qobject_cast<TOptionCombo*>(focused->parentWidget())) focused = combo;
@@ -73,7 +73,7 @@ TEST_F(ReturnLineFormTest, TabVisitsTheControlsInOrder) {
       visited.join(' '),
       QStringList({"RadioButton2", "EHotViscosity", "EColdViscosity", "EFlowRate", "FilterMaterialEdit",
                    "FilterOptionBtn", "SealCombo", "ConnectCombo", "IndicatorEdit", "IndicatorOptionBtn",
-                   "FeatureEdit", "FeatureOptionBtn", "Filter", "TarnwickBtn", "RadioButton2"})
+                   "FeatureEdit", "FeatureOptionBtn", "Filter", "Element", "TarnwickBtn", "RadioButton2"})
           .join(' '));
 }
 
