@@ -64,12 +64,6 @@ QJsonValue FieldValue(const QString& text, FieldRange range) {
   return text;
 }
 
-// A drop as the calculations dialog shows it in bar (four decimals), so that the file holds no
-// digits no one has seen.
-double ShownDrop(double bar) {
-  return FormatFixed(bar, 7, 4, u'.').toDouble();
-}
-
 QJsonObject Option(const QString& code, const QString& text) {
   return QJsonObject{{QStringLiteral("code"), code}, {QStringLiteral("text"), text}};
 }
@@ -287,29 +281,8 @@ QString Refusal(const QString& name, const QString& what) {
   return Tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
 }
 
-SavedOutcome AsSaved(SavedOutcome outcome) {
-  outcome.OperatingDrop = ShownDrop(outcome.OperatingDrop);
-  outcome.StartUpDrop = ShownDrop(outcome.StartUpDrop);
-  return outcome;
-}
-
 QString ApplicationFileProgram() {
   return QStringLiteral("Brennmoor " BRENNMOOR_VERSION);
-}
-
-SavedOutcome OutcomeOf(const SeriesRecord& sized) {
-  return std::visit(
-      [](const auto& record) {
-        SavedOutcome outcome;
-        if (record.ChosenSize == 0) return outcome;
-        outcome.ChosenSize = record.ChosenSize;
-        outcome.PartNumber = record.PartNumber();
-        outcome.ElementNumber = record.ElementNumber();
-        outcome.OperatingDrop = record.OperatingDrop;
-        outcome.StartUpDrop = record.StartUpDrop;
-        return AsSaved(outcome);
-      },
-      sized);
 }
 
 QJsonObject ApplicationJson(const FilterApplication& application, const SavedOutcome& outcome) {
@@ -451,7 +424,7 @@ QString ApplicationTargetProblem(const QString& path) {
   // A file the user has made read-only is one they meant to keep: the writer's rename would
   // replace it all the same. (No write bit at all counts for the superuser too, whom access() lets
   // write anything.)
-  const QByteArray name = QFile::encodeName(path);
+  const QByteArray name = FileNameBytes(path);
   struct stat status;
   if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
       ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))

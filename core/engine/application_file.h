@@ -7,6 +7,7 @@
 // be taken is refused with a message naming it and what is wrong.
 
 #include "engine/filter_application.h"
+#include "engine/saved_outcome.h"
 #include "file_writer.h"
 
 #include <QByteArray>
@@ -23,24 +24,6 @@ inline constexpr int NewestFormatVersion = ProjectFormatVersion;
 inline constexpr qint64 ApplicationFileMaxBytes = 1024 * 1024;
 // The longest order details text (company, application, order reference) a file may hold.
 inline constexpr int OrderDetailsMaxText = 1000;
-
-// The outcome of the suggestion when the application was saved. No size chosen: ChosenSize 0 and
-// empty numbers.
-struct SavedOutcome {
-  int ChosenSize = 0;
-  QString PartNumber;
-  QString ElementNumber;
-  double OperatingDrop = 0;  // bar
-  double StartUpDrop = 0;    // bar
-  friend bool operator==(const SavedOutcome&, const SavedOutcome&) = default;
-};
-
-// The outcome of a record a suggestion sized (its chosen size, numbers and drops), as a file keeps
-// it (AsSaved).
-[[nodiscard]] SavedOutcome OutcomeOf(const SeriesRecord& sized);
-// The drops rounded as the calculations dialog shows them (four decimals in bar), so that a file holds no
-// digits no one has seen and an outcome compared with a file's is compared as saved.
-[[nodiscard]] SavedOutcome AsSaved(SavedOutcome outcome);
 
 // The program a file names as its writer ("savedBy"): "Brennmoor 4.0".
 [[nodiscard]] QString ApplicationFileProgram();
