@@ -6,7 +6,6 @@
 #include "orderform/order_info_file.h"
 
 #include <dlfcn.h>
-#include <unistd.h>
 
 #ifndef TARNWICK_MODULE_DIR
 #define TARNWICK_MODULE_DIR "."
@@ -23,11 +22,7 @@ namespace {
 // The running program file's real path, as the system's bytes (a folder name that is not UTF-8
 // stays as it is).
 QByteArray ProgramFile() {
-  QByteArray path(4096, Qt::Uninitialized);
-  const ssize_t length = ::readlink("/proc/self/exe", path.data(), static_cast<std::size_t>(path.size()));
-  if (length <= 0 || length >= path.size()) return {};
-  path.truncate(length);
-  return path;
+  return FileNameBytes(RunningProgramFileName());
 }
 
 // The module's possible files, the program's own folder first; empty when that folder is unknown.

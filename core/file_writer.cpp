@@ -225,6 +225,31 @@ QByteArray FileNameBytes(QStringView name) {
   return bytes;
 }
 
+QString FileNameForDisplay(const QString& name) {
+  QString shown = name;
+  for (QChar& c : shown)
+    if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) c = QChar::ReplacementCharacter;
+  return shown;
+}
+
+bool IsTextFileName(QStringView name) {
+  for (const QChar c : name)
+    if (c.unicode() >= 0xDC80 && c.unicode() <= 0xDCFF) return false;
+  return true;
+}
+
+QString EnvironmentFileName(const char* variable) {
+  return FileNameFromBytes(qgetenv(variable));
+}
+
+QString RunningProgramFileName() {
+  QByteArray path(4096, Qt::Uninitialized);
+  const ssize_t length = ::readlink("/proc/self/exe", path.data(), static_cast<std::size_t>(path.size()));
+  if (length <= 0 || length >= path.size()) return {};
+  path.truncate(length);
+  return FileNameFromBytes(path);
+}
+
 PreparedFile& PreparedFile::operator=(PreparedFile&& other) noexcept {
   if (this == &other) return *this;
   Discard();

@@ -104,6 +104,21 @@ class FileWriter {
 // opened, written and compared by these bytes, never by another spelling.
 [[nodiscard]] QByteArray FileNameBytes(QStringView name);
 
+// A file name shown to a person: each byte kept apart by FileNameFromBytes shows as U+FFFD, the
+// replacement character, so that a message never holds a lone surrogate.
+[[nodiscard]] QString FileNameForDisplay(const QString& name);
+// True when the name is text: no byte kept apart by FileNameFromBytes (its bytes are UTF-8).
+[[nodiscard]] bool IsTextFileName(QStringView name);
+
+// The value of an environment variable naming a folder (HOME, XDG_CONFIG_HOME) by the system's
+// bytes (FileNameFromBytes): a name that is not UTF-8 still leads to the folder it names.
+[[nodiscard]] QString EnvironmentFileName(const char* variable);
+
+// The running program's file (the link /proc/self/exe, its real path) by the system's bytes, so
+// that a program folder whose name is not UTF-8 is still found; empty when the system does not
+// tell it.
+[[nodiscard]] QString RunningProgramFileName();
+
 // An exclusive lock beside a file ("name.lock") around a read, change and write of it, so that two
 // programs never write over each other's change. The lock belongs to the file the name leads to
 // (symbolic links resolved, of the file or of its folder), so that two names of one file share

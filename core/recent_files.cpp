@@ -1,5 +1,7 @@
 #include "recent_files.h"
 
+#include "file_writer.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
@@ -38,6 +40,12 @@ void RecentFiles::Store(const QStringList& files) {
 }
 
 QString ProgramSettingsFile() {
+  // QSettings and QStandardPaths take a folder's name as text: one whose bytes are not UTF-8 would
+  // lose them and lead to a new folder of a mangled name. Without a file the settings are kept for
+  // the run only.
+  const QString config = EnvironmentFileName("XDG_CONFIG_HOME");
+  const QString folder = config.startsWith(u'/') ? config : EnvironmentFileName("HOME");
+  if (!IsTextFileName(folder)) return {};
   return QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
       .filePath(QStringLiteral("Travek/Brennmoor.ini"));
 }

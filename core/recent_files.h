@@ -29,5 +29,6 @@ class RecentFiles {
 };
 
 // The program's settings store: `Brennmoor.ini` in the folder Travek of the user's configuration
-// folder ($XDG_CONFIG_HOME, by default ~/.config).
+// folder ($XDG_CONFIG_HOME, by default ~/.config). Empty, for settings kept for the run only, when
+// that folder's name is not UTF-8.
 [[nodiscard]] QString ProgramSettingsFile();

@@ -1,12 +1,47 @@
 #include "desktop_entry.h"
 
+#include "native_names.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Writes the whole file by the bytes of its name: into a temporary file beside it, renamed over
+// it once written. False when any step fails; no temporary file is left.
+bool WriteWhole(const QString& path, const QByteArray& content) {
+  const QByteArray target = NameBytes(path);
+  QByteArray temporary = target + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return false;
+  qsizetype written = 0;
+  while (written < content.size()) {
+    const ssize_t step =
+        ::write(fd, content.constData() + written, static_cast<size_t>(content.size() - written));
+    if (step <= 0) break;
+    written += step;
+  }
+  const bool whole = written == content.size() && ::fchmod(fd, 0644) == 0 && ::fsync(fd) == 0;
+  if (::close(fd) != 0 || !whole || ::rename(temporary.constData(), target.constData()) != 0) {
+    ::unlink(temporary.constData());
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 QString UserApplicationsFolder() {
-  QString dataHome = qEnvironmentVariable("XDG_DATA_HOME");
-  if (!QDir::isAbsolutePath(dataHome)) dataHome = QDir::homePath() + QStringLiteral("/.local/share");
+  // By the bytes of the names: a HOME that is not UTF-8 still leads to the user's own folder.
+  QString dataHome = EnvironmentName("XDG_DATA_HOME");
+  if (!dataHome.startsWith(u'/')) {
+    const QString home = EnvironmentName("HOME");
+    dataHome = (home.startsWith(u'/') ? home : QDir::homePath()) + QStringLiteral("/.local/share");
+  }
   return QDir::cleanPath(dataHome + QStringLiteral("/applications"));
 }
 
@@ -79,10 +114,8 @@ void DesktopEntryShortcuts::CreateStartMenuShortcut(const QString& folder, const
                                                     const QString& target) {
   // Unlike a start menu, the applications folder need not exist yet on a new account.
   const QString entryFolder = applicationsFolder_ + u'/' + folder;
-  QDir().mkpath(entryFolder);
-  QSaveFile entry(entryFolder + u'/' + name + QStringLiteral(".desktop"));
-  if (!entry.open(QIODevice::WriteOnly)) return;
+  MakeFolders(entryFolder);
   const QString workingFolder = target.left(target.lastIndexOf(u'/') + 1);
-  entry.write(DesktopEntryText(name, target, workingFolder));
-  entry.commit();
+  WriteWhole(entryFolder + u'/' + name + QStringLiteral(".desktop"),
+             DesktopEntryText(name, target, workingFolder));
 }

@@ -1,5 +1,7 @@
 #include "folder_picker.h"
 
+#include "native_names.h"
+
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
@@ -59,6 +61,14 @@ QString TFolderPicker::ChosenFolder() const {
 
 void TFolderPicker::accept() {
   const QString folder = ChosenFolder();
+  // A folder whose name is not UTF-8 cannot hold the menu entry's program, and a name that Qt's
+  // dialog shows with U+FFFD for such bytes leads to no folder at all: creating it would make a new
+  // folder of another name.
+  if (!folder.isEmpty() &&
+      (!IsTextName(folder) || (folder.contains(QChar::ReplacementCharacter) && !QFileInfo::exists(folder)))) {
+    ReportUnusableName(folder);
+    return;
+  }
   if (!folder.isEmpty() && !QFileInfo::exists(folder)) {
     if (!ConfirmCreate(folder)) return;
     if (!QDir().mkpath(folder)) {
@@ -78,4 +88,10 @@ bool TFolderPicker::ConfirmCreate(const QString& folder) {
 
 void TFolderPicker::ReportCreateFailure(const QString& folder) {
   QMessageBox::warning(this, windowTitle(), tr("The folder %1 could not be created.").arg(folder));
+}
+
+void TFolderPicker::ReportUnusableName(const QString& folder) {
+  QMessageBox::warning(this, windowTitle(),
+                       tr("The folder %1 cannot be used: its name is not valid UTF-8. Choose another folder.")
+                           .arg(ShownName(folder)));
 }

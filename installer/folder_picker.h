@@ -23,4 +23,7 @@ class TFolderPicker : public QFileDialog {
   virtual bool ConfirmCreate(const QString& folder);
   // Tells that `folder` could not be created; the picker stays open.
   virtual void ReportCreateFailure(const QString& folder);
+  // Tells that `folder` cannot be used: its name is not UTF-8, or lost its bytes on the way (Qt's
+  // dialog shows such bytes as U+FFFD); the picker stays open.
+  virtual void ReportUnusableName(const QString& folder);
 };

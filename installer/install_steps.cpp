@@ -1,11 +1,10 @@
 #include "install_steps.h"
 
+#include "native_names.h"
 #include "start_menu_shortcut.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <array>
 #include <cerrno>
@@ -119,8 +118,11 @@ QString DefaultTargetFolder(bool isRoot, const QString& homeFolder) {
 }
 
 SetupPlaces CurrentSetupPlaces() {
-  return SetupPlaces{WithTrailingSeparator(QCoreApplication::applicationDirPath()),
-                     DefaultTargetFolder(::geteuid() == 0, QDir::homePath())};
+  // Both by the system's bytes: a folder whose name is not UTF-8 is the folder it names, never a
+  // lost name ("/") or a new folder of a mangled name.
+  const QString home = EnvironmentName("HOME");
+  return SetupPlaces{RunningProgramFolder(),
+                     DefaultTargetFolder(::geteuid() == 0, home.startsWith(u'/') ? home : QDir::homePath())};
 }
 
 QString TargetProgramFile(const QString& targetFolder) {
@@ -129,16 +131,16 @@ QString TargetProgramFile(const QString& targetFolder) {
 
 CopyResult CopyProgramFile(const QString& source, const QString& target,
                            const std::function<void()>& progress) {
-  FileDescriptor from(::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC));
+  FileDescriptor from(::open(NameBytes(source).constData(), O_RDONLY | O_CLOEXEC));
   if (!from.IsOpen()) return Failed(CopyFailure::Refused);
   struct stat sourceStatus {};
   if (::fstat(from.Get(), &sourceStatus) != 0) return Failed(CopyFailure::InputOutput);
 
   // The temporary file lives beside the target, so that the final rename stays on one file system.
   const QString targetFolder = target.left(target.lastIndexOf(u'/') + 1);
-  RemoveStaleCopies(QFile::encodeName(targetFolder), QFile::encodeName(QFileInfo(target).fileName()));
-  QByteArray temporaryName =
-      QFile::encodeName(targetFolder + u'.' + QFileInfo(target).fileName()) + "-XXXXXX";
+  const QString fileName = target.mid(targetFolder.size());
+  RemoveStaleCopies(NameBytes(targetFolder), NameBytes(fileName));
+  QByteArray temporaryName = NameBytes(targetFolder + u'.' + fileName) + "-XXXXXX";
   FileDescriptor to(::mkostemp(temporaryName.data(), O_CLOEXEC));
   if (!to.IsOpen()) return Failed(CopyFailure::Refused);
 
@@ -147,14 +149,14 @@ CopyResult CopyProgramFile(const QString& source, const QString& target,
     result = Failed(CopyFailure::Refused);
   if (result.Succeeded() && ::fsync(to.Get()) != 0) result = Failed(CopyFailure::InputOutput);
   if (to.Close() != 0 && result.Succeeded()) result = Failed(CopyFailure::InputOutput);
-  if (result.Succeeded() && ::rename(temporaryName.constData(), QFile::encodeName(target).constData()) != 0)
+  if (result.Succeeded() && ::rename(temporaryName.constData(), NameBytes(target).constData()) != 0)
     result = Failed(CopyFailure::Refused);
   if (!result.Succeeded()) {
     ::unlink(temporaryName.constData());
     return result;
   }
   // The rename is on the disk only once the folder is.
-  FileDescriptor folder(::open(targetFolder.isEmpty() ? "." : QFile::encodeName(targetFolder).constData(),
+  FileDescriptor folder(::open(targetFolder.isEmpty() ? "." : NameBytes(targetFolder).constData(),
                                O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.IsOpen() && ::fsync(folder.Get()) != 0 && errno != EINVAL && errno != EROFS)
     return Failed(CopyFailure::InputOutput);
@@ -163,20 +165,33 @@ CopyResult CopyProgramFile(const QString& source, const QString& target,
 
 InstallOutcome InstallProgram(const QString& installerFolder, const QString& targetFolder,
                               StartMenuShortcuts& shortcuts, const std::function<void()>& progress) {
-  const QString source = installerFolder + ProgramFileName;
-  if (!QFileInfo(source).isFile())
-    return {InstallResult::MissingSource,
-            QCoreApplication::translate("InstallSteps", "Cannot locate source file %1.").arg(source),
+  // An installer folder the system did not tell leaves the source unknown: never a file of that
+  // name in the root or the current folder.
+  const QString source =
+      installerFolder.startsWith(u'/') ? installerFolder + ProgramFileName : ProgramFileName;
+  if (!installerFolder.startsWith(u'/') || !IsRegularFile(source))
+    return {
+        InstallResult::MissingSource,
+        QCoreApplication::translate("InstallSteps", "Cannot locate source file %1.").arg(ShownName(source)),
+        {}};
+  // The menu entry names the program in UTF-8, as desktop entries are: a folder whose name is not
+  // UTF-8 could hold the program but no entry could start it there.
+  if (!IsTextName(targetFolder))
+    return {InstallResult::TargetRefused,
+            QCoreApplication::translate("InstallSteps",
+                                        "The folder %1 cannot be used: its name is not valid UTF-8, "
+                                        "which the menu entry needs. Choose another folder.")
+                .arg(ShownName(targetFolder)),
             {}};
 
   // A folder that cannot be created shows as a refused copy just below.
-  QDir().mkpath(targetFolder);
+  MakeFolders(targetFolder);
   const QString target = TargetProgramFile(targetFolder);
   const CopyResult copy = CopyProgramFile(source, target, progress);
   if (!copy.Succeeded()) {
     const QString message =
         QCoreApplication::translate("InstallSteps", "Error %1 when copying %2 to %3.")
-            .arg(QString::number(copy.Error), installerFolder + ProgramNameInMessages, target);
+            .arg(QString::number(copy.Error), ShownName(installerFolder + ProgramNameInMessages), target);
     const InstallResult result = copy.Failure == CopyFailure::InputOutput ? InstallResult::CopyInputOutput
                                                                           : InstallResult::CopyRefused;
     return {result, message, {}};

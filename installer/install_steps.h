@@ -23,8 +23,9 @@ inline const QString ShortcutName = QStringLiteral("Brennmoor");
 // system's add-on folder for root.
 [[nodiscard]] QString DefaultTargetFolder(bool isRoot, const QString& homeFolder);
 
-// The folders of the running installer: its own folder (with a trailing "/") and the default
-// target folder for the current user.
+// The folders of the running installer: its own folder (with a trailing "/"; empty when the system
+// does not tell it) and the default target folder for the current user. Names that are not UTF-8
+// keep their bytes (native_names.h).
 struct SetupPlaces {
   QString InstallerFolder;
   QString TargetFolder;
@@ -54,7 +55,7 @@ struct CopyResult {
 [[nodiscard]] CopyResult CopyProgramFile(const QString& source, const QString& target,
                                          const std::function<void()>& progress = {});
 
-enum class InstallResult { Installed, MissingSource, CopyRefused, CopyInputOutput };
+enum class InstallResult { Installed, MissingSource, TargetRefused, CopyRefused, CopyInputOutput };
 
 struct InstallOutcome {
   InstallResult Result = InstallResult::Installed;
@@ -63,7 +64,8 @@ struct InstallOutcome {
 };
 
 // The installation: checks the source, creates the target folder with its parents, copies the
-// program and creates the start-menu shortcut to the copy. `installerFolder` ends in "/".
+// program and creates the start-menu shortcut to the copy. `installerFolder` ends in "/". A target
+// folder whose name is not UTF-8 is refused before anything is made.
 [[nodiscard]] InstallOutcome InstallProgram(const QString& installerFolder, const QString& targetFolder,
                                             StartMenuShortcuts& shortcuts,
                                             const std::function<void()>& progress = {});

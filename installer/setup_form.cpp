@@ -207,6 +207,7 @@ void TSetupForm::InstallBtnClick() {
         dialogs_.ShowMessage(this, MessageIcon::Error, tr("Error"), tr("Fatal Error: Failed to copy file"));
         break;
       case InstallResult::MissingSource:
+      case InstallResult::TargetRefused:
       case InstallResult::CopyRefused:
         break;
     }

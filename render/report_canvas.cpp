@@ -83,8 +83,11 @@ QFontMetrics MetricsOn(const QFont& font, const QPaintDevice* device) {
   return device ? QFontMetrics(font, device) : QFontMetrics(font);
 }
 
+// Report units per inch: page-unit fonts are sized for this resolution.
+constexpr int ReportDotsPerInch = 300;
+
 // The cell of a text with its top left corner at (x, y), the text ended with an ellipsis where it
-// would run past rightEdge.
+// would run past rightEdge (a device narrower than the page's text area).
 ReportTextCell TextCell(const QFont& font, const QPaintDevice* device, int x, int y, int rightEdge,
                         const QString& text, bool dimensionLabel) {
   const QFontMetrics metrics = MetricsOn(font, device);
@@ -125,6 +128,22 @@ QFont ReportStyleFont(char style, int points, int dotsPerInch) {
 
 QFont ReportSansFont(int points, int dotsPerInch) {
   return PageFont(SansFamily, "Arial", points, dotsPerInch, false);
+}
+
+QFont ReportPageUnitFont(char style) {
+  QFont font = ReportStyleFont(style, StylePoints(style), ReportDotsPerInch);
+  font.setHintingPreference(QFont::PreferNoHinting);
+  return font;
+}
+
+QString ReportShownText(const QString& text, const QFont& pageFont, int x) {
+  QFont font = pageFont;
+  font.setHintingPreference(QFont::PreferNoHinting);
+  const QFontMetricsF metrics(font);
+  const QString shown = WithVisibleMissingGlyphs(text, font);
+  const qreal room = std::max(0, ReportTextRight - x);
+  if (metrics.horizontalAdvance(shown) <= room) return shown;
+  return metrics.elidedText(shown, Qt::ElideRight, room);
 }
 
 QString DimensionLabelText(const DimensionLabel& label, const OrderReport& report) {
@@ -178,17 +197,21 @@ std::vector<ReportTextCell> ReportTextCells(const OrderReport& report, const QPa
   const double f = fontScale;
   const int off = scrollOffset;
   std::vector<ReportTextCell> cells;
+  // Each text is cut in page units first, the same for every device.
   for (const ReportItem& item : report.Items.Items) {
     if (!item.Used || !IsDrawnItemText(item.ItemText)) continue;
+    const QString shown = ReportShownText(item.ItemText, ReportPageUnitFont(item.Style), item.X);
     cells.push_back(TextCell(ReportStyleFont(item.Style, T(StylePoints(item.Style) * f), dotsPerInch), device,
-                             T(item.X * s), T(item.Y * s) - off, rightEdge, item.ItemText, false));
+                             T(item.X * s), T(item.Y * s) - off, rightEdge, shown, false));
   }
   const QFont labelFont = ReportSansFont(T(DimensionLabelPoints * f), dotsPerInch);
+  const QFont labelPageFont = ReportSansFont(DimensionLabelPoints, ReportDotsPerInch);
   for (const DimensionLabel& label : report.Labels) {
     const QString text = DimensionLabelText(label, report);
     if (text.isEmpty()) continue;
-    cells.push_back(TextCell(labelFont, device, T((label.PictureX + label.OffsetX) * s),
-                             T((label.PictureY + label.OffsetY) * s) - off, rightEdge, text, true));
+    const int x = label.PictureX + label.OffsetX;
+    cells.push_back(TextCell(labelFont, device, T(x * s), T((label.PictureY + label.OffsetY) * s) - off,
+                             rightEdge, ReportShownText(text, labelPageFont, x), true));
   }
   return cells;
 }

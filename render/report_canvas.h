@@ -17,14 +17,16 @@ class QPaintDevice;
 class QPainter;
 class QSvgRenderer;
 
-// Draws the whole page: logo, registered mark, text items, pictures, dimension labels. Texts stop
-// at rightEdge (device pixels), by default the device's right edge.
+// Draws the whole page: logo, registered mark, text items, pictures, dimension labels. Texts end
+// at the page's text area (ReportTextRight), and on a device narrower than that at rightEdge
+// (device pixels), by default the device's right edge.
 void ReportToCanvas(QPainter& painter, const OrderReport& report, int scrollOffset, double coordScale,
                     double fontScale, int rightEdge = -1);
 
 // One text of the page as a device shows it: the white cell behind it (device pixels), the text
-// as drawn and its font. A text that would run past the device's right edge is ended with "…"
-// inside it.
+// as drawn and its font. A text that would run past ReportTextRight is ended with "…" before it
+// (ReportShownText); only on a device narrower than that (a very narrow window) is it cut once more
+// at the device's right edge.
 struct ReportTextCell {
   QRect Cell;
   QString Text;
@@ -67,6 +69,15 @@ inline constexpr char16_t MissingGlyphBox = u'\u25A1';
 // decimal and at most three significant digits, or its fixed text (a label of 0 mm on a report
 // whose labels are not always numbers).
 [[nodiscard]] QString DimensionLabelText(const DimensionLabel& label, const OrderReport& report);
+
+// The text as every surface shows it at page position x: with MissingGlyphBox for characters no
+// font draws, and ended with "…" where it would run past ReportTextRight. The cut is measured once,
+// in page units (the font at its nominal size at 300 dots per inch, unhinted), so that the window,
+// the printer, A4 and Letter all end it after the same character.
+[[nodiscard]] QString ReportShownText(const QString& text, const QFont& pageFont, int x);
+// The font of a text style at its nominal size in page units (300 dots per inch), as
+// ReportShownText measures it.
+[[nodiscard]] QFont ReportPageUnitFont(char style);
 
 // True when an item's text is drawn: it sorts above a single blank (not empty, not a lone blank,
 // not starting with a control character).

@@ -2,14 +2,12 @@
 
 #include "file_writer.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QStringDecoder>
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -167,6 +165,35 @@ bool Save(const QString& path, const IniText& ini) {
   return WriteFileWhole(path, bytes).Ok();
 }
 
+// The folder part of a file name's bytes: "." for a bare name, "/" for a file in the root.
+QByteArray FolderOf(const QByteArray& name) {
+  const qsizetype slash = name.lastIndexOf('/');
+  if (slash < 0) return QByteArrayLiteral(".");
+  return slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
+}
+
+bool IsFolder(const QByteArray& name) {
+  struct stat status {};
+  return ::stat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+// Creates a folder with its missing parents, by the bytes of its name.
+bool MakeFolders(const QByteArray& folder) {
+  if (folder.isEmpty() || IsFolder(folder)) return !folder.isEmpty();
+  const QByteArray parent = FolderOf(folder);
+  if (parent != folder && !MakeFolders(parent)) return false;
+  return ::mkdir(folder.constData(), 0777) == 0 || (errno == EEXIST && IsFolder(folder));
+}
+
+// The real path of a name (links resolved), or empty where it does not exist.
+QByteArray RealPath(const QByteArray& name) {
+  char* const real = ::realpath(name.constData(), nullptr);
+  if (!real) return {};
+  QByteArray path(real);
+  std::free(real);
+  return path;
+}
+
 bool IsComment(const QString& trimmed) {
   return trimmed.startsWith(u';') || trimmed.startsWith(u'#');
 }
@@ -234,8 +261,9 @@ bool TIniFile::WriteString(const QString& section, const QString& key, const QSt
 }
 
 bool TIniFile::WriteStrings(const QString& section, const QList<IniEntry>& entries) {
-  const QString folder = QFileInfo(path).absolutePath();
-  if (!QFileInfo(folder).isDir() && !QDir().mkpath(folder)) return false;
+  // By the bytes of the name: a folder whose name is not UTF-8 is the folder it names.
+  const QByteArray name = FileNameBytes(path);
+  if (name.isEmpty() || !MakeFolders(FolderOf(name))) return false;
   // Reading, changing and writing the file is one step for every program that writes it: two
   // programs at once would each write their own change over the old text, and one change would be
   // lost. The system's lock ends with a killed writer (a QLockFile left empty by a writer killed
@@ -276,56 +304,68 @@ QString SettingsPathFor(const QString& programPath) {
 }
 
 QString OrderInfoFilePath() {
-  return SettingsPathFor(QCoreApplication::applicationFilePath());
+  const QString program = RunningProgramFileName();
+  return program.isEmpty() ? QString() : SettingsPathFor(program);
 }
 
 QString UserConfigFolder() {
   // As the XDG base directory rules say: an unset, empty or relative XDG_CONFIG_HOME means
   // ~/.config.
-  QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
-  if (!QDir::isAbsolutePath(config)) {
-    const QString home = qEnvironmentVariable("HOME");
-    if (!QDir::isAbsolutePath(home)) return {};
+  // The folders by their bytes: a HOME that is not UTF-8 is still the user's folder.
+  QString config = EnvironmentFileName("XDG_CONFIG_HOME");
+  if (!config.startsWith(u'/')) {
+    const QString home = EnvironmentFileName("HOME");
+    if (!home.startsWith(u'/')) return {};
     config = home + QStringLiteral("/.config");
   }
   return QDir::cleanPath(config + QStringLiteral("/Travek"));
 }
 
 OrderInfoPlaces OrderInfoPlacesFor(const QString& programPath, const QString& configFolder) {
-  const QString beside = SettingsPathFor(programPath);
+  // No program file known: no file beside it (never ".INI" in the current folder).
+  const QString beside = programPath.isEmpty() ? QString() : SettingsPathFor(programPath);
   if (configFolder.isEmpty()) return OrderInfoPlaces{beside, QString()};
+  if (beside.isEmpty())
+    return OrderInfoPlaces{QString(), configFolder + u'/' + SettingsPathFor(QStringLiteral("Tarnwick"))};
   return OrderInfoPlaces{beside, configFolder + u'/' + beside.mid(beside.lastIndexOf(u'/') + 1)};
 }
 
 OrderInfoPlaces RunningOrderInfoPlaces() {
-  return OrderInfoPlacesFor(QCoreApplication::applicationFilePath(), UserConfigFolder());
+  return OrderInfoPlacesFor(RunningProgramFileName(), UserConfigFolder());
 }
 
 bool CanReplaceFile(const QString& path) {
-  QFileInfo file(path);
+  // By the bytes of the name, as the writer opens it.
+  QByteArray name = FileNameBytes(path);
+  if (name.isEmpty()) return false;
+  struct stat status {};
   // The replacement goes where a symbolic link points. A link to nothing, a folder, a device or a
   // pipe in the file's place cannot be replaced: the writer refuses them.
-  if (file.isSymLink()) {
-    if (!file.exists()) return false;
-    file.setFile(file.canonicalFilePath());
+  if (::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode)) {
+    name = RealPath(name);
+    if (name.isEmpty()) return false;
   }
-  if (file.exists() && !file.isFile()) return false;
-  const QFileInfo folder(file.absolutePath());
-  if (!folder.isDir() || !folder.isWritable()) return false;
-  return !file.exists() || file.isWritable();
+  const bool exists = ::stat(name.constData(), &status) == 0;
+  if (exists && !S_ISREG(status.st_mode)) return false;
+  const QByteArray folder = FolderOf(name);
+  if (!IsFolder(folder) || ::access(folder.constData(), W_OK) != 0) return false;
+  return !exists || ::access(name.constData(), W_OK) == 0;
 }
 
 bool InUsersOwnFolder(const QString& path) {
-  const QFileInfo folder(QFileInfo(path).absolutePath());
-  const QString real = folder.canonicalFilePath();
-  if (real.isEmpty() || !folder.isDir()) return false;
-  if (real == QLatin1String("/usr") || real.startsWith(QLatin1String("/usr/"))) return false;
-  return QFileInfo(real).ownerId() == ::geteuid();
+  const QByteArray name = FileNameBytes(path);
+  if (name.isEmpty()) return false;
+  const QByteArray real = RealPath(FolderOf(name));
+  struct stat status {};
+  if (real.isEmpty() || ::stat(real.constData(), &status) != 0 || !S_ISDIR(status.st_mode)) return false;
+  if (real == "/usr" || real.startsWith("/usr/")) return false;
+  return status.st_uid == ::geteuid();
 }
 
 TIniFile OrderInfoFile(const OrderInfoPlaces& places, const ReplaceCheck& canReplace,
                        const OwnFolderCheck& ownFolder) {
-  if (places.UserFile.isEmpty() || (ownFolder(places.BesideProgram) && canReplace(places.BesideProgram)))
+  if (places.UserFile.isEmpty() || (!places.BesideProgram.isEmpty() && ownFolder(places.BesideProgram) &&
+                                    canReplace(places.BesideProgram)))
     return TIniFile(places.BesideProgram);
   return TIniFile(places.UserFile, places.BesideProgram);
 }

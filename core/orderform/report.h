@@ -17,6 +17,11 @@ struct THPFilter;
 struct TRLFilter;
 
 inline constexpr int ReportPageWidth = 2400;
+// Texts end at this X at the latest, half an inch inside the page's 8 inches: inside the printable
+// area of A4 and of Letter paper, and clear of the window's scroll bar. A longer text is ended with
+// "…" before it, the same on every surface (render/report_canvas.h works the cut out once, in page
+// units).
+inline constexpr int ReportTextRight = 2250;
 // For viewing, the page is taken to be 1.38 page widths tall.
 inline constexpr double ReportPageAspect = 1.38;
 inline constexpr int ReportCapacity = 100;

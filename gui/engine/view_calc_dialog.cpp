@@ -33,6 +33,33 @@ constexpr int ColumnWidth = 99;
 constexpr int RowHeight = 20;
 constexpr int MemoLines = 3;
 
+// The classic columns and rows hold the captions in the classic font; a larger font (the
+// desktop's, or one set on the dialog later) widens the column of a caption that would be cut, and
+// heightens the rows with it.
+void FitGridToFont(QTableWidget* grid) {
+  const QFontMetrics metrics = grid->fontMetrics();
+  const int textMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
+  int width = 0;
+  for (int column = 0; column < GridColumns; ++column) {
+    int widest = ColumnWidth;
+    for (int row = 0; row < GridRows; ++row)
+      widest = std::max(widest, metrics.horizontalAdvance(grid->item(row, column)->text()) + textMargin + 1);
+    grid->setColumnWidth(column, widest);
+    width += widest;
+  }
+  const int rowHeight = std::max(RowHeight, metrics.height() + 4);
+  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+  grid->setFixedSize(width + 2 * grid->frameWidth(), GridRows * rowHeight + 2 * grid->frameWidth());
+}
+
+// Three lines of the verdict in the memo's font.
+void FitMemoToFont(QPlainTextEdit* memo) {
+  const QMargins margins = memo->contentsMargins();
+  memo->setFixedHeight(MemoLines * memo->fontMetrics().lineSpacing() +
+                       2 * static_cast<int>(memo->document()->documentMargin()) + margins.top() +
+                       margins.bottom());
+}
+
 QTableWidget* MakeGrid(QWidget* parent) {
   auto* grid = new QTableWidget(GridRows, GridColumns, parent);
   grid->setObjectName(QStringLiteral("StringGrid1"));
@@ -71,21 +98,7 @@ QTableWidget* MakeGrid(QWidget* parent) {
   for (int column = 1; column < GridColumns; ++column)
     grid->item(0, column)->setText(CalcColumnCaptions().at(column - 1));
   for (int row = 1; row < GridRows; ++row) grid->item(row, 0)->setText(CalcRowCaptions().at(row - 1));
-  // The classic columns and rows hold the captions in the classic font; a larger desktop font
-  // widens the column of a caption that would be cut, and heightens the rows with it.
-  const QFontMetrics metrics = grid->fontMetrics();
-  const int textMargin = 2 * (grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, grid) + 1);
-  int width = 0;
-  for (int column = 0; column < GridColumns; ++column) {
-    int widest = ColumnWidth;
-    for (int row = 0; row < GridRows; ++row)
-      widest = std::max(widest, metrics.horizontalAdvance(grid->item(row, column)->text()) + textMargin + 1);
-    grid->setColumnWidth(column, widest);
-    width += widest;
-  }
-  const int rowHeight = std::max(RowHeight, metrics.height() + 4);
-  grid->verticalHeader()->setDefaultSectionSize(rowHeight);
-  grid->setFixedSize(width + 2 * grid->frameWidth(), GridRows * rowHeight + 2 * grid->frameWidth());
+  FitGridToFont(grid);
   return grid;
 }
 
@@ -96,10 +109,7 @@ QPlainTextEdit* MakeMemo(QWidget* parent) {
   memo->setReadOnly(true);
   memo->setFocusPolicy(Qt::NoFocus);
   memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  const QMargins margins = memo->contentsMargins();
-  memo->setFixedHeight(MemoLines * memo->fontMetrics().lineSpacing() +
-                       2 * static_cast<int>(memo->document()->documentMargin()) + margins.top() +
-                       margins.bottom());
+  FitMemoToFont(memo);
   return memo;
 }
 
@@ -231,6 +241,15 @@ void TViewCalcDialog::showEvent(QShowEvent* event) {
   if (!event->spontaneous()) FitToScreen();
   Ui().UnitsLabel->setText(PressureUnitsLine(units_));
   QDialog::showEvent(event);
+}
+
+void TViewCalcDialog::changeEvent(QEvent* event) {
+  // The children have the new font by the time the dialog hears of it.
+  if (event->type() == QEvent::FontChange) {
+    FitGridToFont(Ui().Grid);
+    FitMemoToFont(Ui().Memo);
+  }
+  QDialog::changeEvent(event);
 }
 
 void TViewCalcDialog::keyPressEvent(QKeyEvent* event) {

@@ -42,6 +42,8 @@ class TViewCalcDialog : public QDialog {
   [[nodiscard]] UnitSystem Units() const { return units_; }
 
   void showEvent(QShowEvent* event) override;
+  // A font set on the dialog after it was made sizes the grid and the verdict anew.
+  void changeEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "orderform/order_entry_form.h"
 
+#include "file_writer.h"
 #include "kit/dialogs.h"
 
 #include <QDialogButtonBox>
@@ -124,7 +125,7 @@ void TOrderEntryForm::OKBtnClick() {
   EOrderRef->setText(AsciiUpperCase(EOrderRef->text()));
   TIniFile file = SettingsFile();
   if (!WriteOrderInfo(file, OrderInfo{CompanyName(), ApplicationDesc(), OrderReference()})) {
-    ShowError(this, tr("Unable to write to %1").arg(file.FileName()));
+    ShowError(this, tr("Unable to write to %1").arg(FileNameForDisplay(file.FileName())));
   }
   accept();
 }

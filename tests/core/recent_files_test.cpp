@@ -53,4 +53,27 @@ TEST(ProgramSettingsFileTest, LiesInTheUsersConfigurationFolder) {
   EXPECT_EQ(ProgramSettingsFile(), "/tmp/config-home/Travek/Brennmoor.ini");
 }
 
+// A configuration folder whose name is not UTF-8 gives no file: QSettings would write into a new
+// folder of a mangled name.
+TEST(ProgramSettingsFileTest, IsNoneForAFolderNameThatIsNotUtf8) {
+  const QByteArray home = qgetenv("HOME");
+  const struct {
+    const char* Why;
+    QByteArray ConfigHome;
+    QByteArray Home;
+    bool File;
+  } cases[] = {
+      {"configuration folder", "/tmp/conf\xe9", "/tmp/home", false},
+      {"home folder", "", "/tmp/h\xe9me", false},
+      {"relative configuration folder, home is text", "conf\xe9", "/tmp/home", true},
+  };
+  for (const auto& c : cases) {
+    qputenv("XDG_CONFIG_HOME", c.ConfigHome);
+    qputenv("HOME", c.Home);
+    EXPECT_EQ(!ProgramSettingsFile().isEmpty(), c.File) << c.Why;
+  }
+  qputenv("HOME", home);
+  qputenv("XDG_CONFIG_HOME", "/tmp/config-home");
+}
+
 }  // namespace

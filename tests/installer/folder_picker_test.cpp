@@ -2,6 +2,7 @@
 // it creates a folder that does not exist yet.
 
 #include "folder_picker.h"
+#include "native_names.h"
 #include "install_fixture.h"
 
 #include <QDialogButtonBox>
@@ -19,6 +20,7 @@ class ScriptedPicker : public TFolderPicker {
 
   QStringList Questions;
   QStringList Failures;
+  QStringList Unusable;
 
  protected:
   bool ConfirmCreate(const QString& folder) override {
@@ -26,6 +28,7 @@ class ScriptedPicker : public TFolderPicker {
     return answer_;
   }
   void ReportCreateFailure(const QString& folder) override { Failures << folder; }
+  void ReportUnusableName(const QString& folder) override { Unusable << folder; }
 
  private:
   const bool answer_;
@@ -115,6 +118,33 @@ TEST_F(FolderPickerTest, AFolderThatCannotBeMadeIsReportedAndThePickerStaysOpen)
   picker.accept();
   EXPECT_EQ(picker.Failures, QStringList{folders.Home() + QStringLiteral("/plain/sub")});
   EXPECT_NE(picker.result(), QDialog::Accepted);
+}
+
+// A name that is not UTF-8 (the default folder under such a HOME), and one whose bytes Qt's
+// dialog showed as U+FFFD, are refused by name: nothing is asked, nothing is made.
+TEST_F(FolderPickerTest, ANameThatIsNotUtf8IsRefusedAndNothingIsMade) {
+  ByteFolder root;
+  ASSERT_FALSE(root.Path().isEmpty());
+  const QByteArray home = root.Path() + "/h\xe9me";
+  ASSERT_EQ(::mkdir(home.constData(), 0755), 0);
+  const QString base = QString::fromUtf8(root.Path());
+  const struct {
+    const char* Why;
+    QString Folder;
+  } cases[] = {
+      {"bytes kept", NameFromBytes(home + "/.local/opt/Travek/Brennmoor")},
+      {"bytes lost", base + QStringLiteral("/h\uFFFDme/.local/opt")},
+  };
+  for (const auto& c : cases) {
+    ScriptedPicker picker(c.Folder, true);
+    picker.selectFile(c.Folder);
+    picker.accept();
+    EXPECT_NE(picker.result(), QDialog::Accepted) << c.Why;
+    EXPECT_EQ(picker.Unusable, QStringList{c.Folder}) << c.Why;
+    EXPECT_TRUE(picker.Questions.isEmpty()) << c.Why;
+    EXPECT_EQ(Entries(root.Path()), std::vector<QByteArray>{"h\xe9me"}) << c.Why;
+    EXPECT_TRUE(Entries(home).empty()) << c.Why;
+  }
 }
 
 }  // namespace

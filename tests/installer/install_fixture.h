@@ -9,7 +9,16 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <ftw.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
+#include <dirent.h>
+#include <vector>
 
 #include <ostream>
 
@@ -69,3 +78,57 @@ class InstallFolders {
  private:
   QTemporaryDir root_;
 };
+
+// Files and folders by the bytes of their names, for names that are not UTF-8.
+inline QByteArray ReadBytes(const QByteArray& path) {
+  QByteArray bytes;
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return bytes;
+  char buffer[65536];
+  for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;) bytes.append(buffer, got);
+  ::close(fd);
+  return bytes;
+}
+
+inline bool WriteBytes(const QByteArray& path, const QByteArray& bytes, mode_t mode) {
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, mode);
+  if (fd < 0) return false;
+  const bool written = ::write(fd, bytes.constData(), static_cast<size_t>(bytes.size())) == bytes.size();
+  return ::close(fd) == 0 && written;
+}
+
+// A temporary folder made and removed by the bytes of its names (QTemporaryDir goes by text, and
+// loses a name that is not UTF-8 on the way).
+class ByteFolder {
+ public:
+  ByteFolder() {
+    QByteArray pattern = qgetenv("TMPDIR").isEmpty() ? QByteArray("/tmp") : qgetenv("TMPDIR");
+    pattern += "/installer-names-XXXXXX";
+    if (::mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ByteFolder(const ByteFolder&) = delete;
+  ByteFolder& operator=(const ByteFolder&) = delete;
+  ~ByteFolder() {
+    if (!path_.isEmpty())
+      ::nftw(
+          path_.constData(), [](const char* name, const struct stat*, int, FTW*) { return ::remove(name); },
+          16, FTW_DEPTH | FTW_PHYS);
+  }
+  [[nodiscard]] const QByteArray& Path() const { return path_; }
+
+ private:
+  QByteArray path_;
+};
+
+// The names in a folder, sorted, "." and ".." left out.
+inline std::vector<QByteArray> Entries(const QByteArray& folder) {
+  std::vector<QByteArray> names;
+  if (DIR* listing = ::opendir(folder.constData())) {
+    while (const dirent* entry = ::readdir(listing))
+      if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+        names.emplace_back(entry->d_name);
+    ::closedir(listing);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}

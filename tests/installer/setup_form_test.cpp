@@ -6,6 +6,7 @@
 #include "copy_animation.h"
 #include "desktop_entry.h"
 #include "install_steps.h"
+#include "native_names.h"
 #include "setup_form.h"
 #include "travek_logo.h"
 #include "fake_setup_dialogs.h"
@@ -278,6 +279,45 @@ TEST_F(SetupFormTest, ARefusedCopyIsReportedThenAnotherFolderInstalls) {
   EXPECT_EQ(State(), WindowState::Idle());
   EXPECT_EQ(Child<QLineEdit>("PathEdit")->text(), blocked);
   EXPECT_EQ(InstallFolders::Entries(blocked), QStringList{QStringLiteral("Tarnwick")});
+  EXPECT_FALSE(QFileInfo::exists(folders.DesktopEntry()));
+
+  const QString good = folders.Root() + QStringLiteral("/good");
+  ChooseFolderAndInstall(good);
+  ASSERT_EQ(dialogs.Messages.size(), 2u);
+  EXPECT_EQ(dialogs.Messages[1].Text, "Setup Complete!");
+  EXPECT_EQ(InstallFolders::ReadFile(good + QStringLiteral("/Tarnwick")), TestProgram);
+  EXPECT_FALSE(form->isVisible());
+}
+
+// Names that are not UTF-8: the program in such an installer folder is the one installed; a target
+// folder of such a name (the default one under such a HOME) is refused with a message naming it,
+// before anything is made, and another folder then installs.
+TEST_F(SetupFormTest, FolderNamesThatAreNotUtf8AreFollowedOrRefusedByName) {
+  ByteFolder root;
+  ASSERT_FALSE(root.Path().isEmpty());
+  const QByteArray installer = root.Path() +
+                               "/m\xe9"
+                               "dia/";
+  const QByteArray home = root.Path() + "/h\xe9me";
+  ASSERT_EQ(::mkdir(installer.constData(), 0755), 0);
+  ASSERT_EQ(::mkdir(home.constData(), 0755), 0);
+  ASSERT_TRUE(WriteBytes(installer + "Tarnwick", TestProgram, 0755));
+  form = std::make_unique<TSetupForm>(dialogs, *shortcuts, NameFromBytes(installer),
+                                      DefaultTargetFolder(false, NameFromBytes(home)));
+  form->show();
+  RecordStatesAtMessages();
+  Child<QPushButton>("InstallBtn")->click();
+
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  EXPECT_EQ(dialogs.Messages[0].Icon, MessageIcon::Error);
+  EXPECT_EQ(
+      dialogs.Messages[0].Text,
+      QStringLiteral("The folder ") + QString::fromUtf8(root.Path()) +
+          QStringLiteral("/h\uFFFDme/.local/opt/Travek/Brennmoor/ cannot be used: its name is not valid "
+                         "UTF-8, which the menu entry needs. Choose another folder."));
+  EXPECT_EQ(statesAtMessages[0], WindowState::Idle());
+  EXPECT_TRUE(Entries(home).empty());
+  EXPECT_EQ(Entries(root.Path()).size(), 2u) << "no folder of a mangled name";
   EXPECT_FALSE(QFileInfo::exists(folders.DesktopEntry()));
 
   const QString good = folders.Root() + QStringLiteral("/good");

@@ -9,6 +9,11 @@
 // Forking the started helper costs a fraction of a millisecond where starting a program costs
 // many, so that hundreds of writers can be killed within a few seconds.
 //
+//   order_info_writer --running
+//
+// writes the first set of texts once to the order details file of the running program (the file
+// beside this helper, or the user's file) and exits 0, or 1 when the write fails.
+//
 // The optional folder is reported as not writable by the writability check (the tests run as
 // root, for whom permission bits grant everything).
 
@@ -17,6 +22,7 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstring>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -33,6 +39,10 @@ namespace {
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::strcmp(argv[1], "--running") == 0) {
+    TIniFile file = OrderInfoFile(RunningOrderInfoPlaces());
+    return WriteOrderInfo(file, WriterFirst) ? 0 : 1;
+  }
   if (argc < 3) return 2;
   const OrderInfoPlaces places{QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2])};
   const QString readOnlyFolder =

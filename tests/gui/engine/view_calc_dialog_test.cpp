@@ -4,7 +4,6 @@
 #include "support/fake_dialogs.h"
 
 #include <QAccessible>
-#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -105,13 +104,10 @@ TEST_F(ViewCalcTest, CaptionsInALargeFontAreNotCut) {
   const THPFilter record = WorkedRecord();
   for (const int pixels : {11, 16, 22}) {
     SCOPED_TRACE(pixels);
-    // The desktop's font, in force before the dialog is made, as a desktop sets it.
-    const QFont desktopFont = QApplication::font();
-    QFont font = desktopFont;
-    font.setPixelSize(pixels);
-    QApplication::setFont(font);
     Tviewcalc dialog(record, UnitSystem::Metric);
-    QApplication::setFont(desktopFont);
+    QFont font = dialog.font();
+    font.setPixelSize(pixels);
+    dialog.setFont(font);
     dialog.show();
     auto* grid = dialog.findChild<QTableWidget*>(QStringLiteral("StringGrid1"));
     ASSERT_NE(grid, nullptr);

@@ -6,6 +6,7 @@
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 #include "orderform/order_form_window.h"
+#include "report_canvas.h"
 #include "support/fake_dialogs.h"
 #include "support/sample_application.h"
 
@@ -360,6 +361,49 @@ TEST_P(OrderFormWindowTest, ALongCompanyNameEndsWithAnEllipsisOnThePage) {
       (x < barLeft ? inkBefore : inkUnder) += qGray(view.pixel(x, y)) < 160;
   EXPECT_GT(inkBefore, 0);
   EXPECT_EQ(inkUnder, 0);
+}
+
+// At any window width the long line ends at the page's text area, as on paper: its ink stops at
+// ReportTextRight and fills most of the room, and the last character kept is the one the PDF keeps.
+TEST_P(OrderFormWindowTest, ALongCompanyNameEndsAtTheTextAreaAtEveryWidth) {
+  QString company;
+  while (company.size() < 200) company += QStringLiteral("Fenmoor Hydraulics and Pneumatics Engineering ");
+  hp.CompanyName = company.left(200);
+  rl.CompanyName = company.left(200);
+  window->activateWindow();
+  QTemporaryDir folder;
+  ASSERT_TRUE(window->SaveReportPdf(folder.filePath("order.pdf")));
+  QString pdfLine;
+  for (const QString& candidate : PdfText(folder.filePath("order.pdf")).split(u'\n'))
+    if (candidate.contains("Customer Name")) pdfLine = candidate.simplified();
+  ASSERT_TRUE(pdfLine.endsWith(QChar(0x2026))) << pdfLine.toStdString();
+
+  for (const int width : {485, 800, 1200}) {
+    SCOPED_TRACE(width);
+    SetClientSize(width, 436);
+    QImage view(window->PaintArea()->size(), QImage::Format_RGB32);
+    view.fill(Qt::white);
+    {
+      QPainter painter(&view);
+      window->PaintBox1Paint(painter);
+    }
+    const double s = window->CoordScale();
+    const int top = static_cast<int>(ReportRowY(2) * s);
+    const int bottom = static_cast<int>(ReportRowY(3) * s);
+    int inkRight = -1;
+    for (int y = top; y < bottom; ++y)
+      for (int x = 0; x < view.width(); ++x)
+        if (qGray(view.pixel(x, y)) < 160) inkRight = std::max(inkRight, x);
+    const int edge = static_cast<int>(ReportTextRight * s);
+    EXPECT_LE(inkRight, edge + 1);
+    // The window's fonts are whole points (6 for 6.42 at the classic width): the same characters
+    // may take up to an eighth less of the room than on paper.
+    EXPECT_GT(inkRight, edge - static_cast<int>((ReportTextRight - ColumnValue) * s / 8))
+        << "the line uses its room";
+    // The cells the window paints hold the same cut as the PDF's line.
+    const QString shown = ReportShownText(CompanyOnPage(), ReportPageUnitFont(StyleValue), ColumnValue);
+    EXPECT_TRUE(pdfLine.endsWith(shown.simplified())) << shown.toStdString();
+  }
 }
 
 TEST_P(OrderFormWindowTest, ASaveThatCannotBeWrittenIsReported) {
