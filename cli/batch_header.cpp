@@ -23,9 +23,20 @@ const char* WideEncodingOf(const CsvRecord& header) {
   return nullptr;
 }
 
-QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringList& names) {
+QString SizeText(std::size_t bytes) {
+  if (bytes >= (1 << 20) && bytes % (1 << 20) == 0) return QStringLiteral("%1 MiB").arg(bytes >> 20);
+  return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+bool BatchLayout::Has(Option option) const {
+  for (qsizetype i = 0; i < Columns.size(); ++i)
+    if (!Own[i] && Columns[i] == option) return true;
+  return false;
+}
+
+QString ReadHeader(const CsvRecord& header, BatchLayout& layout) {
   if (header.TooLong)
-    return QCoreApplication::translate("BatchHeader", "longer than %1 MiB").arg(MaxCsvRecordBytes >> 20);
+    return QCoreApplication::translate("BatchHeader", "longer than %1").arg(SizeText(layout.LongestRecord));
   if (header.TooManyFields)
     return QCoreApplication::translate("BatchHeader", "more than %1 columns").arg(MaxCsvFields);
   if (header.Unterminated)
@@ -34,16 +45,18 @@ QString ReadHeader(const CsvRecord& header, QVector<Option>& columns, QStringLis
     return QCoreApplication::translate("BatchHeader",
                                        "column %1: a quoted name has text after its closing quote")
         .arg(header.TextAfterQuote + 1);
-  for (const std::string_view field : header.Fields)
-    names << QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed().toLower();
-  for (int i = 0; i < names.size(); ++i) {
-    const OptionInfo* option = FindOption(names[i]);
-    if (!option) return QCoreApplication::translate("BatchHeader", "unknown column %1").arg(Quoted(names[i]));
-    if (names.indexOf(names[i]) != i)
-      return QCoreApplication::translate("BatchHeader", "column %1 appears twice").arg(Quoted(names[i]));
-    columns << option->Id;
+  for (const std::string_view field : header.Fields) {
+    const QString written = QString::fromUtf8(field.data(), static_cast<qsizetype>(field.size())).trimmed();
+    const QString name = written.toLower();
+    const OptionInfo* option = FindOption(name);
+    if (option && layout.Names.contains(name) && !layout.Own[layout.Names.indexOf(name)])
+      return QCoreApplication::translate("BatchHeader", "column %1 appears twice").arg(Quoted(name));
+    layout.Names << name;
+    layout.Columns << (option ? option->Id : Option::Series);
+    layout.Own << (option == nullptr);
+    if (!option) layout.OwnNames << written;
   }
-  if (!columns.contains(Option::Series))
-    return QCoreApplication::translate("BatchHeader", "no series column");
+  if (!layout.Has(Option::Series)) return QCoreApplication::translate("BatchHeader", "no series column");
+  layout.UnitsColumn = layout.Has(Option::Units);
   return {};
 }

@@ -1,6 +1,8 @@
 #include "batch_output.h"
 
+#include "batch_header.h"
 #include "csv.h"
+#include "engine/calc_view.h"
 #include "output_text.h"
 #include "sizing_run.h"
 
@@ -14,10 +16,13 @@ namespace {
 struct BatchRow {
   long long Number = 0;
   const SizeResult& Result;
+  const BatchLine& Extra;
+  const BatchLayout& Layout;
 };
 
-const char* StatusName(Status status) {
-  switch (status) {
+const char* StatusName(const BatchRow& row) {
+  if (row.Extra.FormNotWritten) return "form-not-written";
+  switch (row.Result.State) {
     case Status::Ok:
       return "ok";
     case Status::NoFilter:
@@ -42,39 +47,58 @@ void AppendJoined(std::string& cell, const QStringList& texts) {
 struct OutputColumn {
   const char* Name;
   void (*Write)(const BatchRow& row, std::string& cell);
-  bool Text = false;  // may hold a comma, a quote or a line end; numbers and codes do not
+  bool Text = false;       // may hold a separator, a quote or a line end; codes and whole numbers do not
+  bool UnitsOnly = false;  // only when the input has a units column
+  bool Number = false;     // a number (a workbook's cell of a number)
 };
 
 template <typename Write>
 constexpr auto Sized(Write) {
   return [](const BatchRow& row, std::string& cell) {
-    if (row.Result.State != Status::Rejected) Write{}(row.Result, cell);
+    if (row.Result.State != Status::Rejected) Write{}(row, cell);
   };
 }
 
-void AppendDrop(const SizeResult& r, double bar, std::string& cell) {
-  if (r.Chosen != 0) AppendShortest(cell, ToDisplayPressure(bar, r.Units));
+void AppendDrop(const BatchRow& row, double bar, std::string& cell) {
+  if (row.Result.Chosen != 0)
+    AppendDisplayText(cell, CalcDropText(bar, row.Result.Units, row.Layout.DecimalSeparator()));
+}
+
+// A part number as the order form prints it: the blanks its codes end with are not seen.
+void AppendCode(std::string& cell, QStringView code) {
+  qsizetype end = code.size();
+  while (end > 0 && code[end - 1] == u' ') --end;
+  AppendDisplayText(cell, code.first(end));
 }
 
 constexpr OutputColumn OutputColumns[] = {
     {"row", [](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Number); }},
-    {"status", [](const BatchRow& row, std::string& cell) { cell += StatusName(row.Result.State); }},
-    // Part numbers are made of codes, which hold no comma, quote or line end.
+    {"status", [](const BatchRow& row, std::string& cell) { cell += StatusName(row); }},
+    // Part numbers are made of codes, which hold no separator, quote or line end.
     {"part_number",
-     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.PartNumber.View()); })},
-    {"element_number",
-     Sized([](const SizeResult& r, std::string& cell) { AppendDisplayText(cell, r.ElementNumber.View()); })},
+     Sized([](const BatchRow& row, std::string& cell) { AppendCode(cell, row.Result.PartNumber.View()); })},
+    {"element_number", Sized([](const BatchRow& row, std::string& cell) {
+       AppendCode(cell, row.Result.ElementNumber.View());
+     })},
     {"recommended_size",
-     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Recommended); })},
-    {"chosen_size", Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.Chosen); })},
+     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.Recommended); }),
+     false, false, true},
+    {"chosen_size",
+     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.Chosen); }), false,
+     false, true},
     {"hot_viscosity",
-     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.HotViscosity); })},
+     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.HotViscosity); }),
+     false, false, true},
     {"cold_viscosity",
-     Sized([](const SizeResult& r, std::string& cell) { AppendInteger(cell, r.ColdViscosity); })},
+     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.ColdViscosity); }),
+     false, false, true},
+    // A decimal comma is a separator in a comma CSV: a drop is text in the quoting's sense.
     {"operating_drop",
-     Sized([](const SizeResult& r, std::string& cell) { AppendDrop(r, r.OperatingDrop, cell); })},
+     Sized([](const BatchRow& row, std::string& cell) { AppendDrop(row, row.Result.OperatingDrop, cell); }),
+     true, false, true},
     {"start_up_drop",
-     Sized([](const SizeResult& r, std::string& cell) { AppendDrop(r, r.StartUpDrop, cell); })},
+     Sized([](const BatchRow& row, std::string& cell) { AppendDrop(row, row.Result.StartUpDrop, cell); }),
+     true, false, true},
     {"message",
      [](const BatchRow& row, std::string& cell) {
        const SizeResult& r = row.Result;
@@ -90,25 +114,55 @@ constexpr OutputColumn OutputColumns[] = {
                                                   TextLanguage::Source));
      },
      true},
+    // Last, so that the columns before it stand where they stand without it.
+    {"units", Sized([](const BatchRow& row, std::string& cell) {
+       cell += row.Result.Units == UnitSystem::Metric ? "metric" : "us";
+     }),
+     false, true},
 };
 
 }  // namespace
 
-void WriteBatchHeader(std::string& line) {
+bool IsBatchNumberColumn(std::string_view name) {
+  if (name == "row") return true;
+  for (const OutputColumn& column : OutputColumns)
+    if (column.Number && name == column.Name) return true;
+  return false;
+}
+
+void WriteBatchHeader(const BatchLayout& layout, std::string& line) {
+  std::string scratch;
+  line += "row";
+  for (const QString& name : layout.OwnNames) {
+    line += layout.Separator;
+    const std::size_t start = line.size();
+    AppendDisplayText(line, name);
+    QuoteCsvField(line, start, scratch, layout.Separator);
+  }
   for (const OutputColumn& column : OutputColumns) {
-    if (&column != OutputColumns) line += ',';
+    if (&column == OutputColumns || (column.UnitsOnly && !layout.UnitsColumn)) continue;
+    line += layout.Separator;
     line += column.Name;
   }
   line += "\r\n";
 }
 
-void WriteBatchLine(long long number, const SizeResult& result, std::string& line, std::string& scratch) {
-  const BatchRow row{number, result};
+void WriteBatchLine(long long number, const SizeResult& result, const BatchLine& extra,
+                    const BatchLayout& layout, std::string& line, std::string& scratch) {
+  const BatchRow row{number, result, extra, layout};
+  AppendInteger(line, number);
+  for (std::size_t i = 0; i < static_cast<std::size_t>(layout.OwnNames.size()); ++i) {
+    line += layout.Separator;
+    const std::size_t start = line.size();
+    if (i < extra.Own.size()) line += extra.Own[i];
+    QuoteCsvField(line, start, scratch, layout.Separator);
+  }
   for (const OutputColumn& column : OutputColumns) {
-    if (&column != OutputColumns) line += ',';
+    if (&column == OutputColumns || (column.UnitsOnly && !layout.UnitsColumn)) continue;
+    line += layout.Separator;
     const std::size_t start = line.size();
     column.Write(row, line);
-    if (column.Text) QuoteCsvField(line, start, scratch);
+    if (column.Text) QuoteCsvField(line, start, scratch, layout.Separator);
   }
   line += "\r\n";
 }

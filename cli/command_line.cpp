@@ -10,34 +10,34 @@ namespace {
 
 // By Option.
 constexpr OptionInfo OptionTable[] = {
-    {Option::Series, "series", false},
-    {Option::Units, "units", false},
-    {Option::Oil, "oil", false},
-    {Option::Grade, "grade", false},
-    {Option::HotTemp, "hot-temp", false},
-    {Option::ColdTemp, "cold-temp", false},
-    {Option::HotViscosity, "hot-viscosity", false},
-    {Option::ColdViscosity, "cold-viscosity", false},
-    {Option::Flow, "flow", false},
-    {Option::Media, "media", false},
-    {Option::Micron, "micron", false},
-    {Option::Seal, "seal", false},
-    {Option::Connection, "connection", false},
-    {Option::Valve, "valve", false},
-    {Option::Indicator, "indicator", false},
-    {Option::Voltage, "voltage", false},
-    {Option::Thermostop, "thermostop", true},
-    {Option::IndicatorPos, "indicator-pos", false},
-    {Option::Leakage, "leakage", false},
-    {Option::ThreadedOutlet, "threaded-outlet", true},
-    {Option::ConnectionSize, "connection-size", false},
-    {Option::HotLimit, "hot-limit", false},
-    {Option::ColdLimit, "cold-limit", false},
-    {Option::Size, "size", false},
-    {Option::OrderForm, "order-form", false},
-    {Option::Company, "company", false},
-    {Option::Application, "application", false},
-    {Option::OrderRef, "order-ref", false},
+    {Option::Series, "series", false, false},
+    {Option::Units, "units", false, false},
+    {Option::Oil, "oil", false, false},
+    {Option::Grade, "grade", false, false},
+    {Option::HotTemp, "hot-temp", false, false},
+    {Option::ColdTemp, "cold-temp", false, false},
+    {Option::HotViscosity, "hot-viscosity", false, false},
+    {Option::ColdViscosity, "cold-viscosity", false, false},
+    {Option::Flow, "flow", false, false},
+    {Option::Media, "media", false, false},
+    {Option::Micron, "micron", false, false},
+    {Option::Seal, "seal", false, false},
+    {Option::Connection, "connection", false, false},
+    {Option::Valve, "valve", false, false},
+    {Option::Indicator, "indicator", false, false},
+    {Option::Voltage, "voltage", false, false},
+    {Option::Thermostop, "thermostop", true, false},
+    {Option::IndicatorPos, "indicator-pos", false, false},
+    {Option::Leakage, "leakage", false, false},
+    {Option::ThreadedOutlet, "threaded-outlet", true, false},
+    {Option::ConnectionSize, "connection-size", false, false},
+    {Option::HotLimit, "hot-limit", false, true},
+    {Option::ColdLimit, "cold-limit", false, true},
+    {Option::Size, "size", false, false},
+    {Option::OrderForm, "order-form", false, false},
+    {Option::Company, "company", false, false},
+    {Option::Application, "application", false, false},
+    {Option::OrderRef, "order-ref", false, false},
 };
 static_assert(std::size(OptionTable) == OptionCount);
 
@@ -77,12 +77,12 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
     }
     const OptionInfo* known = FindOption(name);
     if (!known && name != u"batch" && name != u"chart" && name != u"jobs" && name != u"order-form-dir" &&
-        name != u"open" && name != u"save")
+        name != u"open" && name != u"save" && name != u"results")
       return QCoreApplication::translate("CommandLine", "unknown option %1").arg(Dashed(name));
     if (line.Values.contains(name) || (name == u"batch" && line.BatchPath) ||
         (name == u"chart" && line.ChartPath) || (name == u"jobs" && line.Jobs) ||
         (name == u"order-form-dir" && line.OrderFormDir) || (name == u"open" && line.OpenPath) ||
-        (name == u"save" && line.SavePath))
+        (name == u"save" && line.SavePath) || (name == u"results" && line.ResultsPath))
       return QCoreApplication::translate("CommandLine", "%1 is given twice").arg(Dashed(name));
     QString value;
     if (attached) {
@@ -104,6 +104,8 @@ std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLin
       line.OpenPath = value;
     else if (name == u"save")
       line.SavePath = value;
+    else if (name == u"results")
+      line.ResultsPath = value;
     else if (name == u"jobs") {
       line.Jobs = ParseWholeNumber(value, 1, MaxJobs);
       if (!line.Jobs)

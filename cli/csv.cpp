@@ -54,6 +54,27 @@ bool CsvReader::More() {
   }
 }
 
+char CsvReader::DetectSeparator() {
+  // The first line, to its first line end outside quotes (a quote opens or closes quoting here
+  // wherever it stands), as far as the limit of a record.
+  std::size_t commas = 0, semicolons = 0;
+  bool quoted = false;
+  for (std::size_t i = 0;;) {
+    if (i == Buffered()) {
+      if (i > limits_.RecordBytes || !More()) break;
+      continue;
+    }
+    const char c = Data()[i++];
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n' || c == '\r') break;
+    commas += c == ',';
+    semicolons += c == ';';
+  }
+  separator_ = semicolons > 0 && commas == 0 ? ';' : ',';
+  return separator_;
+}
+
 CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
   record.Fields.clear();
   record.Unterminated = false;
@@ -114,7 +135,7 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
       break;
     } else {
       if (c == '"' && fieldStart) quoted = true;
-      fieldStart = c == ',';
+      fieldStart = c == separator_;
       commas += fieldStart;
       ++pos;
     }
@@ -143,17 +164,17 @@ CsvReader::Outcome CsvReader::Next(CsvRecord& record) {
         }
         *write++ = *p;
       }
-      if (p < stop && *p != ',') {
+      if (p < stop && *p != separator_) {
         if (record.TextAfterQuote < 0) record.TextAfterQuote = index;
-        while (p < stop && *p != ',') *write++ = *p++;
+        while (p < stop && *p != separator_) *write++ = *p++;
       }
     } else {
-      while (p < stop && *p != ',') ++p;
+      while (p < stop && *p != separator_) ++p;
       write = p;
     }
     record.Fields.emplace_back(start, static_cast<std::size_t>(write - start));
     if (p == stop) break;
-    ++p;  // the comma
+    ++p;  // the separator
   }
   begin_ += next;
   return Outcome::Record;
@@ -196,7 +217,7 @@ CsvReader::Outcome CsvReader::SkipLongRecord(CsvRecord& record, std::size_t scan
         return Outcome::Record;
       }
       if (c == '"' && fieldStart) quoted = true;
-      fieldStart = c == ',';
+      fieldStart = c == separator_;
     }
     skipped += buffered;
     begin_ = end_;
@@ -215,14 +236,14 @@ CsvReader::Outcome CsvReader::NextPlain(CsvRecord& record) {
   const auto length = static_cast<std::size_t>(stop - data);
   if (std::memchr(data, '"', length) || std::memchr(data, '\r', length)) return Outcome::End;
   if (length > limits_.RecordBytes ||
-      std::count(data, stop, ',') >= static_cast<std::ptrdiff_t>(MaxCsvFields)) {
+      std::count(data, stop, separator_) >= static_cast<std::ptrdiff_t>(MaxCsvFields)) {
     (length > limits_.RecordBytes ? record.TooLong : record.TooManyFields) = true;
     begin_ += static_cast<std::size_t>(newline + 1 - data);
     return Outcome::Record;
   }
   const char* start = data;
   for (const char* p = data; p < stop; ++p)
-    if (*p == ',') {
+    if (*p == separator_) {
       record.Fields.emplace_back(start, static_cast<std::size_t>(p - start));
       start = p + 1;
     }

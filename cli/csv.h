@@ -1,6 +1,7 @@
 #pragma once
-// CSV (RFC 4180): fields separated by commas, records by line ends; a field in double quotes may
-// hold commas, line ends and doubled quotes, and nothing may follow its closing quote.
+// CSV (RFC 4180): fields separated by commas (or by semicolons, as spreadsheets with a decimal
+// comma write it), records by line ends; a field in double quotes may hold separators, line ends
+// and doubled quotes, and nothing may follow its closing quote.
 //
 // The reader takes its input in large blocks and hands out the fields of a record as views into
 // its block, unquoted in place, so that a batch reads its rows without allocating for each.
@@ -46,6 +47,12 @@ class CsvReader {
   // when it returns false the reader stops as at the end of the input.
   explicit CsvReader(std::istream& in, std::function<bool()> beforeWait = {}, CsvLimits limits = {});
 
+  // Reads ahead to the end of the first line and takes its separator: a semicolon when the line
+  // has semicolons and no comma outside quotes (as spreadsheets with a decimal comma save CSV),
+  // else the comma. Before the first Next(); the reader splits by it from then on.
+  char DetectSeparator();
+  [[nodiscard]] char Separator() const { return separator_; }
+
   // Endless: a record ran on for MaxCsvSkippedBytes past its limit without a line end.
   enum class Outcome { Record, End, ReadError, Endless };
   Outcome Next(CsvRecord& record);
@@ -70,4 +77,5 @@ class CsvReader {
   bool atEnd_ = false;
   bool readError_ = false;
   bool first_ = true;
+  char separator_ = ',';
 };

@@ -1,4 +1,6 @@
 #include "file_writer.h"
+#include "language_option.h"
+#include "program_language.h"
 #include "size_command.h"
 
 #include <QString>
@@ -6,6 +8,7 @@
 
 #include <csignal>
 #include <cstddef>
+#include <optional>
 #include <iostream>
 #include <malloc.h>
 
@@ -48,5 +51,17 @@ int main(int argc, char** argv) {
   // An argument that is not valid UTF-8 keeps its stray bytes apart (FileNameFromBytes), so that a
   // file name of such bytes is refused rather than written under another name.
   for (int i = 1; i < argc; ++i) arguments << FileNameFromBytes(argv[i]);
+  std::optional<ProgramLanguage> chosen;
+  if (const std::optional<QString> refusal = TakeLanguageOption(arguments, chosen)) {
+    std::cerr << "tarnwick-size: " << refusal->toStdString() << '\n';
+    return ExitRejected;
+  }
+  // English is the source: no application and no translation for it.
+  const ProgramLanguage language = chosen.value_or(LanguageOfLocale());
+  std::optional<ProgramTranslation> translation;
+  if (language != ProgramLanguage::English) {
+    StartTranslatedApplication();
+    translation.emplace(language);
+  }
   return RunSizeCommand(arguments, std::cin, std::cout, std::cerr);
 }

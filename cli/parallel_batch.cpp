@@ -1,10 +1,12 @@
 #include "parallel_batch.h"
 
 #include "command_output.h"
+#include "batch_header.h"
 #include "csv.h"
 #include "row_sizer.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <new>
@@ -17,6 +19,7 @@ struct ParallelBatch::Chunk {
   static constexpr std::size_t Rows = 1024;
 
   struct Row {
+    long long SheetRow = 0;
     std::uint32_t Fields = 0;
     bool Unterminated = false;
     int TextAfterQuote = -1;
@@ -58,13 +61,13 @@ struct ParallelBatch::Chunk {
     OutOfMemory = false;
   }
 
-  void Add(const CsvRecord& record, std::size_t weight) {
+  void Add(long long sheetRow, const CsvRecord& record, std::size_t weight) {
     Load += weight;
     for (const std::string_view field : record.Fields) {
       Bytes.append(field);
       Ends.push_back(Bytes.size());
     }
-    Records.push_back({static_cast<std::uint32_t>(record.Fields.size()), record.Unterminated,
+    Records.push_back({sheetRow, static_cast<std::uint32_t>(record.Fields.size()), record.Unterminated,
                        record.TextAfterQuote, record.TooLong, record.TooManyFields});
   }
 
@@ -82,24 +85,24 @@ struct ParallelBatch::Chunk {
       record.TextAfterQuote = Records[i].TextAfterQuote;
       record.TooLong = Records[i].TooLong;
       record.TooManyFields = Records[i].TooManyFields;
-      sizer.Process(FirstRow + static_cast<long long>(i), record, Output);
-      Worst = std::max(Worst, ExitStatusOf(sizer.Result().State));
+      sizer.Process(FirstRow + static_cast<long long>(i), Records[i].SheetRow, record, Output);
+      Worst = std::max(Worst, sizer.ExitStatus());
     }
     sizer.ReleaseLongRowStorage();
   }
 };
 
-ParallelBatch::ParallelBatch(int jobs, const QVector<Option>& columns, const QStringList& names,
-                             UnitSystem defaultUnits, CommandOutput& output)
+ParallelBatch::ParallelBatch(int jobs, const BatchLayout& layout, UnitSystem defaultUnits,
+                             CommandOutput& output)
     : output_(output),
-      columns_(columns),
-      names_(names),
+      layout_(layout),
       defaultUnits_(defaultUnits),
       chunkBytes_(std::max<std::size_t>(64 << 10, WorkBytes / (3 * static_cast<std::size_t>(jobs)))) {
   for (int i = 0; i < 3 * jobs; ++i) {
     chunks_.push_back(std::make_unique<Chunk>());
     free_.push_back(chunks_.back().get());
   }
+  BuildTablesHere();
   // Where the system gives fewer threads (a memory limit, a process limit), the batch runs on
   // those it gave: the output is the same with any number (none: Threads() is 0).
   pthread_attr_t attributes;
@@ -114,6 +117,30 @@ ParallelBatch::ParallelBatch(int jobs, const QVector<Option>& columns, const QSt
   pthread_attr_destroy(&attributes);
 }
 
+// The tables the sizing builds on first use (the option catalogue, the oil lists) are built here,
+// on the reading thread, by sizing a row of each series. Qt builds some containers without
+// checking their allocation (a QList from an initializer list writes through a null pointer when
+// memory runs out), so a first use in a thread under a memory limit crashed instead of ending the
+// batch as a failed allocation does.
+void ParallelBatch::BuildTablesHere() {
+  CsvRecord record;
+  for (const std::string_view field : {"series", "oil", "hot-temp", "cold-temp", "flow", "media", "micron",
+                                       "indicator", "seal", "connection"})
+    record.Fields.push_back(field);
+  BatchLayout layout;
+  if (!ReadHeader(record, layout).isEmpty()) return;
+  RowSizer sizer(layout, defaultUnits_);
+  std::string line;
+  for (const std::array<std::string_view, 10>& row :
+       {std::array<std::string_view, 10>{"HK", "Shell Tellus T 46", "50", "0", "45", "A", "10", "V", "B",
+                                         "B"},
+        std::array<std::string_view, 10>{"LK", "Shell Tellus T 46", "50", "0", "45", "D", "10", "M", "B",
+                                         "B"}}) {
+    record.Fields.assign(row.begin(), row.end());
+    sizer.Process(1, 2, record, line);
+  }
+}
+
 void* ParallelBatch::Work(void* batch) {
   auto* const self = static_cast<ParallelBatch*>(batch);
   // A thread cannot hand an exception to the command: a failed allocation marks the chunk, and
@@ -122,7 +149,7 @@ void* ParallelBatch::Work(void* batch) {
   CsvRecord record;
   while (Chunk* chunk = self->Take()) {
     try {
-      if (!sizer) sizer.emplace(self->columns_, self->names_, self->defaultUnits_);
+      if (!sizer) sizer.emplace(self->layout_, self->defaultUnits_);
       chunk->Process(*sizer, record);
     } catch (const std::bad_alloc&) {
       chunk->OutOfMemory = true;
@@ -145,7 +172,7 @@ ParallelBatch::~ParallelBatch() {
   for (const pthread_t worker : workers_) pthread_join(worker, nullptr);
 }
 
-bool ParallelBatch::Add(long long number, const CsvRecord& record) {
+bool ParallelBatch::Add(long long number, long long sheetRow, const CsvRecord& record) {
   // A row that would take the work under way past its bound waits for the rows before it to be
   // written; with nothing else under way it goes alone.
   const std::size_t weight = Chunk::Weight(record);
@@ -159,7 +186,7 @@ bool ParallelBatch::Add(long long number, const CsvRecord& record) {
     if (!current_) return false;
     current_->Reset(number, chunkBytes_);
   }
-  current_->Add(record, weight);
+  current_->Add(sheetRow, record, weight);
   underWay_ += weight;
   if (current_->Records.size() == Chunk::Rows || current_->Bytes.size() >= chunkBytes_) Submit();
   return !output_.Failed();

@@ -10,6 +10,7 @@
 // rows before it are written, then std::bad_alloc comes out of Add() or Drain() (the command says
 // "out of memory" and ends with status 2).
 
+#include "batch_header.h"
 #include "size_command.h"
 #include "size_request.h"
 #include "units.h"
@@ -33,8 +34,7 @@ class ParallelBatch {
   static constexpr std::size_t WorkBytes = std::size_t(16) << 20;
 
   // Starts `jobs` threads, or as many as the system gives (see Threads()).
-  ParallelBatch(int jobs, const QVector<Option>& columns, const QStringList& names, UnitSystem defaultUnits,
-                CommandOutput& output);
+  ParallelBatch(int jobs, const BatchLayout& layout, UnitSystem defaultUnits, CommandOutput& output);
   // Drops the rows not started yet and joins the threads.
   ~ParallelBatch();
   ParallelBatch(const ParallelBatch&) = delete;
@@ -42,7 +42,7 @@ class ParallelBatch {
 
   // Adds a row; false once the output has failed. Throws std::bad_alloc when a thread ran out of
   // memory.
-  bool Add(long long number, const CsvRecord& record);
+  bool Add(long long number, long long sheetRow, const CsvRecord& record);
 
   // Hands over the rows gathered, then writes out every chunk under way and flushes the output:
   // before the reader waits for input, and at the end. False once the output has failed.
@@ -72,6 +72,7 @@ class ParallelBatch {
   static constexpr std::size_t StackBytes = std::size_t(512) << 10;
 #endif
 
+  void BuildTablesHere();
   static void* Work(void* batch);
   void Submit();
   Chunk* Take();
@@ -79,8 +80,7 @@ class ParallelBatch {
   bool WriteOldest();
 
   CommandOutput& output_;
-  const QVector<Option> columns_;
-  const QStringList names_;
+  const BatchLayout layout_;
   const UnitSystem defaultUnits_;
   // A chunk is handed over at Chunk::Rows rows or at this many bytes of input, whichever comes
   // first; at most 3 * jobs chunks are under way, and together they weigh at most WorkBytes.
@@ -97,6 +97,5 @@ class ParallelBatch {
   std::condition_variable done_;  // a chunk was sized
   std::vector<Chunk*> queue_;     // handed over, not yet taken by a thread
   bool closing_ = false;
-  bool outOfMemory_ = false;        // a thread's allocation failed
   std::vector<pthread_t> workers_;  // joined by the destructor
 };

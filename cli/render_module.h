@@ -20,6 +20,7 @@ inline constexpr char RenderModuleName[] = "tarnwick-size-render";
 inline constexpr char OrderFormEntryName[] = "TarnwickMakeOrderFormPdf";
 inline constexpr char DropChartEntryName[] = "TarnwickMakeDropChart";
 inline constexpr char ReportPagesEntryName[] = "TarnwickMakeReportPagesPdf";
+inline constexpr char StartApplicationEntryName[] = "TarnwickStartApplication";
 
 // Makes `report` a one-page PDF in `pdf`. `reportSize` is sizeof(OrderReport) of the caller, which
 // must match the module's. False, with the reason in `error`, when it cannot be made.
@@ -35,3 +36,8 @@ using ReportPagesEntry = bool (*)(std::size_t reportSize, const OrderReport* pag
 // which must match the module's. False, with the reason in `error`, when it cannot be made.
 using DropChartEntry = bool (*)(std::size_t chartSize, const DropChart& chart, ChartFileFormat format,
                                 QByteArray* bytes, QString* error);
+
+// Starts the module's QGuiApplication now, rather than with the first file. A translated run
+// needs an application before its first text, and a later order form or chart needs that one to
+// be a QGuiApplication. False, with the reason in `error`, when it cannot be started.
+using StartApplicationEntry = bool (*)(QString* error);

@@ -19,8 +19,7 @@
 
 namespace {
 
-// The running program file's real path, as the system's bytes (a folder name that is not UTF-8
-// stays as it is).
+// The running program file's real path, as the system's bytes.
 QByteArray ProgramFile() {
   return FileNameBytes(RunningProgramFileName());
 }
@@ -72,6 +71,11 @@ QList<QByteArray> ProgramFiles() {
   // The link names the running program's file itself, whatever its name.
   files.prepend("/proc/self/exe");
   return files;
+}
+
+QByteArray DesktopProgramFile() {
+  const QByteArray folder = ProgramFolder();
+  return folder.isEmpty() ? QByteArray() : folder + '/' + TARNWICK_DESKTOP_PROGRAM;
 }
 
 QList<QByteArray> ProgramFolderNames() {

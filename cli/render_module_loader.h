@@ -27,6 +27,10 @@ template <class Entry>
 // no output may replace.
 [[nodiscard]] QList<QByteArray> ProgramFiles();
 
+// The desktop program's file beside this one (whose settings file the batch keeps), as the
+// system's bytes; empty when the program's folder is unknown.
+[[nodiscard]] QByteArray DesktopProgramFile();
+
 // The names in the program's folder that belong to the programs made with this one: each program
 // (the desktop program, this one, the installer), the render module and each program's settings
 // file ("Tarnwick.INI"), whether the file is there or not.

@@ -1,10 +1,10 @@
 #include "row_sizer.h"
 
-#include "batch_header.h"
 #include "batch_order_forms.h"
 #include "batch_output.h"
 #include "csv.h"
 #include "order_form.h"
+#include "size_command.h"
 
 #include <QByteArray>
 
@@ -12,37 +12,79 @@
 #include <optional>
 #include <string_view>
 
-RowSizer::RowSizer(QVector<Option> columns, QStringList names, UnitSystem defaultUnits,
-                   BatchOrderForms* forms, RowText::Checks checks)
-    : columns_(std::move(columns)),
-      names_(std::move(names)),
+RowSizer::RowSizer(BatchLayout layout, UnitSystem defaultUnits, BatchOrderForms* forms,
+                   RowText::Checks checks)
+    : layout_(std::move(layout)),
       defaultUnits_(defaultUnits),
       forms_(forms),
-      cells_(static_cast<std::size_t>(columns_.size())),
+      cells_(static_cast<std::size_t>(layout_.Columns.size())),
       rowText_(checks) {}
 
+int RowSizer::ExitStatus() const {
+  return formNotWritten_ ? ExitRejected : ExitStatusOf(result_.State);
+}
+
 // A row's messages go into the CSV, which programs read back: they stay plain source texts.
-void RowSizer::Process(long long number, const CsvRecord& record, std::string& line) {
+void RowSizer::Process(long long number, long long sheetRow, const CsvRecord& record, std::string& line) {
+  formNotWritten_ = false;
+  texts_.Clear();  // no text of the row before is looked at again
+  const auto& names = layout_.Names;
   if (record.TooLong) {
-    Reject(result_, QStringLiteral("the row is longer than %1 MiB").arg(MaxCsvRecordBytes >> 20));
+    Reject(result_, QStringLiteral("the row is longer than %1").arg(SizeText(layout_.LongestRecord)));
   } else if (record.TooManyFields) {
     Reject(result_, QStringLiteral("the row has more than %1 fields").arg(MaxCsvFields));
   } else if (record.Unterminated) {
     Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
   } else if (record.TextAfterQuote >= 0) {
     Reject(result_, QStringLiteral("%1: a quoted field has text after its closing quote")
-                        .arg(record.TextAfterQuote < names_.size()
-                                 ? QStringLiteral("column %1").arg(Quoted(names_[record.TextAfterQuote]))
+                        .arg(record.TextAfterQuote < names.size()
+                                 ? QStringLiteral("column %1").arg(Quoted(names[record.TextAfterQuote]))
                                  : QStringLiteral("field %1").arg(record.TextAfterQuote + 1)));
-  } else if (record.Fields.size() != static_cast<std::size_t>(columns_.size())) {
+  } else if (record.Fields.size() != static_cast<std::size_t>(layout_.Columns.size())) {
     Reject(result_, QStringLiteral("the row has %1 fields, the header %2")
                         .arg(record.Fields.size())
-                        .arg(columns_.size()));
+                        .arg(layout_.Columns.size()));
   } else {
     SizeRow(record);
   }
-  WriteBatchLine(number, result_, line, scratch_);
+  if (result_.State == Status::Rejected) NameColumnsAndRow(sheetRow);
+  own_.clear();
+  if (record.Fields.size() == static_cast<std::size_t>(layout_.Columns.size()))
+    for (qsizetype i = 0; i < layout_.Own.size(); ++i)
+      if (layout_.Own[i]) own_.push_back(record.Fields[static_cast<std::size_t>(i)]);
+  WriteBatchLine(number, result_, BatchLine{own_, formNotWritten_}, layout_, line, scratch_);
   rowText_.End();
+}
+
+// "--micron" becomes "column 'micron'"; a number the window's conversion refused ("'45,5' is not
+// a valid integer value") is put after the column whose cell holds it; the message starts with
+// the row.
+void RowSizer::NameColumnsAndRow(long long sheetRow) {
+  for (QString& error : result_.Errors) {
+    for (qsizetype at = error.indexOf(QLatin1String("--")); at >= 0;
+         at = error.indexOf(QLatin1String("--"), at + 1)) {
+      qsizetype end = at + 2;
+      while (end < error.size() && (error[end].isLower() || error[end] == u'-')) ++end;
+      const QString name = error.mid(at + 2, end - at - 2);
+      if (!FindOption(name)) continue;
+      const QString column = QStringLiteral("column '%1'").arg(name);
+      error.replace(at, end - at, column);
+      at += column.size() - 1;
+    }
+    static const QString NotValid = QStringLiteral("' is not a valid ");
+    if (const qsizetype quoted = error.indexOf(NotValid); error.startsWith(u'\'') && quoted > 0) {
+      const QStringView value = QStringView(error).sliced(1, quoted - 1);
+      for (qsizetype i = 0; i < layout_.Columns.size(); ++i) {
+        const QString* cell = layout_.Own[i] ? nullptr : texts_.Get(layout_.Columns[i]);
+        if (cell && cell == &cells_[static_cast<std::size_t>(i)] && *cell == value) {
+          error.prepend(QStringLiteral("column %1: ").arg(Quoted(layout_.Names[i])));
+          break;
+        }
+      }
+    }
+  }
+  if (!result_.Errors.isEmpty())
+    result_.Errors.first().prepend(QStringLiteral("sheet row %1: ").arg(sheetRow));
 }
 
 void RowSizer::ReleaseLongRowStorage() {
@@ -63,15 +105,16 @@ void RowSizer::SizeRow(const CsvRecord& record) {
   for (const std::string_view field : record.Fields) bytes += field.size();
   longest_ = std::max(longest_, bytes);
   rowText_.Begin(bytes);
-  // Every column sets its option's text; options without a column stay unset.
-  for (qsizetype i = 0; i < columns_.size(); ++i) {
+  // Every column sets its option's text; options without a column stay unset. In a spreadsheet
+  // with a decimal comma, a number with a fraction is read with it.
+  for (qsizetype i = 0; i < layout_.Columns.size(); ++i) {
+    if (layout_.Own[i]) continue;
+    const Option option = layout_.Columns[i];
     const std::string_view field = record.Fields[static_cast<std::size_t>(i)];
-    if (field.empty()) {  // an empty cell: the option is not given
-      texts_.Set(columns_[i], nullptr);
-      continue;
-    }
-    cells_[static_cast<std::size_t>(i)] = rowText_.Cell(field);
-    texts_.Set(columns_[i], &cells_[static_cast<std::size_t>(i)]);
+    if (field.empty()) continue;  // an empty cell: the option is not given
+    const bool decimalComma = layout_.DecimalComma && InfoOf(option).Decimal;
+    cells_[static_cast<std::size_t>(i)] = rowText_.Cell(field, decimalComma);
+    texts_.Set(option, &cells_[static_cast<std::size_t>(i)]);
   }
   // The CSV is read back by programs: its messages are the source texts, whatever translation.
   const std::optional<QString> refusal = BuildRequest(texts_, defaultUnits_, request_, TextLanguage::Source);
@@ -101,7 +144,7 @@ void RowSizer::KeepRequestTexts() {
 }
 
 // The row's order form, when it names one and may be ordered: the name is checked before the
-// page is painted, and a refused or failed one makes the row rejected.
+// page is painted.
 void RowSizer::WriteOrderForm() {
   const QString* cell = texts_.Get(Option::OrderForm);
   if (!forms_ || !cell || cell->isEmpty() || result_.State != Status::Ok) return;
@@ -118,6 +161,9 @@ void RowSizer::WriteOrderForm() {
     if (!written.Unsynced.isEmpty())
       result_.Messages << QStringLiteral("order-form %1: %2").arg(Quoted(name), written.Unsynced);
   }
-  if (!problem.isEmpty())
-    Reject(result_, QStringLiteral("order-form %1: cannot write: %2").arg(Quoted(name), problem));
+  // The sizing stands; the row's status says that its order form was not written, and why.
+  if (!problem.isEmpty()) {
+    formNotWritten_ = true;
+    result_.Messages << QStringLiteral("order-form %1: cannot write: %2").arg(Quoted(name), problem);
+  }
 }

@@ -5,6 +5,8 @@
 // used for every row. The cells' texts are views into the row's buffer (row_text.h); the few
 // texts the request keeps past the row get characters of their own.
 
+#include "batch_header.h"
+#include "batch_output.h"
 #include "row_text.h"
 #include "size_request.h"
 #include "sizing_run.h"
@@ -25,14 +27,17 @@ struct CsvRecord;
 // too: the row finds its cell in the option texts by its Option.
 class RowSizer {
  public:
-  // `columns`: the option of each input field; `names`: the header's column names. `forms` writes
-  // the rows' order forms; null for a batch without an order-form column. `checks`: whether an
-  // ended row's texts are made unreadable (row_text.h).
-  RowSizer(QVector<Option> columns, QStringList names, UnitSystem defaultUnits,
-           BatchOrderForms* forms = nullptr, RowText::Checks checks = RowText::DefaultChecks);
+  // `layout`: the header's columns and the spreadsheet's conventions. `forms` writes the rows'
+  // order forms; null for a batch without an order-form column. `checks`: whether an ended row's
+  // texts are made unreadable (row_text.h).
+  RowSizer(BatchLayout layout, UnitSystem defaultUnits, BatchOrderForms* forms = nullptr,
+           RowText::Checks checks = RowText::DefaultChecks);
 
-  // Appends the output line of an input record to `line`.
-  void Process(long long number, const CsvRecord& record, std::string& line);
+  // Appends the output line of an input record to `line`: output row `number`, the record of
+  // `sheetRow` in the spreadsheet (its header is row 1, and blank lines count).
+  void Process(long long number, long long sheetRow, const CsvRecord& record, std::string& line);
+  // The exit status of the last row (an order form not written counts as a failed file).
+  [[nodiscard]] int ExitStatus() const;
 
   // Gives back what a long row since the last call made the reused storage take (request, result,
   // cell texts, output scratch): a thread of a batch calls it after each chunk of rows. The last
@@ -49,9 +54,10 @@ class RowSizer {
   // Gives the texts the request keeps characters of their own, before the row's buffer goes.
   void KeepRequestTexts();
   void WriteOrderForm();
+  // A rejected row's messages in the spreadsheet's terms: columns by their names, and the row.
+  void NameColumnsAndRow(long long sheetRow);
 
-  const QVector<Option> columns_;  // by input field
-  const QStringList names_;        // the header's column names
+  const BatchLayout layout_;
   const UnitSystem defaultUnits_;
   BatchOrderForms* const forms_;
   std::vector<QString> cells_;  // by input field (a QVector would check for sharing at every access)
@@ -62,4 +68,6 @@ class RowSizer {
   SizeResult result_;
   std::string scratch_;
   std::size_t longest_ = 0;  // the longest row's bytes since the last release
+  BatchCells own_;           // the row's cells of the user's own columns
+  bool formNotWritten_ = false;
 };

@@ -56,7 +56,7 @@ void RowText::Begin(std::size_t bytes) {
   open_ = true;
 }
 
-QString RowText::Cell(std::string_view field) {
+QString RowText::Cell(std::string_view field, bool decimalComma) {
   assert(open_ && used_ + field.size() <= buffers_[current_].Size);
   QChar* out = buffers_[current_].Chars.get() + used_;
   unsigned char high = 0;  // a byte with its top bit set: not ASCII
@@ -66,7 +66,13 @@ QString RowText::Cell(std::string_view field) {
   }
   used_ += field.size();
   const auto size = static_cast<qsizetype>(field.size());
-  return high & 0x80 ? QString::fromUtf8(field.data(), size) : QString::fromRawData(out, size);
+  if (high & 0x80) {
+    QString text = QString::fromUtf8(field.data(), size);
+    if (decimalComma) text.replace(u',', u'.');
+    return text;
+  }
+  if (decimalComma) std::replace(out, out + size, QChar(u','), QChar(u'.'));
+  return QString::fromRawData(out, size);
 }
 
 void RowText::End() {

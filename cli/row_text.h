@@ -43,8 +43,10 @@ class RowText {
   // Starts a row whose cells hold `bytes` bytes together; the texts of the row before are gone.
   void Begin(std::size_t bytes);
   // The text of the next cell of the row: a view into the buffer for ASCII, decoded UTF-8 (a
-  // text of its own) otherwise. The cells of a row take no more than Begin() was told.
-  [[nodiscard]] QString Cell(std::string_view field);
+  // text of its own) otherwise. The cells of a row take no more than Begin() was told. With
+  // `decimalComma`, a comma reads as the decimal point (a number from a spreadsheet that writes
+  // a decimal comma).
+  [[nodiscard]] QString Cell(std::string_view field, bool decimalComma = false);
   // Ends the row: in a checked build its texts become unreadable.
   void End();
 

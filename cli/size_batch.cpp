@@ -12,6 +12,7 @@
 #include "project_command.h"
 #include "saved_application.h"
 #include "render_module_loader.h"
+#include "results_file.h"
 #include "row_sizer.h"
 #include "size_command.h"
 #include "size_request.h"
@@ -28,15 +29,16 @@
 #include <istream>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
 namespace {
 
 // The batch's own messages on standard error, once a run; the rows' messages in the CSV stay plain.
-QString Tr(const char* source) {
-  return QCoreApplication::translate("SizeBatch", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(SizeBatch)
+};
 
 // The files no row's order form may replace: the input (`input`, its descriptor), the output and
 // the program's own files; and the names of the program's files in its folder and of the desktop
@@ -48,11 +50,10 @@ KeptFiles KeptFilesOf(int input) {
   if (IdentityOf(1, "the output file", identity)) kept.Files.push_back(identity);
   for (const QByteArray& own : ProgramFiles())
     if (IdentityOf(own, "one of the program's own files", identity)) kept.Files.push_back(identity);
-  const QByteArray programFolder = ProgramFolder();
-  const QList<QByteArray> names = ProgramFolderNames();
-  if (FolderIdentityOf(programFolder, identity)) kept.Names.push_back({identity, names});
-  const OrderInfoPlaces settings =
-      OrderInfoPlacesFor(FileNameFromBytes(programFolder + '/' + names.value(1)), UserConfigFolder());
+  if (FolderIdentityOf(ProgramFolder(), identity)) kept.Names.push_back({identity, ProgramFolderNames()});
+  const QByteArray desktop = DesktopProgramFile();
+  if (desktop.isEmpty()) return kept;
+  const OrderInfoPlaces settings = OrderInfoPlacesFor(FileNameFromBytes(desktop), UserConfigFolder());
   for (const QString& file : {settings.BesideProgram, settings.UserFile}) {
     const QByteArray bytes = FileNameBytes(file);
     if (IdentityOf(bytes, "the program's settings file", identity)) kept.Files.push_back(identity);
@@ -86,6 +87,27 @@ class InputFile {
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
              UnitSystem defaultUnits, int jobs, const BatchFiles& files, QList<SizedRow>* kept) {
+  if (!files.Results.isEmpty()) {
+    // The table is made in memory and written whole at the end, as any file a user keeps.
+    std::ostringstream table;
+    CommandOutput tableOutput(table);
+    BatchFiles rest = files;
+    rest.Results.clear();
+    const int status = RunBatch(path, standardInput, tableOutput, err, defaultUnits, jobs, rest, kept);
+    if (table.str().empty()) return status;  // no header was read: nothing to write
+    const FileWriteResult written = WriteResultsFile(files.Results, table.str());
+    const QString shown = QString::fromStdString(DisplayText(files.Results));
+    if (!written.Ok()) {
+      err << "tarnwick-size: "
+          << Tr::tr("--results '%1': cannot write: %2").arg(shown, written.Reason).toStdString() << '\n';
+      return ExitRejected;
+    }
+    if (!written.Unsynced.isEmpty())
+      err << "tarnwick-size: " << Tr::tr("--results '%1': %2").arg(shown, written.Unsynced).toStdString()
+          << '\n';
+    return status;
+  }
+
   std::optional<InputFile> file;
   std::optional<std::istream> fileStream;
   std::istream* in = &standardInput;
@@ -93,7 +115,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     file.emplace(path);
     if (!file->Opened()) {
       err << "tarnwick-size: "
-          << Tr("cannot read %1: %2")
+          << Tr::tr("cannot read %1: %2")
                  .arg(QString::fromStdString(DisplayText(path)),
                       QString::fromLocal8Bit(std::strerror(file->Error())))
                  .toStdString()
@@ -103,18 +125,23 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
     fileStream.emplace(file->Buffer());
     in = &*fileStream;
   }
-  const QString source = path == u"-" ? Tr("standard input") : QString::fromStdString(DisplayText(path));
+  const QString source = path == u"-" ? Tr::tr("standard input") : QString::fromStdString(DisplayText(path));
 
   // Before the reader waits for input, the rows sized so far go out.
   ParallelBatch* parallel = nullptr;
-  CsvReader reader(*in, [&output, &parallel] { return parallel ? parallel->Drain() : output.Flush(); });
+  CsvReader reader(
+      *in, [&output, &parallel] { return parallel ? parallel->Drain() : output.Flush(); }, files.Limits);
+  BatchLayout layout;
+  layout.LongestRecord = files.Limits.RecordBytes;
+  layout.Separator = reader.DetectSeparator();
+  layout.DecimalComma = layout.Separator == ';';
   CsvRecord record;
   CsvReader::Outcome outcome = reader.Next(record);
   if (outcome != CsvReader::Outcome::Record) {
     err << "tarnwick-size: "
-        << (outcome == CsvReader::Outcome::ReadError ? Tr("%1: cannot be read")
-            : outcome == CsvReader::Outcome::Endless ? Tr("%1: the header line does not end")
-                                                     : Tr("%1: no header line"))
+        << (outcome == CsvReader::Outcome::ReadError ? Tr::tr("%1: cannot be read")
+            : outcome == CsvReader::Outcome::Endless ? Tr::tr("%1: the header line does not end")
+                                                     : Tr::tr("%1: no header line"))
                .arg(source)
                .toStdString()
         << '\n';
@@ -122,48 +149,66 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   }
   if (const char* encoding = WideEncodingOf(record)) {
     err << "tarnwick-size: "
-        << Tr("%1 is %2; save it as UTF-8").arg(source, QLatin1String(encoding)).toStdString() << '\n';
+        << Tr::tr("%1 is %2; save it as UTF-8").arg(source, QLatin1String(encoding)).toStdString() << '\n';
     return ExitRejected;
   }
-  QVector<Option> columns;
-  QStringList names;
-  if (const QString problem = ReadHeader(record, columns, names); !problem.isEmpty()) {
+  if (const QString problem = ReadHeader(record, layout); !problem.isEmpty()) {
     err << "tarnwick-size: "
-        << Tr("%1: header: %2").arg(source, QString::fromStdString(DisplayText(problem))).toStdString()
+        << Tr::tr("%1: header: %2").arg(source, QString::fromStdString(DisplayText(problem))).toStdString()
         << '\n';
     return ExitRejected;
   }
+  // What the header told, once: the spreadsheet's conventions, and each column the sizing does not
+  // know (so that a misspelt one is noticed), which goes to the results as it came.
+  if (layout.DecimalComma)
+    err << "tarnwick-size: "
+        << Tr::tr(
+               "%1: fields separated by semicolons, as the header has them: numbers are read and written "
+               "with a decimal comma")
+               .arg(source)
+               .toStdString()
+        << '\n';
+  for (const QString& own : layout.OwnNames)
+    err << "tarnwick-size: "
+        << Tr::tr("%1: column %2 is not an option of the sizing; it is passed through to the results")
+               .arg(source, QString::fromStdString(DisplayText(Quoted(own))))
+               .toStdString()
+        << '\n';
 
   std::string& line = output.Buffer();
-  WriteBatchHeader(line);
+  WriteBatchHeader(layout, line);
   int worst = ExitSuitable;
-  long long row = 0;  // a batch fed for long may pass the 32-bit range
+  long long row = 0;    // a batch fed for long may pass the 32-bit range
+  long long sheet = 1;  // the record's row in the spreadsheet, the header's being 1
   // A blank line is skipped, unless the header has a single column.
-  const auto blank = [&columns](const CsvRecord& r) {
-    return r.Fields.size() == 1 && r.Fields.front().empty() && columns.size() > 1;
+  const auto blank = [&layout](const CsvRecord& r) {
+    return r.Fields.size() == 1 && r.Fields.front().empty() && layout.Columns.size() > 1;
   };
   // Order forms are painted by the thread that reads (painting needs the application's thread).
   std::optional<ParallelBatch> threads;
-  if (jobs > 1 && !columns.contains(Option::OrderForm) && !kept) {
-    threads.emplace(jobs, columns, names, defaultUnits, output);
+  if (jobs > 1 && !layout.Has(Option::OrderForm) && !kept) {
+    threads.emplace(jobs, layout, defaultUnits, output);
     if (threads->Threads() == 0) threads.reset();  // the reading thread sizes the rows itself
   }
   if (threads) {
     parallel = &*threads;
-    while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record)
-      if (!blank(record) && !threads->Add(++row, record)) break;  // the first failed write ends it
+    while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
+      ++sheet;
+      if (!blank(record) && !threads->Add(++row, sheet, record)) break;  // the first failed write ends it
+    }
     threads->Drain();
     worst = threads->Worst();
     parallel = nullptr;
   } else {
     std::optional<BatchOrderForms> forms;
-    if (columns.contains(Option::OrderForm))
+    if (layout.Has(Option::OrderForm))
       forms.emplace(files.OrderFormFolder, files.Overwrite, KeptFilesOf(file ? file->Descriptor() : 0));
-    RowSizer sizer(columns, names, defaultUnits, forms ? &*forms : nullptr);
+    RowSizer sizer(layout, defaultUnits, forms ? &*forms : nullptr);
     while ((outcome = reader.Next(record)) == CsvReader::Outcome::Record) {
+      ++sheet;
       if (blank(record)) continue;
-      sizer.Process(++row, record, line);
-      worst = std::max(worst, ExitStatusOf(sizer.Result().State));
+      sizer.Process(++row, sheet, record, line);
+      worst = std::max(worst, sizer.ExitStatus());
       if (kept && sizer.Result().State != Status::Rejected)
         kept->append(SizedRow{row, SavedApplicationOf(sizer.LastRequest(), sizer.Result()),
                               sizer.LastRequest().Application.Common().ApplicationDesc});
@@ -172,15 +217,16 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   }
   if (!output.Flush()) return ExitWriteFailed;
   if (outcome == CsvReader::Outcome::ReadError) {
-    err << "tarnwick-size: " << Tr("%1: read error after row %2").arg(source).arg(row).toStdString() << '\n';
+    err << "tarnwick-size: " << Tr::tr("%1: read error after row %2").arg(source).arg(row).toStdString()
+        << '\n';
     return ExitRejected;
   }
   if (outcome == CsvReader::Outcome::Endless) {
     err << "tarnwick-size: "
-        << Tr("%1: row %2 does not end within %3 GiB; the batch stops there")
+        << Tr::tr("%1: row %2 does not end within %3 GiB; the batch stops there")
                .arg(source)
                .arg(row + 1)
-               .arg(MaxCsvSkippedBytes >> 30)
+               .arg(files.Limits.SkippedBytes >> 30)
                .toStdString()
         << '\n';
     return ExitRejected;

@@ -8,6 +8,7 @@
 #include "output_text.h"
 #include "project_command.h"
 #include "engine/project_file.h"
+#include "results_file.h"
 #include "saved_application.h"
 #include "size_batch.h"
 #include "size_output.h"
@@ -37,13 +38,15 @@ std::string ForTerminal(const QString& text) {
   return DisplayText(text);
 }
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("SizeCommand", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(SizeCommand)
+};
 
 QString HelpText() {
-  return QCoreApplication::translate("SizeCommand", R"(Usage: tarnwick-size --series HK|LK [options]
-       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite]
+  return QCoreApplication::translate(
+      "SizeCommand",
+      R"(Usage: tarnwick-size --series HK|LK [options]
+       tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
                      [--save PROJECT]
        tarnwick-size --open PROJECT [--save PROJECT] [--order-form FILE]
 
@@ -54,6 +57,10 @@ Options:
   --series HK|LK          filter series (required)
   --units metric|us       unit system of every number in and out; default: from the regional
                           setting, as Tarnwick decides it (only "United States" gives us)
+  --language en|de        language of the texts (report, messages, order form, this help);
+                          default: the locale's (LANGUAGE, LC_ALL, LC_MESSAGES, LANG), English
+                          for a language without a translation. Codes, part numbers, JSON keys
+                          and the batch's CSV stay as they are in any language
   --oil TEXT              an entry of the oil lists, e.g. "Shell Tellus T 46" (case and runs of
                           blanks do not matter); its grade follows the oil-list rule. Oil mode
   --grade N               an ISO viscosity grade (1 to 1500). Oil mode
@@ -127,6 +134,9 @@ Options:
   --order-form-dir DIR    with --batch: the folder the order-form column's names are in
                           (default: the current folder)
   --overwrite             with --batch: an order form replaces an existing file of its name
+  --results FILE          with --batch: write the results table to FILE instead of standard
+                          output: CSV, or an XLSX workbook for a name ending in .xlsx; written
+                          whole at the end (the table is held in memory until then)
   --help                  this text
   --version               the version
 
@@ -154,8 +164,10 @@ Output:
   or psi, as the unit system in force.
 
   Example, the sizes compared for an enquiry that no size suits:
-    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \
-                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
+    tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \)"
+      // The line break apart: lupdate joins the lines of a raw string at a "\".
+      "\n"
+      R"(                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
   standard error, or {"errors": [...]} on standard output with --json.
 
 Exit status:
@@ -181,16 +193,24 @@ Batch:
   hot-temp, flow, media, micron, ...); any subset in any order, series required. An empty cell
   means the option is not given; thermostop and threaded-outlet take 1, 0, true, false, yes or
   no. Quoting follows RFC 4180 in and out ("Shell Tellus T  46", "1"""); a row with text after a
-  closing quote ("12"5) is rejected. Each input row gives one output row, in order; the rows go
-  out in blocks, and at once whenever no more input is at hand:
-    row,status,part_number,element_number,recommended_size,chosen_size,hot_viscosity,
-    cold_viscosity,operating_drop,start_up_drop,message,alternative
-  status is ok, no-filter, refused or rejected; message holds the messages, joined by "; ";
+  closing quote ("12"5) is rejected. A header with semicolons and no comma makes a semicolon
+  CSV, as a spreadsheet with a decimal comma saves it: numbers are read and written with a
+  decimal comma, and standard error says so. A column the sizing does not know is the user's
+  own: it goes through to the results, after the row number, and standard error names it once.
+  Each input row gives one output row, in order; the rows go out in blocks, and at once
+  whenever no more input is at hand:
+    row,[own columns,]status,part_number,element_number,recommended_size,chosen_size,
+    hot_viscosity,cold_viscosity,operating_drop,start_up_drop,message,alternative[,units]
+  status is ok, no-filter, refused, rejected or form-not-written; message holds the messages,
+  joined by "; ", a rejected row's starting with its row in the sheet (the header is row 1)
+  and naming the columns; drops are rounded as the calculations dialog shows them, part
+  numbers as the order form prints them; units comes when the input has a units column;
   alternative, on a no-filter row, the first change --compare lists and the part number it
   gives ("Filter media Paper (D)  10 micron: LK 070 D10 B/B  M1"), empty when none fits.
   An order-form column names the PDF of each row's order form (empty: none), with the columns
   company, application and order-ref; only ok rows get one, and a file that cannot be written
-  makes its row rejected; a batch with that column is sized by one thread, whatever --jobs
+  keeps its row's sizing, with the status form-not-written and the reason in the message; a
+  batch with that column is sized by one thread, whatever --jobs
   says. The names are relative to --order-form-dir; an absolute name, '.' or '..', a name
   through a symbolic link, a name with a control character or a bidirectional control, the
   input or output file, the program's own files and settings files (in the program's folder
@@ -201,7 +221,8 @@ Batch:
   that does not end within 1 GiB stops the batch with status 2. Input in
   UTF-16 or UTF-32 is refused with status 2: save it as UTF-8. A rejected row does not stop
   the batch. The exit status is 0 when every row is ok, otherwise the highest status of its
-  rows (1 for no-filter or refused, 2 for rejected); 2 without any output row when the file or
+  rows (1 for no-filter or refused, 2 for rejected or form-not-written); 2 without any output
+  row when the file or
   its header cannot be read; 3 when the output cannot be written.
 
 File names are taken as the bytes given, UTF-8 or not. Messages show control characters from
@@ -215,7 +236,7 @@ void ReportUsageError(const QString& text, bool json, std::string& out, std::ost
     out += ErrorsJson({text}).toStdString();
   } else {
     err << "tarnwick-size: " << ForTerminal(text) << '\n'
-        << Tr("Try 'tarnwick-size --help' for more information.").toStdString() << '\n';
+        << Tr::tr("Try 'tarnwick-size --help' for more information.").toStdString() << '\n';
   }
 }
 
@@ -233,7 +254,7 @@ struct CommandFiles {
 };
 
 QString CannotWrite(const char* option, const QString& path, const QString& reason) {
-  return Tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
+  return Tr::tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
 // The saved file made ready aside: a write-protected file is not replaced.
@@ -249,7 +270,7 @@ FileWriteResult PrepareSaved(FileWriter& writer, CommandFiles::File& saved, cons
 // --save - with CSV on standard output.
 bool RefusedSaveToOutput(const CommandLine& line, std::string& out, std::ostream& err) {
   if (!line.SavePath || *line.SavePath != u"-") return false;
-  ReportUsageError(Tr("--save -: standard output holds the CSV, not the saved project"), false, out, err);
+  ReportUsageError(Tr::tr("--save -: standard output holds the CSV, not the saved project"), false, out, err);
   return true;
 }
 
@@ -258,7 +279,7 @@ bool RefusedSaveToOutput(const CommandLine& line, std::string& out, std::ostream
 int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem defaultUnits,
                      std::string& out, std::ostream& err, CommandFiles& files) {
   if (line.Json || line.Compare || line.ChartPath) {
-    ReportUsageError(Tr("--%1: a project is sized as a batch, into CSV")
+    ReportUsageError(Tr::tr("--%1: a project is sized as a batch, into CSV")
                          .arg(line.Json      ? QLatin1String("json")
                               : line.Compare ? QLatin1String("compare")
                                              : QLatin1String("chart")),
@@ -287,7 +308,7 @@ int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem
     if (!written.Ok()) return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
     for (const QString& name : run.Kept)
       err << "tarnwick-size: "
-          << ForTerminal(Tr("--save: the position \"%1\" was rejected and is saved as it was").arg(name))
+          << ForTerminal(Tr::tr("--save: the position \"%1\" was rejected and is saved as it was").arg(name))
           << '\n';
   }
   return run.Status;
@@ -313,40 +334,41 @@ QLatin1String NameOf(bool first, const char* ifFirst, const char* otherwise) {
 const UsageRule BatchRules[] = {
     {[](const Usage& u) { return u.Line.Json || u.Line.Compare; },
      [](const Usage& u) {
-       return Tr("--%1: a batch writes CSV").arg(NameOf(u.Line.Json, "json", "compare"));
+       return Tr::tr("--%1: a batch writes CSV").arg(NameOf(u.Line.Json, "json", "compare"));
      }},
     {[](const Usage& u) { return u.Line.ChartPath.has_value(); },
-     [](const Usage&) { return Tr("--chart: a batch writes no chart"); }},
+     [](const Usage&) { return Tr::tr("--chart: a batch writes no chart"); }},
     {[](const Usage& u) { return u.Line.OpenPath.has_value(); },
-     [](const Usage&) { return Tr("--open: a batch reads CSV"); }},
+     [](const Usage&) { return Tr::tr("--open: a batch reads CSV"); }},
     {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-"; },
-     [](const Usage&) { return Tr("--save -: standard output holds the CSV, not the saved project"); }},
+     [](const Usage&) { return Tr::tr("--save -: standard output holds the CSV, not the saved project"); }},
     {[](const Usage& u) { return !u.Line.Values.isEmpty(); },
      [](const Usage& u) {
-       return Tr("--%1: with --batch the options are columns of the CSV file").arg(u.Line.Values.firstKey());
+       return Tr::tr("--%1: with --batch the options are columns of the CSV file")
+           .arg(u.Line.Values.firstKey());
      }},
 };
 
 const UsageRule SingleRules[] = {
     {[](const Usage& u) { return u.Line.OrderFormDir || u.Line.Overwrite; },
      [](const Usage& u) {
-       return Tr("--%1: only for a batch's order-form column")
+       return Tr::tr("--%1: only for a batch's order-form column")
            .arg(NameOf(u.Line.OrderFormDir.has_value(), "order-form-dir", "overwrite"));
      }},
     {[](const Usage& u) { return u.Line.Jobs.has_value(); },
-     [](const Usage&) { return Tr("--jobs: only a batch is sized by several threads"); }},
+     [](const Usage&) { return Tr::tr("--jobs: only a batch is sized by several threads"); }},
     {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-" && u.Line.Json; },
      [](const Usage&) {
-       return Tr("--save -: standard output holds the saved application, not the JSON report");
+       return Tr::tr("--save -: standard output holds the saved application, not the JSON report");
      }},
     {[](const Usage& u) { return u.Line.Compare && u.Json; },
-     [](const Usage&) { return Tr("--compare: the JSON report compares the sizes itself"); }},
+     [](const Usage&) { return Tr::tr("--compare: the JSON report compares the sizes itself"); }},
     {[](const Usage& u) { return u.Line.ChartPath && !ChartFileNameAccepted(*u.Line.ChartPath); },
      [](const Usage& u) {
-       return Tr("--chart '%1': the file name must end in .svg or .png").arg(*u.Line.ChartPath);
+       return Tr::tr("--chart '%1': the file name must end in .svg or .png").arg(*u.Line.ChartPath);
      }},
     {[](const Usage& u) { return u.Arguments.isEmpty(); },
-     [](const Usage&) { return Tr("--series is required (HK or LK)"); }},
+     [](const Usage&) { return Tr::tr("--series is required (HK or LK)"); }},
 };
 
 template <std::size_t N>
@@ -380,18 +402,25 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       ReportUsageError(*refusal, false, out, err);
       return ExitRejected;
     }
+    if (line.ResultsPath && !ResultsFileNameAccepted(*line.ResultsPath)) {
+      ReportUsageError(
+          Tr::tr("--results '%1': the file name must end in .csv or .xlsx").arg(*line.ResultsPath), false,
+          out, err);
+      return ExitRejected;
+    }
+    const BatchFiles batchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite,
+                                line.ResultsPath.value_or(QString()), CsvLimits{}};
     if (!line.SavePath)
-      return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
-                      BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite});
+      return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1), batchFiles);
     // --save: the rows sized are kept as a project, whose revisions continue those of the
     // project saved over.
-    QVector<SizedRow> rows;
-    const int status = RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
-                                BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite}, &rows);
+    QList<SizedRow> rows;
+    const int status =
+        RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1), batchFiles, &rows);
     if (status == ExitWriteFailed) return status;
     if (rows.isEmpty()) {
       err << "tarnwick-size: "
-          << ForTerminal(Tr("--save '%1': no row was sized; nothing is saved").arg(*line.SavePath)) << '\n';
+          << ForTerminal(Tr::tr("--save '%1': no row was sized; nothing is saved").arg(*line.SavePath)) << '\n';
       return std::max(status, int{ExitRejected});
     }
     const ProjectRead before = ReadProjectFile(*line.SavePath);
@@ -407,6 +436,10 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
       return ExitRejected;
     }
     return status;
+  }
+  if (line.ResultsPath) {
+    ReportUsageError(Tr::tr("--results: only a batch has a results table"), json, out, err);
+    return ExitRejected;
   }
   if (const std::optional<QString> refusal = FirstBrokenRule(SingleRules, Usage{line, arguments, json})) {
     ReportUsageError(*refusal, json, out, err);
@@ -527,7 +560,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
     status = RunCommand(arguments, in, output, err, files);
   } catch (const std::bad_alloc&) {
     output.Buffer().clear();
-    err << "tarnwick-size: " << Tr("out of memory").toStdString() << '\n';
+    err << "tarnwick-size: " << Tr::tr("out of memory").toStdString() << '\n';
     return ExitRejected;
   } catch (const std::system_error& error) {  // no thread could be started
     output.Buffer().clear();
@@ -547,7 +580,7 @@ int RunSizeCommand(const QStringList& arguments, std::istream& in, std::ostream&
       status = ExitRejected;
     } else if (!written.Unsynced.isEmpty()) {  // written all the same: a warning, not a failure
       err << "tarnwick-size: "
-          << ForTerminal(Tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
+          << ForTerminal(Tr::tr("%1 '%2': %3").arg(QLatin1String(file->Option), file->Path, written.Unsynced))
           << '\n';
     }
   }

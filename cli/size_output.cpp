@@ -15,18 +15,18 @@ namespace {
 
 // The readable report's words; the JSON's keys and codes stay as they are, for the scripts that
 // read them.
-QString Tr(const char* source) {
-  return QCoreApplication::translate("SizeReport", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(SizeReport)
+};
 
 QString Verdict(const SizeResult& r, int size) {
   const DropResult& drops = r.Sizes[size - 1];
   QString verdict = drops.FlowTooHigh        ? FailureText(SizeFailure::FlowAboveNominal)
                     : drops.OperatingTooHigh ? FailureText(SizeFailure::OperatingAboveLimit)
                     : drops.StartUpTooHigh   ? FailureText(SizeFailure::StartUpAboveLimit)
-                                             : Tr("suitable");
-  if (size == r.Recommended) verdict += Tr(", recommended");
-  if (size == r.Chosen) verdict += Tr(", chosen");
+                                             : Tr::tr("suitable");
+  if (size == r.Recommended) verdict += Tr::tr(", recommended");
+  if (size == r.Chosen) verdict += Tr::tr(", chosen");
   return verdict;
 }
 
@@ -150,38 +150,41 @@ QString TextReport(const SizeResult& r) {
   };
   const QString prefix = SeriesPrefix(r.TheSeries);
   QString text;
-  text += line(Tr("Series"),
-               Tr("%1 %2, %3 units")
-                   .arg(prefix, r.TheSeries == Series::HighPressure ? Tr("high pressure") : Tr("return line"),
-                        metric ? Tr("metric") : Tr("US customary")));
+  text += line(
+      Tr::tr("Series"),
+      Tr::tr("%1 %2, %3 units")
+          .arg(prefix, r.TheSeries == Series::HighPressure ? Tr::tr("high pressure") : Tr::tr("return line"),
+               metric ? Tr::tr("metric") : Tr::tr("US customary")));
   if (r.OilMode) {
     const QString degrees = metric ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
-    text += line(Tr("Oil"), Tr("%1 (ISO grade %2), hot %3 %5, cold %4 %5")
-                                .arg(r.Oil)
-                                .arg(r.Grade)
-                                .arg(r.HotTemp)
-                                .arg(r.ColdTemp)
-                                .arg(degrees));
+    text += line(Tr::tr("Oil"), Tr::tr("%1 (ISO grade %2), hot %3 %5, cold %4 %5")
+                                    .arg(r.Oil)
+                                    .arg(r.Grade)
+                                    .arg(r.HotTemp)
+                                    .arg(r.ColdTemp)
+                                    .arg(degrees));
   }
-  text += line(Tr("Viscosity"), Tr("hot %1 cSt, cold %2 cSt").arg(r.HotViscosity).arg(r.ColdViscosity));
-  text += line(Tr("Flow rate"), QStringLiteral("%1 %2")
-                                    .arg(r.FlowRate)
-                                    .arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
-  text += line(Tr("Limits"), Tr("hot %1, cold %2")
-                                 .arg(PressureText(r.HotLimit, r.Units, Separator),
-                                      PressureText(r.ColdLimit, r.Units, Separator)));
-  text += line(Tr("Filter media"), OptionDisplayText(r.MediaText));
-  text += line(r.TheSeries == Series::HighPressure ? Tr("Seal") : Tr("O-Ring seal"),
+  text +=
+      line(Tr::tr("Viscosity"), Tr::tr("hot %1 cSt, cold %2 cSt").arg(r.HotViscosity).arg(r.ColdViscosity));
+  text += line(Tr::tr("Flow rate"), QStringLiteral("%1 %2")
+                                        .arg(r.FlowRate)
+                                        .arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
+  text += line(Tr::tr("Limits"), Tr::tr("hot %1, cold %2")
+                                     .arg(PressureText(r.HotLimit, r.Units, Separator),
+                                          PressureText(r.ColdLimit, r.Units, Separator)));
+  text += line(Tr::tr("Filter media"), OptionDisplayText(r.MediaText));
+  text += line(r.TheSeries == Series::HighPressure ? Tr::tr("Seal") : Tr::tr("O-Ring seal"),
                OptionDisplayText(r.SealText));
-  text += line(Tr("Connection"), OptionDisplayText(r.ConnectionText));
-  if (r.TheSeries == Series::HighPressure) text += line(Tr("Valve"), OptionDisplayText(r.ValveText));
-  text += line(Tr("Indicator"), OptionDisplayText(r.IndicatorText));
-  if (r.TheSeries == Series::ReturnLine) text += line(Tr("Add. features"), OptionDisplayText(r.FeatureText));
+  text += line(Tr::tr("Connection"), OptionDisplayText(r.ConnectionText));
+  if (r.TheSeries == Series::HighPressure) text += line(Tr::tr("Valve"), OptionDisplayText(r.ValveText));
+  text += line(Tr::tr("Indicator"), OptionDisplayText(r.IndicatorText));
+  if (r.TheSeries == Series::ReturnLine)
+    text += line(Tr::tr("Add. features"), OptionDisplayText(r.FeatureText));
 
   text += u'\n';
   text += QStringLiteral("%1  %2  %3  %4\n")
-              .arg(Tr("Size").leftJustified(6), Tr("Operating").rightJustified(10),
-                   Tr("Start-up").rightJustified(10), Tr("Verdict"));
+              .arg(Tr::tr("Size").leftJustified(6), Tr::tr("Operating").rightJustified(10),
+                   Tr::tr("Start-up").rightJustified(10), Tr::tr("Verdict"));
   for (int size = 1; size <= SizeCount; ++size) {
     const DropResult& drops = r.Sizes[size - 1];
     text += QStringLiteral("%1  %2  %3  %4\n")
@@ -189,20 +192,21 @@ QString TextReport(const SizeResult& r) {
                      drop(drops.Table[OperatingRow][AssemblyColumn]).rightJustified(10),
                      drop(drops.Table[StartUpRow][AssemblyColumn]).rightJustified(10), Verdict(r, size));
   }
-  text += Tr("(pressure drops in %1)").arg(unit) + QLatin1String("\n\n");
+  text += Tr::tr("(pressure drops in %1)").arg(unit) + QLatin1String("\n\n");
 
   if (r.Chosen != 0) {
-    text += line(Tr("Recommended"), prefix + u' ' + SizeCode(r.TheSeries, r.Recommended));
-    text += line(Tr("Chosen"), prefix + u' ' + SizeCode(r.TheSeries, r.Chosen));
-    if (!r.ConnectionSizeText.isEmpty()) text += line(Tr("Conn. size"), r.ConnectionSizeText);
-    text += line(Tr("Part number"), r.PartNumber.ToString());
-    text += line(Tr("Element"), r.ElementNumber.ToString());
-    text += line(Tr("Drops"),
-                 Tr("operating %1 %3, start-up %2 %3").arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
-    text += line(Tr("Order"), r.OrderAllowed ? Tr("allowed") : Tr("refused"));
+    text += line(Tr::tr("Recommended"), prefix + u' ' + SizeCode(r.TheSeries, r.Recommended));
+    text += line(Tr::tr("Chosen"), prefix + u' ' + SizeCode(r.TheSeries, r.Chosen));
+    if (!r.ConnectionSizeText.isEmpty()) text += line(Tr::tr("Conn. size"), r.ConnectionSizeText);
+    text += line(Tr::tr("Part number"), r.PartNumber.ToString());
+    text += line(Tr::tr("Element"), r.ElementNumber.ToString());
+    text +=
+        line(Tr::tr("Drops"),
+             Tr::tr("operating %1 %3, start-up %2 %3").arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
+    text += line(Tr::tr("Order"), r.OrderAllowed ? Tr::tr("allowed") : Tr::tr("refused"));
   } else {
-    text += line(Tr("Part number"), Tr("none"));
+    text += line(Tr::tr("Part number"), Tr::tr("none"));
   }
-  for (const QString& message : r.Messages) text += line(Tr("Message"), message);
+  for (const QString& message : r.Messages) text += line(Tr::tr("Message"), message);
   return text;
 }

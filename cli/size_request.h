@@ -55,6 +55,7 @@ struct OptionInfo {
   Option Id;
   const char* Name;  // without dashes
   bool Flag;         // a boolean: takes no value on the command line
+  bool Decimal;      // a number with a fraction (read with a decimal comma in such a batch)
 };
 
 [[nodiscard]] const OptionInfo& InfoOf(Option option);
@@ -91,6 +92,7 @@ struct CommandLine {
   std::optional<int> Jobs;              // --jobs N: threads that size a batch's rows
   std::optional<QString> OrderFormDir;  // --order-form-dir: where a batch's order forms go
   bool Overwrite = false;               // --overwrite: a batch's order forms replace existing files
+  std::optional<QString> ResultsPath;   // --results: a batch's results table as a file (.csv, .xlsx)
 };
 
 // The most threads --jobs may ask for.

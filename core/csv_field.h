@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 
-// Makes the field that starts at `start` of the line a quoted one when it holds a comma, a quote
-// or a line end; `scratch` is storage the caller keeps for it.
-void QuoteCsvField(std::string& line, std::size_t start, std::string& scratch);
+// Makes the field that starts at `start` of the line a quoted one when it holds the separator (a
+// comma, or the semicolon of a spreadsheet with a decimal comma), a quote or a line end; `scratch`
+// is storage the caller keeps for it.
+void QuoteCsvField(std::string& line, std::size_t start, std::string& scratch, char separator = ',');

@@ -3,11 +3,13 @@
 #include "install_steps.h"
 #include "setup_dialogs.h"
 #include "setup_form.h"
+#include "setup_language.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
+  const SetupTranslation translation;
   const SetupPlaces places = CurrentSetupPlaces();
   RealSetupDialogs dialogs;
   DesktopEntryShortcuts shortcuts(UserApplicationsFolder());

@@ -6,7 +6,9 @@
 # installer's desktop entries; lintian and appstream check the package and its metadata,
 # shared-mime-info and xdg-utils the file type it registers; fonts-dejavu-core is the sans-serif face Debian desktops
 # show windows in, which the window layout tests measure with: a root with Liberation alone would
-# lay them out in that; ccache keeps compiled files for the next build of either kind), then
+# lay them out in that; ccache keeps compiled files for the next build of either kind;
+# qt6-l10n-tools and qt6-tools-dev give lupdate, lrelease and their CMake functions, which make the
+# translations, qt6-translations-l10n Qt's own for the standard buttons and dialogs), then
 # configures and builds the project in build/ (release mode, Ninja).
 #
 # Usage: tools/setup.sh [--sanitize | --tsan | --packages-only] [arguments for cmake --build, e.g. --target NAME]
@@ -37,7 +39,8 @@ fi
 
 packages=(
   g++ cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxlsxwriter-dev
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   clang-format

@@ -87,3 +87,9 @@ extern "C" Q_DECL_EXPORT bool TarnwickMakeDropChart(std::size_t chartSize, const
   if (bytes->isEmpty()) *error = QStringLiteral("the chart could not be drawn");
   return !bytes->isEmpty();
 }
+
+extern "C" Q_DECL_EXPORT bool TarnwickStartApplication(QString* error) {
+  static_assert(std::is_same_v<decltype(&TarnwickStartApplication), StartApplicationEntry>);
+  QString ignored;
+  return EnsureGuiApplication(error ? error : &ignored);
+}

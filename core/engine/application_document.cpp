@@ -9,9 +9,9 @@
 
 namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("ApplicationDocument", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(ApplicationDocument)
+};
 
 QString AbsolutePath(const QString& path) {
   return QFileInfo(path).absoluteFilePath();
@@ -30,7 +30,7 @@ ApplicationDocument::Content ApplicationDocument::ContentOf(const FilterApplicat
 }
 
 QString ApplicationDocument::DisplayName() const {
-  return IsUntitled() ? Tr("Untitled") : QFileInfo(filePath_).fileName();
+  return IsUntitled() ? Tr::tr("Untitled") : QFileInfo(filePath_).fileName();
 }
 
 void ApplicationDocument::Changed(const FilterApplication& now) {
@@ -103,7 +103,7 @@ std::optional<Message> ApplicationDocument::SaveTo(const QString& path, const Fi
   if (recent_) recent_->Add(filePath_);
   if (!written.Unsynced.isEmpty())
     return Message{MessageKind::Warning,
-                   Tr("The application was saved to \"%1\": %2").arg(DisplayName(), written.Unsynced)};
+                   Tr::tr("The application was saved to \"%1\": %2").arg(DisplayName(), written.Unsynced)};
   return std::nullopt;
 }
 
@@ -113,7 +113,7 @@ SaveAsName ApplicationDocument::NameForSaveAs(const QString& chosen) {
   // The file dialog asked about the name as typed; a file of the name with the suffix is another.
   if (name.Path != chosen && QFileInfo(name.Path).exists())
     name.ReplaceQuestion =
-        Tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(name.Path).fileName());
+        Tr::tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(name.Path).fileName());
   return name;
 }
 
@@ -123,7 +123,7 @@ QString ApplicationDocument::UnsavedQuestion() const {
 
 QString ApplicationDocument::Title(const QString& caption) const {
   if (IsUntitled()) return caption;
-  return Tr("%1[*] - %2").arg(DisplayName(), caption);
+  return Tr::tr("%1[*] - %2").arg(DisplayName(), caption);
 }
 
 QString ApplicationDocument::DialogStart() const {

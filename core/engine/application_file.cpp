@@ -150,20 +150,20 @@ bool ReadSeriesOptions(Reader& reader, const QJsonObject& file, THPFilter& recor
   const QJsonObject valve = reader.Object(file, QStringLiteral("valve"));
   const QJsonObject indicator = reader.Object(file, QStringLiteral("indicator"));
   if (reader.Failed()) return false;
-  record.ConnectionCode = reader.Code(connection, Tr("connection"), QStringLiteral("code"),
+  record.ConnectionCode = reader.Code(connection, Tr::tr("connection"), QStringLiteral("code"),
                                       CodesOf(ConnectionItems(Series::HighPressure)));
   fields.ConnectionText = reader.Text(connection, QStringLiteral("text"), MaxOptionText);
-  record.ValveCode = reader.Code(valve, Tr("valve"), QStringLiteral("code"), CodesOf(ValveItems()));
+  record.ValveCode = reader.Code(valve, Tr::tr("valve"), QStringLiteral("code"), CodesOf(ValveItems()));
   fields.ValveText = reader.Text(valve, QStringLiteral("text"), MaxOptionText);
   QString indicators;
   for (const HPIndicatorType& type : HPIndicatorTypes()) indicators += type.Code;
-  record.IndicatorCode = reader.Code(indicator, Tr("indicator"), QStringLiteral("code"), indicators);
+  record.IndicatorCode = reader.Code(indicator, Tr::tr("indicator"), QStringLiteral("code"), indicators);
   fields.IndicatorText = reader.Text(indicator, QStringLiteral("text"), MaxOptionText);
   const QString voltage = reader.Text(indicator, QStringLiteral("voltage"), 3);
   bool knownVoltage = voltage == QStringLiteral("  ") || voltage == QStringLiteral("   ");
   for (const HPVoltage& known : HPVoltages()) knownVoltage = knownVoltage || voltage == known.Code;
   if (!reader.Failed() && !knownVoltage)
-    return reader.Fail(Tr("the voltage code \"%1\" is unknown").arg(voltage));
+    return reader.Fail(Tr::tr("the voltage code \"%1\" is unknown").arg(voltage));
   record.VoltageCode = voltage;
   record.HasThermostop = reader.Flag(indicator, QStringLiteral("thermostop"));
   return !reader.Failed();
@@ -174,29 +174,29 @@ bool ReadSeriesOptions(Reader& reader, const QJsonObject& file, TRLFilter& recor
   const QJsonObject indicator = reader.Object(file, QStringLiteral("indicator"));
   const QJsonObject features = reader.Object(file, QStringLiteral("features"));
   if (reader.Failed()) return false;
-  const QChar letter = reader.Code(connection, Tr("connection"), QStringLiteral("code"),
+  const QChar letter = reader.Code(connection, Tr::tr("connection"), QStringLiteral("code"),
                                    CodesOf(ConnectionItems(Series::ReturnLine)));
   const QChar size =
-      reader.Code(connection, Tr("connection size"), QStringLiteral("size"), QStringLiteral(" 12"));
+      reader.Code(connection, Tr::tr("connection size"), QStringLiteral("size"), QStringLiteral(" 12"));
   record.ConnectionCode = QString(letter) + size;
   fields.ConnectionText = reader.Text(connection, QStringLiteral("text"), MaxOptionText);
   const QString code = reader.Text(indicator, QStringLiteral("code"), 5);
   bool knownIndicator = false;
   for (const RLIndicatorType& type : RLIndicatorTypes()) knownIndicator = knownIndicator || code == type.Code;
   if (!reader.Failed() && !knownIndicator)
-    return reader.Fail(Tr("the indicator code \"%1\" is unknown").arg(code));
+    return reader.Fail(Tr::tr("the indicator code \"%1\" is unknown").arg(code));
   record.IndicatorCode = code;
   QString positions;
   for (const RLPosition& position : RLPositions()) positions += position.Code;
   record.IndicatorPos =
-      reader.Code(indicator, Tr("indicator position"), QStringLiteral("position"), positions);
+      reader.Code(indicator, Tr::tr("indicator position"), QStringLiteral("position"), positions);
   fields.IndicatorText = reader.Text(indicator, QStringLiteral("text"), MaxOptionText);
   record.LeakageOil =
-      reader.Code(features, Tr("leakage oil"), QStringLiteral("leakageOil"), QStringLiteral(" L"));
+      reader.Code(features, Tr::tr("leakage oil"), QStringLiteral("leakageOil"), QStringLiteral(" L"));
   record.LeakagePos =
-      reader.Code(features, Tr("leakage oil position"), QStringLiteral("leakagePosition"), positions);
-  record.ThreadedOutlet =
-      reader.Code(features, Tr("threaded outlet"), QStringLiteral("threadedOutlet"), QStringLiteral(" G"));
+      reader.Code(features, Tr::tr("leakage oil position"), QStringLiteral("leakagePosition"), positions);
+  record.ThreadedOutlet = reader.Code(features, Tr::tr("threaded outlet"), QStringLiteral("threadedOutlet"),
+                                      QStringLiteral(" G"));
   fields.FeatureText = reader.Text(features, QStringLiteral("text"), MaxOptionText);
   return !reader.Failed();
 }
@@ -215,7 +215,7 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
 
   const QString specify = reader.Text(conditions, QStringLiteral("specify"), 10);
   if (!reader.Failed() && specify != u"oil" && specify != u"viscosity")
-    return reader.Fail(Tr("\"specify\" is \"%1\", not \"oil\" or \"viscosity\"").arg(specify));
+    return reader.Fail(Tr::tr("\"specify\" is \"%1\", not \"oil\" or \"viscosity\"").arg(specify));
   fields.OilMode = specify == u"oil";
   fields.OilText = reader.Text(conditions, QStringLiteral("oil"), MaxOptionText);
   record.OilGrade = reader.Integer(conditions, QStringLiteral("oilGrade"), GradeRange).value_or(0);
@@ -237,18 +237,18 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
   for (int code = 1; !letter.isEmpty() && mediaCode == 0 && !codes.MediaLetter(code).isEmpty(); ++code)
     if (codes.MediaLetter(code) == letter) mediaCode = code;
   if (!letter.isEmpty() && mediaCode == 0)
-    return reader.Fail(Tr("the media code \"%1\" is unknown").arg(letter));
+    return reader.Fail(Tr::tr("the media code \"%1\" is unknown").arg(letter));
   int micronCode = 0;
   for (int code = 1; *rating != 0 && micronCode == 0 && !codes.MicronText(code).isEmpty(); ++code)
     if (codes.MicronText(code).toInt() == *rating) micronCode = code;
-  if (*rating != 0 && micronCode == 0) return reader.Fail(Tr("%1 micron is not offered").arg(*rating));
+  if (*rating != 0 && micronCode == 0) return reader.Fail(Tr::tr("%1 micron is not offered").arg(*rating));
   if ((mediaCode == 0) != (micronCode == 0) ||
       (mediaCode != 0 && !MicronAvailable(series, mediaCode, micronCode)))
-    return reader.Fail(Tr("the media \"%1\" is not offered with %2 micron").arg(letter).arg(*rating));
+    return reader.Fail(Tr::tr("the media \"%1\" is not offered with %2 micron").arg(letter).arg(*rating));
   record.MediaCode = static_cast<quint8>(mediaCode);
   record.MicronCode = static_cast<quint8>(micronCode);
 
-  record.SealCode = reader.Code(seal, Tr("seal"), QStringLiteral("code"), CodesOf(SealItems()));
+  record.SealCode = reader.Code(seal, Tr::tr("seal"), QStringLiteral("code"), CodesOf(SealItems()));
   fields.SealText = reader.Text(seal, QStringLiteral("text"), MaxOptionText);
   if (!ReadSeriesOptions(reader, file, record, fields)) return false;
 
@@ -278,7 +278,7 @@ ApplicationRead Refused(const QString& name, const QString& what) {
 }  // namespace
 
 QString Refusal(const QString& name, const QString& what) {
-  return Tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
+  return Tr::tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
 }
 
 QString ApplicationFileProgram() {
@@ -310,24 +310,24 @@ BrennmoorJson ReadBrennmoorJson(const QByteArray& bytes, const QString& name) {
     read.Problem = Refusal(name, what);
     return read;
   };
-  if (bytes.size() > ApplicationFileMaxBytes) return refuse(Tr("it is larger than 1 MiB"));
+  if (bytes.size() > ApplicationFileMaxBytes) return refuse(Tr::tr("it is larger than 1 MiB"));
   if (const qsizetype invalid = FirstInvalidUtf8(bytes); invalid >= 0)
-    return refuse(Tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
+    return refuse(Tr::tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError)
-    return refuse(Tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    return refuse(Tr::tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
   if (const std::optional<QString> key = DuplicateKey(bytes))
-    return refuse(Tr("the key \"%1\" is given twice in one object").arg(*key));
+    return refuse(Tr::tr("the key \"%1\" is given twice in one object").arg(*key));
   const QJsonObject file = document.object();
   if (!document.isObject() ||
       file.value(QStringLiteral("format")).toString() != QLatin1String(ApplicationFormatName))
-    return refuse(Tr("it is no Brennmoor application"));
+    return refuse(Tr::tr("it is no Brennmoor application"));
   const QJsonValue version = file.value(QStringLiteral("version"));
   if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
-    return refuse(Tr("its format version is not a whole number from 1"));
+    return refuse(Tr::tr("its format version is not a whole number from 1"));
   if (version.toDouble() > NewestFormatVersion)
-    return refuse(Tr("it was saved in format version %1 by a newer Brennmoor; this one reads "
+    return refuse(Tr::tr("it was saved in format version %1 by a newer Brennmoor; this one reads "
                      "versions up to %2")
                       .arg(version.toDouble())
                       .arg(NewestFormatVersion));
@@ -346,7 +346,7 @@ std::optional<SavedApplication> ReadApplicationJson(const QJsonObject& object, Q
   else if (units == u"us")
     saved.Application.Units = UnitSystem::UsCustomary;
   else
-    reader.Fail(Tr("\"units\" is not \"metric\" or \"us\""));
+    reader.Fail(Tr::tr("\"units\" is not \"metric\" or \"us\""));
   if (reader.Failed())
     ;
   else if (series == u"HK")
@@ -354,7 +354,7 @@ std::optional<SavedApplication> ReadApplicationJson(const QJsonObject& object, Q
   else if (series == u"LK")
     ReadRecord<TRLFilter>(reader, object, Series::ReturnLine, saved);
   else
-    reader.Fail(Tr("\"series\" is not \"HK\" or \"LK\""));
+    reader.Fail(Tr::tr("\"series\" is not \"HK\" or \"LK\""));
   if (reader.Failed()) {
     problem = reader.Problem();
     return std::nullopt;
@@ -370,7 +370,7 @@ ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& nam
     return read;
   }
   if (json.Version != ApplicationFormatVersion)
-    return Refused(name, Tr("it is a project of several positions (format version %1); open it as a project")
+    return Refused(name, Tr::tr("it is a project of several positions (format version %1); open it as a project")
                              .arg(json.Version));
   QString problem;
   std::optional<SavedApplication> saved = ReadApplicationJson(*json.Object, problem);
@@ -391,25 +391,25 @@ std::optional<QByteArray> ReadBrennmoorFileBytes(const QString& path, QString& p
   const QByteArray bytes = FileNameBytes(path);
   const int fd = bytes.isEmpty() ? -1 : ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR) return refuse(Tr("it does not exist"));
-    return refuse(Tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR) return refuse(Tr::tr("it does not exist"));
+    return refuse(Tr::tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
   QFile file;
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return refuse(Tr("it is not a regular file"));
+    return refuse(Tr::tr("it is not a regular file"));
   }
   if (status.st_size > ApplicationFileMaxBytes) {
     ::close(fd);
-    return refuse(Tr("it is larger than 1 MiB"));
+    return refuse(Tr::tr("it is larger than 1 MiB"));
   }
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    return refuse(Tr("it cannot be read (%1)").arg(file.errorString()));
+    return refuse(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than allowed tells a file that grew since it was looked at.
   QByteArray content = file.read(ApplicationFileMaxBytes + 1);
   if (file.error() != QFileDevice::NoError)
-    return refuse(Tr("it cannot be read (%1)").arg(file.errorString()));
+    return refuse(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
   return content;
 }
 
@@ -428,7 +428,7 @@ QString ApplicationTargetProblem(const QString& path) {
   struct stat status;
   if (::stat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) &&
       ((status.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(name.constData(), W_OK) != 0))
-    return Tr("the file is write-protected");
+    return Tr::tr("the file is write-protected");
   return QString();
 }
 

@@ -6,22 +6,22 @@
 
 namespace {
 
-QString Tr(const char* text) {
-  return QCoreApplication::translate("ApplicationTexts", text);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(ApplicationTexts)
+};
 
 QString UnitSystemName(UnitSystem units) {
-  return units == UnitSystem::Metric ? Tr("metric units") : Tr("US units");
+  return units == UnitSystem::Metric ? Tr::tr("metric units") : Tr::tr("US units");
 }
 
 QString PartNumberOrNone(const QString& number) {
-  return number.isEmpty() ? Tr("none") : QStringLiteral("\"%1\"").arg(number);
+  return number.isEmpty() ? Tr::tr("none") : QStringLiteral("\"%1\"").arg(number);
 }
 
 }  // namespace
 
 QString ApplicationFileFilter() {
-  return Tr("Brennmoor applications (*%1)").arg(QLatin1String(ApplicationFileSuffix));
+  return Tr::tr("Brennmoor applications (*%1)").arg(QLatin1String(ApplicationFileSuffix));
 }
 
 QString WithApplicationSuffix(const QString& path) {
@@ -30,15 +30,15 @@ QString WithApplicationSuffix(const QString& path) {
 }
 
 QString UnsavedChangesText(const QString& fileName) {
-  return Tr("The application \"%1\" has unsaved changes. Do you want to save them?").arg(fileName);
+  return Tr::tr("The application \"%1\" has unsaved changes. Do you want to save them?").arg(fileName);
 }
 
 QString SaveFailedText(const QString& fileName, const QString& reason) {
-  return Tr("The application could not be saved to \"%1\": %2").arg(fileName, reason);
+  return Tr::tr("The application could not be saved to \"%1\": %2").arg(fileName, reason);
 }
 
 QString ConvertedUnitsText(UnitSystem savedIn, UnitSystem shownIn) {
-  return Tr("The application was saved in %1 and has been converted to %2.")
+  return Tr::tr("The application was saved in %1 and has been converted to %2.")
       .arg(UnitSystemName(savedIn), UnitSystemName(shownIn));
 }
 
@@ -46,17 +46,18 @@ QString ChangedOutcomeText(const SavedOutcome& saved, const SavedOutcome& now, U
                            QChar decimalSeparator) {
   QStringList lines;
   if (saved.PartNumber != now.PartNumber)
-    lines << Tr("The part number has changed since the application was saved: it was %1, it is now %2.")
+    lines << Tr::tr("The part number has changed since the application was saved: it was %1, it is now %2.")
                  .arg(PartNumberOrNone(saved.PartNumber), PartNumberOrNone(now.PartNumber));
   // Drops compared as the window shows them: a difference no one can see is none.
   const auto drops = [&](const SavedOutcome& outcome) {
-    return Tr("%1 operating, %2 at start-up")
+    return Tr::tr("%1 operating, %2 at start-up")
         .arg(PressureText(outcome.OperatingDrop, units, decimalSeparator),
              PressureText(outcome.StartUpDrop, units, decimalSeparator));
   };
   if (saved.ChosenSize != 0 && now.ChosenSize != 0 && drops(saved) != drops(now))
-    lines << Tr("The pressure drops have changed since the application was saved: they were %1, they are "
-                "now %2.")
+    lines << Tr::tr(
+                 "The pressure drops have changed since the application was saved: they were %1, they are "
+                 "now %2.")
                  .arg(drops(saved), drops(now));
   return lines.join(QLatin1Char('\n'));
 }

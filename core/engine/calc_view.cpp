@@ -24,7 +24,7 @@ QString CellText(int quantity, double value, UnitSystem units, QChar separator) 
     case MultiplierColumn:
       return FormatFixed(value, 7, 4, separator);
     default:
-      return FormatFixed(ToDisplayPressure(value, units), 7, 4, separator);
+      return CalcDropText(value, units, separator);
   }
 }
 
@@ -36,18 +36,22 @@ QString LimitLine(const QString& line, double dropBar, double limitBar, UnitSyst
 
 }  // namespace
 
+QString CalcDropText(double bar, UnitSystem units, QChar separator) {
+  return FormatFixed(ToDisplayPressure(bar, units), 7, 4, separator);
+}
+
 QStringList CalcColumnCaptions() {
-  return {QCoreApplication::translate(Context, "Base-line"),
-          QCoreApplication::translate(Context, "Operating"),
-          QCoreApplication::translate(Context, "Start Up")};
+  return {QCoreApplication::translate("CalcView", "Base-line"),
+          QCoreApplication::translate("CalcView", "Operating"),
+          QCoreApplication::translate("CalcView", "Start Up")};
 }
 
 QStringList CalcRowCaptions() {
-  return {QCoreApplication::translate(Context, "Viscosity cSt"),
-          QCoreApplication::translate(Context, "Multiplier"),
-          QCoreApplication::translate(Context, "   p(element)"),
-          QCoreApplication::translate(Context, "+ p(housing)"),
-          QCoreApplication::translate(Context, "= p(assembly)")};
+  return {QCoreApplication::translate("CalcView", "Viscosity cSt"),
+          QCoreApplication::translate("CalcView", "Multiplier"),
+          QCoreApplication::translate("CalcView", "   p(element)"),
+          QCoreApplication::translate("CalcView", "+ p(housing)"),
+          QCoreApplication::translate("CalcView", "= p(assembly)")};
 }
 
 QStringList CalcTabCaptions(Series series) {
@@ -58,7 +62,7 @@ QStringList CalcTabCaptions(Series series) {
 }
 
 QString PressureUnitsLine(UnitSystem units) {
-  return QCoreApplication::translate(Context, "Pressure shown in %1").arg(PressureUnit(units));
+  return QCoreApplication::translate("CalcView", "Pressure shown in %1").arg(PressureUnit(units));
 }
 
 bool OverrideOffered(const DropResult& result, const TSelectionRecord& record) {

@@ -25,6 +25,10 @@ struct CalcView {
 };
 
 // Column captions "Base-line", "Operating", "Start Up".
+// A pressure drop in bar as the calculations dialog shows it, in the unit system's pressure unit
+// (7 significant digits, 4 decimals: "0.0876"); the batch's results show it so too.
+[[nodiscard]] QString CalcDropText(double bar, UnitSystem units, QChar separator);
+
 [[nodiscard]] QStringList CalcColumnCaptions();
 // Row captions "Viscosity cSt", "Multiplier", "   p(element)", "+ p(housing)", "= p(assembly)".
 [[nodiscard]] QStringList CalcRowCaptions();

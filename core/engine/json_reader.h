@@ -15,9 +15,9 @@ namespace JsonChecks {
 
 // The refusals a person reads are translated; the file's keys and texts stay as they are, since
 // both programs read them back.
-inline QString Tr(const char* source) {
-  return QCoreApplication::translate("ApplicationFile", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(ApplicationFile)
+};
 
 struct FieldRange {
   int Lowest;
@@ -39,18 +39,18 @@ class Reader {
   // A member that must be an object.
   QJsonObject Object(const QJsonObject& parent, const QString& key) {
     const QJsonValue value = parent.value(key);
-    if (!value.isObject()) Fail(Tr("\"%1\" is missing or not an object").arg(key));
+    if (!value.isObject()) Fail(Tr::tr("\"%1\" is missing or not an object").arg(key));
     return value.toObject();
   }
 
   QString Text(const QJsonObject& parent, const QString& key, int maxLength) {
     const QJsonValue value = parent.value(key);
     if (!value.isString()) {
-      Fail(Tr("\"%1\" is missing or not a text").arg(key));
+      Fail(Tr::tr("\"%1\" is missing or not a text").arg(key));
       return QString();
     }
     const QString text = value.toString();
-    if (text.size() > maxLength) Fail(Tr("\"%1\" is longer than %2 characters").arg(key).arg(maxLength));
+    if (text.size() > maxLength) Fail(Tr::tr("\"%1\" is longer than %2 characters").arg(key).arg(maxLength));
     return text;
   }
 
@@ -58,11 +58,11 @@ class Reader {
     const QJsonValue value = parent.value(key);
     const double number = value.toDouble();
     if (!value.isDouble() || number != std::floor(number)) {
-      Fail(Tr("\"%1\" is missing or not a whole number").arg(key));
+      Fail(Tr::tr("\"%1\" is missing or not a whole number").arg(key));
       return std::nullopt;
     }
     if (number < range.Lowest || number > range.Highest) {
-      Fail(Tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(range.Lowest).arg(range.Highest));
+      Fail(Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(range.Lowest).arg(range.Highest));
       return std::nullopt;
     }
     return static_cast<int>(number);
@@ -80,17 +80,17 @@ class Reader {
     const QJsonValue value = parent.value(key);
     const double number = value.toDouble();
     if (!value.isDouble() || !std::isfinite(number)) {
-      Fail(Tr("\"%1\" is missing or not a number").arg(key));
+      Fail(Tr::tr("\"%1\" is missing or not a number").arg(key));
       return 0;
     }
     if (number < lowest || number > highest)
-      Fail(Tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(lowest).arg(highest));
+      Fail(Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(lowest).arg(highest));
     return number;
   }
 
   bool Flag(const QJsonObject& parent, const QString& key) {
     const QJsonValue value = parent.value(key);
-    if (!value.isBool()) Fail(Tr("\"%1\" is missing or not true or false").arg(key));
+    if (!value.isBool()) Fail(Tr::tr("\"%1\" is missing or not true or false").arg(key));
     return value.toBool();
   }
 
@@ -99,7 +99,7 @@ class Reader {
     const QString code = Text(parent, key, 5);
     if (Failed()) return u' ';
     if (code.size() != 1 || !allowed.contains(code.at(0))) {
-      Fail(Tr("the %1 code \"%2\" is unknown").arg(what, code));
+      Fail(Tr::tr("the %1 code \"%2\" is unknown").arg(what, code));
       return u' ';
     }
     return code.at(0);

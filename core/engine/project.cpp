@@ -5,9 +5,9 @@
 
 namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("Project", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(Project)
+};
 
 }  // namespace
 
@@ -18,11 +18,11 @@ int Project::IndexOf(const QString& name) const {
 }
 
 std::optional<QString> PositionNameProblem(const Project& project, const QString& name, int except) {
-  if (name.trimmed().isEmpty()) return Tr("A position needs a name.");
+  if (name.trimmed().isEmpty()) return Tr::tr("A position needs a name.");
   if (name.size() > MaxPositionName)
-    return Tr("A position's name has at most %1 characters.").arg(MaxPositionName);
+    return Tr::tr("A position's name has at most %1 characters.").arg(MaxPositionName);
   const int other = project.IndexOf(name);
-  if (other >= 0 && other != except) return Tr("The project has a position \"%1\" already.").arg(name);
+  if (other >= 0 && other != except) return Tr::tr("The project has a position \"%1\" already.").arg(name);
   return std::nullopt;
 }
 

@@ -32,22 +32,22 @@ QJsonObject CustomerJson(const OrderInfo& customer) {
 QString PositionLabel(int index, const QString& name) {
   // A name too long to be taken is not repeated in the message.
   return name.isEmpty() || name.size() > MaxPositionName
-             ? Tr("position %1").arg(index + 1)
-             : Tr("position %1 (\"%2\")").arg(index + 1).arg(name);
+             ? Tr::tr("position %1").arg(index + 1)
+             : Tr::tr("position %1 (\"%2\")").arg(index + 1).arg(name);
 }
 
 bool ReadPositions(Reader& reader, const QJsonObject& file, Project& project) {
   const QJsonValue positions = file.value(QStringLiteral("positions"));
-  if (!positions.isArray()) return reader.Fail(Tr("\"positions\" is missing or not a list"));
+  if (!positions.isArray()) return reader.Fail(Tr::tr("\"positions\" is missing or not a list"));
   const QJsonArray list = positions.toArray();
   for (int i = 0; i < list.size(); ++i) {
-    if (!list.at(i).isObject()) return reader.Fail(Tr("position %1 is not an object").arg(i + 1));
+    if (!list.at(i).isObject()) return reader.Fail(Tr::tr("position %1 is not an object").arg(i + 1));
     const QJsonObject entry = list.at(i).toObject();
     Reader own;
     const QString name = own.Text(entry, QStringLiteral("name"), MaxPositionName);
-    if (!own.Failed() && name.trimmed().isEmpty()) own.Fail(Tr("\"name\" is empty"));
+    if (!own.Failed() && name.trimmed().isEmpty()) own.Fail(Tr::tr("\"name\" is empty"));
     if (!own.Failed() && project.IndexOf(name) >= 0)
-      own.Fail(Tr("its name is the name of an earlier position"));
+      own.Fail(Tr::tr("its name is the name of an earlier position"));
     const QJsonObject object = own.Object(entry, QStringLiteral("application"));
     if (own.Failed()) return reader.Fail(QStringLiteral("%1: %2").arg(PositionLabel(i, name), own.Problem()));
     QString problem;
@@ -60,10 +60,10 @@ bool ReadPositions(Reader& reader, const QJsonObject& file, Project& project) {
 
 bool ReadRevisions(Reader& reader, const QJsonObject& file, Project& project) {
   const QJsonValue revisions = file.value(QStringLiteral("revisions"));
-  if (!revisions.isArray()) return reader.Fail(Tr("\"revisions\" is missing or not a list"));
+  if (!revisions.isArray()) return reader.Fail(Tr::tr("\"revisions\" is missing or not a list"));
   const QJsonArray list = revisions.toArray();
   for (int i = 0; i < list.size(); ++i) {
-    if (!list.at(i).isObject()) return reader.Fail(Tr("revision %1 is not an object").arg(i + 1));
+    if (!list.at(i).isObject()) return reader.Fail(Tr::tr("revision %1 is not an object").arg(i + 1));
     const QJsonObject entry = list.at(i).toObject();
     Reader own;
     ProjectRevision revision;
@@ -71,23 +71,23 @@ bool ReadRevisions(Reader& reader, const QJsonObject& file, Project& project) {
     const QString date = own.Text(entry, QStringLiteral("date"), 40);
     revision.Program = own.Text(entry, QStringLiteral("savedBy"), 100);
     const QJsonValue changed = entry.value(QStringLiteral("changed"));
-    if (!own.Failed() && !changed.isArray()) own.Fail(Tr("\"changed\" is missing or not a list"));
+    if (!own.Failed() && !changed.isArray()) own.Fail(Tr::tr("\"changed\" is missing or not a list"));
     for (const QJsonValue& name : changed.toArray()) {
       if (own.Failed()) break;
       if (!name.isString() || name.toString().size() > MaxPositionName)
-        own.Fail(Tr("\"changed\" holds something that is no position's name"));
+        own.Fail(Tr::tr("\"changed\" holds something that is no position's name"));
       revision.Changed << name.toString();
     }
     if (!own.Failed()) {
       revision.Date = QDateTime::fromString(date, Qt::ISODate);
       if (!revision.Date.isValid() || !date.endsWith(u'Z'))
-        own.Fail(Tr("\"date\" is \"%1\", not a date and time in UTC (2027-01-31T12:00:00Z)").arg(date));
+        own.Fail(Tr::tr("\"date\" is \"%1\", not a date and time in UTC (2027-01-31T12:00:00Z)").arg(date));
       revision.Date = revision.Date.toUTC();
     }
     const int expected = project.Revisions.isEmpty() ? 0 : project.Revisions.last().Number + 1;
     if (!own.Failed() && expected != 0 && revision.Number != expected)
-      own.Fail(Tr("it is numbered %1 after revision %2").arg(revision.Number).arg(expected - 1));
-    if (own.Failed()) return reader.Fail(Tr("revision %1: %2").arg(i + 1).arg(own.Problem()));
+      own.Fail(Tr::tr("it is numbered %1 after revision %2").arg(revision.Number).arg(expected - 1));
+    if (own.Failed()) return reader.Fail(Tr::tr("revision %1: %2").arg(i + 1).arg(own.Problem()));
     project.Revisions.append(std::move(revision));
   }
   return true;

@@ -4,6 +4,7 @@
 #include "engine/option_catalog.h"
 #include "engine/suggest.h"
 #include "number_format.h"
+#include "text_language.h"
 #include "units.h"
 
 #include <QCoreApplication>
@@ -12,9 +13,9 @@
 
 namespace {
 
+// `source` is marked with QT_TRANSLATE_NOOP("ProjectSizing", ...).
 QString Text(const char* source, TextLanguage language) {
-  return language == TextLanguage::Translated ? QCoreApplication::translate("ProjectSizing", source)
-                                              : QString::fromUtf8(source);
+  return LanguageText(language, "ProjectSizing", source);
 }
 
 // The window's answers to a file it opens: the saved size, the saved connection size.
@@ -75,7 +76,7 @@ PositionSizing SizePosition(const ProjectPosition& position, TextLanguage langua
       return sizing;
     default:
       sizing.State = PositionState::Rejected;
-      sizing.Messages << Text("The suggestion could not be settled.", language);
+      sizing.Messages << Text(QT_TRANSLATE_NOOP("ProjectSizing", "The suggestion could not be settled."), language);
       return sizing;
   }
 }
@@ -108,19 +109,19 @@ QVector<ResultRow> ResultRows(const Project& project, const QVector<PositionSizi
                            Shown(outcome.StartUpDrop, units, separator), PressureUnit(units));
     switch (sizing.State) {
       case PositionState::AsSaved:
-        row.Status = outcome.ChosenSize != 0 ? Text("as saved", language) : Text("not sized", language);
+        row.Status = outcome.ChosenSize != 0 ? Text(QT_TRANSLATE_NOOP("ProjectSizing", "as saved"), language) : Text(QT_TRANSLATE_NOOP("ProjectSizing", "not sized"), language);
         break;
       case PositionState::Sized:
-        row.Status = Text("ok", language);
+        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "ok"), language);
         break;
       case PositionState::Refused:
-        row.Status = Text("refused: ", language) + sizing.Messages.join(QStringLiteral("; "));
+        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "refused: "), language) + sizing.Messages.join(QStringLiteral("; "));
         break;
       case PositionState::NoFilter:
-        row.Status = Text("no filter", language);
+        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "no filter"), language);
         break;
       case PositionState::Rejected:
-        row.Status = Text("rejected: ", language) + sizing.Messages.join(QStringLiteral("; "));
+        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "rejected: "), language) + sizing.Messages.join(QStringLiteral("; "));
         break;
     }
     rows << row;

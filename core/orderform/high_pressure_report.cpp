@@ -31,10 +31,15 @@ struct SizeLabel {
 };
 
 constexpr std::array<const char*, SizeCount> NoTexts{};
-constexpr std::array<const char*, SizeCount> PortThreads{"3/4 inch",   "3/4 inch",   "1 1/4 inch",
-                                                         "1 1/4 inch", "1 1/2 inch", "1 1/2 inch"};
-constexpr std::array<const char*, SizeCount> MountingThreads{"3/8 UNC x 15", "3/8 UNC x 15", "1/2 UNC x 20",
-                                                             "1/2 UNC x 20", "5/8 UNC x 20", "5/8 UNC x 20"};
+// Thread designations, marked for the translation: German writes "Zoll" for "inch".
+constexpr std::array<const char*, SizeCount> PortThreads{
+    QT_TRANSLATE_NOOP("OrderForm", "3/4 inch"),   QT_TRANSLATE_NOOP("OrderForm", "3/4 inch"),
+    QT_TRANSLATE_NOOP("OrderForm", "1 1/4 inch"), QT_TRANSLATE_NOOP("OrderForm", "1 1/4 inch"),
+    QT_TRANSLATE_NOOP("OrderForm", "1 1/2 inch"), QT_TRANSLATE_NOOP("OrderForm", "1 1/2 inch")};
+constexpr std::array<const char*, SizeCount> MountingThreads{
+    QT_TRANSLATE_NOOP("OrderForm", "3/8 UNC x 15"), QT_TRANSLATE_NOOP("OrderForm", "3/8 UNC x 15"),
+    QT_TRANSLATE_NOOP("OrderForm", "1/2 UNC x 20"), QT_TRANSLATE_NOOP("OrderForm", "1/2 UNC x 20"),
+    QT_TRANSLATE_NOOP("OrderForm", "5/8 UNC x 20"), QT_TRANSLATE_NOOP("OrderForm", "5/8 UNC x 20")};
 
 // Labels 1 to 7 on the side view, 8 to 12 on the plan view.
 constexpr std::array<SizeLabel, SizeLabelCount> SizeLabels{{
@@ -113,7 +118,7 @@ std::vector<DimensionLabel> HighPressureLabels(const THPFilter& filter) {
   for (int i = 0; i < SizeLabelCount; ++i) {
     const SizeLabel& data = SizeLabels[i];
     if (data.Texts[size] != nullptr)
-      SetLabelText(labels[i], QString::fromLatin1(data.Texts[size]));
+      SetLabelText(labels[i], QCoreApplication::translate("OrderForm", data.Texts[size]));
     else
       labels[i].Millimetres = data.Millimetres[size];
   }

@@ -6,9 +6,9 @@
 
 namespace {
 
-QString Tr(const char* source) {
-  return QCoreApplication::translate("ProjectSummary", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(ProjectSummary)
+};
 
 // Columns of the positions' table (report units).
 constexpr int ColumnNumber = 300;
@@ -44,31 +44,31 @@ std::vector<OrderReport> BuildProjectSummaryPages(const ProjectSummary& summary)
       add(ColumnValue, StyleValue, value);
       ++row;
     };
-    add(ColumnTitle, StyleHeading, Tr("Project Summary"));
+    add(ColumnTitle, StyleHeading, Tr::tr("Project Summary"));
     row += 2;
-    pair(Tr("Customer Name"), summary.Customer.CompanyName);
-    pair(Tr("Filter Application"), summary.Customer.ApplicationDesc);
-    pair(Tr("Order Reference"), summary.Customer.OrderReference);
-    pair(Tr("Date"), summary.Date);
-    pair(Tr("Revision"), summary.Revision > 0 ? QString::number(summary.Revision) : Tr("not saved"));
-    if (pages > 1) pair(Tr("Summary Page"), Tr("%1 of %2").arg(page + 1).arg(pages));
+    pair(Tr::tr("Customer Name"), summary.Customer.CompanyName);
+    pair(Tr::tr("Filter Application"), summary.Customer.ApplicationDesc);
+    pair(Tr::tr("Order Reference"), summary.Customer.OrderReference);
+    pair(Tr::tr("Date"), summary.Date);
+    pair(Tr::tr("Revision"), summary.Revision > 0 ? QString::number(summary.Revision) : Tr::tr("not saved"));
+    if (pages > 1) pair(Tr::tr("Summary Page"), Tr::tr("%1 of %2").arg(page + 1).arg(pages));
     ++row;
-    add(ColumnNumber, StyleLabel, Tr("No."));
-    add(ColumnName, StyleLabel, Tr("Position"));
-    add(ColumnPart, StyleLabel, Tr("Part Number"));
-    add(ColumnElement, StyleLabel, Tr("Element Number"));
-    add(ColumnPage, StyleLabel, Tr("Order Form"));
+    add(ColumnNumber, StyleLabel, Tr::tr("No."));
+    add(ColumnName, StyleLabel, Tr::tr("Position"));
+    add(ColumnPart, StyleLabel, Tr::tr("Part Number"));
+    add(ColumnElement, StyleLabel, Tr::tr("Element Number"));
+    add(ColumnPage, StyleLabel, Tr::tr("Order Form"));
     row += 2;
-    if (count == 0) add(ColumnName, StyleNote, Tr("The project has no positions."));
+    if (count == 0) add(ColumnName, StyleNote, Tr::tr("The project has no positions."));
     const int first = page * SummaryPositionsPerPage;
     for (int i = first; i < std::min(count, first + SummaryPositionsPerPage); ++i) {
       const SummaryPosition& position = summary.Positions.at(i);
       add(ColumnNumber, StyleValue, QString::number(i + 1));
       add(ColumnName, StyleValue, Shortened(position.Name));
       add(ColumnPart, StyleValue,
-          position.PartNumber.isEmpty() ? Tr("no suitable size") : position.PartNumber);
+          position.PartNumber.isEmpty() ? Tr::tr("no suitable size") : position.PartNumber);
       add(ColumnElement, StyleValue, position.ElementNumber);
-      add(ColumnPage, StyleValue, position.Orderable ? Tr("page %1").arg(nextFormPage++) : Tr("none"));
+      add(ColumnPage, StyleValue, position.Orderable ? Tr::tr("page %1").arg(nextFormPage++) : Tr::tr("none"));
       ++row;
     }
     result.push_back(std::move(report));

@@ -1,4 +1,5 @@
 #include "program/program.h"
+#include "program_language.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -21,6 +22,9 @@ composes the part numbers of the filter and its element and prints the order for
 
 The unit system follows the regional setting (the locale, LANG): US customary
 units (psi, gal/min, deg F) when its country is the United States, metric otherwise.
+The texts are German when the locale's language is (LANGUAGE, LC_ALL, LC_MESSAGES,
+LANG), English otherwise; the start window's Language menu overrides that from the
+next start on.
 
 With a FILE, the saved application opens in the window of its series.
 
@@ -33,7 +37,8 @@ Files:
   *.brennmoor             saved applications: File > Save in a selection window, or
                           tarnwick-size --save
   ~/.config/Travek/Brennmoor.ini
-                          the recent files of the File menu ($XDG_CONFIG_HOME/Travek)
+                          the recent files of the File menu and the language chosen
+                          ($XDG_CONFIG_HOME/Travek)
   Tarnwick.INI            the last company name, application and order number, kept beside
                           the program when the user owns its folder (a build folder, a copy
                           made by setup); for a program in a folder of the system or of another
@@ -49,7 +54,9 @@ See also:
 int main(int argc, char** argv) {
   // Answered before the windowing system is reached, so that they work without a display.
   if (argc == 2 && std::strcmp(argv[1], "--help") == 0) {
-    // Marked for translation, though none is installed before the application exists.
+    // In the locale's language: a translation needs an application, which needs no display.
+    QCoreApplication app(argc, argv);
+    const ProgramTranslation translation(LanguageOfLocale());
     std::fputs(QCoreApplication::translate("main", HelpText).toUtf8().constData(), stdout);
     return 0;
   }

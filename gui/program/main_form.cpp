@@ -7,6 +7,7 @@
 #include "kit/maker_logo.h"
 #include "units.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -110,6 +111,29 @@ void TMainForm::FormCreate(UnitSystem units) {
   } else {
     HighPressureBtn->setText(tr("High Pressure Filters - up to 6100 psi"));
     ReturnLineBtn->setText(tr("Return Line Filters - up to 235 psi"));
+  }
+}
+
+void TMainForm::SetLanguageChoice(ProgramLanguage current, std::function<void(ProgramLanguage)> chosen) {
+  if (Language1) return;
+  Language1 = menuBar()->addMenu(tr("&Language"));
+  Language1->setObjectName(QStringLiteral("Language1"));
+  auto* group = new QActionGroup(Language1);
+  for (ProgramLanguage language : AllProgramLanguages) {
+    // Each language under its own name, whatever the language in force.
+    QAction* item = Language1->addAction(LanguageName(language));
+    item->setObjectName(QStringLiteral("Language_%1").arg(LanguageCode(language)));
+    item->setCheckable(true);
+    item->setChecked(language == current);
+    group->addAction(item);
+    connect(item, &QAction::triggered, this, [this, language, current, chosen] {
+      chosen(language);
+      Dialogs().ShowMessage(
+          this, Message{MessageKind::Information,
+                        language == current ? tr("Brennmoor keeps this language.")
+                                            : tr("The language changes to %1 when Brennmoor is started next.")
+                                                  .arg(LanguageName(language))});
+    });
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <functional>
 
+#include "program_language.h"
 #include "units.h"
 
 class QAction;
@@ -25,6 +26,10 @@ class TMainForm : public QMainWindow {
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
   // The project window "File > Project..." shows, as the program gives it when asked.
   void SetProjectWindow(std::function<QWidget*()> project) { projectWindow = std::move(project); }
+  // Adds the Language menu: one item per language, `current` checked. Choosing another calls
+  // `chosen` with it and tells the user that it takes effect when the program is started next
+  // (the windows are made once, at start, and keep what was typed into them).
+  void SetLanguageChoice(ProgramLanguage current, std::function<void(ProgramLanguage)> chosen);
   // Asked before the window closes (and the program ends): false keeps it open.
   void SetCloseCheck(std::function<bool()> check) { closeCheck = std::move(check); }
 
@@ -61,6 +66,7 @@ class TMainForm : public QMainWindow {
   QMenu* const File1;
   QAction* const Exit1;
   QAction* Project1 = nullptr;
+  QMenu* Language1 = nullptr;
 
   std::function<bool()> closeCheck;
   std::function<QWidget*()> highPressureWindow;

@@ -16,6 +16,15 @@
 
 namespace {
 
+// The setting that keeps the language chosen in the start window.
+constexpr char LanguageKey[] = "Language";
+
+ProgramLanguage StartLanguage(const QSettings& settings) {
+  const QString chosen = settings.value(QLatin1String(LanguageKey)).toString();
+  if (const std::optional<ProgramLanguage> language = LanguageOfCode(chosen)) return *language;
+  return LanguageOfLocale();
+}
+
 // Made the first time a selection window asks: "Exit" there ends the program as closing the start
 // window does, and a file of the other series opens in the other window.
 template <typename Form, typename Record>
@@ -62,8 +71,13 @@ TProgram::TProgram(const QString& settingsFile)
   QApplication::setApplicationName(ProgramWindowClass);
   QGuiApplication::setDesktopFileName(ProgramDesktopId);
   UseProgramStyle();
+  translation_ = std::make_unique<ProgramTranslation>(StartLanguage(Settings));
 
   mainForm_ = std::make_unique<TMainForm>(Units);
+  MainForm()->SetLanguageChoice(Language(), [this](ProgramLanguage language) {
+    Settings.setValue(QLatin1String(LanguageKey), LanguageCode(language));
+    Settings.sync();
+  });
   MainForm()->SetSeriesWindows([this] { return HighPressureForm(); }, [this] { return ReturnLineForm(); });
   MainForm()->SetProjectWindow([this] { return ProjectWindow(); });
   // Ending the program with unsaved changes to a file asks first, window by window; a window not

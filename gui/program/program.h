@@ -6,6 +6,7 @@
 #include "engine/rl_filter.h"
 #include "program/made_on_request.h"
 #include "selection/series_dialogs.h"
+#include "program_language.h"
 #include "recent_files.h"
 #include "units.h"
 
@@ -35,6 +36,10 @@ class TProgram {
   TProgram(const TProgram&) = delete;
   TProgram& operator=(const TProgram&) = delete;
 
+  // The language of the texts, decided before any window is made: the one chosen in the start
+  // window's Language menu (kept in the settings), otherwise the locale's.
+  [[nodiscard]] ProgramLanguage Language() const { return translation_->Language(); }
+
   // Opens a saved application (the program's argument) in the window of its series, a project in
   // the project window.
   bool OpenAtStart(const QString& path);
@@ -62,7 +67,8 @@ class TProgram {
  private:
   // Destroyed in the reverse order of these declarations: the selection windows first (they look
   // the dialogs up until they are gone), then the oil, calculations and pressure-limit dialogs, the
-  // start window last.
+  // start window last, and the translation after every window.
+  std::unique_ptr<ProgramTranslation> translation_;
   std::unique_ptr<TMainForm> mainForm_;
   MadeOnRequest<TPressureOptions> pressureOptions_;
   MadeOnRequest<TRLPressureOptions> rlPressureOptions_;

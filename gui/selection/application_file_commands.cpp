@@ -14,9 +14,9 @@
 namespace {
 
 // The texts are the selection window's own, in its translation context.
-QString Tr(const char* source) {
-  return QCoreApplication::translate("TSelectionForm", source);
-}
+struct Tr {
+  Q_DECLARE_TR_FUNCTIONS(TSelectionForm)
+};
 
 }  // namespace
 
@@ -90,8 +90,8 @@ bool TApplicationFileCommands::Take(const DocumentFile& file) {
 }
 
 void TApplicationFileCommands::OpenChosen() {
-  const QString chosen = Dialogs().AskOpenFileName(&form_, Tr("Open Application"), document_.DialogStart(),
-                                                   ApplicationFileFilter());
+  const QString chosen = Dialogs().AskOpenFileName(&form_, Tr::tr("Open Application"),
+                                                   document_.DialogStart(), ApplicationFileFilter());
   if (!chosen.isEmpty()) Open(chosen);
 }
 
@@ -103,7 +103,7 @@ bool TApplicationFileCommands::Save() {
 bool TApplicationFileCommands::SaveAs() {
   const QString start = document_.IsUntitled() ? document_.DialogStart() : document_.FilePath();
   const SaveAsName name = ApplicationDocument::NameForSaveAs(
-      Dialogs().AskSaveFileName(&form_, Tr("Save Application As"), start, ApplicationFileFilter()));
+      Dialogs().AskSaveFileName(&form_, Tr::tr("Save Application As"), start, ApplicationFileFilter()));
   if (name.Path.isEmpty()) return false;
   if (name.ReplaceQuestion && !Dialogs().AskReplace(&form_, *name.ReplaceQuestion)) return false;
   return SaveTo(name.Path);
@@ -122,7 +122,7 @@ void TApplicationFileCommands::FillRecentMenu(QMenu* menu) {
   const QStringList files = document_.Recent();
   for (qsizetype i = 0; i < files.size(); ++i) {
     const QString path = files[i];
-    QAction* item = menu->addAction(Tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
+    QAction* item = menu->addAction(Tr::tr("&%1 %2").arg(i + 1).arg(QFileInfo(path).fileName()));
     item->setObjectName(QStringLiteral("Recent%1").arg(i + 1));
     item->setToolTip(path);
     connect(item, &QAction::triggered, this, [this, path] {
@@ -131,7 +131,7 @@ void TApplicationFileCommands::FillRecentMenu(QMenu* menu) {
     });
   }
   menu->setToolTipsVisible(true);
-  if (files.isEmpty()) menu->addAction(Tr("No recent files"))->setEnabled(false);
+  if (files.isEmpty()) menu->addAction(Tr::tr("No recent files"))->setEnabled(false);
 }
 
 void TApplicationFileCommands::UpdateTitle() {

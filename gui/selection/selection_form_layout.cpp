@@ -377,7 +377,11 @@ void TSelectionForm::MatchButtonHeights() {
 
 void TSelectionForm::FormCreate() {
   const bool metric = units == UnitSystem::Metric;
-  Ui().TemperatureLabel->setText(metric ? tr("\u00B0C") : tr("\u00B0F"));
+  // The degree sign's escape apart from the letter: lupdate would read "\u00B0C" as one character.
+  Ui().TemperatureLabel->setText(metric ? tr("\u00B0"
+                                             "C")
+                                        : tr("\u00B0"
+                                             "F"));
   Ui().FlowRateLabel->setText(metric ? tr("l/min") : tr("gal/min"));
   Ui().EFlowRate->SetIncrement(metric ? 10 : 1);
   Ui().SealCombo->SelectItem(0);

@@ -181,7 +181,8 @@ TEST(BoundedInput, ManyThreadsOnRowsNearAMebibyteStayWithinTheBound) {
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QList<QByteArray> rows = file.readAll().trimmed().split('\n');
   ASSERT_EQ(rows.size(), 201);
-  EXPECT_TRUE(rows[200].startsWith("200,rejected,,,,,,,,,'999")) << rows[200].left(100).toStdString();
+  EXPECT_TRUE(rows[200].startsWith("200,rejected,,,,,,,,,sheet row 201: column 'flow': '999"))
+      << rows[200].left(100).toStdString();
   EXPECT_GT(rows[200].size(), 1000000) << "the message echoes the cell";
   if (UnderAddressSanitizer || ToolUnderThreadSanitizer())
     GTEST_SKIP() << "the threads' peak memory is measured in the plain build";
@@ -279,7 +280,8 @@ TEST(BatchMessages, NameAWideEncodingAndQuoteColumnNamesShort) {
     SCOPED_TRACE(c.name);
     const Finished run = RunSize({"--batch", "-"}, [&c](int fd) { Repeat(fd, c.bytes, 1); });
     EXPECT_EQ(run.Status, 2);
-    const std::string message = c.message ? c.message : "unknown column '" + std::string(40, 'n') + "...'";
+    const std::string message =
+        c.message ? c.message : "column '" + std::string(40, 'n') + "...' is not an option of the sizing";
     EXPECT_NE(run.Err.find(message), std::string::npos) << run.Err;
     EXPECT_EQ(run.Err.find("zzz"), std::string::npos) << "the name is cut short";
   }

@@ -8,6 +8,7 @@
 #include <istream>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -164,6 +165,41 @@ TEST(CsvReader, SkipsARecordOverTheLimitToItsOwnEnd) {
       }
       EXPECT_EQ(tooLong, c.TooLong);
     }
+}
+
+// The separator comes from the first line: semicolons without a comma outside quotes make a
+// semicolon CSV (a spreadsheet with a decimal comma); anything else is read with commas.
+TEST(CsvReader, TakesTheSeparatorFromTheFirstLine) {
+  const std::vector<std::tuple<std::string, char, Records>> cases = {
+      {"a;b\n1,5;2\n", ';', {{"a", "b"}, {"1,5", "2"}}},
+      {"a,b;c\n1;2,3\n", ',', {{"a", "b;c"}, {"1;2", "3"}}},
+      {"\"x,y\";b\n\"1;2\";3\n", ';', {{"x,y", "b"}, {"1;2", "3"}}},
+      {"\"a\nb,c\";d\n1;2\n", ';', {{"a\nb,c", "d"}, {"1", "2"}}},
+      {"a;b", ';', {{"a", "b"}}},
+      {"plain\nx;y\n", ',', {{"plain"}, {"x;y"}}},
+      {"", ',', {}},
+  };
+  for (const auto& [text, separator, expected] : cases)
+    for (const std::size_t piece : {1, 2, 4096}) {
+      SCOPED_TRACE(text + ", pieces of " + std::to_string(piece));
+      PiecewiseInput input(text, piece);
+      std::istream in(&input);
+      CsvReader reader(in);
+      EXPECT_EQ(reader.DetectSeparator(), separator);
+      Records read;
+      CsvRecord record;
+      while (reader.Next(record) == CsvReader::Outcome::Record)
+        read.emplace_back(record.Fields.begin(), record.Fields.end());
+      EXPECT_EQ(read, expected);
+    }
+  std::string line = "1;";
+  std::string scratch;
+  line += "a,b";
+  QuoteCsvField(line, 2, scratch, ';');
+  EXPECT_EQ(line, "1;a,b") << "a comma needs no quotes in a semicolon CSV";
+  line = "1;a;b";
+  QuoteCsvField(line, 2, scratch, ';');
+  EXPECT_EQ(line, "1;\"a;b\"");
 }
 
 TEST(CsvReader, QuotesAFieldOnlyWhereItMust) {

@@ -388,8 +388,35 @@ TEST_F(OrderForm, BatchRowsNameTheirOrderForms) {
   EXPECT_TRUE(rows[2].startsWith(QStringLiteral("2,ok,"))) << rows[2].toStdString();
   EXPECT_TRUE(rows[3].startsWith(QStringLiteral("3,ok,"))) << rows[3].toStdString();
   EXPECT_TRUE(rows[4].startsWith(QStringLiteral("4,rejected,"))) << rows[4].toStdString();
-  EXPECT_TRUE(rows[5].startsWith(QStringLiteral("5,rejected,"))) << rows[5].toStdString();
-  EXPECT_TRUE(rows[5].contains(QStringLiteral("cannot write"))) << rows[5].toStdString();
+  // A form that cannot be written leaves the row's sizing as it is; its status says so.
+  EXPECT_TRUE(rows[5].startsWith(QStringLiteral("5,form-not-written,HK 014 A10 B-TB/O,HN 014 A10 B,1,1,")))
+      << rows[5].toStdString();
+  EXPECT_TRUE(rows[5].contains(QStringLiteral("order-form 'missing-folder/fifth.pdf': cannot write: ")))
+      << rows[5].toStdString();
+
+  // Run again without --overwrite: the forms there stay, and every row keeps its sizing.
+  QFile first(Path("first.pdf"));
+  ASSERT_TRUE(first.open(QIODevice::ReadOnly));
+  const QByteArray firstBytes = first.readAll();
+  const ToolRun again =
+      Size({QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--order-form-dir"), dir.path()},
+           QStringLiteral("C"), csv);
+  EXPECT_EQ(again.Status, 2);
+  const QStringList rowsAgain = again.Out.trimmed().split(u'\n');
+  ASSERT_EQ(rowsAgain.size(), 6) << again.Out.toStdString();
+  for (const int row : {1, 2}) {
+    SCOPED_TRACE(row);
+    const QString sized = rows[row].section(u',', 2, 9);
+    EXPECT_EQ(rowsAgain[row].section(u',', 0, 1), QStringLiteral("%1,form-not-written").arg(row));
+    EXPECT_EQ(rowsAgain[row].section(u',', 2, 9), sized) << "the sizing result stays";
+    EXPECT_TRUE(
+        rowsAgain[row].contains(QStringLiteral("cannot write: the file exists (--overwrite replaces it)")))
+        << rowsAgain[row].toStdString();
+  }
+  EXPECT_EQ(rowsAgain[3], rows[3]);
+  QFile firstAgain(Path("first.pdf"));
+  ASSERT_TRUE(firstAgain.open(QIODevice::ReadOnly));
+  EXPECT_EQ(firstAgain.readAll(), firstBytes);
 
   ASSERT_EQ(PageCount(Path("first.pdf")), 1);
   ASSERT_EQ(PageCount(Path("second.pdf")), 1);

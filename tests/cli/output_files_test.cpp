@@ -577,7 +577,8 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
       if (cells[i].refusal.isEmpty()) {
         EXPECT_TRUE(row.startsWith(QStringLiteral("%1,ok,").arg(i + 1))) << row.toStdString();
       } else {
-        EXPECT_TRUE(row.startsWith(QStringLiteral("%1,rejected,").arg(i + 1))) << row.toStdString();
+        EXPECT_TRUE(row.startsWith(QStringLiteral("%1,form-not-written,HK 014 A10 B-TB/O,").arg(i + 1)))
+            << row.toStdString();
         EXPECT_TRUE(row.contains(QStringLiteral(": cannot write: ") + cells[i].refusal)) << row.toStdString();
       }
     }
@@ -597,6 +598,34 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
                            QStringLiteral("sub"), QStringLiteral("tarnwick-size"),
                            QStringLiteral("tarnwick-size-render.so"), QStringLiteral("valid.pdf")}));
   }
+}
+
+// The user's own settings file of the desktop program ($XDG_CONFIG_HOME/Travek/Tarnwick.INI) is
+// kept as the one beside the program is: by its name in that folder, there or not, and by its
+// identity under any other name.
+TEST_F(OutputFiles, BatchOrderFormCellsKeepOffTheUsersSettingsFile) {
+  const QString config = Path(QStringLiteral("config"));
+  const QString travek = config + QStringLiteral("/Travek");
+  ASSERT_TRUE(QDir().mkpath(travek));
+  Put(Path(QStringLiteral("in.csv")),
+      "series,flow,media,micron,order-form\nHK,45,A,10,Tarnwick.INI\nHK,45,A,10,tarnwick.ini\n"
+      "HK,45,A,10,other.pdf\n");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+  const ToolRun run =
+      RunProgram(QStringLiteral(TARNWICK_SIZE), {QStringLiteral("--batch"), Path(QStringLiteral("in.csv")),
+                                                 QStringLiteral("--order-form-dir"), travek});
+  qunsetenv("XDG_CONFIG_HOME");
+  EXPECT_EQ(run.Status, 2) << run.Err.toStdString();
+  const QStringList rows = run.Out.trimmed().split(QStringLiteral("\r\n"));
+  ASSERT_EQ(rows.size(), 4) << run.Out.toStdString();
+  for (const int row : {1, 2}) {
+    EXPECT_TRUE(rows[row].startsWith(QStringLiteral("%1,form-not-written,").arg(row)))
+        << rows[row].toStdString();
+    EXPECT_TRUE(rows[row].contains(QStringLiteral("cannot write: it is one of the program's own files")))
+        << rows[row].toStdString();
+  }
+  EXPECT_TRUE(rows[3].startsWith(QStringLiteral("3,ok,"))) << rows[3].toStdString();
+  EXPECT_EQ(Entries(travek), QStringList{QStringLiteral("other.pdf")});
 }
 
 TEST_F(OutputFiles, BatchOrderFormsGoToTheCurrentFolderByDefault) {

@@ -159,10 +159,9 @@ TEST(RowSizer, TextsTheRequestKeepsOutliveTheirRow) {
 
   CsvRecord record;
   for (const std::string& name : header) record.Fields.emplace_back(name);
-  QVector<Option> columns;
-  QStringList names;
-  ASSERT_EQ(ReadHeader(record, columns, names), QString());
-  RowSizer sizer(columns, names, UnitSystem::Metric, nullptr, RowText::Checks::On);
+  BatchLayout layout;
+  ASSERT_EQ(ReadHeader(record, layout), QString());
+  RowSizer sizer(layout, UnitSystem::Metric, nullptr, RowText::Checks::On);
 
   long long number = 0;
   for (const RowCase& row : cases) {
@@ -173,7 +172,8 @@ TEST(RowSizer, TextsTheRequestKeepsOutliveTheirRow) {
           text;
     record.Fields.assign(cells.begin(), cells.end());
     std::string line;
-    sizer.Process(++number, record, line);
+    ++number;
+    sizer.Process(number, number + 1, record, line);
     ASSERT_FALSE(line.empty());
     for (const KeptText& text : row.Texts) EXPECT_EQ(Read(text.Text(sizer.LastRequest())), text.Expected);
   }

@@ -9,6 +9,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTemporaryFile>
 
 #include <gtest/gtest.h>
@@ -72,7 +73,7 @@ QStringList Strings(const QJsonValue& value) {
 }
 
 // One CSV record per line is enough for the output of the tool (it quotes no line ends here).
-QList<QStringList> ParseCsv(const QString& text) {
+QList<QStringList> ParseCsv(const QString& text, QChar separator = u',') {
   QList<QStringList> records;
   QStringList fields;
   QString field;
@@ -90,7 +91,7 @@ QList<QStringList> ParseCsv(const QString& text) {
       }
     } else if (c == u'"') {
       quoted = true;
-    } else if (c == u',') {
+    } else if (c == separator) {
       fields << field;
       field.clear();
     } else if (c == u'\n') {
@@ -661,7 +662,7 @@ TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   EXPECT_EQ(rows[1][6], "45");  // Shell Tellus T 46 at 40 degrees
 
   EXPECT_EQ(rows[2][1], "rejected");
-  EXPECT_TRUE(rows[2][10].contains("--media")) << rows[2][10].toStdString();
+  EXPECT_TRUE(rows[2][10].startsWith("sheet row 3: column 'media'")) << rows[2][10].toStdString();
   EXPECT_EQ(rows[2][2], "");
 
   EXPECT_EQ(rows[3][1], "ok");
@@ -672,10 +673,10 @@ TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   EXPECT_TRUE(rows[4][10].contains("H\"K")) << rows[4][10].toStdString();
 
   EXPECT_EQ(rows[5][1], "rejected");
-  EXPECT_EQ(rows[5][10], "\"HOT\" Pressure Drop must not exceed 10.0 bar.");
+  EXPECT_EQ(rows[5][10], "sheet row 6: \"HOT\" Pressure Drop must not exceed 10.0 bar.");
 
   EXPECT_EQ(rows[6][1], "refused");
-  EXPECT_EQ(rows[6][2], "LK 014 D10 B/F ");
+  EXPECT_EQ(rows[6][2], "LK 014 D10 B/F");  // as printed: no trailing blank
   EXPECT_EQ(rows[6][10], "SAE-Flange Connection is only available for LK 090 and LK 130 filters");
 
   EXPECT_EQ(rows[7][0], "7");
@@ -683,10 +684,10 @@ TEST(SizeCommand, BatchWithQuotedFieldsAndABadRowInTheMiddle) {
   EXPECT_EQ(rows[7][4], "1");
   EXPECT_EQ(rows[7][5], "1");
   EXPECT_EQ(rows[7][7], "300");
-  EXPECT_NEAR(rows[7][8].toDouble(), 0.5146875, 1e-12);
-  EXPECT_NEAR(rows[7][9].toDouble(), 3.7546875, 1e-12);
+  EXPECT_EQ(rows[7][8], "0.5147");  // 0.5146875 bar, as the calculations dialog shows it
+  EXPECT_EQ(rows[7][9], "3.7547");
   // Quotes in output fields are doubled inside a quoted field.
-  EXPECT_TRUE(run.Out.contains("\"\"\"HOT\"\" Pressure Drop must not exceed 10.0 bar.\""));
+  EXPECT_TRUE(run.Out.contains("\"sheet row 6: \"\"HOT\"\" Pressure Drop must not exceed 10.0 bar.\""));
 }
 
 TEST(SizeCommand, BatchStatusesAndRowShapes) {
@@ -714,7 +715,7 @@ TEST(SizeCommand, BatchStatusesAndRowShapes) {
   ASSERT_EQ(shapeRows.size(), 4);
   EXPECT_EQ(shapeRows[1][1], "rejected");
   EXPECT_EQ(shapeRows[2][1], "rejected");
-  EXPECT_TRUE(shapeRows[2][10].contains("--threaded-outlet"));
+  EXPECT_TRUE(shapeRows[2][10].contains("column 'threaded-outlet'")) << shapeRows[2][10].toStdString();
   EXPECT_EQ(shapeRows[3][1], "ok");
   EXPECT_EQ(shapes.Status, 2);
 
@@ -730,11 +731,6 @@ TEST(SizeCommand, BatchThatCannotBeReadStopsWithStatus2) {
   EXPECT_EQ(missing.Status, 2);
   EXPECT_TRUE(missing.Out.isEmpty());
   EXPECT_TRUE(missing.Err.contains("/nonexistent/batch.csv"));
-
-  const ToolRun unknownColumn = RunTool({"--batch", "-"}, "series,flow,colour\nHK,45,red\n");
-  EXPECT_EQ(unknownColumn.Status, 2);
-  EXPECT_TRUE(unknownColumn.Out.isEmpty());
-  EXPECT_TRUE(unknownColumn.Err.contains("colour"));
 
   const ToolRun empty = RunTool({"--batch", "-"}, "");
   EXPECT_EQ(empty.Status, 2);
@@ -807,6 +803,172 @@ TEST(SizeCommand, BatchOutputMatchesTheGoldenFile) {
     EXPECT_EQ(threaded.Status, 2) << jobs;
     EXPECT_EQ(threaded.OutBytes.toStdString(), expected.toStdString()) << jobs;
   }
+}
+
+// A spreadsheet's own columns go through to the results, right after the row number, as they
+// came (quoted where they must be); each is named once on standard error, so that a misspelt
+// option is still noticed, whatever the number of threads.
+TEST(SizeCommand, BatchPassesTheUsersOwnColumnsThrough) {
+  QByteArray csv = "enquiry,series,flow,Kunde,media,micron,mircon\n";
+  for (int i = 1; i <= 3000; ++i)
+    csv += "E-" + QByteArray::number(i) + ",HK,45,\"M\xc3\xbcller, GmbH\",A,10,5\n";
+  for (const char* jobs : {"1", "3"}) {
+    SCOPED_TRACE(jobs);
+    const ToolRun run = RunTool({"--batch", "-", "--jobs", jobs}, csv);
+    EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
+    const QList<QStringList> rows = ParseCsv(run.Out);
+    ASSERT_EQ(rows.size(), 3001);
+    EXPECT_EQ(rows[0].join(u','), QStringLiteral("row,enquiry,Kunde,mircon,") + BatchHeader.section(u',', 1));
+    EXPECT_EQ(rows[1].mid(0, 6),
+              (QStringList{"1", "E-1", QStringLiteral("M\u00fcller, GmbH"), "5", "ok", "HK 014 A10 B-TB/O"}));
+    EXPECT_EQ(rows[3000][1], "E-3000");
+    EXPECT_TRUE(run.Out.contains(QStringLiteral("\"M\u00fcller, GmbH\""))) << "quoted as it must be";
+    for (const char* name : {"enquiry", "Kunde", "mircon"})
+      EXPECT_EQ(
+          run.Err.count(QStringLiteral("column '%1' is not an option of the sizing; it is passed through")
+                            .arg(QLatin1String(name))),
+          1)
+          << run.Err.toStdString();
+  }
+  // A known option twice is still refused; the series column is still needed.
+  EXPECT_EQ(RunTool({"--batch", "-"}, "series,flow,flow\n").Status, 2);
+  const ToolRun noSeries = RunTool({"--batch", "-"}, "enquiry,flow\nE-1,45\n");
+  EXPECT_EQ(noSeries.Status, 2);
+  EXPECT_TRUE(noSeries.Err.contains("no series column")) << noSeries.Err.toStdString();
+}
+
+// A semicolon CSV with decimal commas, as a spreadsheet with a decimal comma saves it, sizes as
+// the comma CSV does: the conventions come from the header, are said once, and the results follow
+// them. A rejected row names its row in the sheet and its column, never an option.
+TEST(SizeCommand, SemicolonCsvWithDecimalCommasGivesTheResultsOfTheCommaCsv) {
+  const QByteArray comma =
+      "enquiry,series,units,flow,media,micron,hot-viscosity,cold-viscosity,hot-limit,cold-limit\n"
+      "A-1,HK,metric,45,A,10,30,300,1.5,4.5\n"
+      "A-2,LK,metric,150,D,10,46,460,0.8,\n"
+      "A-3,HK,us,12,A,10,30,300,20.5,60\n"
+      "\n"
+      "A-4,HK,metric,45,A,10,30,300,12.5,\n"
+      "A-5,HK,metric,,A,10,30,300,,\n";
+  QByteArray semicolon = comma;
+  semicolon.replace(',', ';').replace("1.5", "1,5").replace("4.5", "4,5").replace("0.8", "0,8");
+  semicolon.replace("20.5", "20,5").replace("12.5", "12,5");
+  const ToolRun a = RunTool({"--batch", "-"}, comma);
+  for (const char* jobs : {"1", "2"}) {
+    SCOPED_TRACE(jobs);
+    const ToolRun b = RunTool({"--batch", "-", "--jobs", jobs}, semicolon);
+    EXPECT_EQ(b.Status, a.Status);
+    EXPECT_TRUE(b.Err.contains(QStringLiteral("fields separated by semicolons"))) << b.Err.toStdString();
+    EXPECT_EQ(b.Err.count(QStringLiteral("semicolons")), 1);
+    EXPECT_FALSE(a.Err.contains(QStringLiteral("semicolons"))) << a.Err.toStdString();
+    const QList<QStringList> rowsA = ParseCsv(a.Out);
+    QList<QStringList> rowsB = ParseCsv(b.Out, u';');
+    ASSERT_EQ(rowsB.size(), rowsA.size()) << b.Out.toStdString();
+    // The drops with a decimal comma are the drops with a point.
+    const qsizetype drop = rowsA[0].indexOf(QStringLiteral("operating_drop"));
+    ASSERT_GT(drop, 0);
+    for (QStringList& row : rowsB)
+      for (const qsizetype column : {drop, drop + 1}) row[column].replace(u',', u'.');
+    EXPECT_EQ(rowsB, rowsA);
+  }
+  const QList<QStringList> rows = ParseCsv(a.Out);
+  ASSERT_EQ(rows.size(), 6) << a.Out.toStdString();
+  EXPECT_EQ(rows[0].first(2), (QStringList{"row", "enquiry"}));
+  EXPECT_EQ(rows[0].last(), "units");  // the input mixes units: each row says its own
+  EXPECT_EQ(rows[1].last(), "metric");
+  EXPECT_EQ(rows[3].last(), "us");
+  EXPECT_EQ(rows[1][3], "HK 014 A10 B-TB/O");
+  EXPECT_EQ(rows[1][9], "0.5147");  // rounded as the calculations dialog shows it
+  EXPECT_EQ(rows[3][2], "ok");
+  EXPECT_EQ(rows[4][2], "rejected");
+  EXPECT_EQ(rows[4][11], "sheet row 6: \"HOT\" Pressure Drop must not exceed 10.0 bar.");
+  EXPECT_EQ(rows[5][11], "sheet row 7: Flow Rate has not been entered.");
+  const ToolRun integer = RunTool({"--batch", "-"}, "series;flow;media;micron\nHK;45,5;A;10\n");
+  EXPECT_EQ(ParseCsv(integer.Out, u';')[1][10],
+            "sheet row 2: column 'flow': '45,5' is not a valid integer value");
+  const ToolRun option = RunTool({"--batch", "-"}, "series,flow,media,micron\nHK,45,A,11\n");
+  EXPECT_TRUE(ParseCsv(option.Out)[1][10].startsWith("sheet row 2: column 'micron' '11'"))
+      << option.Out.toStdString();
+}
+
+// The cells of an XLSX workbook's first sheet, read back with python3's zipfile and XML reader: one
+// line a row, the cells joined by '|', a number as "n:<value>" and a text as "s:<text>".
+QStringList WorkbookCells(const QString& path) {
+  static const char script[] = R"(
+import sys, zipfile, xml.etree.ElementTree as ET
+ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
+z = zipfile.ZipFile(sys.argv[1])
+strings = [''.join(t.text or '' for t in si.iter('{%s}t' % ns['m']))
+           for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('m:si', ns)]
+def column(ref):
+    n = 0
+    for ch in ref:
+        if ch.isalpha(): n = n * 26 + ord(ch) - 64
+    return n - 1
+for row in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).find('m:sheetData', ns):
+    cells = {}
+    for c in row:
+        v = c.find('m:v', ns)
+        cells[column(c.get('r'))] = ('s:' + strings[int(v.text)]) if c.get('t') == 's' else ('n:' + v.text)
+    print('|'.join(cells.get(i, '') for i in range(max(cells) + 1)))
+)";
+  QProcess python;
+  python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
+  EXPECT_TRUE(python.waitForFinished(30000));
+  EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+  return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
+}
+
+// --results writes the table to a file instead of standard output: as CSV byte for byte what the
+// output would be, or as a workbook whose numbers are numbers (a decimal comma read as such).
+TEST(SizeCommand, BatchResultsGoToACsvOrAWorkbook) {
+  QTemporaryDir dir;
+  const QByteArray csv =
+      "enquiry;series;units;flow;media;micron;hot-limit\n"
+      "A-1;HK;metric;45;A;10;1,5\n"
+      "A-2;HK;us;12;A;10;20,5\n"
+      "A-3;HK;metric;;A;10;\n";
+  const ToolRun plain = RunTool({"--batch", "-"}, csv);
+  const QString table = dir.filePath(QStringLiteral("results.csv"));
+  const ToolRun toCsv = RunTool({"--batch", "-", "--results", table}, csv);
+  EXPECT_EQ(toCsv.Status, plain.Status);
+  EXPECT_TRUE(toCsv.Out.isEmpty()) << toCsv.Out.toStdString();
+  QFile written(table);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_EQ(written.readAll(), plain.OutBytes);
+
+  const QString book = dir.filePath(QStringLiteral("results.XLSX"));
+  const ToolRun toBook = RunTool({"--batch", "-", "--jobs", "2", "--results", book}, csv);
+  EXPECT_EQ(toBook.Status, plain.Status) << toBook.Err.toStdString();
+  EXPECT_TRUE(toBook.Out.isEmpty());
+  const QStringList cells = WorkbookCells(book);
+  ASSERT_EQ(cells.size(), 4) << cells.join(u'\n').toStdString();
+  EXPECT_TRUE(cells[0].startsWith(QStringLiteral("s:row|s:enquiry|s:status|s:part_number|")))
+      << cells[0].toStdString();
+  EXPECT_TRUE(cells[0].endsWith(QStringLiteral("|s:message|s:alternative|s:units")))
+      << cells[0].toStdString();
+  EXPECT_TRUE(cells[1].startsWith(
+      QStringLiteral("n:1|s:A-1|s:ok|s:HK 014 A10 B-TB/O|s:HN 014 A10 B|n:1|n:1|n:30|n:30|"
+                     "n:0.5147|n:0.5147|")))
+      << cells[1].toStdString();
+  EXPECT_TRUE(cells[1].endsWith(QStringLiteral("|s:metric"))) << cells[1].toStdString();
+  EXPECT_TRUE(cells[2].contains(QStringLiteral("|n:7.5567|"))) << cells[2].toStdString();
+  EXPECT_TRUE(cells[2].endsWith(QStringLiteral("|s:us"))) << cells[2].toStdString();
+  EXPECT_TRUE(cells[3].startsWith(
+      QStringLiteral("n:3|s:A-3|s:rejected|||||||||s:sheet row 4: Flow Rate has not been entered.")))
+      << cells[3].toStdString();
+
+  const ToolRun badName =
+      RunTool({"--batch", "-", "--results", dir.filePath(QStringLiteral("results.ods"))}, csv);
+  EXPECT_EQ(badName.Status, 2);
+  EXPECT_TRUE(badName.Err.contains(QStringLiteral("the file name must end in .csv or .xlsx")))
+      << badName.Err.toStdString();
+  const ToolRun notBatch = RunTool({"--series", "HK", "--results", table});
+  EXPECT_EQ(notBatch.Status, 2);
+  EXPECT_TRUE(notBatch.Err.contains(QStringLiteral("--results: only a batch has a results table")));
+  const ToolRun cannot =
+      RunTool({"--batch", "-", "--results", dir.filePath(QStringLiteral("no/such/folder.csv"))}, csv);
+  EXPECT_EQ(cannot.Status, 2);
+  EXPECT_TRUE(cannot.Err.contains(QStringLiteral("cannot write"))) << cannot.Err.toStdString();
 }
 
 // Several threads size runs of rows side by side; the output must be that of one thread, in input
@@ -886,7 +1048,7 @@ TEST(SizeCommand, BatchRejectsTextAfterAClosingQuote) {
        "column 'micron': a quoted field has text after its closing quote"},
       {"in a field beyond the header", "HK,45,A,10,,\"x\"y",
        "field 6: a quoted field has text after its closing quote"},
-      {"quoted fields that end at a comma", "\"HK\",\"45\",\"A\",\"1\"\"0\",\"\"", "--micron '1\"0'"},
+      {"quoted fields that end at a comma", "\"HK\",\"45\",\"A\",\"1\"\"0\",\"\"", "column 'micron' '1\"0'"},
       {"plain quoted fields", "\"HK\",\"45\",\"A\",\"10\",\"metric\"", nullptr},
   };
   for (const QuoteCase& c : cases) {
@@ -896,7 +1058,7 @@ TEST(SizeCommand, BatchRejectsTextAfterAClosingQuote) {
     ASSERT_EQ(rows.size(), 3) << c.Name << ": " << run.Out.toStdString();
     EXPECT_EQ(rows[1][1], c.Message ? "rejected" : "ok") << c.Name;
     if (c.Message) {
-      EXPECT_TRUE(rows[1][10].startsWith(QString::fromUtf8(c.Message)))
+      EXPECT_TRUE(rows[1][10].startsWith(QStringLiteral("sheet row 2: ") + QString::fromUtf8(c.Message)))
           << c.Name << ": " << rows[1][10].toStdString();
     }
     EXPECT_EQ(rows[2][1], "ok") << c.Name << ": the next row is read as before";
@@ -922,11 +1084,13 @@ TEST(SizeCommand, ControlCharactersOfTheInputAreShownEscaped) {
   const ToolRun batch = RunTool({"--batch", "-"}, QByteArray(input, sizeof input - 1));
   const QList<QStringList> rows = ParseCsv(batch.Out);
   ASSERT_EQ(rows.size(), 5) << batch.Out.toStdString();
-  EXPECT_TRUE(rows[1][10].startsWith(R"(--media '\x1b[31mA\x7f': the HK series offers)"))
+  EXPECT_TRUE(rows[1][10].startsWith(R"(sheet row 2: column 'media' '\x1b[31mA\x7f': the HK series offers)"))
       << rows[1][10].toStdString();
-  EXPECT_EQ(rows[2][10], R"('4\05' is not a valid integer value)");
-  EXPECT_TRUE(rows[3][10].startsWith(R"(--media 'A\tB\r\nC')")) << rows[3][10].toStdString();
-  EXPECT_TRUE(rows[4][10].startsWith(R"(--media '\u009b1m')")) << rows[4][10].toStdString();
+  EXPECT_EQ(rows[2][10], R"(sheet row 3: column 'flow': '4\05' is not a valid integer value)");
+  EXPECT_TRUE(rows[3][10].startsWith(R"(sheet row 4: column 'media' 'A\tB\r\nC')"))
+      << rows[3][10].toStdString();
+  EXPECT_TRUE(rows[4][10].startsWith(R"(sheet row 5: column 'media' '\u009b1m')"))
+      << rows[4][10].toStdString();
   for (const char control : {'\x1b', '\0', '\x7f', '\t'}) EXPECT_FALSE(batch.OutBytes.contains(control));
   EXPECT_FALSE(batch.OutBytes.contains("\xc2\x9b"));
 
@@ -943,7 +1107,8 @@ TEST(SizeCommand, ControlCharactersOfTheInputAreShownEscaped) {
 
   const ToolRun header = RunTool({"--batch", "-"}, "series,\x1b]0;title\x07\nHK\n");
   EXPECT_EQ(header.Status, 2);
-  EXPECT_TRUE(header.Err.contains(R"(unknown column '\x1b]0;title\x07')")) << header.Err.toStdString();
+  EXPECT_TRUE(header.Err.contains(R"(column '\x1b]0;title\x07' is not an option of the sizing)"))
+      << header.Err.toStdString();
   EXPECT_FALSE(header.Err.contains(QChar(0x1b)));
 }
 

@@ -156,7 +156,8 @@ TEST_F(SizeTranslationTest, TheBatchCsvIsTheSameWithAndWithoutTranslation) {
   // The rows carry their messages, so that the comparison above compares messages.
   EXPECT_TRUE(plain.Out.contains(QStringLiteral("Flow Rate has not been entered.")))
       << plain.Out.toStdString();
-  EXPECT_TRUE(plain.Out.contains(QStringLiteral("--series 'XX': use HK or LK"))) << plain.Out.toStdString();
+  EXPECT_TRUE(plain.Out.contains(QStringLiteral("column 'series' 'XX': use HK or LK")))
+      << plain.Out.toStdString();
   EXPECT_TRUE(plain.Out.contains(QStringLiteral("Hot Viscosity must be less than Cold")))
       << plain.Out.toStdString();
 }

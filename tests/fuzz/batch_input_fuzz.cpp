@@ -1,13 +1,15 @@
 // The batch of tarnwick-size: any bytes as the CSV file of "--batch -", through the CSV reader,
 // the header and row checks, the sizing of each row and the CSV output. So that records over the
-// reader's limit come up in inputs of a fuzzer's size, each byte 0x01 of the input stands for half
-// the limit of 'x' and each 0x02 for as many line feeds (two in a quoted cell make a record too
-// long to read, with line ends hidden in it).
+// reader's limit come up in inputs of a fuzzer's size, the batch runs with the longest record at
+// 128 bytes (its own is 1 MiB): records over it, with line ends hidden in quoted cells, are
+// common.
 //
-// The input is also split into records by the plain reading of csv_reference.h. Properties:
+// The input is also split into records by the plain reading of csv_reference.h, with the
+// separator its first line gives (a semicolon CSV is read and written with semicolons). Properties:
 // - the exit status is 0, 1 or 2; without any output the status is 2 and standard error says why;
-// - the output starts with the column line, and every output row has as many cells, row numbers
-//   1, 2, 3 ... in order, and one of the four statuses;
+// - the output starts with the column line (the user's own columns, those that name no option,
+//   right after the row number), and every output row has as many cells, row numbers 1, 2, 3 ...
+//   in order, and one of the four statuses;
 // - there is one output row for each input record after the header, blank lines not counted
 //   when the header has more than one column;
 // - the exit status is the worst of the rows: 0 when all are ok, 2 when one is rejected, else 1;
@@ -17,8 +19,12 @@
 #include "fuzz_support.h"
 #include "csv_reference.h"
 
+#include "command_output.h"
 #include "csv.h"
+#include "size_batch.h"
 #include "size_command.h"
+#include "size_request.h"
+#include "units.h"
 
 #include <sstream>
 #include <string>
@@ -28,24 +34,27 @@ namespace {
 
 using Record = std::vector<std::string>;
 
-std::vector<Record> SplitRecords(const std::string& bytes, std::size_t recordLimit) {
+std::vector<Record> SplitRecords(const std::string& bytes, std::size_t recordLimit, char separator) {
   std::vector<Record> records;
-  for (ReferenceRecord& record : ReferenceRecords(bytes, recordLimit))
+  for (ReferenceRecord& record : ReferenceRecords(bytes, recordLimit, separator))
     records.push_back(std::move(record.Fields));
   return records;
 }
 
-std::string Expanded(const std::uint8_t* data, std::size_t size) {
-  constexpr std::size_t Half = MaxCsvRecordBytes / 2 + 1;
-  std::string text;
-  for (std::size_t i = 0; i < size; ++i) {
-    const char c = static_cast<char>(data[i]);
-    if (c == '\x01' || c == '\x02')
-      text.append(Half, c == '\x01' ? 'x' : '\n');
-    else
-      text += c;
-  }
-  return text;
+constexpr std::size_t RecordLimit = 128;
+
+// The batch of `input` on `jobs` threads; its output and standard error.
+int RunBatchOf(const std::string& input, int jobs, std::string& out, std::string& err) {
+  std::istringstream in(input);
+  std::ostringstream written, said;
+  CommandOutput output(written);
+  BatchFiles files;
+  files.Limits = CsvLimits{RecordLimit, MaxCsvSkippedBytes};
+  const int status = RunBatch(QStringLiteral("-"), in, output, said, UnitSystemOfLocale(), jobs, files);
+  output.Flush();
+  out = written.str();
+  err = said.str();
+  return status;
 }
 
 QString ColumnName(const std::string& cell) {
@@ -55,41 +64,41 @@ QString ColumnName(const std::string& cell) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string input = Expanded(data, size);
-  const std::vector<Record> records = SplitRecords(input, MaxCsvRecordBytes);
+  const std::string input(reinterpret_cast<const char*>(data), size);
+  const char separator = ReferenceSeparator(input);
+  const std::vector<Record> records = SplitRecords(input, RecordLimit, separator);
   if (!records.empty())
     for (const std::string& cell : records.front())
       if (ColumnName(cell) == u"order-form") return 0;
 
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = RunSizeCommand({QStringLiteral("--batch"), QStringLiteral("-")}, in, out, err);
-
-  std::istringstream inAgain(input);
-  std::ostringstream outThreaded, errThreaded;
-  const int statusThreaded = RunSizeCommand(
-      {QStringLiteral("--batch"), QStringLiteral("-"), QStringLiteral("--jobs"), QStringLiteral("3")},
-      inAgain, outThreaded, errThreaded);
-  Require(statusThreaded == status && outThreaded.str() == out.str() && errThreaded.str() == err.str(),
+  std::string out, err, outThreaded, errThreaded;
+  const int status = RunBatchOf(input, 1, out, err);
+  const int statusThreaded = RunBatchOf(input, 3, outThreaded, errThreaded);
+  Require(statusThreaded == status && outThreaded == out && errThreaded == err,
           "three threads write what one writes, byte for byte",
           QStringLiteral("status %1 and %2").arg(status).arg(statusThreaded));
   Require(status == ExitSuitable || status == ExitNoFilter || status == ExitRejected,
           "the exit status is 0, 1 or 2", QString::number(status));
-  if (out.str().empty()) {
-    Require(status == ExitRejected && !err.str().empty(), "a batch without output fails and says why");
+  if (out.empty()) {
+    Require(status == ExitRejected && !err.empty(), "a batch without output fails and says why");
     return 0;
   }
 
-  const std::vector<Record> rows = SplitRecords(out.str(), std::string::npos);
+  const std::vector<Record> rows = SplitRecords(out, std::string::npos, separator);
   Require(!rows.empty() && ColumnName(rows.front().front()) == u"row",
           "the output starts with the column line");
   const std::size_t columns = rows.front().size();
+  // The user's own columns (those of the header that name no option) come right after the row.
+  std::size_t own = 0;
+  for (const std::string& cell : records.front()) own += FindOption(ColumnName(cell)) == nullptr;
+  Require(columns > 1 + own && rows.front()[1 + own] == "status", "the own columns come before the status",
+          QString::number(own));
   int worst = ExitSuitable;
   for (std::size_t r = 1; r < rows.size(); ++r) {
     const Record& row = rows[r];
     Require(row.size() == columns, "every output row has a cell for each column", QString::number(r));
     Require(row[0] == std::to_string(r), "rows are numbered in order", QString::number(r));
-    const std::string& state = row[1];
+    const std::string& state = row[1 + own];
     Require(state == "ok" || state == "no-filter" || state == "refused" || state == "rejected",
             "a row's status is ok, no-filter, refused or rejected", QString::fromStdString(state));
     if (state == "rejected")

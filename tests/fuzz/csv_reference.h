@@ -2,16 +2,31 @@
 // A plain reading of CSV, written for the fuzz targets to hold the batch's reader against: byte by
 // byte, with no buffers. A quote opens a quoted field only as the field's first character, where
 // a doubled quote stands for one and a single one closes it; any text behind the closing quote up
-// to the next comma belongs to the field as written. Records end at CR LF, LF or a lone CR outside
-// quotes; a quoted field still open at the end of the input ends the last record. A UTF-8 byte
-// order mark at the start is skipped, and so are its first two bytes alone. A record of more than
-// 256 fields has none (the reader does not split it), and so has a record of more bytes than the
-// limit given (its line end not counted), whatever its fields hold: it is one record all the same.
+// to the next separator (a comma, or the semicolon given) belongs to the field as written. Records end at CR
+// LF, LF or a lone CR outside quotes; a quoted field still open at the end of the input ends the last record.
+// A UTF-8 byte order mark at the start is skipped, and so are its first two bytes alone. A record of more
+// than 256 fields has none (the reader does not split it), and so has a record of more bytes than the limit
+// given (its line end not counted), whatever its fields hold: it is one record all the same.
 
 #include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
+
+// The separator of a CSV by its first line: ';' when the line has semicolons and no comma outside
+// quotes (a quote opens or closes quoting wherever it stands), ',' otherwise.
+inline char ReferenceSeparator(const std::string& bytes) {
+  std::size_t commas = 0, semicolons = 0;
+  bool quoted = false;
+  for (const char c : bytes) {
+    if (c == '"') quoted = !quoted;
+    if (quoted) continue;
+    if (c == '\n' || c == '\r') break;
+    commas += c == ',';
+    semicolons += c == ';';
+  }
+  return semicolons > 0 && commas == 0 ? ';' : ',';
+}
 
 struct ReferenceRecord {
   std::vector<std::string> Fields;
@@ -24,7 +39,8 @@ struct ReferenceRecord {
 };
 
 inline std::vector<ReferenceRecord> ReferenceRecords(
-    const std::string& bytes, std::size_t recordLimit = std::numeric_limits<std::size_t>::max()) {
+    const std::string& bytes, std::size_t recordLimit = std::numeric_limits<std::size_t>::max(),
+    char separator = ',') {
   std::vector<ReferenceRecord> records;
   std::size_t i = 0;
   if (bytes.compare(0, 2, "\xEF\xBB") == 0) i = bytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 2;
@@ -62,7 +78,7 @@ inline std::vector<ReferenceRecord> ReferenceRecords(
         i += (c == '\r' && followed && bytes[i + 1] == '\n') ? 2 : 1;
         record.Fields.push_back(field);
         break;
-      } else if (c == ',') {
+      } else if (c == separator) {
         record.Fields.push_back(field);
         field.clear();
         fieldStart = true;

@@ -70,9 +70,10 @@ description=$(field Description)
 [ "$(wc -l <<<"$description")" -gt 1 ] || fail "no long description"
 depends=$(field Depends)
 depends_names=$(tr ',' '\n' <<<"$depends" | awk '{ print $1 }')
-# The libraries, and the fonts the order form is laid out for and the windows are shown in.
+# The libraries, the fonts the order form is laid out for and the windows are shown in, and Qt's
+# translations (the standard buttons and dialogs in German).
 for package in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6 fonts-liberation2 \
-  fonts-dejavu-core; do
+  fonts-dejavu-core qt6-translations-l10n; do
   grep -qxF "$package" <<<"$depends_names" || fail "Depends lacks $package: $depends"
 done
 [ "$(field Suggests)" = fonts-noto-cjk ] || fail "Suggests: $(field Suggests)"

@@ -8,6 +8,7 @@
 #include "install_steps.h"
 #include "native_names.h"
 #include "setup_form.h"
+#include "setup_language.h"
 #include "travek_logo.h"
 #include "fake_setup_dialogs.h"
 #include "install_fixture.h"
@@ -17,6 +18,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -496,6 +498,33 @@ TEST_F(SetupFormTest, AnInstallErrorIsTranslatedWithThePathAsItsArgument) {
   ASSERT_EQ(dialogs.Messages.size(), 1u);
   EXPECT_EQ(dialogs.Messages[0].Text, MarkingTranslator::Mark(QStringLiteral("Cannot locate source file %1."))
                                           .arg(emptyFolder + QStringLiteral("Tarnwick")));
+}
+
+// The window in the locale's language, as main() installs it: German under a German locale (the
+// registration installer.German.), English, the source, under any other; nothing cut in either.
+TEST_F(SetupFormTest, ShowsTheLocalesLanguageWithNothingCut) {
+  const SetupTranslation translation;
+  const bool german = QLocale::system().language() == QLocale::German;
+  Open();
+  const auto expect = [german](const QString& shown, const char* english, const char* inGerman) {
+    EXPECT_EQ(shown, QString::fromUtf8(german ? inGerman : english));
+  };
+  expect(Child<QPushButton>("InstallBtn")->text(), "Install", "Installieren");
+  expect(Child<QPushButton>("PathBtn")->text(), "Change Installation Path...", "Installationspfad ändern...");
+  expect(Child<QLabel>("Notice")->text(), "Copies the program and adds it to your menu",
+         "Kopiert das Programm und trägt es in Ihr Menü ein");
+  for (const QPushButton* button : form->findChildren<QPushButton*>())
+    EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+  for (const QLabel* label : form->findChildren<QLabel*>()) {
+    if (!label->wordWrap() && !label->text().isEmpty()) {
+      EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
+    }
+  }
+
+  Child<QPushButton>("InstallBtn")->click();
+  ASSERT_EQ(dialogs.Messages.size(), 1u);
+  expect(dialogs.Messages[0].Title, "Information", "Information");
+  expect(dialogs.Messages[0].Text, "Setup Complete!", "Installation abgeschlossen!");
 }
 
 }  // namespace

@@ -4,6 +4,9 @@
 // folders are a private temporary folder for the run, whose settings hold a recent-files list of a
 // file that exists and one that is gone, as a user's may (tests/gui/user_settings_test.sh runs
 // window tests against such a folder of the user's and checks that nothing was written there).
+// With TARNWICK_TEST_LANGUAGE=locale the program's translation is installed for the locale's
+// language, as the program does at start, so that the tests run in that language.
+#include "program_language.h"
 #include "recent_files.h"
 
 #include <QApplication>
@@ -12,6 +15,8 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -40,6 +45,8 @@ int main(int argc, char** argv) {
   SeedRecentFiles(home);
 
   QApplication app(argc, argv);
+  std::optional<ProgramTranslation> translation;
+  if (qEnvironmentVariable("TARNWICK_TEST_LANGUAGE") == u"locale") translation.emplace(LanguageOfLocale());
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

@@ -9,6 +9,7 @@
 #include "returnline/return_line_form.h"
 #include "program/program.h"
 #include "kit/option_combo.h"
+#include "kit/option_field.h"
 #include "kit/spin_field.h"
 #include "units.h"
 
@@ -62,9 +63,10 @@ QString StaleInput(const TSelectionRecord& record, QWidget* window) {
     auto* field = Child<TSpinField>(window, name);
     return field ? ParseInteger(field->Text()) : std::nullopt;
   };
-  const auto text = [window](const char* name) {
-    auto* field = Child<QLineEdit>(window, name);
-    return field ? field->text() : QString();
+  // An option field's text as the record holds it: the source of the translation shown.
+  const auto optionText = [window](const char* name) {
+    auto* field = Child<TOptionField>(window, name);
+    return field ? field->SourceText() : QString();
   };
   const auto comboText = [window](const char* name) {
     auto* combo = Child<TOptionCombo>(window, name);
@@ -77,13 +79,13 @@ QString StaleInput(const TSelectionRecord& record, QWidget* window) {
     return QStringLiteral("viscosities");
   if (record.OilMode && (value("HotTempEdit") != record.HotTemp || value("ColdTempEdit") != record.ColdTemp))
     return QStringLiteral("temperatures");
-  if (text("FilterMaterialEdit").left(record.MediaText.MaxLength) != record.MediaText.text())
+  if (optionText("FilterMaterialEdit").left(record.MediaText.MaxLength) != record.MediaText.text())
     return QStringLiteral("media");
   if (comboText("SealCombo").left(record.SealText.MaxLength) != record.SealText.text())
     return QStringLiteral("seal");
   if (comboText("ConnectCombo").left(record.ConnectionText.MaxLength) != record.ConnectionText.text())
     return QStringLiteral("connection");
-  if (text("IndicatorEdit").left(record.IndicatorText.MaxLength) != record.IndicatorText.text())
+  if (optionText("IndicatorEdit").left(record.IndicatorText.MaxLength) != record.IndicatorText.text())
     return QStringLiteral("indicator");
   return {};
 }
@@ -138,7 +140,9 @@ QString WindowProblem(Series series, const Record& record, QWidget* window) {
     return QStringLiteral("ConnectionCode %1 while the connection box shows %2")
         .arg(Quoted(code), Quoted(connection->Text()));
   const QString mediaText =
-      record.MediaCode == 0 ? QString() : MediaDisplayText(series, record.MediaCode, record.MicronCode);
+      record.MediaCode == 0
+          ? QString()
+          : OptionDisplayText(MediaDisplayText(series, record.MediaCode, record.MicronCode));
   if (media->text() != mediaText)
     return QStringLiteral("the media field shows %1 for media %2, micron %3")
         .arg(Quoted(media->text()))
@@ -283,7 +287,7 @@ QString BrokenRule(const THPFilter& record, QWidget* window) {
     if (record.ValveCode != ComboCode(ValveItems(), valve->SelectedIndex()))
       problem = QStringLiteral("ValveCode %1 while the valve box shows %2")
                     .arg(Char(record.ValveCode), Quoted(valve->Text()));
-    else if (indicator->text() != HPIndicatorText(record))
+    else if (indicator->text() != OptionDisplayText(HPIndicatorText(record)))
       problem = QStringLiteral("the indicator field shows %1 for the record's %2")
                     .arg(Quoted(indicator->text()), Quoted(HPIndicatorText(record)));
   }
@@ -300,8 +304,9 @@ QString BrokenRule(const TRLFilter& record, QWidget* window) {
     auto* features = Child<QLineEdit>(window, "FeatureEdit");
     if (!indicator || !features) return QStringLiteral("a control of the window is missing");
     const int leakage = record.LeakageOil == u' ' ? 0 : PositionIndex(record.LeakagePos) + 1;
-    const QString featureText = FeatureDisplayText(leakage, record.ThreadedOutlet == u'G');
-    if (indicator->text() != RLIndicatorText(record))
+    // The fields show the translation of the record's texts (the same text without one).
+    const QString featureText = OptionDisplayText(FeatureDisplayText(leakage, record.ThreadedOutlet == u'G'));
+    if (indicator->text() != OptionDisplayText(RLIndicatorText(record)))
       problem = QStringLiteral("the indicator field shows %1 for the record's %2")
                     .arg(Quoted(indicator->text()), Quoted(RLIndicatorText(record)));
     else if (features->text() != featureText)

@@ -344,7 +344,8 @@ QString Monkey::Run() {
   QApplication::setDoubleClickInterval(0);
   QGuiApplication::clipboard()->clear();
   QFile::remove(OrderInfoFilePath());
-  program = std::make_unique<TProgram>();
+  // The program's settings (recent files, the language chosen) in the run's own folder.
+  program = std::make_unique<TProgram>(pdfFolder.filePath(QStringLiteral("Brennmoor.ini")));
   QCoreApplication::processEvents();
   for (action = 0; action < actions; ++action) {
     std::snprintf(crashHeader, sizeof crashHeader, "run %u, action %d (repeat with: tools/monkey.sh %u %d)",
@@ -480,7 +481,7 @@ void Monkey::EndAndRestart() {
   CloseOpenPopups();
   program.reset();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  program = std::make_unique<TProgram>();
+  program = std::make_unique<TProgram>(pdfFolder.filePath(QStringLiteral("Brennmoor.ini")));
   QCoreApplication::processEvents();
 }
 

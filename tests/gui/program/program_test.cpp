@@ -14,6 +14,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
@@ -151,6 +153,48 @@ TEST(Program, ExitOfASelectionWindowEndsItToo) {
   });
   EXPECT_EQ(result, 0);
   EXPECT_FALSE(program.MainForm()->isVisible());
+}
+
+// The start window's Language menu: the choice is kept in the settings and takes effect at the
+// next start, in place of the locale's language (English here); the unit system stays the
+// locale's.
+TEST(Program, TheLanguageChosenInTheStartWindowIsTheNextStartsLanguage) {
+  FakeDialogs fake;
+  QTemporaryDir folder;
+  ASSERT_TRUE(folder.isValid());
+  const QString settings = folder.filePath(QStringLiteral("Brennmoor.ini"));
+  const UnitSystem localeUnits = UnitSystemOfLocale();
+  {
+    TProgram program(settings);
+    EXPECT_EQ(program.Language(), ProgramLanguage::English);
+    EXPECT_EQ(program.HighPressureForm()->windowTitle(), QStringLiteral("High Pressure Filters"));
+    auto* english = program.MainForm()->findChild<QAction*>(QStringLiteral("Language_en"));
+    auto* german = program.MainForm()->findChild<QAction*>(QStringLiteral("Language_de"));
+    ASSERT_NE(english, nullptr);
+    ASSERT_NE(german, nullptr);
+    EXPECT_TRUE(english->isChecked());
+    EXPECT_EQ(german->text(), QStringLiteral("Deutsch"));
+    german->trigger();
+    ASSERT_EQ(fake.messages.size(), 1);
+    EXPECT_EQ(fake.messages[0].Text,
+              QStringLiteral("The language changes to Deutsch when Brennmoor is started next."));
+    // The windows made at start keep their language.
+    EXPECT_EQ(program.HighPressureForm()->windowTitle(), QStringLiteral("High Pressure Filters"));
+  }
+  EXPECT_EQ(QSettings(settings, QSettings::IniFormat).value(QStringLiteral("Language")).toString(),
+            QStringLiteral("de"));
+  {
+    TProgram program(settings);
+    EXPECT_EQ(program.Language(), ProgramLanguage::German);
+    EXPECT_EQ(program.Units, localeUnits);
+    EXPECT_EQ(program.HighPressureForm()->windowTitle(), QStringLiteral("Hochdruckfilter"));
+    EXPECT_TRUE(program.MainForm()->findChild<QAction*>(QStringLiteral("Language_de"))->isChecked());
+    program.MainForm()->findChild<QAction*>(QStringLiteral("Language_en"))->trigger();
+  }
+  TProgram program(settings);
+  EXPECT_EQ(program.Language(), ProgramLanguage::English);
+  EXPECT_EQ(program.MainForm()->findChild<QPushButton*>(QStringLiteral("ExitBtn"))->text(),
+            QStringLiteral("E&xit"));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The selection windows as a user reads them: every text the option dialogs and the oil dialog
 // can write into a field is shown in full, and the rows line up. Run at the default scale and,
-// as a second registration, at 200 %.
+// as a second registration, at 200 %; and in German (the fields show the option texts'
+// translations).
 
 #include "support/dialog_test_helpers.h"
 #include "support/window_fixture.h"
@@ -221,13 +222,14 @@ class HighPressureFieldsTest : public ::testing::TestWithParam<bool> {
 TEST_P(HighPressureFieldsTest, EveryTextTheDialogsWriteIsShownInFull) {
   const QStringList media =
       ConfirmEachChoice(w, "FilterOptionBtn", "FilterMaterialEdit", MediaChoices(Series::HighPressure));
-  EXPECT_EQ(AsSet(media), AsSet(MediaFieldTexts(Series::HighPressure)));
-  EXPECT_TRUE(media.contains("Inorganic fiber (G)  20 micron"));
+  EXPECT_EQ(AsSet(media), AsSet(OptionDisplayTexts(MediaFieldTexts(Series::HighPressure))));
+  EXPECT_TRUE(media.contains(OptionDisplayText(QStringLiteral("Inorganic fiber (G)  20 micron"))));
 
   const QStringList indicators =
       ConfirmEachChoice(w, "IndicatorOptionBtn", "IndicatorEdit", HPIndicatorChoices());
-  EXPECT_EQ(AsSet(indicators), AsSet(IndicatorFieldTexts(Series::HighPressure)));
-  EXPECT_TRUE(indicators.contains("Electrical/Visual 220/240 V AC with Thermostop"));
+  EXPECT_EQ(AsSet(indicators), AsSet(OptionDisplayTexts(IndicatorFieldTexts(Series::HighPressure))));
+  EXPECT_TRUE(indicators.contains(
+      OptionDisplayText(QStringLiteral("Electrical/Visual 220/240 V AC with Thermostop"))));
 
   const QStringList oils = ConfirmEachChoice(w, "SelectOilBtn", "OilEdit", OilChoices());
   EXPECT_EQ(oils, AllOilEntries());
@@ -250,17 +252,17 @@ class ReturnLineFieldsTest : public ::testing::TestWithParam<bool> {
 TEST_P(ReturnLineFieldsTest, EveryTextTheDialogsWriteIsShownInFull) {
   const QStringList media =
       ConfirmEachChoice(w, "FilterOptionBtn", "FilterMaterialEdit", MediaChoices(Series::ReturnLine));
-  EXPECT_EQ(AsSet(media), AsSet(MediaFieldTexts(Series::ReturnLine)));
-  EXPECT_TRUE(media.contains("Stainless mesh (S)  100 micron"));
+  EXPECT_EQ(AsSet(media), AsSet(OptionDisplayTexts(MediaFieldTexts(Series::ReturnLine))));
+  EXPECT_TRUE(media.contains(OptionDisplayText(QStringLiteral("Stainless mesh (S)  100 micron"))));
 
   const QStringList indicators =
       ConfirmEachChoice(w, "IndicatorOptionBtn", "IndicatorEdit", RLIndicatorChoices());
-  EXPECT_EQ(AsSet(indicators), AsSet(IndicatorFieldTexts(Series::ReturnLine)));
-  EXPECT_TRUE(indicators.contains("Limit Switch 110V - Filter Cover"));
+  EXPECT_EQ(AsSet(indicators), AsSet(OptionDisplayTexts(IndicatorFieldTexts(Series::ReturnLine))));
+  EXPECT_TRUE(indicators.contains(OptionDisplayText(QStringLiteral("Limit Switch 110V - Filter Cover"))));
 
   const QStringList features = ConfirmEachChoice(w, "FeatureOptionBtn", "FeatureEdit", FeatureChoices());
-  EXPECT_EQ(AsSet(features), AsSet(FeatureFieldTexts()));
-  EXPECT_TRUE(features.contains("Leakage Oil Connection (Filter Cover)"));
+  EXPECT_EQ(AsSet(features), AsSet(OptionDisplayTexts(FeatureFieldTexts())));
+  EXPECT_TRUE(features.contains(OptionDisplayText(QStringLiteral("Leakage Oil Connection (Filter Cover)"))));
 
   const QStringList oils = ConfirmEachChoice(w, "SelectOilBtn", "OilEdit", OilChoices());
   EXPECT_EQ(oils, AllOilEntries());
