@@ -1,5 +1,6 @@
 #include "project_command.h"
 
+#include "batch_header.h"
 #include "batch_output.h"
 #include "order_form.h"
 #include "orderform/project_summary.h"
@@ -15,7 +16,12 @@ ProjectRun RunProject(const Project& project, const OptionValues& given, UnitSys
   ProjectRun run;
   run.Status = ExitSuitable;
   run.Sized = project;
-  WriteBatchHeader(out);
+  // The batch's plain layout: commas, decimal points, no column of the user's own; each row says
+  // its units, since the positions may be of either system.
+  BatchLayout layout;
+  layout.UnitsColumn = true;
+  const BatchCells noCells;
+  WriteBatchHeader(layout, out);
   std::string scratch;
   std::vector<OrderReport> forms;
   QVector<SummaryPosition> listed;
@@ -36,7 +42,7 @@ ProjectRun RunProject(const Project& project, const OptionValues& given, UnitSys
       TakeFileFields(opened, given, request);
       Size(request, result, SizeDetail::Row);
     }
-    WriteBatchLine(i + 1, result, out, scratch);
+    WriteBatchLine(i + 1, result, BatchLine{noCells}, layout, out, scratch);
     run.Status = std::max(run.Status, ExitStatusOf(result.State));
     if (i == 0) summaryUnits = request.Application.Units;
     SummaryPosition line{position.Name, QString(), QString(), false};

@@ -109,11 +109,12 @@ Options:
                           report says when the part number or the drops differ from the saved
                           ones; a saved connection size holds for its filter size only. A
                           project (several positions) has each position sized again, with the
-                          options given over its own: the batch's CSV, one row for each
-                          position in the project's order; --save then saves the project
-                          with a new revision, and --order-form writes one PDF of the summary
-                          pages (customer, positions with part and element numbers, date,
-                          revision) and the order form of each position that may be ordered
+                          options given over its own: the batch's CSV with its units column,
+                          one row for each position in the project's order; --save then saves
+                          the project with a new revision, and --order-form writes one PDF of
+                          the summary pages (customer, positions with part and element numbers,
+                          date, revision) and the order form of each position that may be
+                          ordered
   --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
                           saves it; not when the input is rejected, nor over a write-protected
                           file; - writes it to standard output in place of the report. With
@@ -420,7 +421,8 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     if (status == ExitWriteFailed) return status;
     if (rows.isEmpty()) {
       err << "tarnwick-size: "
-          << ForTerminal(Tr::tr("--save '%1': no row was sized; nothing is saved").arg(*line.SavePath)) << '\n';
+          << ForTerminal(Tr::tr("--save '%1': no row was sized; nothing is saved").arg(*line.SavePath))
+          << '\n';
       return std::max(status, int{ExitRejected});
     }
     const ProjectRead before = ReadProjectFile(*line.SavePath);

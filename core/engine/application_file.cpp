@@ -328,7 +328,7 @@ BrennmoorJson ReadBrennmoorJson(const QByteArray& bytes, const QString& name) {
     return refuse(Tr::tr("its format version is not a whole number from 1"));
   if (version.toDouble() > NewestFormatVersion)
     return refuse(Tr::tr("it was saved in format version %1 by a newer Brennmoor; this one reads "
-                     "versions up to %2")
+                         "versions up to %2")
                       .arg(version.toDouble())
                       .arg(NewestFormatVersion));
   read.Object = file;
@@ -370,8 +370,9 @@ ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& nam
     return read;
   }
   if (json.Version != ApplicationFormatVersion)
-    return Refused(name, Tr::tr("it is a project of several positions (format version %1); open it as a project")
-                             .arg(json.Version));
+    return Refused(name,
+                   Tr::tr("it is a project of several positions (format version %1); open it as a project")
+                       .arg(json.Version));
   QString problem;
   std::optional<SavedApplication> saved = ReadApplicationJson(*json.Object, problem);
   if (!saved) return Refused(name, problem);

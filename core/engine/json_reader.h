@@ -62,7 +62,8 @@ class Reader {
       return std::nullopt;
     }
     if (number < range.Lowest || number > range.Highest) {
-      Fail(Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(range.Lowest).arg(range.Highest));
+      Fail(
+          Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(range.Lowest).arg(range.Highest));
       return std::nullopt;
     }
     return static_cast<int>(number);

@@ -76,7 +76,8 @@ PositionSizing SizePosition(const ProjectPosition& position, TextLanguage langua
       return sizing;
     default:
       sizing.State = PositionState::Rejected;
-      sizing.Messages << Text(QT_TRANSLATE_NOOP("ProjectSizing", "The suggestion could not be settled."), language);
+      sizing.Messages << Text(QT_TRANSLATE_NOOP("ProjectSizing", "The suggestion could not be settled."),
+                              language);
       return sizing;
   }
 }
@@ -109,19 +110,23 @@ QVector<ResultRow> ResultRows(const Project& project, const QVector<PositionSizi
                            Shown(outcome.StartUpDrop, units, separator), PressureUnit(units));
     switch (sizing.State) {
       case PositionState::AsSaved:
-        row.Status = outcome.ChosenSize != 0 ? Text(QT_TRANSLATE_NOOP("ProjectSizing", "as saved"), language) : Text(QT_TRANSLATE_NOOP("ProjectSizing", "not sized"), language);
+        row.Status = outcome.ChosenSize != 0
+                         ? Text(QT_TRANSLATE_NOOP("ProjectSizing", "as saved"), language)
+                         : Text(QT_TRANSLATE_NOOP("ProjectSizing", "not sized"), language);
         break;
       case PositionState::Sized:
         row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "ok"), language);
         break;
       case PositionState::Refused:
-        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "refused: "), language) + sizing.Messages.join(QStringLiteral("; "));
+        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "refused: "), language) +
+                     sizing.Messages.join(QStringLiteral("; "));
         break;
       case PositionState::NoFilter:
         row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "no filter"), language);
         break;
       case PositionState::Rejected:
-        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "rejected: "), language) + sizing.Messages.join(QStringLiteral("; "));
+        row.Status = Text(QT_TRANSLATE_NOOP("ProjectSizing", "rejected: "), language) +
+                     sizing.Messages.join(QStringLiteral("; "));
         break;
     }
     rows << row;

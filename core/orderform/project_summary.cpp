@@ -68,7 +68,8 @@ std::vector<OrderReport> BuildProjectSummaryPages(const ProjectSummary& summary)
       add(ColumnPart, StyleValue,
           position.PartNumber.isEmpty() ? Tr::tr("no suitable size") : position.PartNumber);
       add(ColumnElement, StyleValue, position.ElementNumber);
-      add(ColumnPage, StyleValue, position.Orderable ? Tr::tr("page %1").arg(nextFormPage++) : Tr::tr("none"));
+      add(ColumnPage, StyleValue,
+          position.Orderable ? Tr::tr("page %1").arg(nextFormPage++) : Tr::tr("none"));
       ++row;
     }
     result.push_back(std::move(report));
