@@ -1467,7 +1467,7 @@
     </message>
     <message>
         <source>Order Form</source>
-        <translation>Bestellformular</translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>The project has no positions.</source>
@@ -1475,7 +1475,7 @@
     </message>
     <message>
         <source>no suitable size</source>
-        <translation>keine geeignete Größe</translation>
+        <translation>keine Größe passt</translation>
     </message>
     <message>
         <source>page %1</source>
