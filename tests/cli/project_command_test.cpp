@@ -159,6 +159,31 @@ TEST_F(ProjectCommand, ABatchSavesItsSizedRowsAndOpeningSizesThemAgainAsTheBatch
   EXPECT_TRUE(opened.Out.section('\n', 6, 6).startsWith("6,ok,HK ")) << opened.Out.toStdString();
 }
 
+// --results takes the table off standard output; --save keeps the same rows as without it.
+TEST_F(ProjectCommand, ABatchWithAResultsFileSavesTheSameProject) {
+  const QString csv = WriteCsv(Enquiries);
+  const ToolRun plain = Size({"--batch", csv, "--save", Path("plain.brennmoor")});
+  const QString results = Path("results.csv");
+  const ToolRun withResults = Size({"--batch", csv, "--results", results, "--save", Path("quote.brennmoor")});
+  EXPECT_EQ(withResults.Status, plain.Status) << withResults.Err.toStdString();
+  EXPECT_TRUE(withResults.Out.isEmpty()) << withResults.Out.toStdString();
+  QFile table(results);
+  ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+  EXPECT_EQ(QString::fromUtf8(table.readAll()), plain.Out);
+
+  const ProjectRead kept = ReadProjectFile(Path("quote.brennmoor"));
+  const ProjectRead expected = ReadProjectFile(Path("plain.brennmoor"));
+  ASSERT_TRUE(kept.Ok()) << kept.Problem.toStdString();
+  ASSERT_TRUE(expected.Ok()) << expected.Problem.toStdString();
+  EXPECT_EQ(kept.Read->Positions, expected.Read->Positions);
+  EXPECT_EQ(kept.Read->Customer, expected.Read->Customer);
+  // Opened, a project is no batch: it has no results table.
+  const ToolRun opened = Size({"--open", Path("quote.brennmoor"), "--results", Path("again.csv")});
+  EXPECT_EQ(opened.Status, 2);
+  EXPECT_TRUE(opened.Err.contains("--results: only a batch has a results table")) << opened.Err.toStdString();
+  EXPECT_FALSE(QFile::exists(Path("again.csv")));
+}
+
 TEST_F(ProjectCommand, EachSaveAddsARevisionNamingThePositionsWhoseOutcomeChanged) {
   const QString project = Path("quote.brennmoor");
   ASSERT_EQ(Size({"--batch", WriteCsv(Enquiries.mid(0, 3)), "--save", project}).Status, 0);
