@@ -29,14 +29,31 @@ void MakeRequestedOrderForm(const OptionTexts& options, Request& request, SizeRe
            QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error));
     return;
   }
-  // The order details came with the application (the builder's last step).
-  const OrderReport report = std::visit(
-      [&](const auto& record) {
-        return BuildReport(record, request.Application.Units, SystemDecimalSeparator(), ReportDateToday());
-      },
-      result.Sized);
+  const OrderReport report = OrderFormReport(request, result);
   if (!make(sizeof(OrderReport), report, &pdf, &error)) {
     pdf.clear();
     Reject(result, QStringLiteral("--order-form: cannot make the PDF: %1").arg(error));
   }
+}
+
+OrderReport OrderFormReport(const Request& request, const SizeResult& result) {
+  // The order details came with the application (the builder's last step).
+  return std::visit(
+      [&](const auto& record) {
+        return BuildReport(record, request.Application.Units, SystemDecimalSeparator(), ReportDateToday());
+      },
+      result.Sized);
+}
+
+std::optional<QString> MakePagesPdf(const std::vector<OrderReport>& pages, QByteArray& pdf) {
+  pdf.clear();
+  QString error;
+  const auto make = LoadRenderEntry<ReportPagesEntry>(ReportPagesEntryName, &error);
+  if (!make)
+    return QStringLiteral("--order-form: cannot load %1: %2").arg(QLatin1String(RenderModuleName), error);
+  if (!make(sizeof(OrderReport), pages.data(), pages.size(), &pdf, &error)) {
+    pdf.clear();
+    return QStringLiteral("--order-form: cannot make the PDF: %1").arg(error);
+  }
+  return std::nullopt;
 }

@@ -5,7 +5,11 @@
 #include "size_request.h"
 #include "sizing_run.h"
 
+#include "orderform/report.h"
+
 #include <QByteArray>
+#include <optional>
+#include <vector>
 
 // Makes, in memory, the order form that `options` name (an empty name asks for none) when the
 // application may be ordered; a refused application or one without a suitable size gets none, and
@@ -14,3 +18,11 @@
 // made, `result` becomes a rejection that says so. The caller writes the file.
 void MakeRequestedOrderForm(const OptionTexts& options, Request& request, SizeResult& result,
                             QByteArray& pdf);
+
+// The order form page of a sized application (`result` settled), as MakeRequestedOrderForm
+// paints it.
+[[nodiscard]] OrderReport OrderFormReport(const Request& request, const SizeResult& result);
+
+// Makes, in memory, one PDF of `pages` (a project's summary and order forms) through the render
+// module; the reason when it cannot be made.
+[[nodiscard]] std::optional<QString> MakePagesPdf(const std::vector<OrderReport>& pages, QByteArray& pdf);

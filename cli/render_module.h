@@ -19,12 +19,18 @@
 inline constexpr char RenderModuleName[] = "tarnwick-size-render";
 inline constexpr char OrderFormEntryName[] = "TarnwickMakeOrderFormPdf";
 inline constexpr char DropChartEntryName[] = "TarnwickMakeDropChart";
+inline constexpr char ReportPagesEntryName[] = "TarnwickMakeReportPagesPdf";
 inline constexpr char StartApplicationEntryName[] = "TarnwickStartApplication";
 
 // Makes `report` a one-page PDF in `pdf`. `reportSize` is sizeof(OrderReport) of the caller, which
 // must match the module's. False, with the reason in `error`, when it cannot be made.
 using OrderFormEntry = bool (*)(std::size_t reportSize, const OrderReport& report, QByteArray* pdf,
                                 QString* error);
+
+// Makes the `count` pages at `pages` one PDF in `pdf` (a project's summary and order forms), each
+// page as the one-page PDF draws it. `reportSize` as above.
+using ReportPagesEntry = bool (*)(std::size_t reportSize, const OrderReport* pages, std::size_t count,
+                                  QByteArray* pdf, QString* error);
 
 // Makes the file of `chart` in `format` in `bytes`. `chartSize` is sizeof(DropChart) of the caller,
 // which must match the module's. False, with the reason in `error`, when it cannot be made.

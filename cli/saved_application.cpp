@@ -109,23 +109,37 @@ OptionValues Merged(OptionValues values, const OptionValues& given, const Sugges
   return values;
 }
 
-ApplicationRead ReadStandardInput(std::istream& in) {
-  QByteArray bytes;
-  char buffer[65536];
-  while (in && bytes.size() <= ApplicationFileMaxBytes) {
-    in.read(buffer, sizeof buffer);
-    bytes.append(buffer, static_cast<qsizetype>(in.gcount()));
-  }
-  return ReadApplicationBytes(bytes, QStringLiteral("-"));
-}
-
 }  // namespace
 
-std::optional<QString> OpenApplication(const QString& path, std::istream& in, const OptionValues& given,
+std::optional<QString> ReadOpenedFile(const QString& path, std::istream& in, OpenedFile& file) {
+  if (path != u"-") {
+    QString problem;
+    std::optional<QByteArray> bytes = ReadBrennmoorFileBytes(path, problem);
+    if (!bytes) return QStringLiteral("--open: %1").arg(problem);
+    file.Bytes = std::move(*bytes);
+    file.Name = QFileInfo(path).fileName();
+    return std::nullopt;
+  }
+  char buffer[65536];
+  file.Bytes.clear();
+  while (in && file.Bytes.size() <= ApplicationFileMaxBytes) {
+    in.read(buffer, sizeof buffer);
+    file.Bytes.append(buffer, static_cast<qsizetype>(in.gcount()));
+  }
+  file.Name = QStringLiteral("-");
+  return std::nullopt;
+}
+
+std::optional<QString> OpenApplication(const OpenedFile& file, const OptionValues& given,
                                        OpenedApplication& opened) {
-  const ApplicationRead read = path == u"-" ? ReadStandardInput(in) : ReadApplicationFile(path);
+  const ApplicationRead read = ReadApplicationBytes(file.Bytes, file.Name);
   if (!read.Ok()) return QStringLiteral("--open: %1").arg(read.Problem);
-  FilterApplication application = read.Saved->Application;
+  OpenApplication(*read.Saved, given, opened);
+  return std::nullopt;
+}
+
+void OpenApplication(const SavedApplication& saved, const OptionValues& given, OpenedApplication& opened) {
+  FilterApplication application = saved.Application;
   const QString units = given.value(QStringLiteral("units")).trimmed().toLower();
   if (units == u"metric")
     application = ConvertedTo(application, UnitSystem::Metric);
@@ -136,15 +150,14 @@ std::optional<QString> OpenApplication(const QString& path, std::istream& in, co
       given, application.Fields);
   opened.Limits = application.Fields.Limits;
   opened.Application = application;
-  opened.Outcome = read.Saved->Outcome;
-  opened.SavedIn = read.Saved->Application.Units;
+  opened.Outcome = saved.Outcome;
+  opened.SavedIn = saved.Application.Units;
   opened.AsSaved = true;
   for (auto it = given.cbegin(); it != given.cend(); ++it)
     if (!QStringList{QStringLiteral("units"), QStringLiteral("order-form"), QStringLiteral("company"),
                      QStringLiteral("application"), QStringLiteral("order-ref")}
              .contains(it.key()))
       opened.AsSaved = false;
-  return std::nullopt;
 }
 
 void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request) {
@@ -184,7 +197,7 @@ void NoteChangedOutcome(const OpenedApplication& opened, SizeResult& result) {
   if (!changed.isEmpty()) result.Messages << changed.split(u'\n');
 }
 
-QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result) {
+SavedApplication SavedApplicationOf(const Request& request, const SizeResult& result) {
   // The sized record holds what the suggestion's questions were answered with (the connection size).
   FilterApplication application = request.Application;
   application.Choices = result.Sized;
@@ -195,5 +208,10 @@ QByteArray SavedApplicationBytes(const Request& request, const SizeResult& resul
     application.Fields.ColdViscosityText = QString::number(result.ColdViscosity);
   }
   application.Fields.Limits = PressureLimits{result.HotLimit, result.ColdLimit};
-  return ApplicationFileBytes(InputsOf(application), OutcomeOf(result.Sized));
+  return SavedApplication{InputsOf(application), OutcomeOf(result.Sized)};
+}
+
+QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result) {
+  const SavedApplication saved = SavedApplicationOf(request, result);
+  return ApplicationFileBytes(saved.Application, saved.Outcome);
 }

@@ -24,10 +24,20 @@ struct OpenedApplication {
   bool AsSaved = true;
 };
 
-// Reads the file at `path`, or standard input for "-", into `opened`; the file's numbers are
-// converted to the unit system --units gives, if it gives another. Returns the refusal.
-[[nodiscard]] std::optional<QString> OpenApplication(const QString& path, std::istream& in,
-                                                     const OptionValues& given, OpenedApplication& opened);
+// The bytes of the file --open names (standard input for "-"), and its name for the messages; the
+// refusal ("--open: ...") when the file cannot be read.
+struct OpenedFile {
+  QByteArray Bytes;
+  QString Name;
+};
+[[nodiscard]] std::optional<QString> ReadOpenedFile(const QString& path, std::istream& in, OpenedFile& file);
+
+// The file's application into `opened`; its numbers are converted to the unit system --units
+// gives, if it gives another. Returns the refusal.
+[[nodiscard]] std::optional<QString> OpenApplication(const OpenedFile& file, const OptionValues& given,
+                                                     OpenedApplication& opened);
+// The same for an application read already (a position of a project).
+void OpenApplication(const SavedApplication& saved, const OptionValues& given, OpenedApplication& opened);
 
 // What the built request takes from the file beyond its options: the limits in force, in
 // viscosity mode the oil and temperature fields the window keeps while they are not in use, the
@@ -38,5 +48,7 @@ void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, 
 // A file sized as saved whose outcome now differs: the report says so, naming both part numbers.
 void NoteChangedOutcome(const OpenedApplication& opened, SizeResult& result);
 
-// The file --save writes for a request sized into `result` (not rejected).
+// The application and outcome --save keeps of a request sized into `result` (not rejected).
+[[nodiscard]] SavedApplication SavedApplicationOf(const Request& request, const SizeResult& result);
+// The file --save writes for it.
 [[nodiscard]] QByteArray SavedApplicationBytes(const Request& request, const SizeResult& result);

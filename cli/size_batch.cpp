@@ -9,6 +9,8 @@
 #include "orderform/order_info_file.h"
 #include "output_text.h"
 #include "parallel_batch.h"
+#include "project_command.h"
+#include "saved_application.h"
 #include "render_module_loader.h"
 #include "results_file.h"
 #include "row_sizer.h"
@@ -84,14 +86,14 @@ class InputFile {
 }  // namespace
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits, int jobs, const BatchFiles& files) {
+             UnitSystem defaultUnits, int jobs, const BatchFiles& files, QList<SizedRow>* kept) {
   if (!files.Results.isEmpty()) {
     // The table is made in memory and written whole at the end, as any file a user keeps.
     std::ostringstream table;
     CommandOutput tableOutput(table);
     BatchFiles rest = files;
     rest.Results.clear();
-    const int status = RunBatch(path, standardInput, tableOutput, err, defaultUnits, jobs, rest);
+    const int status = RunBatch(path, standardInput, tableOutput, err, defaultUnits, jobs, rest, kept);
     if (table.str().empty()) return status;  // no header was read: nothing to write
     const FileWriteResult written = WriteResultsFile(files.Results, table.str());
     const QString shown = QString::fromStdString(DisplayText(files.Results));
@@ -184,7 +186,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   };
   // Order forms are painted by the thread that reads (painting needs the application's thread).
   std::optional<ParallelBatch> threads;
-  if (jobs > 1 && !layout.Has(Option::OrderForm)) {
+  if (jobs > 1 && !layout.Has(Option::OrderForm) && !kept) {
     threads.emplace(jobs, layout, defaultUnits, output);
     if (threads->Threads() == 0) threads.reset();  // the reading thread sizes the rows itself
   }
@@ -207,6 +209,9 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
       if (blank(record)) continue;
       sizer.Process(++row, sheet, record, line);
       worst = std::max(worst, sizer.ExitStatus());
+      if (kept && sizer.Result().State != Status::Rejected)
+        kept->append(SizedRow{row, SavedApplicationOf(sizer.LastRequest(), sizer.Result()),
+                              sizer.LastRequest().Application.Common().ApplicationDesc});
       if (!output.FlushIfFull()) break;  // the first failed write ends the batch
     }
   }

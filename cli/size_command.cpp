@@ -6,6 +6,8 @@
 #include "file_writer.h"
 #include "order_form.h"
 #include "output_text.h"
+#include "project_command.h"
+#include "engine/project_file.h"
 #include "results_file.h"
 #include "saved_application.h"
 #include "size_batch.h"
@@ -16,9 +18,11 @@
 #include "units.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <new>
 #include <system_error>
 #include <optional>
@@ -43,6 +47,8 @@ QString HelpText() {
       "SizeCommand",
       R"(Usage: tarnwick-size --series HK|LK [options]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
+                     [--save PROJECT]
+       tarnwick-size --open PROJECT [--save PROJECT] [--order-form FILE]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as "Suggest Filter" in Tarnwick.
@@ -101,10 +107,20 @@ Options:
                           as saved (no option but --units, --order-form and the order details),
                           it keeps the size saved as chosen while that is suitable, and the
                           report says when the part number or the drops differ from the saved
-                          ones; a saved connection size holds for its filter size only
+                          ones; a saved connection size holds for its filter size only. A
+                          project (several positions) has each position sized again, with the
+                          options given over its own: the batch's CSV with its units column,
+                          one row for each position in the project's order; --save then saves
+                          the project with a new revision, and --order-form writes one PDF of
+                          the summary pages (customer, positions with part and element numbers,
+                          date, revision) and the order form of each position that may be
+                          ordered
   --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
                           saves it; not when the input is rejected, nor over a write-protected
-                          file; - writes it to standard output in place of the report
+                          file; - writes it to standard output in place of the report. With
+                          --batch: the rows not rejected as a project, each position named by
+                          its application column ("Row N" without one), its revisions
+                          continuing those of a project saved over
   --json                  one JSON object instead of the readable report
   --compare               after the readable report, all six sizes side by side (drops,
                           limits, margins in percent, nominal flow and the share of it used,
@@ -242,6 +258,63 @@ QString CannotWrite(const char* option, const QString& path, const QString& reas
   return Tr::tr("%1 '%2': cannot write: %3").arg(QLatin1String(option), path, reason);
 }
 
+// The saved file made ready aside: a write-protected file is not replaced.
+FileWriteResult PrepareSaved(FileWriter& writer, CommandFiles::File& saved, const QString& path,
+                             const QByteArray& bytes) {
+  saved.Path = path;
+  FileWriteResult written;
+  written.Reason = ApplicationTargetProblem(path);
+  if (written.Ok()) written = writer.Prepare(path, bytes, {}, saved.Prepared);
+  return written;
+}
+
+// --save - with CSV on standard output.
+bool RefusedSaveToOutput(const CommandLine& line, std::string& out, std::ostream& err) {
+  if (!line.SavePath || *line.SavePath != u"-") return false;
+  ReportUsageError(Tr::tr("--save -: standard output holds the CSV, not the saved project"), false, out, err);
+  return true;
+}
+
+// --open PROJECT: the batch's rows of its positions; --save and --order-form as for one
+// application, made aside and put in place after the rows have gone out.
+int RunOpenedProject(const Project& project, const CommandLine& line, UnitSystem defaultUnits,
+                     std::string& out, std::ostream& err, CommandFiles& files) {
+  if (line.Json || line.Compare || line.ChartPath) {
+    ReportUsageError(Tr::tr("--%1: a project is sized as a batch, into CSV")
+                         .arg(line.Json      ? QLatin1String("json")
+                              : line.Compare ? QLatin1String("compare")
+                                             : QLatin1String("chart")),
+                     false, out, err);
+    return ExitRejected;
+  }
+  if (RefusedSaveToOutput(line, out, err)) return ExitRejected;
+  const QString orderForm = line.Values.value(QStringLiteral("order-form"));
+  ProjectRun run = RunProject(project, line.Values, defaultUnits, line.SavePath.has_value(),
+                              !orderForm.isEmpty(), QDateTime::currentDateTimeUtc(), out);
+  const auto fail = [&](const QString& problem) {
+    out.clear();  // no rows when a file asked for cannot be made
+    files.OrderForm.Prepared.Discard();
+    err << "tarnwick-size: " << ForTerminal(problem) << '\n';
+    return ExitRejected;
+  };
+  if (run.Problem) return fail(*run.Problem);
+  FileWriter writer;
+  if (!orderForm.isEmpty()) {
+    files.OrderForm.Path = orderForm;
+    const FileWriteResult written = writer.Prepare(orderForm, run.OrderFormPdf, {}, files.OrderForm.Prepared);
+    if (!written.Ok()) return fail(CannotWrite(files.OrderForm.Option, orderForm, written.Reason));
+  }
+  if (line.SavePath) {
+    const FileWriteResult written = PrepareSaved(writer, files.Saved, *line.SavePath, run.SavedBytes);
+    if (!written.Ok()) return fail(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason));
+    for (const QString& name : run.Kept)
+      err << "tarnwick-size: "
+          << ForTerminal(Tr::tr("--save: the position \"%1\" was rejected and is saved as it was").arg(name))
+          << '\n';
+  }
+  return run.Status;
+}
+
 // The rules of which options go together, for a batch and for one application: each names
 // when it is broken and what is said; the first broken one, in this order, is the refusal.
 struct Usage {
@@ -266,11 +339,10 @@ const UsageRule BatchRules[] = {
      }},
     {[](const Usage& u) { return u.Line.ChartPath.has_value(); },
      [](const Usage&) { return Tr::tr("--chart: a batch writes no chart"); }},
-    {[](const Usage& u) { return u.Line.OpenPath || u.Line.SavePath; },
-     [](const Usage& u) {
-       return Tr::tr("--%1: a batch reads and writes CSV")
-           .arg(NameOf(u.Line.OpenPath.has_value(), "open", "save"));
-     }},
+    {[](const Usage& u) { return u.Line.OpenPath.has_value(); },
+     [](const Usage&) { return Tr::tr("--open: a batch reads CSV"); }},
+    {[](const Usage& u) { return u.Line.SavePath && *u.Line.SavePath == u"-"; },
+     [](const Usage&) { return Tr::tr("--save -: standard output holds the CSV, not the saved project"); }},
     {[](const Usage& u) { return !u.Line.Values.isEmpty(); },
      [](const Usage& u) {
        return Tr::tr("--%1: with --batch the options are columns of the CSV file")
@@ -337,9 +409,35 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
           out, err);
       return ExitRejected;
     }
-    return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1),
-                    BatchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite,
-                               line.ResultsPath.value_or(QString()), CsvLimits{}});
+    const BatchFiles batchFiles{line.OrderFormDir.value_or(QString()), line.Overwrite,
+                                line.ResultsPath.value_or(QString()), CsvLimits{}};
+    if (!line.SavePath)
+      return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1), batchFiles);
+    // --save: the rows sized are kept as a project, whose revisions continue those of the
+    // project saved over.
+    QList<SizedRow> rows;
+    const int status =
+        RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1), batchFiles, &rows);
+    if (status == ExitWriteFailed) return status;
+    if (rows.isEmpty()) {
+      err << "tarnwick-size: "
+          << ForTerminal(Tr::tr("--save '%1': no row was sized; nothing is saved").arg(*line.SavePath))
+          << '\n';
+      return std::max(status, int{ExitRejected});
+    }
+    const ProjectRead before = ReadProjectFile(*line.SavePath);
+    const Project project =
+        ProjectOfRows(rows, before.Ok() && before.Version == ProjectFormatVersion ? *before.Read : Project{},
+                      QDateTime::currentDateTimeUtc());
+    FileWriter writer;
+    if (const FileWriteResult written =
+            PrepareSaved(writer, files.Saved, *line.SavePath, ProjectFileBytes(project));
+        !written.Ok()) {
+      err << "tarnwick-size: "
+          << ForTerminal(CannotWrite(files.Saved.Option, files.Saved.Path, written.Reason)) << '\n';
+      return ExitRejected;
+    }
+    return status;
   }
   if (line.ResultsPath) {
     ReportUsageError(Tr::tr("--results: only a batch has a results table"), json, out, err);
@@ -353,7 +451,16 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
   // A saved application gives the options the command line does not.
   OpenedApplication opened;
   if (line.OpenPath) {
-    if (const std::optional<QString> refusal = OpenApplication(*line.OpenPath, in, line.Values, opened)) {
+    OpenedFile file;
+    std::optional<QString> refusal = ReadOpenedFile(*line.OpenPath, in, file);
+    if (!refusal) {
+      // A project sizes each of its positions.
+      if (const ProjectRead project = ReadProjectBytes(file.Bytes, file.Name);
+          project.Ok() && project.Version == ProjectFormatVersion)
+        return RunOpenedProject(*project.Read, line, defaultUnits, out, err, files);
+      refusal = OpenApplication(file, line.Values, opened);
+    }
+    if (refusal) {
       ReportUsageError(*refusal, json, out, err);
       return ExitRejected;
     }
@@ -418,12 +525,8 @@ int RunCommand(const QStringList& arguments, std::istream& in, CommandOutput& ou
     return ExitStatusOf(result.State);
   }
   if (line.SavePath) {
-    files.Saved.Path = *line.SavePath;
-    FileWriteResult written;
-    written.Reason = ApplicationTargetProblem(files.Saved.Path);
-    if (written.Ok())
-      written =
-          writer.Prepare(files.Saved.Path, SavedApplicationBytes(request, result), {}, files.Saved.Prepared);
+    const FileWriteResult written =
+        PrepareSaved(writer, files.Saved, *line.SavePath, SavedApplicationBytes(request, result));
     if (!written.Ok()) {
       files.OrderForm.Prepared.Discard();
       files.Chart.Prepared.Discard();

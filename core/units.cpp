@@ -57,3 +57,7 @@ QString PressureText(double bar, UnitSystem units, QChar decimalSeparator) {
   text += unit;
   return text;
 }
+
+QString FlowUnit(UnitSystem units) {
+  return units == UnitSystem::Metric ? QStringLiteral("l/min") : QStringLiteral("gal/min");
+}

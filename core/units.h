@@ -29,6 +29,8 @@ inline constexpr double PsiPerBar = 14.503683;
 [[nodiscard]] double ToMetricPressure(double p, UnitSystem units);
 // Bar to the user's pressure unit.
 [[nodiscard]] double ToDisplayPressure(double bar, UnitSystem units);
+// "l/min" or "gal/min".
+[[nodiscard]] QString FlowUnit(UnitSystem units);
 // "bar" or "psi".
 [[nodiscard]] QString PressureUnit(UnitSystem units);
 // Increment of the pressure-limit spin buttons in the user's unit: 0.1 or 0.5.

@@ -7,7 +7,10 @@
 #include <QPageSize>
 #include <QString>
 
+#include <vector>
+
 class QIODevice;
+class QPagedPaintDevice;
 
 inline constexpr int ReportPdfResolution = 600;
 inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
@@ -24,3 +27,14 @@ inline const QString ReportDocumentTitle = QStringLiteral("TRAVEK Filters");
 [[nodiscard]] bool ReportPdfBytes(const OrderReport& report, QByteArray& pdf, QString* error = nullptr);
 // The same onto an open device.
 [[nodiscard]] bool WriteReportPdf(const OrderReport& report, QIODevice& device, QString* error = nullptr);
+
+// Several pages in one PDF, in order, each on the paper of its own unit system and drawn as the
+// one-page PDF draws it (a project's summary and its order forms); false, with the reason, when
+// `pages` is empty or the PDF cannot be made.
+[[nodiscard]] bool ReportsPdfBytes(const std::vector<OrderReport>& pages, QByteArray& pdf,
+                                   QString* error = nullptr);
+
+// Paints the pages in order onto a paged device (a printer), each on the paper of its own unit
+// system, as the PDF draws them; false, with the reason, when the device cannot be painted on.
+[[nodiscard]] bool PaintReportPages(const std::vector<OrderReport>& pages, QPagedPaintDevice& device,
+                                    QString* error = nullptr);

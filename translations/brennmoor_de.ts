@@ -135,10 +135,6 @@
         <translation>ihre Formatversion ist keine ganze Zahl ab 1</translation>
     </message>
     <message>
-        <source>it was saved in format version %1 by a newer Brennmoor; this one reads version %2</source>
-        <translation>sie wurde von einem neueren Brennmoor im Format Version %1 gespeichert; dieses liest Version %2</translation>
-    </message>
-    <message>
         <source>&quot;units&quot; is not &quot;metric&quot; or &quot;us&quot;</source>
         <translation>„units“ ist nicht „metric“ oder „us“</translation>
     </message>
@@ -169,6 +165,66 @@
     <message>
         <source>the file is write-protected</source>
         <translation>die Datei ist schreibgeschützt</translation>
+    </message>
+    <message>
+        <source>it was saved in format version %1 by a newer Brennmoor; this one reads versions up to %2</source>
+        <translation>sie wurde von einem neueren Brennmoor im Format Version %1 gespeichert; dieses liest Versionen bis %2</translation>
+    </message>
+    <message>
+        <source>it is a project of several positions (format version %1); open it as a project</source>
+        <translation>sie ist ein Projekt aus mehreren Positionen (Format Version %1); öffnen Sie sie als Projekt</translation>
+    </message>
+    <message>
+        <source>position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>position %1 (&quot;%2&quot;)</source>
+        <translation>Position %1 („%2“)</translation>
+    </message>
+    <message>
+        <source>&quot;positions&quot; is missing or not a list</source>
+        <translation>„positions“ fehlt oder ist keine Liste</translation>
+    </message>
+    <message>
+        <source>position %1 is not an object</source>
+        <translation>Position %1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;name&quot; is empty</source>
+        <translation>„name“ ist leer</translation>
+    </message>
+    <message>
+        <source>its name is the name of an earlier position</source>
+        <translation>ihr Name ist der einer früheren Position</translation>
+    </message>
+    <message>
+        <source>&quot;revisions&quot; is missing or not a list</source>
+        <translation>„revisions“ fehlt oder ist keine Liste</translation>
+    </message>
+    <message>
+        <source>revision %1 is not an object</source>
+        <translation>Revision %1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;changed&quot; is missing or not a list</source>
+        <translation>„changed“ fehlt oder ist keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;changed&quot; holds something that is no position&apos;s name</source>
+        <translation>„changed“ enthält etwas, das kein Name einer Position ist</translation>
+    </message>
+    <message>
+        <source>&quot;date&quot; is &quot;%1&quot;, not a date and time in UTC (2027-01-31T12:00:00Z)</source>
+        <translation>„date“ ist „%1“, kein Datum mit Uhrzeit in UTC (2027-01-31T12:00:00Z)</translation>
+    </message>
+    <message>
+        <source>it is numbered %1 after revision %2</source>
+        <translation>sie trägt die Nummer %1 nach Revision %2</translation>
+    </message>
+    <message>
+        <source>revision %1: %2</source>
+        <translation>Revision %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1310,6 +1366,127 @@
     </message>
 </context>
 <context>
+    <name>Project</name>
+    <message>
+        <source>A position needs a name.</source>
+        <translation>Eine Position braucht einen Namen.</translation>
+    </message>
+    <message>
+        <source>A position&apos;s name has at most %1 characters.</source>
+        <translation>Der Name einer Position hat höchstens %1 Zeichen.</translation>
+    </message>
+    <message>
+        <source>The project has a position &quot;%1&quot; already.</source>
+        <translation>Das Projekt hat bereits eine Position „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSizing</name>
+    <message>
+        <source>The suggestion could not be settled.</source>
+        <translation>Die Ermittlung konnte nicht abgeschlossen werden.</translation>
+    </message>
+    <message>
+        <source>as saved</source>
+        <translation>wie gespeichert</translation>
+    </message>
+    <message>
+        <source>not sized</source>
+        <translation>nicht ausgelegt</translation>
+    </message>
+    <message>
+        <source>ok</source>
+        <translation>ok</translation>
+    </message>
+    <message>
+        <source>refused: </source>
+        <translation>verweigert: </translation>
+    </message>
+    <message>
+        <source>no filter</source>
+        <translation>kein Filter</translation>
+    </message>
+    <message>
+        <source>rejected: </source>
+        <translation>abgelehnt: </translation>
+    </message>
+</context>
+<context>
+    <name>ProjectSummary</name>
+    <message>
+        <source>Project Summary</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Customer Name</source>
+        <translation>Kunde</translation>
+    </message>
+    <message>
+        <source>Filter Application</source>
+        <translation>Filteranwendung</translation>
+    </message>
+    <message>
+        <source>Order Reference</source>
+        <translation>Bestellreferenz</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Revision</source>
+        <translation>Revision</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>nicht gespeichert</translation>
+    </message>
+    <message>
+        <source>Summary Page</source>
+        <translation>Übersichtsseite</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 von %2</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Position</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Bestellnummer</translation>
+    </message>
+    <message>
+        <source>Element Number</source>
+        <translation>Elementnummer</translation>
+    </message>
+    <message>
+        <source>Order Form</source>
+        <translation>Formular</translation>
+    </message>
+    <message>
+        <source>The project has no positions.</source>
+        <translation>Das Projekt hat keine Positionen.</translation>
+    </message>
+    <message>
+        <source>no suitable size</source>
+        <translation>keine Größe passt</translation>
+    </message>
+    <message>
+        <source>page %1</source>
+        <translation>Seite %1</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+</context>
+<context>
     <name>ResultsFile</name>
     <message>
         <source>the workbook cannot be made</source>
@@ -1390,10 +1567,6 @@
         <translation>--chart: ein Stapel schreibt kein Diagramm</translation>
     </message>
     <message>
-        <source>--%1: a batch reads and writes CSV</source>
-        <translation>--%1: ein Stapel liest und schreibt CSV</translation>
-    </message>
-    <message>
         <source>--%1: with --batch the options are columns of the CSV file</source>
         <translation>--%1: mit --batch sind die Optionen Spalten der CSV-Datei</translation>
     </message>
@@ -1434,8 +1607,18 @@
         <translation>--save -: die Standardausgabe enthält die gespeicherte Anwendung, nicht den JSON-Bericht</translation>
     </message>
     <message>
+        <source>--results &apos;%1&apos;: the file name must end in .csv or .xlsx</source>
+        <translation>--results &apos;%1&apos;: der Dateiname muss auf .csv oder .xlsx enden</translation>
+    </message>
+    <message>
+        <source>--results: only a batch has a results table</source>
+        <translation>--results: nur ein Stapel hat eine Ergebnistabelle</translation>
+    </message>
+    <message>
         <source>Usage: tarnwick-size --series HK|LK [options]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
+                     [--save PROJECT]
+       tarnwick-size --open PROJECT [--save PROJECT] [--order-form FILE]
 
 Sizes a filter of the high-pressure (HK) or return-line (LK) series without windows: the same
 checks, messages, numbers and part numbers as &quot;Suggest Filter&quot; in Tarnwick.
@@ -1494,10 +1677,20 @@ Options:
                           as saved (no option but --units, --order-form and the order details),
                           it keeps the size saved as chosen while that is suitable, and the
                           report says when the part number or the drops differ from the saved
-                          ones; a saved connection size holds for its filter size only
+                          ones; a saved connection size holds for its filter size only. A
+                          project (several positions) has each position sized again, with the
+                          options given over its own: the batch&apos;s CSV with its units column,
+                          one row for each position in the project&apos;s order; --save then saves
+                          the project with a new revision, and --order-form writes one PDF of
+                          the summary pages (customer, positions with part and element numbers,
+                          date, revision) and the order form of each position that may be
+                          ordered
   --save FILE|-           also save the sized application as FILE (.brennmoor), as Tarnwick
                           saves it; not when the input is rejected, nor over a write-protected
-                          file; - writes it to standard output in place of the report
+                          file; - writes it to standard output in place of the report. With
+                          --batch: the rows not rejected as a project, each position named by
+                          its application column (&quot;Row N&quot; without one), its revisions
+                          continuing those of a project saved over
   --json                  one JSON object instead of the readable report
   --compare               after the readable report, all six sizes side by side (drops,
                           limits, margins in percent, nominal flow and the share of it used,
@@ -1607,6 +1800,8 @@ those from U+0080 to U+009F, and \xe9 for a byte of a file name that is not UTF-
 </source>
         <translation>Aufruf: tarnwick-size --series HK|LK [Optionen]
        tarnwick-size --batch FILE|- [--jobs N] [--order-form-dir DIR] [--overwrite] [--results FILE]
+                     [--save PROJECT]
+       tarnwick-size --open PROJECT [--save PROJECT] [--order-form FILE]
 
 Legt einen Filter der Hochdruck- (HK) oder Rücklaufbaureihe (LK) ohne Fenster aus: dieselben
 Prüfungen, Meldungen, Zahlen und Bestellnummern wie &quot;Filter ermitteln&quot; in Tarnwick.
@@ -1671,11 +1866,21 @@ Optionen:
                           den Bestellangaben), behält sie die gespeicherte Größe als gewählte,
                           solange diese geeignet ist, und der Bericht sagt, wenn die
                           Bestellnummer oder die Differenzdrücke von den gespeicherten abweichen;
-                          eine gespeicherte Anschlussgröße gilt nur für ihre Filtergröße
+                          eine gespeicherte Anschlussgröße gilt nur für ihre Filtergröße. Bei
+                          einem Projekt (mehrere Positionen) wird jede Position neu ausgelegt,
+                          mit den angegebenen Optionen über ihren eigenen: die CSV des Stapels
+                          mit ihrer Spalte units, eine Zeile je Position in der Reihenfolge des
+                          Projekts; --save speichert das Projekt dann mit einer neuen Revision,
+                          und --order-form schreibt ein PDF aus den Übersichtsseiten (Kunde,
+                          Positionen mit Bestell- und Elementnummern, Datum, Revision) und dem
+                          Bestellformular jeder Position, die bestellt werden kann
   --save FILE|-           zusätzlich die ausgelegte Anwendung als FILE (.brennmoor) speichern,
                           wie Tarnwick sie speichert; nicht bei abgelehnter Eingabe und nicht
                           über eine schreibgeschützte Datei; - schreibt sie statt des Berichts
-                          auf die Standardausgabe
+                          auf die Standardausgabe. Mit --batch: die nicht abgelehnten Zeilen
+                          als Projekt, jede Position nach ihrer Spalte application benannt
+                          (&quot;Row N&quot; ohne eine), ihre Revisionen setzen die eines
+                          überschriebenen Projekts fort
   --json                  ein JSON-Objekt statt des lesbaren Berichts
   --compare               nach dem lesbaren Bericht alle sechs Größen nebeneinander
                           (Differenzdrücke, Grenzen, Reserven in Prozent, Nenndurchfluss und
@@ -1797,12 +2002,24 @@ das kein UTF-8 ist.
 </translation>
     </message>
     <message>
-        <source>--results &apos;%1&apos;: the file name must end in .csv or .xlsx</source>
-        <translation>--results &apos;%1&apos;: der Dateiname muss auf .csv oder .xlsx enden</translation>
+        <source>--save -: standard output holds the CSV, not the saved project</source>
+        <translation>--save -: die Standardausgabe enthält die CSV, nicht das gespeicherte Projekt</translation>
     </message>
     <message>
-        <source>--results: only a batch has a results table</source>
-        <translation>--results: nur ein Stapel hat eine Ergebnistabelle</translation>
+        <source>--%1: a project is sized as a batch, into CSV</source>
+        <translation>--%1: ein Projekt wird wie ein Stapel ausgelegt, in CSV</translation>
+    </message>
+    <message>
+        <source>--save: the position &quot;%1&quot; was rejected and is saved as it was</source>
+        <translation>--save: die Position „%1“ wurde abgelehnt und wird gespeichert, wie sie war</translation>
+    </message>
+    <message>
+        <source>--open: a batch reads CSV</source>
+        <translation>--open: ein Stapel liest CSV</translation>
+    </message>
+    <message>
+        <source>--save &apos;%1&apos;: no row was sized; nothing is saved</source>
+        <translation>--save &apos;%1&apos;: keine Zeile wurde ausgelegt; nichts wird gespeichert</translation>
     </message>
 </context>
 <context>
@@ -2508,6 +2725,10 @@ das kein UTF-8 ist.
         <source>The language changes to %1 when Brennmoor is started next.</source>
         <translation>Die Sprache wechselt beim nächsten Start von Brennmoor zu %1.</translation>
     </message>
+    <message>
+        <source>&amp;Project...</source>
+        <translation>&amp;Projekt...</translation>
+    </message>
 </context>
 <context>
     <name>TMakerLogo</name>
@@ -2682,6 +2903,237 @@ das kein UTF-8 ist.
         <source>%1 limit, %2</source>
         <extracomment>The description of a pressure-limit field for a screen reader: its caption (&quot;Hot&quot; or &quot;Cold&quot;) and unit.</extracomment>
         <translation>Grenze %1, %2</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectWindow</name>
+    <message>
+        <source>&amp;Customer Name</source>
+        <translation>&amp;Kunde</translation>
+    </message>
+    <message>
+        <source>Filter &amp;Application</source>
+        <translation>&amp;Filteranwendung</translation>
+    </message>
+    <message>
+        <source>Order &amp;Reference</source>
+        <translation>&amp;Bestellreferenz</translation>
+    </message>
+    <message>
+        <source>&amp;Positions</source>
+        <translation>&amp;Positionen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Series</source>
+        <translation>Baureihe</translation>
+    </message>
+    <message>
+        <source>Flow</source>
+        <translation>Durchfluss</translation>
+    </message>
+    <message>
+        <source>Media</source>
+        <translation>Filtermaterial</translation>
+    </message>
+    <message>
+        <source>Part Number</source>
+        <translation>Bestellnummer</translation>
+    </message>
+    <message>
+        <source>Element Number</source>
+        <translation>Elementnummer</translation>
+    </message>
+    <message>
+        <source>Drops (operating / start-up)</source>
+        <translation>Differenzdrücke (Betrieb / Anfahren)</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Add from &amp;HK Window</source>
+        <translation>Aus &amp;HK-Fenster hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add from &amp;LK Window</source>
+        <translation>Aus &amp;LK-Fenster hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Duplicate</source>
+        <translation>D&amp;uplizieren</translation>
+    </message>
+    <message>
+        <source>Re&amp;move</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>Nach un&amp;ten</translation>
+    </message>
+    <message>
+        <source>&amp;Open in Series Window</source>
+        <translation>Im Baureihenfenster &amp;öffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Take Back from Window</source>
+        <translation>Aus dem Fenster &amp;zurückholen</translation>
+    </message>
+    <message>
+        <source>&amp;Size All Again</source>
+        <translation>&amp;Alle neu auslegen</translation>
+    </message>
+    <message>
+        <source>&amp;Compare Sizes</source>
+        <translation>&amp;Größen vergleichen</translation>
+    </message>
+    <message>
+        <source>Re&amp;visions</source>
+        <translation>Re&amp;visionen</translation>
+    </message>
+    <message>
+        <source>No.</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Saved by</source>
+        <translation>Gespeichert von</translation>
+    </message>
+    <message>
+        <source>Outcome changed</source>
+        <translation>Ergebnis geändert</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;New Project</source>
+        <translation>&amp;Neues Projekt</translation>
+    </message>
+    <message>
+        <source>&amp;Open Project...</source>
+        <translation>Projekt ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Open Project</source>
+        <translation>Projekt öffnen</translation>
+    </message>
+    <message>
+        <source>Brennmoor files (*.brennmoor)</source>
+        <translation>Brennmoor-Dateien (*.brennmoor)</translation>
+    </message>
+    <message>
+        <source>&amp;Save Project</source>
+        <translation>Projekt spe&amp;ichern</translation>
+    </message>
+    <message>
+        <source>Save Project &amp;As...</source>
+        <translation>Projekt speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Export Results as &amp;CSV...</source>
+        <translation>Ergebnisse als &amp;CSV exportieren...</translation>
+    </message>
+    <message>
+        <source>Export Order Forms as &amp;PDF...</source>
+        <translation>Bestellformulare als &amp;PDF exportieren...</translation>
+    </message>
+    <message>
+        <source>&amp;Print Order Forms...</source>
+        <translation>Bestellformulare &amp;drucken...</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>%1[*] - Project</source>
+        <translation>%1[*] - Projekt</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>Position %1</source>
+        <translation>Position %1</translation>
+    </message>
+    <message>
+        <source>The position &quot;%1&quot; is not open in its series window: open it there first.</source>
+        <translation>Die Position „%1“ ist nicht in ihrem Baureihenfenster geöffnet: öffnen Sie sie zuerst dort.</translation>
+    </message>
+    <message>
+        <source>Sizes Compared - %1</source>
+        <translation>Größen im Vergleich - %1</translation>
+    </message>
+    <message>
+        <source>What would fit</source>
+        <translation>Was passen würde</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; already exists. Do you want to replace it?</source>
+        <translation>„%1“ existiert bereits. Möchten Sie es ersetzen?</translation>
+    </message>
+    <message>
+        <source>Save Project As</source>
+        <translation>Projekt speichern unter</translation>
+    </message>
+    <message>
+        <source>The project cannot be saved as &quot;%1&quot;: %2</source>
+        <translation>Das Projekt kann nicht als „%1“ gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>Export Results</source>
+        <translation>Ergebnisse exportieren</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>The results cannot be written to &quot;%1&quot;: %2</source>
+        <translation>Die Ergebnisse können nicht in „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Export Order Forms</source>
+        <translation>Bestellformulare exportieren</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The order forms cannot be written to &quot;%1&quot;: %2</source>
+        <translation>Die Bestellformulare können nicht in „%1“ geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>The project cannot be printed: %1. &quot;Export Order Forms as PDF...&quot; keeps it as a file.</source>
+        <translation>Das Projekt kann nicht gedruckt werden: %1. „Bestellformulare als PDF exportieren...“ bewahrt es als Datei.</translation>
+    </message>
+    <message>
+        <source>The project could not be printed on &quot;%1&quot;: %2.</source>
+        <translation>Das Projekt konnte nicht auf „%1“ gedruckt werden: %2.</translation>
     </message>
 </context>
 <context>

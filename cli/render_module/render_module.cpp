@@ -43,6 +43,17 @@ bool SameSize(std::size_t callerSize, std::size_t moduleSize, QString* error) {
   return false;
 }
 
+// Said once per process, on the first order form (a batch may write many).
+void TellOfMissingFonts() {
+  static const bool toldOfFonts = [] {
+    const QStringList missing = MissingPageFonts();
+    if (!missing.isEmpty())
+      std::cerr << "tarnwick-size: " << MissingPageFontsText(missing).toStdString() << '\n';
+    return true;
+  }();
+  Q_UNUSED(toldOfFonts);
+}
+
 }  // namespace
 
 extern "C" Q_DECL_EXPORT bool TarnwickMakeOrderFormPdf(std::size_t reportSize, const OrderReport& report,
@@ -51,15 +62,18 @@ extern "C" Q_DECL_EXPORT bool TarnwickMakeOrderFormPdf(std::size_t reportSize, c
   QString ignored;
   if (!error) error = &ignored;
   if (!SameSize(reportSize, sizeof(OrderReport), error) || !EnsureGuiApplication(error)) return false;
-  // Said once per process, on the first order form (a batch may write many).
-  static const bool toldOfFonts = [] {
-    const QStringList missing = MissingPageFonts();
-    if (!missing.isEmpty())
-      std::cerr << "tarnwick-size: " << MissingPageFontsText(missing).toStdString() << '\n';
-    return true;
-  }();
-  Q_UNUSED(toldOfFonts);
+  TellOfMissingFonts();
   return ReportPdfBytes(report, *pdf, error);
+}
+
+extern "C" Q_DECL_EXPORT bool TarnwickMakeReportPagesPdf(std::size_t reportSize, const OrderReport* pages,
+                                                         std::size_t count, QByteArray* pdf, QString* error) {
+  static_assert(std::is_same_v<decltype(&TarnwickMakeReportPagesPdf), ReportPagesEntry>);
+  QString ignored;
+  if (!error) error = &ignored;
+  if (!SameSize(reportSize, sizeof(OrderReport), error) || !EnsureGuiApplication(error)) return false;
+  TellOfMissingFonts();
+  return ReportsPdfBytes(std::vector<OrderReport>(pages, pages + count), *pdf, error);
 }
 
 extern "C" Q_DECL_EXPORT bool TarnwickMakeDropChart(std::size_t chartSize, const DropChart& chart,

@@ -4,6 +4,7 @@
 
 #include "engine/application_file.h"
 
+#include "engine/json_reader.h"
 #include "engine/json_text.h"
 #include "engine/option_catalog.h"
 #include "engine/pressure_drop.h"
@@ -31,27 +32,20 @@
 
 namespace {
 
-// The refusals a person reads are translated; the file's keys and texts stay as they are, since
-// both programs read them back.
-struct Tr {
-  Q_DECLARE_TR_FUNCTIONS(ApplicationFile)
-};
+using JsonChecks::FieldRange;
+using JsonChecks::Reader;
+using JsonChecks::Tr;
 
 // The ranges of the windows' fields: a number outside them cannot come from a window.
-struct FieldRange {
-  int Lowest;
-  int Highest;
-};
 FieldRange TemperatureRange(Series series) {
   return series == Series::HighPressure ? FieldRange{-60, 400} : FieldRange{-50, 200};
 }
 constexpr FieldRange ViscosityRange{1, 3000};
 constexpr FieldRange FlowRange{0, 600};
 constexpr FieldRange GradeRange{0, 1000};
-// The longest text a field of the file may hold; longer ones cannot come from a window.
-constexpr int MaxFieldText = 20;
+using JsonChecks::MaxFieldText;
 constexpr int MaxOptionText = 200;
-constexpr int MaxOrderText = 1000;
+constexpr int MaxOrderText = OrderDetailsMaxText;
 
 QString SeriesName(Series series) {
   return series == Series::HighPressure ? QStringLiteral("HK") : QStringLiteral("LK");
@@ -109,9 +103,6 @@ QJsonObject FileObject(const FilterApplication& application, const Record& recor
   const SuggestInputs& fields = application.Fields;
   const FieldRange temperatures = TemperatureRange(series);
   QJsonObject file;
-  file.insert(QStringLiteral("format"), QLatin1String(ApplicationFormatName));
-  file.insert(QStringLiteral("version"), ApplicationFormatVersion);
-  file.insert(QStringLiteral("savedBy"), ApplicationFileProgram());
   file.insert(QStringLiteral("series"), SeriesName(series));
   file.insert(QStringLiteral("units"), UnitsName(application.Units));
   file.insert(
@@ -147,92 +138,6 @@ QJsonObject FileObject(const FilterApplication& application, const Record& recor
                                                      {QStringLiteral("startUpDrop"), kept.StartUpDrop}});
   return file;
 }
-
-// Reads the values of one file; the first value that cannot be taken ends the reading, and
-// Problem() says which and why.
-class Reader {
- public:
-  [[nodiscard]] const QString& Problem() const { return problem_; }
-  [[nodiscard]] bool Failed() const { return !problem_.isEmpty(); }
-
-  bool Fail(const QString& what) {
-    if (problem_.isEmpty()) problem_ = what;
-    return false;
-  }
-
-  // A member that must be an object.
-  QJsonObject Object(const QJsonObject& parent, const QString& key) {
-    const QJsonValue value = parent.value(key);
-    if (!value.isObject()) Fail(Tr::tr("\"%1\" is missing or not an object").arg(key));
-    return value.toObject();
-  }
-
-  QString Text(const QJsonObject& parent, const QString& key, int maxLength) {
-    const QJsonValue value = parent.value(key);
-    if (!value.isString()) {
-      Fail(Tr::tr("\"%1\" is missing or not a text").arg(key));
-      return QString();
-    }
-    const QString text = value.toString();
-    if (text.size() > maxLength) Fail(Tr::tr("\"%1\" is longer than %2 characters").arg(key).arg(maxLength));
-    return text;
-  }
-
-  std::optional<int> Integer(const QJsonObject& parent, const QString& key, FieldRange range) {
-    const QJsonValue value = parent.value(key);
-    const double number = value.toDouble();
-    if (!value.isDouble() || number != std::floor(number)) {
-      Fail(Tr::tr("\"%1\" is missing or not a whole number").arg(key));
-      return std::nullopt;
-    }
-    if (number < range.Lowest || number > range.Highest) {
-      Fail(
-          Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(range.Lowest).arg(range.Highest));
-      return std::nullopt;
-    }
-    return static_cast<int>(number);
-  }
-
-  // A field text: a number within the field's range, or a text as it was typed.
-  QString Field(const QJsonObject& parent, const QString& key, FieldRange range) {
-    const QJsonValue value = parent.value(key);
-    if (value.isString()) return Text(parent, key, MaxFieldText);
-    const std::optional<int> number = Integer(parent, key, range);
-    return number ? QString::number(*number) : QString();
-  }
-
-  double Number(const QJsonObject& parent, const QString& key, double lowest, double highest) {
-    const QJsonValue value = parent.value(key);
-    const double number = value.toDouble();
-    if (!value.isDouble() || !std::isfinite(number)) {
-      Fail(Tr::tr("\"%1\" is missing or not a number").arg(key));
-      return 0;
-    }
-    if (number < lowest || number > highest)
-      Fail(Tr::tr("\"%1\" is %2, outside %3 to %4").arg(key).arg(number).arg(lowest).arg(highest));
-    return number;
-  }
-
-  bool Flag(const QJsonObject& parent, const QString& key) {
-    const QJsonValue value = parent.value(key);
-    if (!value.isBool()) Fail(Tr::tr("\"%1\" is missing or not true or false").arg(key));
-    return value.toBool();
-  }
-
-  // A code of one character out of `allowed`.
-  QChar Code(const QJsonObject& parent, const QString& what, const QString& key, const QString& allowed) {
-    const QString code = Text(parent, key, 5);
-    if (Failed()) return u' ';
-    if (code.size() != 1 || !allowed.contains(code.at(0))) {
-      Fail(Tr::tr("the %1 code \"%2\" is unknown").arg(what, code));
-      return u' ';
-    }
-    return code.at(0);
-  }
-
- private:
-  QString problem_;
-};
 
 QString CodesOf(const QVector<ComboItem>& items) {
   QString codes = QStringLiteral(" ");
@@ -359,12 +264,9 @@ bool ReadRecord(Reader& reader, const QJsonObject& file, Series series, SavedApp
   kept.ElementNumber = reader.Text(outcome, QStringLiteral("elementNumber"), CodeText::Capacity);
   kept.OperatingDrop = reader.Number(outcome, QStringLiteral("operatingDrop"), 0, 1e9);
   kept.StartUpDrop = reader.Number(outcome, QStringLiteral("startUpDrop"), 0, 1e9);
+  kept = AsSaved(kept);  // as a file written now keeps it, so that an older file's digits compare alike
   saved.Application.Choices = record;
   return !reader.Failed();
-}
-
-QString Refusal(const QString& name, const QString& what) {
-  return Tr::tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
 }
 
 ApplicationRead Refused(const QString& name, const QString& what) {
@@ -375,92 +277,148 @@ ApplicationRead Refused(const QString& name, const QString& what) {
 
 }  // namespace
 
+QString Refusal(const QString& name, const QString& what) {
+  return Tr::tr("The file \"%1\" cannot be opened: %2.").arg(name, what);
+}
+
 QString ApplicationFileProgram() {
   return QStringLiteral("Brennmoor " BRENNMOOR_VERSION);
 }
 
-QByteArray ApplicationFileBytes(const FilterApplication& application, const SavedOutcome& outcome) {
-  const QJsonObject file = std::visit(
-      [&](const auto& record) { return FileObject(application, record, outcome); }, application.Choices);
+QJsonObject ApplicationJson(const FilterApplication& application, const SavedOutcome& outcome) {
+  return std::visit([&](const auto& record) { return FileObject(application, record, outcome); },
+                    application.Choices);
+}
+
+QByteArray BrennmoorFileBytes(const QJsonObject& file) {
   QByteArray bytes = QJsonDocument(file).toJson(QJsonDocument::Indented);
   if (!bytes.endsWith('\n')) bytes += '\n';  // a text file ends with its last line
   return bytes;
 }
 
-ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& name) {
-  if (bytes.size() > ApplicationFileMaxBytes) return Refused(name, Tr::tr("it is larger than 1 MiB"));
+QByteArray ApplicationFileBytes(const FilterApplication& application, const SavedOutcome& outcome) {
+  QJsonObject file = ApplicationJson(application, outcome);
+  file.insert(QStringLiteral("format"), QLatin1String(ApplicationFormatName));
+  file.insert(QStringLiteral("version"), ApplicationFormatVersion);
+  file.insert(QStringLiteral("savedBy"), ApplicationFileProgram());
+  return BrennmoorFileBytes(file);
+}
+
+BrennmoorJson ReadBrennmoorJson(const QByteArray& bytes, const QString& name) {
+  BrennmoorJson read;
+  const auto refuse = [&](const QString& what) {
+    read.Problem = Refusal(name, what);
+    return read;
+  };
+  if (bytes.size() > ApplicationFileMaxBytes) return refuse(Tr::tr("it is larger than 1 MiB"));
   if (const qsizetype invalid = FirstInvalidUtf8(bytes); invalid >= 0)
-    return Refused(name, Tr::tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
+    return refuse(Tr::tr("it is not valid UTF-8 text (byte %1)").arg(invalid));
   QJsonParseError error;
   const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
   if (error.error != QJsonParseError::NoError)
-    return Refused(name, Tr::tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
+    return refuse(Tr::tr("it is not JSON (%1 at byte %2)").arg(error.errorString()).arg(error.offset));
   if (const std::optional<QString> key = DuplicateKey(bytes))
-    return Refused(name, Tr::tr("the key \"%1\" is given twice in one object").arg(*key));
+    return refuse(Tr::tr("the key \"%1\" is given twice in one object").arg(*key));
   const QJsonObject file = document.object();
   if (!document.isObject() ||
       file.value(QStringLiteral("format")).toString() != QLatin1String(ApplicationFormatName))
-    return Refused(name, Tr::tr("it is no Brennmoor application"));
+    return refuse(Tr::tr("it is no Brennmoor application"));
   const QJsonValue version = file.value(QStringLiteral("version"));
   if (!version.isDouble() || version.toDouble() != std::floor(version.toDouble()) || version.toDouble() < 1)
-    return Refused(name, Tr::tr("its format version is not a whole number from 1"));
-  if (version.toDouble() > ApplicationFormatVersion)
-    return Refused(name, Tr::tr("it was saved in format version %1 by a newer Brennmoor; this one reads "
-                                "version %2")
-                             .arg(version.toDouble())
-                             .arg(ApplicationFormatVersion));
+    return refuse(Tr::tr("its format version is not a whole number from 1"));
+  if (version.toDouble() > NewestFormatVersion)
+    return refuse(Tr::tr("it was saved in format version %1 by a newer Brennmoor; this one reads "
+                         "versions up to %2")
+                      .arg(version.toDouble())
+                      .arg(NewestFormatVersion));
+  read.Object = file;
+  read.Version = static_cast<int>(version.toDouble());
+  return read;
+}
 
+std::optional<SavedApplication> ReadApplicationJson(const QJsonObject& object, QString& problem) {
   SavedApplication saved;
   Reader reader;
-  const QString series = file.value(QStringLiteral("series")).toString();
-  const QString units = file.value(QStringLiteral("units")).toString();
+  const QString series = object.value(QStringLiteral("series")).toString();
+  const QString units = object.value(QStringLiteral("units")).toString();
   if (units == u"metric")
     saved.Application.Units = UnitSystem::Metric;
   else if (units == u"us")
     saved.Application.Units = UnitSystem::UsCustomary;
   else
-    return Refused(name, Tr::tr("\"units\" is not \"metric\" or \"us\""));
-  bool read = false;
-  if (series == u"HK")
-    read = ReadRecord<THPFilter>(reader, file, Series::HighPressure, saved);
+    reader.Fail(Tr::tr("\"units\" is not \"metric\" or \"us\""));
+  if (reader.Failed())
+    ;
+  else if (series == u"HK")
+    ReadRecord<THPFilter>(reader, object, Series::HighPressure, saved);
   else if (series == u"LK")
-    read = ReadRecord<TRLFilter>(reader, file, Series::ReturnLine, saved);
+    ReadRecord<TRLFilter>(reader, object, Series::ReturnLine, saved);
   else
-    return Refused(name, Tr::tr("\"series\" is not \"HK\" or \"LK\""));
-  if (!read) return Refused(name, reader.Problem());
+    reader.Fail(Tr::tr("\"series\" is not \"HK\" or \"LK\""));
+  if (reader.Failed()) {
+    problem = reader.Problem();
+    return std::nullopt;
+  }
+  return saved;
+}
+
+ApplicationRead ReadApplicationBytes(const QByteArray& bytes, const QString& name) {
+  const BrennmoorJson json = ReadBrennmoorJson(bytes, name);
+  if (!json.Ok()) {
+    ApplicationRead read;
+    read.Problem = json.Problem;
+    return read;
+  }
+  if (json.Version != ApplicationFormatVersion)
+    return Refused(name,
+                   Tr::tr("it is a project of several positions (format version %1); open it as a project")
+                       .arg(json.Version));
+  QString problem;
+  std::optional<SavedApplication> saved = ReadApplicationJson(*json.Object, problem);
+  if (!saved) return Refused(name, problem);
   ApplicationRead result;
   result.Saved = std::move(saved);
   return result;
 }
 
-ApplicationRead ReadApplicationFile(const QString& path) {
+std::optional<QByteArray> ReadBrennmoorFileBytes(const QString& path, QString& problem) {
   const QString name = QFileInfo(path).fileName();
+  const auto refuse = [&](const QString& what) {
+    problem = Refusal(name, what);
+    return std::nullopt;
+  };
   // Opened by the very bytes of its name (a name from the command line need not be UTF-8), and
   // looked at as the file opened.
   const QByteArray bytes = FileNameBytes(path);
   const int fd = bytes.isEmpty() ? -1 : ::open(bytes.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) {
-    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR)
-      return Refused(name, Tr::tr("it does not exist"));
-    return Refused(name, Tr::tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
+    if (bytes.isEmpty() || errno == ENOENT || errno == ENOTDIR) return refuse(Tr::tr("it does not exist"));
+    return refuse(Tr::tr("it cannot be read (%1)").arg(QString::fromLocal8Bit(std::strerror(errno))));
   }
   QFile file;
   struct stat status {};
   if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(fd);
-    return Refused(name, Tr::tr("it is not a regular file"));
+    return refuse(Tr::tr("it is not a regular file"));
   }
   if (status.st_size > ApplicationFileMaxBytes) {
     ::close(fd);
-    return Refused(name, Tr::tr("it is larger than 1 MiB"));
+    return refuse(Tr::tr("it is larger than 1 MiB"));
   }
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle))
-    return Refused(name, Tr::tr("it cannot be read (%1)").arg(file.errorString()));
+    return refuse(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
   // One byte more than allowed tells a file that grew since it was looked at.
-  const QByteArray content = file.read(ApplicationFileMaxBytes + 1);
+  QByteArray content = file.read(ApplicationFileMaxBytes + 1);
   if (file.error() != QFileDevice::NoError)
-    return Refused(name, Tr::tr("it cannot be read (%1)").arg(file.errorString()));
-  return ReadApplicationBytes(content, name);
+    return refuse(Tr::tr("it cannot be read (%1)").arg(file.errorString()));
+  return content;
+}
+
+ApplicationRead ReadApplicationFile(const QString& path) {
+  ApplicationRead read;
+  const std::optional<QByteArray> bytes = ReadBrennmoorFileBytes(path, read.Problem);
+  if (!bytes) return read;
+  return ReadApplicationBytes(*bytes, QFileInfo(path).fileName());
 }
 
 QString ApplicationTargetProblem(const QString& path) {

@@ -24,10 +24,6 @@ constexpr int MaxSegments = 200;
 // while the user goes through the tabs; a point above it is marked on the chart's top edge.
 constexpr double LimitHeadroom = 1.5;
 
-QString FlowUnitText(UnitSystem units) {
-  return units == UnitSystem::Metric ? QStringLiteral("l/min") : QStringLiteral("gal/min");
-}
-
 QString DropText(double bar, UnitSystem units, QChar separator) {
   return FormatFixed(ToDisplayPressure(bar, units), 7, 4, separator) + QLatin1Char(' ') + PressureUnit(units);
 }
@@ -72,7 +68,7 @@ template <class Record>
 DropChart Build(const Record& record, Series series, int shownSize, UnitSystem units, QChar separator) {
   DropChart chart;
   chart.ShownSize = shownSize >= 1 && shownSize <= SizeCount ? shownSize : 0;
-  const QString flowUnit = FlowUnitText(units);
+  const QString flowUnit = FlowUnit(units);
   const QString pressureUnit = PressureUnit(units);
 
   QVector<double> nominalFlows;

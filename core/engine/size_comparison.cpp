@@ -310,10 +310,6 @@ QString WithUnit(TextLanguage language, const char* caption, const QString& unit
   return Text(language, QT_TRANSLATE_NOOP("SizeComparison", "%1 (%2)")).arg(Text(language, caption), unit);
 }
 
-QString FlowUnit(UnitSystem units) {
-  return units == UnitSystem::Metric ? QStringLiteral("l/min") : QStringLiteral("gal/min");
-}
-
 }  // namespace
 
 SizeComparison CompareSizes(const FilterApplication& application, TextLanguage language) {

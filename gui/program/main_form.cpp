@@ -47,6 +47,10 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   File1->setObjectName(QStringLiteral("File1"));
   Exit1->setObjectName(QStringLiteral("Exit1"));
+  Project1 = new QAction(tr("&Project..."), this);
+  Project1->setObjectName(QStringLiteral("Project1"));
+  File1->insertAction(Exit1, Project1);
+  File1->insertSeparator(Exit1);
 
   ProgramIcon->setPixmap(MakerLogo(LogoSize, ProgramIcon->palette().color(ProgramIcon->backgroundRole())));
   ProgramIcon->setAccessibleName(tr("TRAVEK logo"));
@@ -93,6 +97,7 @@ TMainForm::TMainForm(UnitSystem units, QWidget* parent)
   connect(ReturnLineBtn, &QPushButton::clicked, this, &TMainForm::ReturnLineBtnClick);
   connect(ExitBtn, &QPushButton::clicked, this, &TMainForm::Exit1Click);
   connect(Exit1, &QAction::triggered, this, &TMainForm::Exit1Click);
+  connect(Project1, &QAction::triggered, this, &TMainForm::ProjectClick);
 
   qApp->installEventFilter(this);
   FormCreate(units);
@@ -163,6 +168,10 @@ void TMainForm::HighPressureBtnClick() {
 
 void TMainForm::ReturnLineBtnClick() {
   BringUp(returnLineWindow);
+}
+
+void TMainForm::ProjectClick() {
+  BringUp(projectWindow);
 }
 
 void TMainForm::Exit1Click() {

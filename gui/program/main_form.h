@@ -24,6 +24,8 @@ class TMainForm : public QMainWindow {
   // makes each the first time); or the two windows themselves.
   void SetSeriesWindows(std::function<QWidget*()> highPressure, std::function<QWidget*()> returnLine);
   void SetSeriesWindows(QWidget* highPressure, QWidget* returnLine);
+  // The project window "File > Project..." shows, as the program gives it when asked.
+  void SetProjectWindow(std::function<QWidget*()> project) { projectWindow = std::move(project); }
   // Adds the Language menu: one item per language, `current` checked. Choosing another calls
   // `chosen` with it and tells the user that it takes effect when the program is started next
   // (the windows are made once, at start, and keep what was typed into them).
@@ -47,6 +49,7 @@ class TMainForm : public QMainWindow {
   void FormKeyPress(QChar key);
   void HighPressureBtnClick();
   void ReturnLineBtnClick();
+  void ProjectClick();
   void Exit1Click();
   [[nodiscard]] bool IsOwnWidget(QObject* object) const;
 
@@ -62,11 +65,13 @@ class TMainForm : public QMainWindow {
   QPushButton* const ExitBtn;
   QMenu* const File1;
   QAction* const Exit1;
+  QAction* Project1 = nullptr;
   QMenu* Language1 = nullptr;
 
   std::function<bool()> closeCheck;
   std::function<QWidget*()> highPressureWindow;
   std::function<QWidget*()> returnLineWindow;
+  std::function<QWidget*()> projectWindow;
   QString keySequence;
   // A key press the parents of its receiver see again while it propagates; counted once.
   const QEvent* lastKey = nullptr;

@@ -6,6 +6,8 @@
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
 #include "program/main_form.h"
+#include "program/project_window.h"
+#include "engine/project_file.h"
 #include "program/program_icon.h"
 #include "program/program_style.h"
 #include "units.h"
@@ -56,6 +58,11 @@ TProgram::TProgram(const QString& settingsFile)
         HPDialogs = SeriesDialogs{PressureOptions(), ViewCalc(), SelectOil()};
         return MakeSelectionForm<THighPressureForm>(HPFilter, Units, HPDialogs, &Recent, MainForm(),
                                                     [this] { return ReturnLineForm(); });
+      }),
+      projectWindow_([this] {
+        return std::make_unique<TProjectWindow>(
+            Units, [this]() -> TSelectionForm* { return HighPressureForm(); },
+            [this]() -> TSelectionForm* { return ReturnLineForm(); });
       }) {
   // The program's name for the desktop. Not set as the display name too: Qt would append that
   // to every window title ("Brennmoor - Travek Brennmoor").
@@ -72,13 +79,14 @@ TProgram::TProgram(const QString& settingsFile)
     Settings.sync();
   });
   MainForm()->SetSeriesWindows([this] { return HighPressureForm(); }, [this] { return ReturnLineForm(); });
+  MainForm()->SetProjectWindow([this] { return ProjectWindow(); });
   // Ending the program with unsaved changes to a file asks first, window by window; a window not
   // made yet holds none.
   MainForm()->SetCloseCheck([this] {
     for (TSelectionForm* form : {static_cast<TSelectionForm*>(highPressureForm_.IfMade()),
                                  static_cast<TSelectionForm*>(returnLineForm_.IfMade())})
       if (form && !form->MayDiscardApplication()) return false;
-    return true;
+    return !projectWindow_.IfMade() || projectWindow_.IfMade()->MayDiscardProject();
   });
   // Closing the start window ends the program, even while selection windows are open.
   QObject::connect(MainForm(), &TMainForm::Closed, qApp, [] { QCoreApplication::exit(0); });
@@ -121,7 +129,14 @@ TSelectOil* TProgram::SelectOil() {
   return selectOil_.Get();
 }
 
+TProjectWindow* TProgram::ProjectWindow() {
+  return projectWindow_.Get();
+}
+
 bool TProgram::OpenAtStart(const QString& path) {
+  if (const ProjectRead project = ReadProjectFile(path);
+      project.Ok() && project.Version == ProjectFormatVersion)
+    return ProjectWindow()->OpenProjectFile(path);
   return HighPressureForm()->OpenApplicationFile(path);
 }
 

@@ -15,6 +15,7 @@
 #include <memory>
 
 class TMainForm;
+class TProjectWindow;
 class THighPressureForm;
 class TReturnLineForm;
 class TPressureOptions;
@@ -39,7 +40,8 @@ class TProgram {
   // window's Language menu (kept in the settings), otherwise the locale's.
   [[nodiscard]] ProgramLanguage Language() const { return translation_->Language(); }
 
-  // Opens a saved application (the program's argument) in the window of its series.
+  // Opens a saved application (the program's argument) in the window of its series, a project in
+  // the project window.
   bool OpenAtStart(const QString& path);
 
   // Decided once, before any window is made.
@@ -60,6 +62,7 @@ class TProgram {
   [[nodiscard]] Tviewcalc* ViewCalc();
   [[nodiscard]] TRLViewCalc* RLViewCalc();
   [[nodiscard]] TSelectOil* SelectOil();
+  [[nodiscard]] TProjectWindow* ProjectWindow();
 
  private:
   // Destroyed in the reverse order of these declarations: the selection windows first (they look
@@ -74,4 +77,6 @@ class TProgram {
   MadeOnRequest<TSelectOil> selectOil_;
   MadeOnRequest<TReturnLineForm> returnLineForm_;
   MadeOnRequest<THighPressureForm> highPressureForm_;
+  // Before the selection windows it shows positions in.
+  MadeOnRequest<TProjectWindow> projectWindow_;
 };

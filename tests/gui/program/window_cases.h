@@ -19,6 +19,7 @@
 #include "orderform/order_entry_form.h"
 #include "orderform/order_form_window.h"
 #include "program/main_form.h"
+#include "program/project_window.h"
 #include "returnline/return_line_form.h"
 #include "returnline/rl_consize.h"
 #include "returnline/rl_feature.h"
@@ -236,4 +237,18 @@ inline const WindowCase Windows[] = {
     {"ReturnLineCalculations",
      [](Shared& shared) { return std::make_unique<TRLViewCalc>(shared.rl, UnitSystem::UsCustomary); },
      "&Override"},
+    {"ProjectWindow",
+     [](Shared& shared) {
+       return std::make_unique<TProjectWindow>(
+           UnitSystem::Metric,
+           [&shared] {
+             if (!shared.selectionWindow) shared.selectionWindow = HighPressureWindow(shared);
+             return shared.selectionWindow.get();
+           },
+           [&shared] {
+             if (!shared.selectionWindow) shared.selectionWindow = ReturnLineWindow(shared);
+             return shared.selectionWindow.get();
+           });
+     },
+     "&Size All Again"},
 };

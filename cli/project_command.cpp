@@ -1,0 +1,103 @@
+#include "project_command.h"
+
+#include "batch_header.h"
+#include "batch_output.h"
+#include "order_form.h"
+#include "orderform/project_summary.h"
+#include "engine/project_file.h"
+#include "saved_application.h"
+#include "size_command.h"
+
+#include <algorithm>
+#include <vector>
+
+ProjectRun RunProject(const Project& project, const OptionValues& given, UnitSystem defaultUnits, bool save,
+                      bool orderForm, const QDateTime& now, std::string& out) {
+  ProjectRun run;
+  run.Status = ExitSuitable;
+  run.Sized = project;
+  // The batch's plain layout: commas, decimal points, no column of the user's own; each row says
+  // its units, since the positions may be of either system.
+  BatchLayout layout;
+  layout.UnitsColumn = true;
+  const BatchCells noCells;
+  WriteBatchHeader(layout, out);
+  std::string scratch;
+  std::vector<OrderReport> forms;
+  QVector<SummaryPosition> listed;
+  UnitSystem summaryUnits = defaultUnits;
+  for (int i = 0; i < project.Positions.size(); ++i) {
+    const ProjectPosition& position = project.Positions.at(i);
+    OpenedApplication opened;
+    OpenApplication(SavedApplication{position.Application, position.Outcome}, given, opened);
+    // Options and their texts live as long as the request built from them.
+    const OptionTexts options = TextsOf(opened.Values);
+    Request request;
+    SizeResult result;
+    // The rows are the batch's: their messages stay plain source texts.
+    if (const std::optional<QString> refusal =
+            BuildRequest(options, defaultUnits, request, TextLanguage::Source)) {
+      Reject(result, *refusal);
+    } else {
+      TakeFileFields(opened, given, request);
+      Size(request, result, SizeDetail::Row);
+    }
+    WriteBatchLine(i + 1, result, BatchLine{noCells}, layout, out, scratch);
+    run.Status = std::max(run.Status, ExitStatusOf(result.State));
+    if (i == 0) summaryUnits = request.Application.Units;
+    SummaryPosition line{position.Name, QString(), QString(), false};
+    if (result.State == Status::Rejected) {
+      run.Kept << position.Name;
+      line.PartNumber = position.Outcome.PartNumber;
+      line.ElementNumber = position.Outcome.ElementNumber;
+    } else {
+      const SavedApplication saved = SavedApplicationOf(request, result);
+      run.Sized.Positions[i].Application = saved.Application;
+      run.Sized.Positions[i].Outcome = saved.Outcome;
+      line.PartNumber = saved.Outcome.PartNumber;
+      line.ElementNumber = saved.Outcome.ElementNumber;
+      line.Orderable = result.State == Status::Ok;
+      if (orderForm && line.Orderable) forms.push_back(OrderFormReport(request, result));
+    }
+    listed << line;
+  }
+  if (save) {
+    run.Sized = WithRevision(run.Sized, project, now);
+    run.SavedBytes = ProjectFileBytes(run.Sized);
+  }
+  if (orderForm) {
+    ProjectSummary summary;
+    summary.Customer = run.Sized.Customer;
+    summary.Date = ReportDateToday();
+    summary.Revision = run.Sized.Revisions.isEmpty() ? 0 : run.Sized.Revisions.last().Number;
+    summary.Units = summaryUnits;
+    summary.Positions = listed;
+    std::vector<OrderReport> pages = BuildProjectSummaryPages(summary);
+    for (OrderReport& form : forms) pages.push_back(std::move(form));
+    run.Problem = MakePagesPdf(pages, run.OrderFormPdf);
+  }
+  return run;
+}
+
+Project ProjectOfRows(const QVector<SizedRow>& rows, const Project& before, const QDateTime& now) {
+  Project project;
+  project.Revisions = before.Revisions;
+  for (const SizedRow& row : rows) {
+    QString name = row.ApplicationText.trimmed();
+    // (A name is file content, as the rows' CSV is: it stays the same under any translation.)
+    if (name.isEmpty() || name.size() > MaxPositionName) name = QStringLiteral("Row %1").arg(row.Number);
+    name = UnusedPositionName(project, name);
+    project.Positions.append(ProjectPosition{name, row.Saved.Application, row.Saved.Outcome});
+  }
+  // A detail every row gives alike is the customer's; one that differs belongs to the positions.
+  const auto common = [&rows](QString TSelectionRecord::*detail) {
+    const QString first = rows.isEmpty() ? QString() : rows.first().Saved.Application.Common().*detail;
+    for (const SizedRow& row : rows)
+      if (row.Saved.Application.Common().*detail != first) return QString();
+    return first;
+  };
+  project.Customer =
+      OrderInfo{common(&TSelectionRecord::CompanyName), common(&TSelectionRecord::ApplicationDesc),
+                common(&TSelectionRecord::OrderReference)};
+  return WithRevision(project, before, now);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A project: the positions of one enquiry or quote, each a named application with the outcome of
+// its last sizing, the customer's details the order forms carry, and the list of its revisions
+// (each save adds one: when, by which program, which positions' outcomes changed). A file of one
+// application opens as a project of one position (engine/project_file.h).
+
+#include "engine/filter_application.h"
+#include "engine/application_file.h"
+#include "orderform/order_info_file.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <optional>
+
+struct ProjectPosition {
+  QString Name;
+  FilterApplication Application;  // the inputs, in the unit system they were entered in
+  SavedOutcome Outcome;           // of its last sizing
+  friend bool operator==(const ProjectPosition&, const ProjectPosition&) = default;
+};
+
+struct ProjectRevision {
+  int Number = 0;       // 1, 2, ...
+  QDateTime Date;       // UTC, whole seconds
+  QString Program;      // "Brennmoor 4.0"
+  QStringList Changed;  // the positions whose outcome this save changed, added ones included
+  friend bool operator==(const ProjectRevision&, const ProjectRevision&) = default;
+};
+
+struct Project {
+  OrderInfo Customer;
+  QVector<ProjectPosition> Positions;
+  QVector<ProjectRevision> Revisions;  // oldest first
+
+  // The index of the position of that name, or -1.
+  [[nodiscard]] int IndexOf(const QString& name) const;
+  friend bool operator==(const Project&, const Project&) = default;
+};
+
+// The longest name of a position.
+inline constexpr int MaxPositionName = 100;
+
+// Why `name` cannot name a position of `project` (empty, too long, the name of another position
+// than the one at `except`), or nullopt.
+[[nodiscard]] std::optional<QString> PositionNameProblem(const Project& project, const QString& name,
+                                                         int except = -1);
+// `base` when no position has that name, else "base (2)", "base (3)", ... the first one free.
+[[nodiscard]] QString UnusedPositionName(const Project& project, const QString& base);
+
+// The changes a project window makes; each returns the refusal, or nullopt when done.
+[[nodiscard]] std::optional<QString> AddPosition(Project& project, ProjectPosition position);
+// The copy goes right after the original, named "NAME (2)" or the next free name.
+[[nodiscard]] std::optional<QString> DuplicatePosition(Project& project, int index);
+[[nodiscard]] std::optional<QString> RenamePosition(Project& project, int index, const QString& name);
+void RemovePosition(Project& project, int index);
+// Moves the position at `from` to `to` (both valid indexes).
+void MovePosition(Project& project, int from, int to);
+
+// The positions of `now` whose outcome differs from that of `saved`'s position of the same name,
+// or that `saved` does not hold, in the order of `now`.
+[[nodiscard]] QStringList ChangedPositions(const Project& now, const Project& saved);
+// `now` with the revision of a save at `when` added: numbered after the last one, naming this
+// program and the positions changed since `saved` (what the file held before, or an empty project).
+[[nodiscard]] Project WithRevision(Project now, const Project& saved, const QDateTime& when);
