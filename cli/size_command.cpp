@@ -168,7 +168,9 @@ Output:
     tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \)"
       // The line break apart: lupdate joins the lines of a raw string at a "\".
       "\n"
-      R"(                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window's messages in its order: one a line on
+      R"(                  --media G --micron 10 --indicator M --indicator-pos 1 --compare
+
+  Rejected input gives the window's messages in its order: one a line on
   standard error, or {"errors": [...]} on standard output with --json.
 
 Exit status:

@@ -1736,7 +1736,9 @@ Output:
 
   Example, the sizes compared for an enquiry that no size suits:
     tarnwick-size --series LK --grade 46 --hot-temp 50 --cold-temp 5 --flow 180 \
-                  --media G --micron 10 --indicator M --indicator-pos 1 --compare Rejected input gives the window&apos;s messages in its order: one a line on
+                  --media G --micron 10 --indicator M --indicator-pos 1 --compare
+
+  Rejected input gives the window&apos;s messages in its order: one a line on
   standard error, or {&quot;errors&quot;: [...]} on standard output with --json.
 
 Exit status:
