@@ -92,7 +92,11 @@ TProjectWindow::TProjectWindow(UnitSystem units, std::function<TSelectionForm*()
   connect(positions_, &QTableWidget::cellChanged, this, &TProjectWindow::PositionEdited);
   layout->addWidget(positions_, 3);
 
-  auto* buttons = new QHBoxLayout;
+  // Two rows, the position edits above what is done with a position: in one row the buttons
+  // would make the window wider than a screen of 1280 pixels in German.
+  auto* edits = new QHBoxLayout;
+  auto* uses = new QHBoxLayout;
+  QHBoxLayout* buttons = edits;
   const auto button = [&](const char* name, const QString& text, auto slot) {
     auto* b = new QPushButton(text);
     b->setObjectName(QLatin1String(name));
@@ -106,11 +110,15 @@ TProjectWindow::TProjectWindow(UnitSystem units, std::function<TSelectionForm*()
   button("Remove", tr("Re&move"), [this] { RemoveSelected(); });
   button("MoveUp", tr("&Up"), [this] { MoveSelected(-1); });
   button("MoveDown", tr("Do&wn"), [this] { MoveSelected(1); });
+  buttons = uses;
   button("OpenInWindow", tr("&Open in Series Window"), [this] { OpenSelectedInWindow(); });
   button("TakeBack", tr("&Take Back from Window"), [this] { TakeBackFromWindow(); });
   button("SizeAll", tr("&Size All Again"), [this] { SizeAllAgain(); });
   button("Compare", tr("&Compare Sizes"), [this] { CompareSelected(); });
-  layout->addLayout(buttons);
+  for (QHBoxLayout* row : {edits, uses}) {
+    row->addStretch();
+    layout->addLayout(row);
+  }
 
   auto* revisionsLabel = new QLabel(tr("Re&visions"));
   revisionsLabel->setBuddy(revisions_);
