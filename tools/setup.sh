@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Shared install-and-build step of run.sh, test.sh and tools/fuzz.sh.
 # Installs the Debian packages the build and the tests need (apt-get, through sudo when not root;
-# dpkg-dev, debhelper and file make the Debian package (debian/ lists the build's own packages,
+# build-essential, dpkg-dev, debhelper and file make the Debian package (dpkg-buildpackage checks
+# for build-essential; debian/ lists the build's own packages,
 # each of them one of these), desktop-file-utils, python3 and libglib2.0-bin's gio check the
 # installer's desktop entries; lintian and appstream check the package and its metadata,
 # shared-mime-info and xdg-utils the file type it registers; fonts-dejavu-core is the sans-serif face Debian desktops
@@ -44,7 +45,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig
   clang-format
-  dpkg-dev debhelper file desktop-file-utils python3 libglib2.0-bin lintian appstream
+  build-essential dpkg-dev debhelper file desktop-file-utils python3 libglib2.0-bin lintian appstream
   shared-mime-info xdg-utils
   poppler-utils
   xvfb xauth openbox x11-utils dbus at-spi2-core

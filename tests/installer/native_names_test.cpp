@@ -192,7 +192,8 @@ TEST_F(NonUtf8InstallTest, RunningFromANonUtf8FolderFindsThatFolderAndTheHomeItN
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);
-  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+      << "the copy ended with wait status " << status << " (exit " << WEXITSTATUS(status) << ")";
   EXPECT_EQ(ReadBytes(out), installer + "/\n" + home + "/.local/opt/Travek/Brennmoor/\n");
 }
 
