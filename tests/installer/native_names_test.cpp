@@ -167,6 +167,19 @@ TEST(RunningPlacesProbe, WritesThePlaces) {
       out, NameBytes(places.InstallerFolder) + '\n' + NameBytes(places.TargetFolder) + '\n', 0644));
 }
 
+// Whether the ordinary user nobody can run a program here at all (in a root folder that only its
+// owner may enter, as a chroot made in a private temporary folder, it cannot).
+bool NobodyCanRunPrograms() {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(122);
+    ::execl("/bin/true", "true", static_cast<char*>(nullptr));
+    ::_exit(121);
+  }
+  int status = 0;
+  return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(NonUtf8InstallTest, RunningFromANonUtf8FolderFindsThatFolderAndTheHomeItNames) {
   const QByteArray home = root.Path() + "/h\xe9me";
   ASSERT_EQ(::mkdir(home.constData(), 0755), 0);
@@ -176,6 +189,7 @@ TEST_F(NonUtf8InstallTest, RunningFromANonUtf8FolderFindsThatFolderAndTheHomeItN
   // Root's default target is /opt: the copy runs as an ordinary user (nobody), so that the home
   // folder counts.
   const bool asNobody = ::geteuid() == 0;
+  if (asNobody && !NobodyCanRunPrograms()) GTEST_SKIP() << "the user nobody cannot run /bin/true here";
   if (asNobody) {
     ASSERT_EQ(::chmod(root.Path().constData(), 0755), 0);
     ASSERT_TRUE(WriteBytes(out, "", 0666));
