@@ -265,8 +265,9 @@ namespace {
 void ChangeSeries(Request& request, Series series) {
   const SuggestInputs held = request.Application.Fields;
   const TSelectionRecord common = request.Application.Common();
-  StartFresh(request, series);
   SuggestInputs& fields = request.Application.Fields;
+  fields = SuggestInputs();
+  StartFresh(request, series);
   fields.OilMode = held.OilMode;
   fields.OilText = held.OilText;
   fields.HotTempText = held.HotTempText;
