@@ -1,6 +1,7 @@
 #pragma once
-// Options of one application, from the command line, one row of an enquiry list or a batch, become
-// the window inputs and the selection record, as the windows and dialogs set them.
+// Options of one application, from the command line, one row of an enquiry list or a batch, are
+// edits of a fresh application or an opened one: of the window inputs and the selection record,
+// as the windows and dialogs set them.
 
 #include "engine/filter_application.h"
 #include "engine/suggest.h"

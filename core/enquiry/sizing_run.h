@@ -1,7 +1,7 @@
 #pragma once
 // "Suggest Filter" on a request: the pressure-limit dialog's checks on the given limits, then the
-// suggestion with the options answering its questions, and everything the reports show of the
-// outcome.
+// suggestion with the options answering its questions, and the record it sized with what the
+// reports show beside it.
 
 #include "enquiry/size_request.h"
 #include "engine/filter_application.h"
