@@ -213,9 +213,13 @@ const std::vector<EditCase>& EditCases() {
          r.Application.Fields.OilText = "ISO  68";
          HP(r).OilGrade = 68;
        }},
-      {"HkHotTemp", HighPressureFile, {{Option::HotTemp, "60"}},
+      {"HkHotTemp",
+       HighPressureFile,
+       {{Option::HotTemp, "60"}},
        [](Request& r) { r.Application.Fields.HotTempText = "60"; }},
-      {"HkColdTemp", HighPressureFile, {{Option::ColdTemp, "-5"}},
+      {"HkColdTemp",
+       HighPressureFile,
+       {{Option::ColdTemp, "-5"}},
        [](Request& r) { r.Application.Fields.ColdTempText = "-5"; }},
       // A viscosity is viscosity mode; the oil fields stay, unused, as the window keeps them.
       {"HkHotViscosity",
@@ -232,7 +236,9 @@ const std::vector<EditCase>& EditCases() {
          r.Application.Fields.OilMode = false;
          r.Application.Fields.ColdViscosityText = "200";
        }},
-      {"HkFlow", HighPressureFile, {{Option::Flow, "60"}},
+      {"HkFlow",
+       HighPressureFile,
+       {{Option::Flow, "60"}},
        [](Request& r) { r.Application.Fields.FlowText = "60"; }},
       {"HkMedia",
        HighPressureFile,
@@ -303,17 +309,27 @@ const std::vector<EditCase>& EditCases() {
          record.HasThermostop = false;
          file.Application.Fields.IndicatorText = "Visual/Automatic Reset";
        }},
-      {"HkHotLimit", HighPressureFile, {{Option::HotLimit, "2.5"}},
+      {"HkHotLimit",
+       HighPressureFile,
+       {{Option::HotLimit, "2.5"}},
        [](Request& r) { r.HotLimitText = QStringLiteral("2.5"); }},
-      {"HkColdLimit", HighPressureFile, {{Option::ColdLimit, "6"}},
+      {"HkColdLimit",
+       HighPressureFile,
+       {{Option::ColdLimit, "6"}},
        [](Request& r) { r.ColdLimitText = QStringLiteral("6"); }},
       {"HkSize", HighPressureFile, {{Option::Size, "5"}}, [](Request& r) { r.OverrideSize = 5; }},
       // The order details and the order form change nothing that is sized: the saved size stays.
-      {"HkCompany", HighPressureFile, {{Option::Company, "Brennmoor"}},
+      {"HkCompany",
+       HighPressureFile,
+       {{Option::Company, "Brennmoor"}},
        [](Request& r) { HP(r).CompanyName = "Brennmoor"; }},
-      {"HkApplication", HighPressureFile, {{Option::Application, "Cooler"}},
+      {"HkApplication",
+       HighPressureFile,
+       {{Option::Application, "Cooler"}},
        [](Request& r) { HP(r).ApplicationDesc = "Cooler"; }},
-      {"HkOrderReference", HighPressureFile, {{Option::OrderRef, "q-7"}},
+      {"HkOrderReference",
+       HighPressureFile,
+       {{Option::OrderRef, "q-7"}},
        [](Request& r) { HP(r).OrderReference = "Q-7"; }},
       {"HkOrderForm", HighPressureFile, {{Option::OrderForm, "form.pdf"}}, [](Request&) {}},
 
@@ -362,11 +378,17 @@ const std::vector<EditCase>& EditCases() {
          r.Application.Fields.OilText = "ISO  46";
          RL(r).OilGrade = 46;
        }},
-      {"LkHotViscosity", ReturnLineFile, {{Option::HotViscosity, "50"}},
+      {"LkHotViscosity",
+       ReturnLineFile,
+       {{Option::HotViscosity, "50"}},
        [](Request& r) { r.Application.Fields.HotViscosityText = "50"; }},
-      {"LkColdViscosity", ReturnLineFile, {{Option::ColdViscosity, "900"}},
+      {"LkColdViscosity",
+       ReturnLineFile,
+       {{Option::ColdViscosity, "900"}},
        [](Request& r) { r.Application.Fields.ColdViscosityText = "900"; }},
-      {"LkFlow", ReturnLineFile, {{Option::Flow, "80"}},
+      {"LkFlow",
+       ReturnLineFile,
+       {{Option::Flow, "80"}},
        [](Request& r) { r.Application.Fields.FlowText = "80"; }},
       {"LkMedia",
        ReturnLineFile,
@@ -440,15 +462,23 @@ const std::vector<EditCase>& EditCases() {
          r.ConnectionSizeItem = 1;
          r.SavedConnection.reset();
        }},
-      {"LkHotLimit", ReturnLineFile, {{Option::HotLimit, "1"}},
+      {"LkHotLimit",
+       ReturnLineFile,
+       {{Option::HotLimit, "1"}},
        [](Request& r) { r.HotLimitText = QStringLiteral("1"); }},
-      {"LkColdLimit", ReturnLineFile, {{Option::ColdLimit, "3.5"}},
+      {"LkColdLimit",
+       ReturnLineFile,
+       {{Option::ColdLimit, "3.5"}},
        [](Request& r) { r.ColdLimitText = QStringLiteral("3.5"); }},
       {"LkSize", ReturnLineFile, {{Option::Size, "4"}}, [](Request& r) { r.OverrideSize = 4; }},
       {"LkCompany", ReturnLineFile, {{Option::Company, ""}}, [](Request& r) { RL(r).CompanyName.clear(); }},
-      {"LkApplication", ReturnLineFile, {{Option::Application, "Cooler"}},
+      {"LkApplication",
+       ReturnLineFile,
+       {{Option::Application, "Cooler"}},
        [](Request& r) { RL(r).ApplicationDesc = "Cooler"; }},
-      {"LkOrderReference", ReturnLineFile, {{Option::OrderRef, "a1"}},
+      {"LkOrderReference",
+       ReturnLineFile,
+       {{Option::OrderRef, "a1"}},
        [](Request& r) { RL(r).OrderReference = "A1"; }},
       {"LkOrderForm", ReturnLineFile, {{Option::OrderForm, "form.pdf"}}, [](Request&) {}},
   };
@@ -474,7 +504,9 @@ TEST_P(OneOptionEdited, ChangesWhatItNamesAndNothingElse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachOptionBothSeries, OneOptionEdited, testing::ValuesIn(EditCases()),
-                         [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.Name); });
+                         [](const testing::TestParamInfo<EditCase>& info) {
+                           return std::string(info.param.Name);
+                         });
 
 struct RefusalCase {
   const char* Name;
@@ -505,7 +537,10 @@ TEST(OpenedRequestRefused, SaysWhyAndLeavesTheRequestAsItWas) {
        HighPressureFile,
        {{Option::Flow, "99"}, {Option::Units, "si"}, {Option::Indicator, "X"}},
        "--units 'si': use metric or us"},
-      {"SeriesUnknown", ReturnLineFile, {{Option::Flow, "99"}, {Option::Series, "MK"}}, "--series 'MK': use HK or LK"},
+      {"SeriesUnknown",
+       ReturnLineFile,
+       {{Option::Flow, "99"}, {Option::Series, "MK"}},
+       "--series 'MK': use HK or LK"},
       {"OptionOfTheSeriesChangedFrom",
        HighPressureFile,
        {{Option::Series, "LK"}, {Option::Valve, "B"}},
@@ -540,7 +575,10 @@ TEST(OpenedRequestRefused, SaysWhyAndLeavesTheRequestAsItWas) {
        ReturnLineFile,
        {{Option::Flow, "99"}, {Option::HotTemp, "50"}},
        "--hot-temp needs an oil (--oil or --grade)"},
-      {"MicronAlone", ReturnLineFile, {{Option::Flow, "99"}, {Option::Micron, "25"}}, "--micron needs --media"},
+      {"MicronAlone",
+       ReturnLineFile,
+       {{Option::Flow, "99"}, {Option::Micron, "25"}},
+       "--micron needs --media"},
       {"IndicatorGivenWithoutItsPosition",
        ReturnLineFile,
        {{Option::Seal, "B"}, {Option::Indicator, "M"}},
