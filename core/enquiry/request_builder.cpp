@@ -1,6 +1,7 @@
 // The request builder: the look-ups of single options (flags, whole numbers, media and micron,
 // combo items and positions), the steps of each series, and the common steps (series and units,
 // conditions, media, limits, order details) in the order the windows would refuse the options.
+// Each step edits what its options name, from what the application holds.
 
 #include "enquiry/request_builder.h"
 
@@ -261,7 +262,8 @@ bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
 namespace {
 
 // The application of the other series: what both series share stays (the conditions, the seal,
-// the oil grade and the order details), the series' own choices start afresh, media included.
+// the oil grade, the limits and the order details), the series' own choices start afresh, media
+// included.
 void ChangeSeries(Request& request, Series series) {
   const SuggestInputs held = request.Application.Fields;
   const TSelectionRecord common = request.Application.Common();
