@@ -126,7 +126,7 @@ TEST(OpenedRequest, IsTheFilesApplicationWithItsLimitsSizeAndConnectionSize) {
   const SavedApplication hk = HighPressureFile();
   const Request hkBase = OpenApplication(hk).Base;
   EXPECT_TRUE(hkBase.Application == hk.Application);
-  EXPECT_TRUE(hkBase.Limits == PressureLimits{1.5, 5});
+  EXPECT_TRUE(hkBase.Limits == (PressureLimits{1.5, 5}));
   EXPECT_EQ(hkBase.KeptSize, 4);
   EXPECT_FALSE(hkBase.SavedConnection);
 
