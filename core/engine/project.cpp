@@ -17,6 +17,20 @@ int Project::IndexOf(const QString& name) const {
   return -1;
 }
 
+QStringList OwnColumns(const Project& project) {
+  QStringList columns;
+  for (const ProjectPosition& position : project.Positions)
+    for (const OwnCell& cell : position.Own)
+      if (!columns.contains(cell.Column)) columns << cell.Column;
+  return columns;
+}
+
+SheetCell OwnValue(const ProjectPosition& position, const QString& column) {
+  for (const OwnCell& cell : position.Own)
+    if (cell.Column == column) return cell.Value;
+  return {};
+}
+
 std::optional<QString> PositionNameProblem(const Project& project, const QString& name, int except) {
   if (name.trimmed().isEmpty()) return Tr::tr("A position needs a name.");
   if (name.size() > MaxPositionName)
