@@ -40,12 +40,25 @@ std::optional<QString> PositionNameProblem(const Project& project, const QString
   return std::nullopt;
 }
 
-QString UnusedPositionName(const Project& project, const QString& base) {
-  if (project.IndexOf(base) < 0) return base;
+namespace {
+
+template <typename Taken>
+QString FirstUnused(const QString& base, Taken taken) {
+  if (!taken(base)) return base;
   for (int n = 2;; ++n) {
     const QString name = QStringLiteral("%1 (%2)").arg(base).arg(n);
-    if (project.IndexOf(name) < 0) return name;
+    if (!taken(name)) return name;
   }
+}
+
+}  // namespace
+
+QString UnusedPositionName(const Project& project, const QString& base) {
+  return FirstUnused(base, [&](const QString& name) { return project.IndexOf(name) >= 0; });
+}
+
+QString UnusedPositionName(const QSet<QString>& taken, const QString& base) {
+  return FirstUnused(base, [&](const QString& name) { return taken.contains(name); });
 }
 
 std::optional<QString> AddPosition(Project& project, ProjectPosition position) {

@@ -10,6 +10,7 @@
 #include "spreadsheet/sheet.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -67,6 +68,8 @@ inline constexpr int MaxOwnText = 32767;
                                                          int except = -1);
 // `base` when no position has that name, else "base (2)", "base (3)", ... the first one free.
 [[nodiscard]] QString UnusedPositionName(const Project& project, const QString& base);
+// The same among the names `taken`.
+[[nodiscard]] QString UnusedPositionName(const QSet<QString>& taken, const QString& base);
 
 // The changes a project window makes; each returns the refusal, or nullopt when done.
 [[nodiscard]] std::optional<QString> AddPosition(Project& project, ProjectPosition position);

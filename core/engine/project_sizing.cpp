@@ -135,19 +135,6 @@ QVector<ResultRow> ResultRows(const Project& project, const QVector<PositionSizi
   return rows;
 }
 
-QString OwnCellText(const SheetCell& cell, QChar separator) {
-  switch (cell.Type) {
-    case SheetCell::Kind::Number:
-      return FormatGeneral(cell.Number, separator);
-    case SheetCell::Kind::Boolean:
-      return cell.Number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case SheetCell::Kind::Text:
-    case SheetCell::Kind::Empty:
-      break;
-  }
-  return cell.Text;
-}
-
 namespace {
 
 // A number as the table shows it: `shown`, and the value it reads as; a text when it reads as none.
@@ -207,7 +194,7 @@ QByteArray ResultsCsv(const Project& project, const QVector<PositionSizing>& siz
       if (i > 0) csv += ',';
       const SheetCell& cell = row.at(i);
       const std::size_t start = csv.size();
-      csv += (cell.Text.isEmpty() ? OwnCellText(cell, u'.') : cell.Text).toStdString();
+      csv += (cell.Text.isEmpty() ? CellText(cell, u'.') : cell.Text).toStdString();
       QuoteCsvField(csv, start, scratch);
     }
     csv += '\n';

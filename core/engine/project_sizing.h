@@ -50,9 +50,6 @@ struct ResultRow {
 [[nodiscard]] QVector<ResultRow> ResultRows(const Project& project, const QVector<PositionSizing>& sizings,
                                             QChar separator,
                                             TextLanguage language = TextLanguage::Translated);
-// A cell of an own column as the windows show it: a text as it is, a number with `separator`.
-[[nodiscard]] QString OwnCellText(const SheetCell& cell, QChar separator);
-
 // The results as the exports write them: a header of plain column names (position, the own
 // columns, series, units, flow, media, part_number, element_number, operating_drop,
 // start_up_drop, status), then one row for each position, its texts in the source language,

@@ -1,5 +1,20 @@
 #include "spreadsheet/sheet.h"
 
+#include "number_format.h"
+
+QString CellText(const SheetCell& cell, QChar separator) {
+  switch (cell.Type) {
+    case SheetCell::Kind::Number:
+      return FormatGeneral(cell.Number, separator);
+    case SheetCell::Kind::Boolean:
+      return cell.Number != 0 ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case SheetCell::Kind::Text:
+    case SheetCell::Kind::Empty:
+      break;
+  }
+  return cell.Text;
+}
+
 QString ColumnLetters(int column) {
   QString letters;
   for (int n = column + 1; n > 0; n = (n - 1) / 26) letters.prepend(QChar(u'A' + (n - 1) % 26));

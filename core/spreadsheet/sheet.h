@@ -27,6 +27,10 @@ struct SheetTable {
   friend bool operator==(const SheetTable&, const SheetTable&) = default;
 };
 
+// A cell as a text: a text as it is, a number as the windows write one (at most 15 significant
+// digits, `separator` before the fraction), a truth value as "TRUE" or "FALSE", nothing empty.
+[[nodiscard]] QString CellText(const SheetCell& cell, QChar separator);
+
 // A column's letters: 0 is "A", 25 "Z", 26 "AA".
 [[nodiscard]] QString ColumnLetters(int column);
 // A cell reference such as "B12" as a row and a column counted from 0; nullopt for anything else.
