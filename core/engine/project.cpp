@@ -61,6 +61,17 @@ QString UnusedPositionName(const QSet<QString>& taken, const QString& base) {
   return FirstUnused(base, [&](const QString& name) { return taken.contains(name); });
 }
 
+OrderInfo CommonCustomer(const QVector<ProjectPosition>& positions) {
+  const auto common = [&positions](QString TSelectionRecord::*detail) {
+    const QString first = positions.isEmpty() ? QString() : positions.first().Application.Common().*detail;
+    for (const ProjectPosition& position : positions)
+      if (position.Application.Common().*detail != first) return QString();
+    return first;
+  };
+  return OrderInfo{common(&TSelectionRecord::CompanyName), common(&TSelectionRecord::ApplicationDesc),
+                   common(&TSelectionRecord::OrderReference)};
+}
+
 std::optional<QString> AddPosition(Project& project, ProjectPosition position) {
   if (std::optional<QString> problem = PositionNameProblem(project, position.Name)) return problem;
   project.Positions.append(std::move(position));

@@ -71,6 +71,10 @@ inline constexpr int MaxOwnText = 32767;
 // The same among the names `taken`.
 [[nodiscard]] QString UnusedPositionName(const QSet<QString>& taken, const QString& base);
 
+// The customer's details of positions from one list: a detail every position gives alike is the
+// customer's; one that differs belongs to the positions (an empty text).
+[[nodiscard]] OrderInfo CommonCustomer(const QVector<ProjectPosition>& positions);
+
 // The changes a project window makes; each returns the refusal, or nullopt when done.
 [[nodiscard]] std::optional<QString> AddPosition(Project& project, ProjectPosition position);
 // The copy goes right after the original, named "NAME (2)" or the next free name.

@@ -170,14 +170,22 @@ void TProjectWindow::Refresh() {
   refreshing_ = true;
   sizings_.resize(project_.Positions.size());
   const int selected = SelectedRow();
-  // The user's own columns stand after the name, as in the exports.
+  // The user's own columns follow the results, so that these stand where they always do.
   const QStringList own = OwnColumns(project_);
-  QStringList header{tr("Name")};
+  QStringList header{tr("Name"),
+                     tr("Series"),
+                     tr("Flow"),
+                     tr("Media"),
+                     tr("Part Number"),
+                     tr("Element Number"),
+                     tr("Drops (operating / start-up)"),
+                     tr("Status")};
   header << own;
-  header << tr("Series") << tr("Flow") << tr("Media") << tr("Part Number") << tr("Element Number")
-         << tr("Drops (operating / start-up)") << tr("Status");
   positions_->setColumnCount(static_cast<int>(header.size()));
   positions_->setHorizontalHeaderLabels(header);
+  // The status fills the room left, unless columns follow it: a stretched last column of those
+  // would be squeezed once the table scrolls.
+  positions_->horizontalHeader()->setStretchLastSection(own.isEmpty());
   const QVector<ResultRow> rows = ResultRows(project_, sizings_, SystemDecimalSeparator());
   positions_->setRowCount(static_cast<int>(rows.size()));
   for (int i = 0; i < rows.size(); ++i) {
@@ -185,13 +193,13 @@ void TProjectWindow::Refresh() {
     auto* name = new QTableWidgetItem(row.Name);
     positions_->setItem(i, NameColumn, name);
     int column = 1;
+    for (const QString* text :
+         {&row.Series, &row.Flow, &row.Media, &row.PartNumber, &row.ElementNumber, &row.Drops, &row.Status})
+      positions_->setItem(i, column++, ReadOnlyItem(*text));
     for (const QString& ownColumn : own)
       positions_->setItem(
           i, column++,
           ReadOnlyItem(CellText(OwnValue(project_.Positions.at(i), ownColumn), SystemDecimalSeparator())));
-    for (const QString* text :
-         {&row.Series, &row.Flow, &row.Media, &row.PartNumber, &row.ElementNumber, &row.Drops, &row.Status})
-      positions_->setItem(i, column++, ReadOnlyItem(*text));
   }
   if (selected >= 0 && selected < positions_->rowCount()) Select(selected);
   companyEdit_->setText(project_.Customer.CompanyName);

@@ -1,7 +1,7 @@
 #pragma once
-// The project window: the positions of one quote as a table (name, the user's own columns, series,
-// flow, media, part number, element number, drops, status), the customer's details and the
-// revision list. Positions come from the selection windows (the application one of them shows) or
+// The project window: the positions of one quote as a table (name, series, flow, media, part
+// number, element number, drops, status, then the user's own columns), the customer's details and
+// the revision list. Positions come from the selection windows (the application one of them shows) or
 // from an enquiry list (a CSV file or a workbook), and go back to the selection windows to be
 // changed: a position opened in its series window takes every change made there. The project is
 // sized again, saved as a project file (each save a revision) and exported as the results' CSV or

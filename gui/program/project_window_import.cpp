@@ -34,6 +34,9 @@ bool TProjectWindow::ImportEnquiryList(const QString& given) {
     sizings_.append(SizePosition(project_.Positions.last()));
   }
   const int added = static_cast<int>(project_.Positions.size()) - first;
+  // A project without customer's details takes those every imported row gives alike.
+  ReadCustomer();
+  if (project_.Customer == OrderInfo{} && added > 0) project_.Customer = CommonCustomer(read.Positions);
   Refresh();
   if (added > 0) Select(first);
 

@@ -59,15 +59,15 @@ class ProjectImportTest : public ::testing::Test {
 
 TEST_F(ProjectImportTest, ACommaAndASemicolonListWithDecimalCommasGiveTheSamePositions) {
   Put(Path("comma.csv"),
-      "position,enquiry,series,units,flow,media,micron,hot-limit\n"
-      "Press 4,A-1,HK,metric,45,A,10,1.5\n"
+      "position,enquiry,series,units,flow,media,micron,hot-limit,company,order-ref\n"
+      "Press 4,A-1,HK,metric,45,A,10,1.5,Rask AB,Q-1\n"
       "\n"
-      "Tank return,\"A-2, urgent\",LK,us,8,A,10,\n");
+      "Tank return,\"A-2, urgent\",LK,us,8,A,10,,Rask AB,Q-2\n");
   Put(Path("semicolon.csv"),
-      "position;enquiry;series;units;flow;media;micron;hot-limit\n"
-      "Press 4;A-1;HK;metric;45;A;10;1,5\n"
+      "position;enquiry;series;units;flow;media;micron;hot-limit;company;order-ref\n"
+      "Press 4;A-1;HK;metric;45;A;10;1,5;Rask AB;Q-1\n"
       "\n"
-      "Tank return;A-2, urgent;LK;us;8;A;10;\n");
+      "Tank return;A-2, urgent;LK;us;8;A;10;;Rask AB;Q-2\n");
   fake.fileNames.push_back(Path("comma.csv"));
   window->findChild<QAction*>("ImportEnquiryList")->trigger();
   const QString comma = Said();
@@ -88,6 +88,9 @@ TEST_F(ProjectImportTest, ACommaAndASemicolonListWithDecimalCommasGiveTheSamePos
   EXPECT_EQ(Cell(1, "enquiry").toStdString(), "A-2, urgent");
   EXPECT_EQ(Cell(0, "Status").toStdString(), "ok");
   EXPECT_FALSE(Cell(0, "Part Number").isEmpty());
+  // The details every row gives alike are the customer's.
+  EXPECT_EQ(window->CurrentProject().Customer, (OrderInfo{"Rask AB", "", ""}));
+  EXPECT_EQ(fromComma[1].Application.Common().OrderReference.toStdString(), "Q-2");
 
   fake.unsavedAnswers.push_back(UnsavedAnswer::Discard);
   ASSERT_TRUE(window->NewProject());
@@ -144,7 +147,7 @@ TEST_F(ProjectImportTest, AWorkbookGivesPositionsWithTheOwnColumnsAndNamesARefus
   EXPECT_TRUE(project.Positions[0].Own == (QVector<OwnCell>{{"Item", SheetCell::OfText("Press 4")},
                                                             {"enquiry", SheetCell::OfText("E-1")},
                                                             {"quantity", SheetCell::OfNumber(4)}}));
-  EXPECT_EQ(Header().mid(0, 5), (QStringList{"Name", "Item", "enquiry", "quantity", "Series"}));
+  EXPECT_EQ(Header().mid(7), (QStringList{"Status", "Item", "enquiry", "quantity"})) << "after the results";
   EXPECT_EQ(Cell(1, "quantity").toStdString(), "2.5");
   EXPECT_EQ(Cell(1, "Flow").toStdString(), "8 gal/min");
   EXPECT_TRUE(Cell(1, "Drops (operating / start-up)").endsWith(" psi"));
