@@ -3137,6 +3137,10 @@ das kein UTF-8 ist.
         <source>The project could not be printed on &quot;%1&quot;: %2.</source>
         <translation>Das Projekt konnte nicht auf „%1“ gedruckt werden: %2.</translation>
     </message>
+    <message>
+        <source>The project could not be printed on &quot;%1&quot;.</source>
+        <translation>Das Projekt konnte nicht auf „%1“ gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>TRLConsize</name>
