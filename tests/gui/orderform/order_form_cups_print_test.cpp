@@ -202,4 +202,41 @@ TEST(OrderFormCupsPrintTest, CancelInThePrintDialogPrintsNothing) {
   EXPECT_EQ(PrintSystemUnavailable(), QString());
 }
 
+// Print, answered in the print dialog with the queue: the page goes to that queue and its job is
+// watched with Print disabled. Counts only what it adds to the queue.
+TEST(OrderFormCupsPrintTest, OkInThePrintDialogPrintsOnTheChosenQueue) {
+  const PrintServer server;
+  if (!server.IsSet()) GTEST_SKIP() << "runs only under cups_print_test.sh, which provides the print server";
+  THPFilter record;
+  FillSampleApplication(record);
+  FakeDialogs fake;
+  THPCalc window(record, UnitSystem::Metric);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int lastJob = LastPrintJob(server.queue);
+  QString error;
+  QList<PrintJob> before;
+  ASSERT_TRUE(FinishedJobs(server, before, error)) << error.toStdString();
+  fake.QueueAnswer(PrintOnQueue(server.queue));
+  QAction* print = window.findChild<QAction*>("Print1");
+  print->trigger();
+  EXPECT_EQ(fake.dialogTitles.size(), 1);
+  EXPECT_TRUE(window.IsWatchingPrintJob());
+  EXPECT_FALSE(print->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(!window.IsWatchingPrintJob(), 10000);
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join("\n").toStdString();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_GT(LastPrintJob(server.queue), lastJob);
+
+  const QList<PrintJob> jobs = WaitForFinishedJobs(server, before.size() + 1, 60, error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  const auto job = std::find_if(jobs.begin(), jobs.end(), [&](const PrintJob& j) { return j.id > lastJob; });
+  ASSERT_NE(job, jobs.end());
+  EXPECT_EQ(job->state, "completed");
+  const QString pdf = QDir(server.pdfFolder).filePath(QString("job_%1-TRAVEK_Filters.pdf").arg(job->id));
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_TRUE(PdfText(pdf).simplified().contains("PO-4711"));
+}
+
 }  // namespace
