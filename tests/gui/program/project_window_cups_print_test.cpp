@@ -43,7 +43,7 @@ class ProjectWindowCupsPrintTest : public ::testing::Test {
   }
   void TearDown() override { program.reset(); }
 
-  const PrintServer server;
+  PrintServer server;
   QTemporaryDir folder;
   FakeDialogs fake;
   std::unique_ptr<TProgram> program;
