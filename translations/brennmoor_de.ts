@@ -3288,6 +3288,10 @@ das kein UTF-8 ist.
         <source>Columns of your own, kept beside the results: %1.</source>
         <translation>Ihre eigenen Spalten, neben den Ergebnissen behalten: %1.</translation>
     </message>
+    <message>
+        <source>The project could not be printed on &quot;%1&quot;.</source>
+        <translation>Das Projekt konnte nicht auf „%1“ gedruckt werden.</translation>
+    </message>
 </context>
 <context>
     <name>TRLConsize</name>

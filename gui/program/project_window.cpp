@@ -1,10 +1,10 @@
 #include "program/project_window.h"
 
 #include "kit/dialogs.h"
-#include "orderform/print_queue.h"
 #include "number_format.h"
 #include "orderform/project_summary.h"
 #include "orderform/report.h"
+#include "orderform/report_printer.h"
 #include "report_pdf.h"
 #include "selection/selection_form.h"
 
@@ -19,7 +19,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -145,7 +144,14 @@ void TProjectWindow::BuildMenus() {
   action("ExportCsv", tr("Export Results as &CSV..."), QKeySequence(), [this] { ExportCsv(); });
   action("ExportXlsx", tr("Export Results as &Workbook (XLSX)..."), QKeySequence(), [this] { ExportXlsx(); });
   action("ExportPdf", tr("Export Order Forms as &PDF..."), QKeySequence(), [this] { ExportPdf(); });
-  action("ProjectPrint", tr("&Print Order Forms..."), QKeySequence::Print, [this] { PrintProject(); });
+  QAction* print =
+      action("ProjectPrint", tr("&Print Order Forms..."), QKeySequence::Print, [this] { PrintProject(); });
+  printing_ = new TReportPrinter(
+      this, print,
+      {tr("The project cannot be printed: %1. \"Export Order Forms as PDF...\" keeps it as a file."),
+       tr("The project could not be printed on \"%1\"."),
+       tr("The project could not be printed on \"%1\": %2.")},
+      [this](QPrinter& printer, QString* error) { return PaintReportPages(Pages(), printer, error); });
   file->addSeparator();
   action("ProjectClose", tr("&Close"), QKeySequence::Close, [this] { close(); });
 }
@@ -296,33 +302,9 @@ std::vector<OrderReport> TProjectWindow::Pages() {
 }
 
 void TProjectWindow::PrintProject() {
-  // Without a printer Qt's dialog offers only "Print to File": said before any dialog.
-  const QString unavailable = PrintSystemUnavailable();
-  if (!unavailable.isEmpty()) {
-    ShowError(this, tr("The project cannot be printed: %1. \"Export Order Forms as PDF...\" keeps it as a "
-                       "file.")
-                        .arg(unavailable));
-    return;
-  }
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  if (Dialogs().Exec(&dialog) != ResultOk) return;
-  PrintTo(printer);
+  printing_->AskAndPrint();
 }
 
 bool TProjectWindow::PrintTo(QPrinter& printer) {
-  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
-    if (const QString refusal = PrintQueueRefusal(printer.printerName()); !refusal.isEmpty()) {
-      ShowError(this, tr("The project could not be printed on \"%1\": %2.").arg(where, refusal));
-      return false;
-    }
-  }
-  printer.setDocName(ReportDocumentTitle);
-  QString error;
-  if (!PaintReportPages(Pages(), printer, &error)) {
-    ShowError(this, tr("The project could not be printed on \"%1\": %2.").arg(where, error));
-    return false;
-  }
-  return true;
+  return printing_->Print(printer);
 }

@@ -33,6 +33,7 @@ class QPrinter;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TReportPrinter;
 class TSelectionForm;
 
 class TProjectWindow : public QMainWindow {
@@ -85,7 +86,8 @@ class TProjectWindow : public QMainWindow {
   bool ExportXlsx(const QString& path = QString());
   bool ExportPdf(const QString& path = QString());
   // "Print Order Forms...": the same pages as the PDF, through the print dialog; PrintTo prints on
-  // a printer set up already (a queue, or a file).
+  // a printer set up already (a queue, or a file). A job on a queue is watched for a few seconds,
+  // with Print disabled meanwhile; PrintTo is false then.
   void PrintProject();
   bool PrintTo(QPrinter& printer);
 
@@ -139,6 +141,7 @@ class TProjectWindow : public QMainWindow {
   QLineEdit* referenceEdit_;
   QTableWidget* positions_;
   QTableWidget* revisions_;
+  TReportPrinter* printing_ = nullptr;  // made with the menus
 
   Project project_;
   Project saved_;  // what the file holds (an empty project when untitled)

@@ -1,10 +1,10 @@
 // Drives the built tarnwick-size program: exit status, standard output and error.
 
+#include "support/tool_run.h"
 #include "tool_path.h"
 #include "../support/workbook_cells.h"
 #include "brennmoor_version.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,51 +20,24 @@
 
 namespace {
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-  QByteArray OutBytes;
-  [[nodiscard]] QJsonObject Json() const { return QJsonDocument::fromJson(Out.toUtf8()).object(); }
-};
-
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "size_command_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
+// The tool in `locale` (LC_ALL and LANG).
+ToolCall InLocale(const QString& locale) {
+  ToolCall call;
+  call.Environment.insert(QStringLiteral("LC_ALL"), locale);
+  call.Environment.insert(QStringLiteral("LANG"), locale);
+  return call;
 }
 
 QProcess* StartTool(QProcess& process, const QStringList& arguments, const QString& locale) {
-  EnsureApplication();
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), locale);
-  environment.insert(QStringLiteral("LANG"), locale);
-  process.setProcessEnvironment(environment);
-  process.start(ToolPath(), arguments);
-  EXPECT_TRUE(process.waitForStarted(10000));
+  StartProgram(process, ToolPath(), arguments, InLocale(locale));
   return &process;
-}
-
-// Writes the input, closes it, waits for the end and collects what the process wrote.
-ToolRun Finish(QProcess& process, const QByteArray& input) {
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.OutBytes = process.readAllStandardOutput();
-  run.Out = QString::fromUtf8(run.OutBytes);
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
 }
 
 ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
                 const QString& locale = QStringLiteral("C")) {
-  QProcess process;
-  StartTool(process, arguments, locale);
-  return Finish(process, input);
+  ToolCall call = InLocale(locale);
+  call.Input = input;
+  return RunProgram(ToolPath(), arguments, call);
 }
 
 QStringList Strings(const QJsonValue& value) {
@@ -1088,15 +1061,11 @@ TEST(SizeCommand, ControlCharactersOfTheInputAreShownEscaped) {
 // The tool run by /bin/sh, for what QProcess cannot set up: an output to /dev/full, a closed
 // standard output, a pipe whose reader is gone. $TOOL is the program.
 ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
-  EnsureApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  environment.insert(QStringLiteral("TOOL"), ToolPath());
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-  EXPECT_TRUE(process.waitForStarted(10000));
-  return Finish(process, input);
+  ToolCall call;
+  call.Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  call.Environment.insert(QStringLiteral("TOOL"), ToolPath());
+  call.Input = input;
+  return RunProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, call);
 }
 
 struct WriteFailureCase {
@@ -1147,7 +1116,7 @@ TEST(SizeCommand, OutputThatCannotBeWrittenEndsWithStatus3) {
 class BatchWriteFailure : public ::testing::TestWithParam<int> {};
 
 TEST_P(BatchWriteFailure, StopsAtTheFirstFailedWrite) {
-  EnsureApplication();
+  EnsureCoreApplication();
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));

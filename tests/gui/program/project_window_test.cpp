@@ -18,6 +18,7 @@
 #include "spreadsheet/workbook_reader.h"
 #include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
+#include "support/series_applications.h"
 #include "support/workbook_cells.h"
 
 #include <QAction>
@@ -33,50 +34,21 @@
 
 namespace {
 
+// The sample applications in metric units, for the customer "Rask AB".
 FilterApplication HighPressure(const QString& flow, const QString& description) {
-  FilterApplication a;
-  a.Units = UnitSystem::Metric;
-  a.Fields.OilMode = false;
-  a.Fields.HotViscosityText = "30";
-  a.Fields.ColdViscosityText = "300";
+  FilterApplication a = HighPressureApplication(UnitSystem::Metric);
   a.Fields.FlowText = flow;
-  a.Fields.MediaText = MediaDisplayText(Series::HighPressure, 1, 3);
-  a.Fields.SealText = SealItems().at(0).Text;
-  a.Fields.ConnectionText = ConnectionItems(Series::HighPressure).at(0).Text;
-  a.Fields.ValveText = ValveItems().at(0).Text;
-  a.Fields.IndicatorText = HPIndicatorTypes().at(0).Text;
-  a.Fields.Limits = StandardLimits(Series::HighPressure);
-  THPFilter record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
+  auto& record = std::get<THPFilter>(a.Choices);
   record.CompanyName = "Rask AB";
   record.ApplicationDesc = description;
-  a.Choices = record;
   return a;
 }
 
 FilterApplication ReturnLine(const QString& description) {
-  FilterApplication a;
-  a.Units = UnitSystem::Metric;
-  a.Fields.OilMode = true;
-  a.Fields.OilText = "Shell Tellus T 46";
-  a.Fields.HotTempText = "50";
-  a.Fields.ColdTempText = "0";
-  a.Fields.FlowText = "30";
-  a.Fields.MediaText = MediaDisplayText(Series::ReturnLine, 1, 3);
-  a.Fields.SealText = SealItems().at(0).Text;
-  a.Fields.ConnectionText = ConnectionItems(Series::ReturnLine).at(0).Text;
-  a.Fields.IndicatorText = RLIndicatorTypes().at(0).Text;
-  a.Fields.FeatureText = FeatureDisplayText(0, false);
-  a.Fields.Limits = StandardLimits(Series::ReturnLine);
-  TRLFilter record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.OilGrade = 46;
-  record.ConnectionCode = "B1";
+  FilterApplication a = ReturnLineApplication(UnitSystem::Metric);
+  auto& record = std::get<TRLFilter>(a.Choices);
   record.CompanyName = "Rask AB";
   record.ApplicationDesc = description;
-  a.Choices = record;
   return a;
 }
 
