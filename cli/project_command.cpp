@@ -5,6 +5,7 @@
 #include "order_form.h"
 #include "orderform/project_summary.h"
 #include "engine/project_file.h"
+#include "enquiry/list_positions.h"
 #include "enquiry/saved_application.h"
 #include "size_command.h"
 
@@ -76,16 +77,12 @@ ProjectRun RunProject(const Project& project, const OptionValues& given, UnitSys
   return run;
 }
 
-Project ProjectOfRows(const QVector<SizedRow>& rows, const Project& before, const QDateTime& now) {
+Project ProjectOfRows(const SavedRows& rows, const Project& before, const QDateTime& now) {
   Project project;
   project.Revisions = before.Revisions;
-  for (const SizedRow& row : rows) {
-    QString name = row.ApplicationText.trimmed();
-    // (A name is file content, as the rows' CSV is: it stays the same under any translation.)
-    if (name.isEmpty() || name.size() > MaxPositionName) name = QStringLiteral("Row %1").arg(row.Number);
-    name = UnusedPositionName(project, name);
-    project.Positions.append(ProjectPosition{name, row.Saved.Application, row.Saved.Outcome, {}});
-  }
+  ListPositions positions(rows.Layout, project, false);
+  for (const SizedRow& row : rows.Rows)
+    project.Positions.append(positions.PositionOf(row.SheetRow, row.Own, row.Saved));
   project.Customer = CommonCustomer(project.Positions);
   return WithRevision(project, before, now);
 }

@@ -6,6 +6,7 @@
 // project (ProjectOfRows).
 
 #include "engine/project.h"
+#include "enquiry/batch_layout.h"
 #include "enquiry/size_request.h"
 #include "enquiry/sizing_run.h"
 #include "units.h"
@@ -35,16 +36,20 @@ struct ProjectRun {
                                     UnitSystem defaultUnits, bool save, bool orderForm, const QDateTime& now,
                                     std::string& out);
 
-// A batch row sized and kept (not rejected): its request and result.
+// A batch row sized and kept (not rejected): its application and outcome, its own cells.
 struct SizedRow {
-  long long Number = 0;
+  long long SheetRow = 0;  // the record's row in the spreadsheet, the header's being 1
   SavedApplication Saved;
-  QString ApplicationText;  // the row's order details "application", which names the position
+  QVector<SheetCell> Own;  // the cells of the user's own columns, in the list's order
 };
 
-// The rows as a project: each a position named by its application text ("Cooler (2)" when an
-// earlier position has that name), or "Row N" when it has none or a longer one than a name takes; the
-// customer's details those every row gives alike. The revision continues `before` (the file saved over, or an
-// empty project).
-[[nodiscard]] Project ProjectOfRows(const QVector<SizedRow>& rows, const Project& before,
-                                    const QDateTime& now);
+// A batch's rows kept for --save, with the header's layout.
+struct SavedRows {
+  BatchLayout Layout;
+  QVector<SizedRow> Rows;
+};
+
+// The rows as a project, named and keeping their own cells as the project window's import does
+// (enquiry/list_positions.h); the customer's details those every row gives alike. The revision
+// continues `before` (the file saved over, or an empty project).
+[[nodiscard]] Project ProjectOfRows(const SavedRows& rows, const Project& before, const QDateTime& now);

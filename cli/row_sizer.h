@@ -46,6 +46,8 @@ class RowSizer {
 
   // The outcome of the last row.
   [[nodiscard]] const SizeResult& Result() const { return result_; }
+  // The cells of the last row's own columns: views into its record, valid while it is.
+  [[nodiscard]] const BatchCells& OwnCells() const { return own_; }
   // The request of the last row, as it stays until the next row is built.
   [[nodiscard]] const Request& LastRequest() const { return request_; }
 

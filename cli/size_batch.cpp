@@ -10,6 +10,7 @@
 #include "output_text.h"
 #include "parallel_batch.h"
 #include "project_command.h"
+#include "enquiry/list_positions.h"
 #include "enquiry/saved_application.h"
 #include "render_module_loader.h"
 #include "results_file.h"
@@ -87,7 +88,7 @@ class InputFile {
 }  // namespace
 
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits, int jobs, const BatchFiles& files, QList<SizedRow>* kept) {
+             UnitSystem defaultUnits, int jobs, const BatchFiles& files, SavedRows* kept) {
   if (!files.Results.isEmpty()) {
     // The table is made in memory and written whole at the end, as any file a user keeps.
     std::ostringstream table;
@@ -175,6 +176,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
                .toStdString()
         << '\n';
 
+  if (kept) kept->Layout = layout;
   std::string& line = output.Buffer();
   WriteBatchHeader(layout, line);
   int worst = ExitSuitable;
@@ -206,9 +208,23 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
       if (blank(record)) continue;
       sizer.Process(++row, sheet, record, line);
       worst = std::max(worst, sizer.ExitStatus());
-      if (kept && sizer.Result().State != Status::Rejected)
-        kept->append(SizedRow{row, SavedApplicationOf(sizer.LastRequest(), sizer.Result()),
-                              sizer.LastRequest().Application.Common().ApplicationDesc});
+      if (kept && sizer.Result().State != Status::Rejected) {
+        // Only --save asks for the own cells as texts of their own.
+        QVector<SheetCell> own;
+        for (const std::string_view cell : sizer.OwnCells())
+          own << SheetCell::OfText(QString::fromUtf8(cell.data(), static_cast<qsizetype>(cell.size())));
+        if (const qsizetype tooLong = ListPositions::TooLongOwnCell(own); tooLong >= 0)
+          err << "tarnwick-size: "
+              << Tr::tr("--save: sheet row %1: column %2 holds more than %3 characters; the row is not saved")
+                     .arg(sheet)
+                     .arg(QString::fromStdString(DisplayText(Quoted(layout.OwnNames.at(tooLong)))))
+                     .arg(MaxOwnText)
+                     .toStdString()
+              << '\n';
+        else
+          kept->Rows.append(
+              SizedRow{sheet, SavedApplicationOf(sizer.LastRequest(), sizer.Result()), std::move(own)});
+      }
       if (!output.FlushIfFull()) break;  // the first failed write ends the batch
     }
   }

@@ -17,7 +17,7 @@
 #include <iosfwd>
 
 class CommandOutput;
-struct SizedRow;
+struct SavedRows;
 
 // Where a batch's order forms go: names relative to the folder (the current one when empty); an
 // existing file is replaced only with Overwrite.
@@ -36,8 +36,7 @@ struct BatchFiles {
 // ExitWriteFailed when the output cannot be written (the batch stops at the first failed write;
 // the caller reports it). With `jobs` above 1 the rows are sized by that many threads and written
 // in input order, byte for byte as by one; a batch with an order-form column runs on one thread.
-// `kept`, when given, receives every row that is not rejected, for --save (the batch then runs on
-// one thread).
+// `kept`, when given, receives the header's layout and every row that is not rejected with its own
+// cells, for --save (the batch then runs on one thread).
 int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& output, std::ostream& err,
-             UnitSystem defaultUnits, int jobs = 1, const BatchFiles& files = {},
-             QList<SizedRow>* kept = nullptr);
+             UnitSystem defaultUnits, int jobs = 1, const BatchFiles& files = {}, SavedRows* kept = nullptr);

@@ -141,11 +141,11 @@ int RunBatchCommand(const CommandLine& line, const QStringList& arguments, UnitS
                               line.ResultsPath.value_or(QString()), CsvLimits{}};
   if (!line.SavePath)
     return RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1), batchFiles);
-  QList<SizedRow> rows;
+  SavedRows rows;
   const int status =
       RunBatch(*line.BatchPath, in, output, err, defaultUnits, line.Jobs.value_or(1), batchFiles, &rows);
   if (status == ExitWriteFailed) return status;
-  if (rows.isEmpty()) {
+  if (rows.Rows.isEmpty()) {
     err << "tarnwick-size: "
         << ForTerminal(Tr::tr("--save '%1': no row was sized; nothing is saved").arg(*line.SavePath)) << '\n';
     return std::max(status, int{ExitRejected});

@@ -555,10 +555,6 @@
         <translation>Tabellenzeile %1 und folgende: eine Liste wird bis zu %2 Zeilen gelesen</translation>
     </message>
     <message>
-        <source>Row %1</source>
-        <translation>Zeile %1</translation>
-    </message>
-    <message>
         <source>it has no header line</source>
         <translation>sie hat keine Kopfzeile</translation>
     </message>
@@ -1681,6 +1677,10 @@
     <message>
         <source>%1: column %2 is not an option of the sizing; it is passed through to the results</source>
         <translation>%1: Spalte %2 ist keine Option der Auslegung; sie wird in die Ergebnisse durchgereicht</translation>
+    </message>
+    <message>
+        <source>--save: sheet row %1: column %2 holds more than %3 characters; the row is not saved</source>
+        <translation>--save: Tabellenzeile %1: Spalte %2 enthält mehr als %3 Zeichen; die Zeile wird nicht gespeichert</translation>
     </message>
 </context>
 <context>

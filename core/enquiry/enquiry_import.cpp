@@ -3,6 +3,7 @@
 #include "enquiry/batch_layout.h"
 #include "enquiry/csv_reader.h"
 #include "enquiry/enquiry_rows.h"
+#include "enquiry/list_positions.h"
 #include "enquiry/saved_application.h"
 #include "enquiry/size_request.h"
 #include "enquiry/sizing_run.h"
@@ -11,8 +12,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSet>
 
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -27,24 +28,14 @@ QString ListRefusal(const QString& name, const QString& what) {
   return Tr::tr("The enquiry list \"%1\" cannot be read: %2.").arg(name, what);
 }
 
-// The own columns whose cells name a position, as a user may call them.
-bool NamesPositions(const QString& column) {
-  static const QStringList Names{QStringLiteral("name"),       QStringLiteral("position"),
-                                 QStringLiteral("pos"),        QStringLiteral("pos."),
-                                 QStringLiteral("item"),       QStringLiteral("tag"),
-                                 QStringLiteral("bezeichnung")};
-  return Names.contains(column.trimmed().toLower());
-}
-
 // The rows of one list, read into positions: the layout of its header, and every row the same way
 // whatever file it came from.
 class ListReader {
  public:
   // `separator`: a CSV file's, as its reader found it (a workbook's numbers are numbers).
   ListReader(const Project& project, UnitSystem defaultUnits, bool workbook, char separator = ',')
-      : defaultUnits_(defaultUnits), terms_{TextLanguage::Translated, workbook} {
+      : defaultUnits_(defaultUnits), terms_{TextLanguage::Translated, workbook}, project_(project) {
     layout_.TakeSeparator(separator);
-    for (const ProjectPosition& position : project.Positions) taken_.insert(position.Name);
   }
 
   // The header's columns; the problem otherwise.
@@ -52,20 +43,8 @@ class ListReader {
     if (const QString problem = ::ReadHeader(header, layout_); !problem.isEmpty())
       return Tr::tr("its header: %1").arg(problem);
     cells_.resize(static_cast<std::size_t>(layout_.Columns.size()));
-    // Each own column by a name of its own: an unnamed one by its place, a repeated one numbered.
-    for (qsizetype i = 0; i < layout_.Columns.size(); ++i) {
-      if (!layout_.Own[i]) continue;
-      const QString written = layout_.OwnNames.at(ownNames_.size());
-      QString name = written.left(MaxOwnColumnName).trimmed();
-      if (name.isEmpty())
-        name = terms_.ColumnLetters ? Tr::tr("column %1").arg(ColumnLetters(static_cast<int>(i)))
-                                    : Tr::tr("column %1").arg(i + 1);
-      const QString base = name;
-      for (int n = 2; ownNames_.contains(name); ++n) name = QStringLiteral("%1 (%2)").arg(base).arg(n);
-      ownNames_ << name;
-      if (nameColumn_ < 0 && NamesPositions(written)) nameColumn_ = static_cast<int>(i);
-    }
-    import_.Own = ownNames_;
+    positions_.emplace(layout_, project_, terms_.ColumnLetters);
+    import_.Own = positions_->OwnNames();
     return {};
   }
   [[nodiscard]] const BatchLayout& Layout() const { return layout_; }
@@ -73,13 +52,10 @@ class ListReader {
   // A row's cells by input field (texts as the options read them), its own cells as the list
   // holds them.
   void Row(long long sheetRow, std::vector<QString> cells, QVector<SheetCell> own) {
-    for (int i = 0, field = 0; i < own.size(); ++i, ++field) {
-      while (!layout_.Own[field]) ++field;
-      if (own.at(i).Text.size() > MaxOwnText)
-        return Refuse(sheetRow, Tr::tr("%1: the cell holds more than %2 characters")
-                                    .arg(SheetColumnName(layout_, field, terms_))
-                                    .arg(MaxOwnText));
-    }
+    if (const qsizetype tooLong = ListPositions::TooLongOwnCell(own); tooLong >= 0)
+      return Refuse(sheetRow, Tr::tr("%1: the cell holds more than %2 characters")
+                                  .arg(SheetColumnName(layout_, OwnField(tooLong), terms_))
+                                  .arg(MaxOwnText));
     if (!Counted(sheetRow)) return;
     cells_ = std::move(cells);
     texts_.Clear();
@@ -100,10 +76,7 @@ class ListReader {
       import_.Refused << errors.join(QStringLiteral("; "));
       return;
     }
-    const SavedApplication saved = SavedApplicationOf(request_, result_);
-    ProjectPosition position{PositionName(sheetRow, own), saved.Application, saved.Outcome, {}};
-    for (int i = 0; i < own.size(); ++i) position.Own << OwnCell{ownNames_.at(i), own.at(i)};
-    import_.Positions << std::move(position);
+    import_.Positions << positions_->PositionOf(sheetRow, own, SavedApplicationOf(request_, result_));
   }
 
   // A row refused before its options are read, with the reason.
@@ -129,33 +102,18 @@ class ListReader {
   }
 
  private:
-  // From the name column, if the list has one and the row's cell is not empty, else "Row N";
-  // each name once in the project and the list.
-  QString PositionName(long long sheetRow, const QVector<SheetCell>& own) {
-    QString name;
-    if (nameColumn_ >= 0) {
-      int index = 0;
-      for (int i = 0; i < nameColumn_; ++i) index += layout_.Own[i] ? 1 : 0;
-      const SheetCell& cell = own.at(index);
-      name = CellText(cell, u'.').trimmed().left(MaxPositionName).trimmed();
-    }
-    if (name.isEmpty()) name = Tr::tr("Row %1").arg(sheetRow);
-    QString unused = UnusedPositionName(taken_, name);
-    // "NAME (2)" may pass the longest name: the base is shortened until it does not.
-    while (unused.size() > MaxPositionName && !name.isEmpty()) {
-      name.chop(1);
-      unused = UnusedPositionName(taken_, name.trimmed());
-    }
-    taken_.insert(unused);
-    return unused;
+  // The input field of the own column at `index` among them.
+  [[nodiscard]] qsizetype OwnField(qsizetype index) const {
+    for (qsizetype field = 0; field < layout_.Own.size(); ++field)
+      if (layout_.Own[field] && index-- == 0) return field;
+    return -1;
   }
 
   const UnitSystem defaultUnits_;
   const SheetTerms terms_;
-  QSet<QString> taken_;  // the names of the project's positions and those read so far
+  const Project& project_;
   BatchLayout layout_;
-  QStringList ownNames_;
-  int nameColumn_ = -1;  // the input field of the column that names the positions, or -1
+  std::optional<ListPositions> positions_;  // once the header is read
   std::vector<QString> cells_;
   OptionTexts texts_;
   Request request_;

@@ -3,6 +3,7 @@
 // the order forms, each order form page the same text as the single page of that position.
 
 #include "engine/project_file.h"
+#include "enquiry/enquiry_import.h"
 #include "support/tool_run.h"
 #include "tool_path.h"
 
@@ -98,7 +99,7 @@ TEST_F(ProjectCommand, ABatchSavesItsSizedRowsAndOpeningSizesThemAgainAsTheBatch
   EXPECT_EQ(read.Version, 2);
   QStringList names;
   for (const ProjectPosition& position : read.Read->Positions) names << position.Name;
-  EXPECT_EQ(Joined(names), "Press 4 pressure | Press 4 return | Cooler | Too much | Row 6 | Cooler (2)")
+  EXPECT_EQ(Joined(names), "Press 4 pressure | Press 4 return | Cooler | Too much | Row 7 | Cooler (2)")
       << "the rejected row is left out";
   EXPECT_EQ(read.Read->Customer, (OrderInfo{"Rask AB", "", "Q-1"})) << "the details every row shares";
   EXPECT_EQ(read.Read->Positions[2].Application.Units, UnitSystem::UsCustomary);
@@ -139,6 +140,49 @@ TEST_F(ProjectCommand, ABatchWithAResultsFileSavesTheSameProject) {
   EXPECT_EQ(opened.Status, 2);
   EXPECT_TRUE(opened.Err.contains("--results: only a batch has a results table")) << opened.Err.toStdString();
   EXPECT_FALSE(QFile::exists(Path("again.csv")));
+}
+
+// A list saved by the batch and the same list imported in the project window give the same
+// positions: named by the name column, else the application text, else the sheet row (blank lines
+// counted), each name once, with the same own cells.
+TEST_F(ProjectCommand, ABatchSavesAListAsTheWindowImportsIt) {
+  const QByteArray list =
+      "Pos.,series,units,flow,media,micron,application,enquiry\n"
+      "P-1,HK,metric,45,A,10,Press 4,E-1\n"
+      ",LK,metric,120,D,10,Press 4 return,E-2\n"
+      "\n"
+      "P-3,HK,metric,45000,A,10,Broken,E-3\n"
+      ",HK,metric,40,A,10,,E-4\n"
+      "P-1,LK,us,30,D,10,Cooler,\n";
+  QFile file(Path("list.csv"));
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(list);
+  file.close();
+  const ToolRun batch = Size({"--batch", file.fileName(), "--save", Path("list.brennmoor")});
+  EXPECT_EQ(batch.Status, 2) << "the refused row" << batch.Err.toStdString();
+  const ProjectRead saved = ReadProjectFile(Path("list.brennmoor"));
+  ASSERT_TRUE(saved.Ok()) << saved.Problem.toStdString() << batch.Err.toStdString();
+
+  const EnquiryImport imported = ImportEnquiryCsv(list, "list.csv", Project{}, UnitSystem::Metric);
+  ASSERT_TRUE(imported.Ok()) << imported.Problem.toStdString();
+  ASSERT_EQ(imported.Refused.size(), 1) << imported.Refused.join('\n').toStdString();
+  EXPECT_TRUE(imported.Refused.first().startsWith("sheet row 5")) << imported.Refused.first().toStdString();
+
+  QStringList batchNames, importNames;
+  for (const ProjectPosition& position : saved.Read->Positions) batchNames << position.Name;
+  for (const ProjectPosition& position : imported.Positions) importNames << position.Name;
+  EXPECT_EQ(Joined(batchNames), "P-1 | Press 4 return | Row 6 | P-1 (2)");
+  EXPECT_EQ(Joined(importNames), Joined(batchNames));
+  ASSERT_EQ(saved.Read->Positions.size(), imported.Positions.size());
+  for (int i = 0; i < imported.Positions.size(); ++i) {
+    EXPECT_EQ(saved.Read->Positions[i].Own, imported.Positions[i].Own) << "position " << i;
+    EXPECT_EQ(saved.Read->Positions[i].Application.TheSeries(),
+              imported.Positions[i].Application.TheSeries());
+  }
+  EXPECT_EQ(saved.Read->Positions[1].Own,
+            (QVector<OwnCell>{{"Pos.", SheetCell::OfText("")}, {"enquiry", SheetCell::OfText("E-2")}}));
+  EXPECT_EQ(saved.Read->Positions[3].Own,
+            (QVector<OwnCell>{{"Pos.", SheetCell::OfText("P-1")}, {"enquiry", SheetCell::OfText("")}}));
 }
 
 TEST_F(ProjectCommand, EachSaveAddsARevisionNamingThePositionsWhoseOutcomeChanged) {
