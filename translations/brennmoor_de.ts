@@ -543,10 +543,6 @@
         <translation>ihre Kopfzeile: %1</translation>
     </message>
     <message>
-        <source>column %1</source>
-        <translation>Spalte %1</translation>
-    </message>
-    <message>
         <source>%1: the cell holds more than %2 characters</source>
         <translation>%1: die Zelle enthält mehr als %2 Zeichen</translation>
     </message>

@@ -1,12 +1,8 @@
 #include "enquiry/list_positions.h"
 
-#include <QCoreApplication>
+#include <QStringList>
 
 namespace {
-
-struct Tr {
-  Q_DECLARE_TR_FUNCTIONS(EnquiryImport)
-};
 
 // A name as a position takes it: without blanks around it, and no longer than the longest name.
 QString Bounded(const QString& text) {
@@ -29,9 +25,10 @@ ListPositions::ListPositions(const BatchLayout& layout, const Project& project, 
     if (!layout.Own[i]) continue;
     const QString written = layout.OwnNames.at(ownNames_.size());
     QString name = written.left(MaxOwnColumnName).trimmed();
+    // (A column's name is file content, as a position's is: the same under any translation.)
     if (name.isEmpty())
-      name = columnLetters ? Tr::tr("column %1").arg(ColumnLetters(static_cast<int>(i)))
-                           : Tr::tr("column %1").arg(i + 1);
+      name = columnLetters ? QStringLiteral("column %1").arg(ColumnLetters(static_cast<int>(i)))
+                           : QStringLiteral("column %1").arg(i + 1);
     const QString base = name;
     for (int n = 2; ownNames_.contains(name); ++n) name = QStringLiteral("%1 (%2)").arg(base).arg(n);
     if (nameColumn_ < 0 && NamesPositions(written)) nameColumn_ = static_cast<int>(ownNames_.size());
