@@ -228,6 +228,8 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
   result.Sized = outcome.Sized;
   std::visit([&](const auto& record) { Report(record, outcome, application.Units, result, detail); },
              outcome.Sized);
-  if (detail == SizeDetail::Report || result.State == Status::NoFilter)
+  if (detail == SizeDetail::Report)
     result.Comparison = CompareSizes(application, language);
+  else if (result.State == Status::NoFilter)
+    result.Comparison.Alternatives = FindAlternatives(application, outcome.Sized, AlternativeSearch::First);
 }

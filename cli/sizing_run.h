@@ -38,8 +38,8 @@ struct SizeResult {
   QString MediaText, SealText, ConnectionText, ValveText, FeatureText, IndicatorText, ConnectionSizeText;
   // The application's record as the suggestion left it: the order form and the chart show it.
   SeriesRecord Sized;
-  // Every size side by side, and what would fit when none does: in a report always, in a batch
-  // row only when no size is suitable.
+  // Every size side by side, and what would fit when none does: in a report. A batch row holds
+  // only the first alternative, when no size is suitable.
   SizeComparison Comparison;
 };
 
