@@ -5,7 +5,7 @@
 
 #include "conditions/pressure_limits.h"
 #include "engine/suggest.h"
-#include "size_request.h"
+#include "enquiry/size_request.h"
 
 #include <QString>
 

@@ -1,10 +1,10 @@
 #include "batch_output.h"
 
-#include "batch_header.h"
-#include "csv.h"
+#include "enquiry/batch_layout.h"
+#include "enquiry/csv_reader.h"
 #include "engine/calc_view.h"
 #include "output_text.h"
-#include "sizing_run.h"
+#include "enquiry/sizing_run.h"
 
 #include "engine/size_comparison.h"
 

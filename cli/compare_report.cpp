@@ -1,7 +1,7 @@
 #include "compare_report.h"
 
 #include "engine/size_comparison.h"
-#include "sizing_run.h"
+#include "enquiry/sizing_run.h"
 
 #include <QCoreApplication>
 

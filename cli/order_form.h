@@ -2,8 +2,8 @@
 // The order form of a sized application as a PDF file: --order-form FILE with the order details
 // --company, --application and --order-ref (or the columns of the same names in a batch).
 
-#include "size_request.h"
-#include "sizing_run.h"
+#include "enquiry/size_request.h"
+#include "enquiry/sizing_run.h"
 
 #include "orderform/report.h"
 

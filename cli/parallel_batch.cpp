@@ -1,8 +1,8 @@
 #include "parallel_batch.h"
 
 #include "command_output.h"
-#include "batch_header.h"
-#include "csv.h"
+#include "enquiry/batch_layout.h"
+#include "enquiry/csv_reader.h"
 #include "row_sizer.h"
 
 #include <algorithm>

@@ -10,9 +10,9 @@
 // rows before it are written, then std::bad_alloc comes out of Add() or Drain() (the command says
 // "out of memory" and ends with status 2).
 
-#include "batch_header.h"
+#include "enquiry/batch_layout.h"
 #include "size_command.h"
-#include "size_request.h"
+#include "enquiry/size_request.h"
 #include "units.h"
 
 #include <QStringList>

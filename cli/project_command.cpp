@@ -1,11 +1,11 @@
 #include "project_command.h"
 
-#include "batch_header.h"
+#include "enquiry/batch_layout.h"
 #include "batch_output.h"
 #include "order_form.h"
 #include "orderform/project_summary.h"
 #include "engine/project_file.h"
-#include "saved_application.h"
+#include "enquiry/saved_application.h"
 #include "size_command.h"
 
 #include <algorithm>

@@ -6,8 +6,8 @@
 // project (ProjectOfRows).
 
 #include "engine/project.h"
-#include "size_request.h"
-#include "sizing_run.h"
+#include "enquiry/size_request.h"
+#include "enquiry/sizing_run.h"
 #include "units.h"
 
 #include <QByteArray>

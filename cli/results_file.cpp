@@ -1,7 +1,7 @@
 #include "results_file.h"
 
 #include "batch_output.h"
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

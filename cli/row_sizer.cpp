@@ -2,7 +2,7 @@
 
 #include "batch_order_forms.h"
 #include "batch_output.h"
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 #include "order_form.h"
 #include "size_command.h"
 

@@ -5,11 +5,11 @@
 // used for every row. The cells' texts are views into the row's buffer (row_text.h); the few
 // texts the request keeps past the row get characters of their own.
 
-#include "batch_header.h"
+#include "enquiry/batch_layout.h"
 #include "batch_output.h"
 #include "row_text.h"
-#include "size_request.h"
-#include "sizing_run.h"
+#include "enquiry/size_request.h"
+#include "enquiry/sizing_run.h"
 #include "units.h"
 
 #include <QString>

@@ -1,21 +1,21 @@
 #include "size_batch.h"
 
-#include "batch_header.h"
+#include "enquiry/batch_layout.h"
 #include "batch_order_forms.h"
 #include "batch_output.h"
 #include "command_output.h"
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 #include "file_writer.h"
 #include "orderform/order_info_file.h"
 #include "output_text.h"
 #include "parallel_batch.h"
 #include "project_command.h"
-#include "saved_application.h"
+#include "enquiry/saved_application.h"
 #include "render_module_loader.h"
 #include "results_file.h"
 #include "row_sizer.h"
 #include "size_command.h"
-#include "size_request.h"
+#include "enquiry/size_request.h"
 
 #include <QCoreApplication>
 #include <QStringList>

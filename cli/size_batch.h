@@ -8,7 +8,7 @@
 // wait. A row allocates only for the few texts the request keeps past it, so that the batch runs
 // in constant memory at the speed of the sizing.
 
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 #include "units.h"
 
 #include <QList>
@@ -27,7 +27,7 @@ struct BatchFiles {
   // --results: the results table goes to this file (CSV, or XLSX for a name ending in .xlsx),
   // written whole at the end, instead of to the output; empty for the output.
   QString Results;
-  // The reader's bounds: the batch's own (csv.h) unless a test makes them small.
+  // The reader's bounds: the batch's own (enquiry/csv_reader.h) unless a test makes them small.
   CsvLimits Limits;
 };
 

@@ -1,5 +1,6 @@
 #include "size_command.h"
 
+#include "command_line.h"
 #include "command_output.h"
 #include "compare_report.h"
 #include "engine/application_file.h"
@@ -9,12 +10,12 @@
 #include "project_command.h"
 #include "engine/project_file.h"
 #include "results_file.h"
-#include "saved_application.h"
+#include "enquiry/saved_application.h"
 #include "size_batch.h"
 #include "size_output.h"
-#include "size_request.h"
+#include "enquiry/size_request.h"
 #include "sizing_chart.h"
-#include "sizing_run.h"
+#include "enquiry/sizing_run.h"
 #include "units.h"
 
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #pragma once
 // What the command writes of a result: the JSON object and the readable report.
 
-#include "sizing_run.h"
+#include "enquiry/sizing_run.h"
 
 #include <QByteArray>
 #include <QString>

@@ -3,7 +3,7 @@
 #include "engine/drop_chart.h"
 #include "render_module.h"
 #include "render_module_loader.h"
-#include "sizing_run.h"
+#include "enquiry/sizing_run.h"
 
 #include <QCoreApplication>
 

@@ -2,8 +2,8 @@
 // must have characters of its own; checked rows make a view kept past its row fail, and these
 // tests check both: the buffer of an ended row, and the texts a batch's request keeps.
 
-#include "batch_header.h"
-#include "csv.h"
+#include "enquiry/batch_layout.h"
+#include "enquiry/csv_reader.h"
 #include "row_sizer.h"
 #include "row_text.h"
 

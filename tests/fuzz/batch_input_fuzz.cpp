@@ -20,10 +20,10 @@
 #include "csv_reference.h"
 
 #include "command_output.h"
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 #include "size_batch.h"
 #include "size_command.h"
-#include "size_request.h"
+#include "enquiry/size_request.h"
 #include "units.h"
 
 #include <sstream>

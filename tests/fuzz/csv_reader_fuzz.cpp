@@ -13,7 +13,7 @@
 #include "fuzz_support.h"
 #include "csv_reference.h"
 
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 
 #include <algorithm>
 #include <istream>

@@ -9,8 +9,9 @@
 
 #include "fuzz_support.h"
 
+#include "command_line.h"
 #include "size_command.h"
-#include "size_request.h"
+#include "enquiry/size_request.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

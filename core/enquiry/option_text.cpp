@@ -1,4 +1,4 @@
-#include "option_text.h"
+#include "enquiry/option_text.h"
 
 #include "number_format.h"
 

@@ -3,8 +3,8 @@
 // column of the user's own (passed through to the results as it is), read into the layout of the
 // batch; and names from the input as the batch's messages quote them.
 
-#include "csv.h"
-#include "size_request.h"
+#include "enquiry/csv_reader.h"
+#include "enquiry/size_request.h"
 
 #include <QString>
 #include <QStringList>
@@ -22,7 +22,7 @@ struct BatchLayout {
   char Separator = ',';     // ';' for a spreadsheet with a decimal comma
   bool DecimalComma = false;
   bool UnitsColumn = false;  // the input has a units column: the results say each row's units
-  std::size_t LongestRecord = MaxCsvRecordBytes;  // the reader's limit (csv.h)
+  std::size_t LongestRecord = MaxCsvRecordBytes;  // the reader's limit (csv_reader.h)
 
   [[nodiscard]] bool Has(Option option) const;
   [[nodiscard]] QChar DecimalSeparator() const { return DecimalComma ? u',' : u'.'; }

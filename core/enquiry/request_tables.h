@@ -6,8 +6,8 @@
 #include "engine/option_catalog.h"
 #include "engine/option_choices.h"
 #include "kept_text.h"
-#include "option_text.h"
-#include "size_request.h"
+#include "enquiry/option_text.h"
+#include "enquiry/size_request.h"
 
 #include <QString>
 #include <QStringList>

@@ -4,7 +4,7 @@
 // and codes folded to upper case without blanks, compared with the folded items of a table.
 
 #include "text_language.h"
-#include "size_request.h"
+#include "enquiry/size_request.h"
 
 #include <QString>
 #include <QStringView>

@@ -3,7 +3,7 @@
 // suggestion with the options answering its questions, and everything the reports show of the
 // outcome.
 
-#include "size_request.h"
+#include "enquiry/size_request.h"
 #include "engine/pressure_drop.h"
 #include "engine/size_comparison.h"
 #include "units.h"

@@ -4,9 +4,9 @@
 // (request_tables.h), so that an accepted application allocates nothing.
 // Messages are built only when an option is refused.
 
-#include "option_text.h"
-#include "request_tables.h"
-#include "size_request.h"
+#include "enquiry/option_text.h"
+#include "enquiry/request_tables.h"
+#include "enquiry/size_request.h"
 
 struct ComboPick {
   QChar Code;

@@ -1,4 +1,4 @@
-#include "sizing_run.h"
+#include "enquiry/sizing_run.h"
 
 #include "conditions/pressure_limits.h"
 #include "engine/calc_view.h"

@@ -3,8 +3,8 @@
 // give for it, with the options given on the command line over them; a sized application is saved
 // as the windows save it.
 
-#include "size_request.h"
-#include "sizing_run.h"
+#include "enquiry/size_request.h"
+#include "enquiry/sizing_run.h"
 
 #include "engine/application_file.h"
 

@@ -1,4 +1,4 @@
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "batch_header.h"
+#include "enquiry/batch_layout.h"
 
-#include "csv.h"
+#include "enquiry/csv_reader.h"
 
 #include <QCoreApplication>
 

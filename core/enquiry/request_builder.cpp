@@ -2,7 +2,7 @@
 // combo items and positions), the steps of each series, and the common steps (series and units,
 // conditions, media, limits, order details) in the order the windows would refuse the options.
 
-#include "request_builder.h"
+#include "enquiry/request_builder.h"
 
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"

@@ -1,4 +1,4 @@
-#include "request_tables.h"
+#include "enquiry/request_tables.h"
 
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"

@@ -1,4 +1,4 @@
-#include "saved_application.h"
+#include "enquiry/saved_application.h"
 
 #include "conditions/oil.h"
 #include "engine/application_texts.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Options of one application, from the command line or one CSV row, become the window inputs and
-// the selection record, as the windows and dialogs set them.
+// Options of one application, from the command line, one row of an enquiry list or a batch, become
+// the window inputs and the selection record, as the windows and dialogs set them.
 
 #include "engine/filter_application.h"
 #include "engine/suggest.h"
@@ -15,7 +15,7 @@
 #include <optional>
 
 // Options of one application: the same names on the command line (with dashes) and as CSV
-// columns. A new option takes a value here and a row in the option table (command_line.cpp);
+// columns. A new option takes a value here and a row in the option table (size_request.cpp);
 // the batch then accepts it as a column as well.
 enum class Option {
   Series,
@@ -79,30 +79,7 @@ class OptionTexts {
 // Long name without dashes -> value text, for the options given on the command line.
 using OptionValues = QMap<QString, QString>;
 
-struct CommandLine {
-  OptionValues Values;
-  bool Json = false;
-  bool Compare = false;  // --compare: the sizes side by side after the readable report
-  bool Help = false;
-  bool Version = false;
-  std::optional<QString> BatchPath;
-  std::optional<QString> OpenPath;  // --open: a saved application, "-" for standard input
-  std::optional<QString> SavePath;  // --save: where the sized application is saved
-  std::optional<QString> ChartPath;
-  std::optional<int> Jobs;              // --jobs N: threads that size a batch's rows
-  std::optional<QString> OrderFormDir;  // --order-form-dir: where a batch's order forms go
-  bool Overwrite = false;               // --overwrite: a batch's order forms replace existing files
-  std::optional<QString> ResultsPath;   // --results: a batch's results table as a file (.csv, .xlsx)
-};
-
-// The most threads --jobs may ask for.
-inline constexpr int MaxJobs = 64;
-
-// Reads the arguments into `line`. Returns the message for a wrong argument, option or value (the
-// builder below refuses in the same way).
-[[nodiscard]] std::optional<QString> ParseCommandLine(const QStringList& arguments, CommandLine& line);
-
-// The option texts of the command line's values; they point into `values`.
+// The option texts of given values by long name (the command line's); they point into `values`.
 [[nodiscard]] OptionTexts TextsOf(const OptionValues& values);
 
 // One application from the options, and the answers the options give to the questions of the
