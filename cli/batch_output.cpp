@@ -61,7 +61,7 @@ constexpr auto Sized(Write) {
 
 void AppendDrop(const BatchRow& row, double bar, std::string& cell) {
   if (row.Result.Chosen != 0)
-    AppendCalcDropText(cell, bar, row.Result.Units, row.Layout.DecimalSeparator().toLatin1());
+    AppendDisplayText(cell, CalcDropText(bar, row.Result.Units, row.Layout.DecimalSeparator()));
 }
 
 // A part number as the order form prints it: the blanks its codes end with are not seen.

@@ -72,7 +72,7 @@ void RoundTo(Decimal& d, int keep) {
 }
 
 // A number's text is composed in ASCII with a full stop, and the decimal separator is put in when
-// it is made a QString or appended as UTF-8: one composition for both.
+// it is made a QString.
 using Ascii = QVarLengthArray<char, 64>;
 
 void Fixed(const Decimal& d, int decimals, Ascii& text) {
@@ -161,12 +161,6 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
   Ascii text;
   FixedText(value, precision, digits, text);
   return TextOf(text, decimalSeparator);
-}
-
-void AppendFixed(std::string& out, double value, int precision, int digits, char decimalSeparator) {
-  Ascii text;
-  FixedText(value, precision, digits, text);
-  for (const char c : text) out += c == '.' ? decimalSeparator : c;
 }
 
 QString FormatPrintf(double value, int width, int decimals, QChar decimalSeparator) {

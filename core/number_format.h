@@ -5,9 +5,7 @@
 #include "text_language.h"
 
 #include <QString>
-
 #include <optional>
-#include <string>
 
 // The desktop's decimal separator ("," for de_DE).
 [[nodiscard]] QChar SystemDecimalSeparator();
@@ -25,8 +23,6 @@
 // significant digits (1 with 7/4 gives "1.0000"; 145.03683 with 4/1 gives "145.0"). A value
 // with more than `precision` digits before the separator is written in exponent form.
 [[nodiscard]] QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
-// The same text appended to `out`, for a writer of UTF-8 (the separator an ASCII character).
-void AppendFixed(std::string& out, double value, int precision, int digits, char decimalSeparator);
 
 // printf style "%W.Df": `decimals` decimals, padded on the left with blanks to at least `width`
 // characters ("%4.1f" of 1 gives " 1.0"; "%.4f" is width 0).

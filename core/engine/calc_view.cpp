@@ -8,9 +8,6 @@ namespace {
 
 constexpr const char* Context = "CalcView";
 
-// A drop's text: 7 significant digits, 4 decimals.
-constexpr int DropPrecision = 7, DropDecimals = 4;
-
 QString SeriesPrefix(Series series) {
   return series == Series::HighPressure ? QStringLiteral("HK") : QStringLiteral("LK");
 }
@@ -40,11 +37,7 @@ QString LimitLine(const QString& line, double dropBar, double limitBar, UnitSyst
 }  // namespace
 
 QString CalcDropText(double bar, UnitSystem units, QChar separator) {
-  return FormatFixed(ToDisplayPressure(bar, units), DropPrecision, DropDecimals, separator);
-}
-
-void AppendCalcDropText(std::string& out, double bar, UnitSystem units, char separator) {
-  AppendFixed(out, ToDisplayPressure(bar, units), DropPrecision, DropDecimals, separator);
+  return FormatFixed(ToDisplayPressure(bar, units), 7, 4, separator);
 }
 
 QStringList CalcColumnCaptions() {

@@ -9,7 +9,6 @@
 
 #include <QStringList>
 #include <array>
-#include <string>
 
 struct CalcView {
   // Cells[row][column]: rows viscosity, multiplier, element, housing, assembly;
@@ -29,8 +28,6 @@ struct CalcView {
 // A pressure drop in bar as the calculations dialog shows it, in the unit system's pressure unit
 // (7 significant digits, 4 decimals: "0.0876"); the batch's results show it so too.
 [[nodiscard]] QString CalcDropText(double bar, UnitSystem units, QChar separator);
-// The same text appended to `out` as UTF-8 (a batch's cell; the separator an ASCII character).
-void AppendCalcDropText(std::string& out, double bar, UnitSystem units, char separator);
 
 [[nodiscard]] QStringList CalcColumnCaptions();
 // Row captions "Viscosity cSt", "Multiplier", "   p(element)", "+ p(housing)", "= p(assembly)".

@@ -427,11 +427,10 @@ SuggestOutcome Run(const FilterApplication& application, const Record& choices, 
     return outcome;
   }
 
-  // The record is sized in the outcome itself, which the dialogue reads at every step.
-  outcome.Sized = std::move(*searched);
-  Record& record = std::get<Record>(outcome.Sized);
+  Record& record = *searched;
   outcome.OrderAllowed = record.ChosenSize != 0 && OrderableOnceFound(record);
   outcome.End = record.ChosenSize != 0 ? SuggestEnd::Settled : SuggestEnd::NoFilter;
+  outcome.Sized = record;
   dialogue.Searched(outcome);
 
   const std::optional<int> asked = dialogue.ChooseSize(outcome);
@@ -447,11 +446,12 @@ SuggestOutcome Run(const FilterApplication& application, const Record& choices, 
     if (*asked < 1 || *asked > SizeCount || !OverrideOffered(outcome.AskedDrops, probe)) {
       outcome.End = SuggestEnd::OverrideRefused;
       outcome.OrderAllowed = false;
-      record = std::move(probe);
+      outcome.Sized = probe;
       return outcome;
     }
     probe.ChosenSize = probe.TestSize;
-    record = std::move(probe);
+    record = probe;
+    outcome.Sized = record;
     dialogue.Overridden(outcome);
   }
   if (record.ChosenSize == 0) {
@@ -460,6 +460,7 @@ SuggestOutcome Run(const FilterApplication& application, const Record& choices, 
   }
 
   Settle(record, outcome, dialogue, language);
+  outcome.Sized = record;
   if (outcome.End == SuggestEnd::Settled) dialogue.Settled(outcome);
   return outcome;
 }

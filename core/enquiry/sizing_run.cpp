@@ -225,11 +225,11 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
   }
   result.TheSeries = request.TheSeries();
   result.Units = application.Units;
-  result.Sized = std::move(outcome.Sized);
+  result.Sized = outcome.Sized;
   std::visit([&](const auto& record) { Report(record, outcome, application.Units, result, detail); },
-             result.Sized);
+             outcome.Sized);
   if (detail == SizeDetail::Report)
     result.Comparison = CompareSizes(application, language);
   else if (result.State == Status::NoFilter)
-    result.Comparison.Alternatives = FindAlternatives(application, result.Sized, AlternativeSearch::First);
+    result.Comparison.Alternatives = FindAlternatives(application, outcome.Sized, AlternativeSearch::First);
 }
