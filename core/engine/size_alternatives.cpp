@@ -56,7 +56,7 @@ using MediaChoices = QVarLengthArray<MediaChoice, 64>;
 
 // Every media and micron rating the media dialog offers that the catalogue gives a coefficient
 // at every size for, in the dialog's order: a combination without one is not proposed, there is
-// no drop to show. The catalogue's, made once for each series.
+// no drop to show.
 MediaChoices Listed(Series series) {
   MediaChoices choices;
   for (int media = 1; media <= MediaItems(series).size(); ++media) {
@@ -71,6 +71,7 @@ MediaChoices Listed(Series series) {
   return choices;
 }
 
+// The same, made once for each series: the catalogue does not change.
 const MediaChoices& ListedMedia(Series series) {
   static const MediaChoices highPressure = Listed(Series::HighPressure);
   static const MediaChoices returnLine = Listed(Series::ReturnLine);
