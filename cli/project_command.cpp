@@ -87,17 +87,8 @@ Project ProjectOfRows(const QVector<SizedRow>& rows, const Project& before, cons
     // (A name is file content, as the rows' CSV is: it stays the same under any translation.)
     if (name.isEmpty() || name.size() > MaxPositionName) name = QStringLiteral("Row %1").arg(row.Number);
     name = UnusedPositionName(project, name);
-    project.Positions.append(ProjectPosition{name, row.Saved.Application, row.Saved.Outcome});
+    project.Positions.append(ProjectPosition{name, row.Saved.Application, row.Saved.Outcome, {}});
   }
-  // A detail every row gives alike is the customer's; one that differs belongs to the positions.
-  const auto common = [&rows](QString TSelectionRecord::*detail) {
-    const QString first = rows.isEmpty() ? QString() : rows.first().Saved.Application.Common().*detail;
-    for (const SizedRow& row : rows)
-      if (row.Saved.Application.Common().*detail != first) return QString();
-    return first;
-  };
-  project.Customer =
-      OrderInfo{common(&TSelectionRecord::CompanyName), common(&TSelectionRecord::ApplicationDesc),
-                common(&TSelectionRecord::OrderReference)};
+  project.Customer = CommonCustomer(project.Positions);
   return WithRevision(project, before, now);
 }

@@ -1,7 +1,8 @@
 #pragma once
 // tarnwick-size --batch ... --results FILE: the batch's results table as a file, CSV as the batch
-// writes it, or an XLSX workbook of one sheet (libxlsxwriter) with the table's numbers as numbers.
-// Written through the checked writer (file_writer.h), whole or not at all.
+// writes it, or an XLSX workbook of one sheet with the table's numbers as numbers, made by core's
+// workbook writer (spreadsheet/workbook_writer.h). Written through the checked writer
+// (file_writer.h), whole or not at all.
 
 #include "file_writer.h"
 

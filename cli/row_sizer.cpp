@@ -3,6 +3,7 @@
 #include "batch_order_forms.h"
 #include "batch_output.h"
 #include "enquiry/csv_reader.h"
+#include "enquiry/enquiry_rows.h"
 #include "order_form.h"
 #include "size_command.h"
 
@@ -28,63 +29,18 @@ int RowSizer::ExitStatus() const {
 void RowSizer::Process(long long number, long long sheetRow, const CsvRecord& record, std::string& line) {
   formNotWritten_ = false;
   texts_.Clear();  // no text of the row before is looked at again
-  const auto& names = layout_.Names;
-  if (record.TooLong) {
-    Reject(result_, QStringLiteral("the row is longer than %1").arg(SizeText(layout_.LongestRecord)));
-  } else if (record.TooManyFields) {
-    Reject(result_, QStringLiteral("the row has more than %1 fields").arg(MaxCsvFields));
-  } else if (record.Unterminated) {
-    Reject(result_, QStringLiteral("a quoted field is not closed before the end of the input"));
-  } else if (record.TextAfterQuote >= 0) {
-    Reject(result_, QStringLiteral("%1: a quoted field has text after its closing quote")
-                        .arg(record.TextAfterQuote < names.size()
-                                 ? QStringLiteral("column %1").arg(Quoted(names[record.TextAfterQuote]))
-                                 : QStringLiteral("field %1").arg(record.TextAfterQuote + 1)));
-  } else if (record.Fields.size() != static_cast<std::size_t>(layout_.Columns.size())) {
-    Reject(result_, QStringLiteral("the row has %1 fields, the header %2")
-                        .arg(record.Fields.size())
-                        .arg(layout_.Columns.size()));
-  } else {
+  if (const std::optional<QString> problem = RecordProblem(record, layout_, TextLanguage::Source))
+    Reject(result_, *problem);
+  else
     SizeRow(record);
-  }
-  if (result_.State == Status::Rejected) NameColumnsAndRow(sheetRow);
+  if (result_.State == Status::Rejected)
+    NameColumnsAndRow(result_.Errors, sheetRow, layout_, texts_, cells_, SheetTerms{});
   own_.clear();
   if (record.Fields.size() == static_cast<std::size_t>(layout_.Columns.size()))
     for (qsizetype i = 0; i < layout_.Own.size(); ++i)
       if (layout_.Own[i]) own_.push_back(record.Fields[static_cast<std::size_t>(i)]);
   WriteBatchLine(number, result_, BatchLine{own_, formNotWritten_}, layout_, line, scratch_);
   rowText_.End();
-}
-
-// "--micron" becomes "column 'micron'"; a number the window's conversion refused ("'45,5' is not
-// a valid integer value") is put after the column whose cell holds it; the message starts with
-// the row.
-void RowSizer::NameColumnsAndRow(long long sheetRow) {
-  for (QString& error : result_.Errors) {
-    for (qsizetype at = error.indexOf(QLatin1String("--")); at >= 0;
-         at = error.indexOf(QLatin1String("--"), at + 1)) {
-      qsizetype end = at + 2;
-      while (end < error.size() && (error[end].isLower() || error[end] == u'-')) ++end;
-      const QString name = error.mid(at + 2, end - at - 2);
-      if (!FindOption(name)) continue;
-      const QString column = QStringLiteral("column '%1'").arg(name);
-      error.replace(at, end - at, column);
-      at += column.size() - 1;
-    }
-    static const QString NotValid = QStringLiteral("' is not a valid ");
-    if (const qsizetype quoted = error.indexOf(NotValid); error.startsWith(u'\'') && quoted > 0) {
-      const QStringView value = QStringView(error).sliced(1, quoted - 1);
-      for (qsizetype i = 0; i < layout_.Columns.size(); ++i) {
-        const QString* cell = layout_.Own[i] ? nullptr : texts_.Get(layout_.Columns[i]);
-        if (cell && cell == &cells_[static_cast<std::size_t>(i)] && *cell == value) {
-          error.prepend(QStringLiteral("column %1: ").arg(Quoted(layout_.Names[i])));
-          break;
-        }
-      }
-    }
-  }
-  if (!result_.Errors.isEmpty())
-    result_.Errors.first().prepend(QStringLiteral("sheet row %1: ").arg(sheetRow));
 }
 
 void RowSizer::ReleaseLongRowStorage() {
@@ -112,8 +68,7 @@ void RowSizer::SizeRow(const CsvRecord& record) {
     const Option option = layout_.Columns[i];
     const std::string_view field = record.Fields[static_cast<std::size_t>(i)];
     if (field.empty()) continue;  // an empty cell: the option is not given
-    const bool decimalComma = layout_.DecimalComma && InfoOf(option).Decimal;
-    cells_[static_cast<std::size_t>(i)] = rowText_.Cell(field, decimalComma);
+    cells_[static_cast<std::size_t>(i)] = rowText_.Cell(field, layout_.ReadsDecimalComma(i));
     texts_.Set(option, &cells_[static_cast<std::size_t>(i)]);
   }
   // The CSV is read back by programs: its messages are the source texts, whatever translation.

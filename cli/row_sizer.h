@@ -54,8 +54,6 @@ class RowSizer {
   // Gives the texts the request keeps characters of their own, before the row's buffer goes.
   void KeepRequestTexts();
   void WriteOrderForm();
-  // A rejected row's messages in the spreadsheet's terms: columns by their names, and the row.
-  void NameColumnsAndRow(long long sheetRow);
 
   const BatchLayout layout_;
   const UnitSystem defaultUnits_;

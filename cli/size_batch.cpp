@@ -14,6 +14,7 @@
 #include "render_module_loader.h"
 #include "results_file.h"
 #include "row_sizer.h"
+#include "enquiry/enquiry_rows.h"
 #include "size_command.h"
 #include "enquiry/size_request.h"
 
@@ -133,8 +134,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
       *in, [&output, &parallel] { return parallel ? parallel->Drain() : output.Flush(); }, files.Limits);
   BatchLayout layout;
   layout.LongestRecord = files.Limits.RecordBytes;
-  layout.Separator = reader.DetectSeparator();
-  layout.DecimalComma = layout.Separator == ';';
+  layout.TakeSeparator(reader.DetectSeparator());
   CsvRecord record;
   CsvReader::Outcome outcome = reader.Next(record);
   if (outcome != CsvReader::Outcome::Record) {
@@ -180,10 +180,7 @@ int RunBatch(const QString& path, std::istream& standardInput, CommandOutput& ou
   int worst = ExitSuitable;
   long long row = 0;    // a batch fed for long may pass the 32-bit range
   long long sheet = 1;  // the record's row in the spreadsheet, the header's being 1
-  // A blank line is skipped, unless the header has a single column.
-  const auto blank = [&layout](const CsvRecord& r) {
-    return r.Fields.size() == 1 && r.Fields.front().empty() && layout.Columns.size() > 1;
-  };
+  const auto blank = [&layout](const CsvRecord& r) { return IsBlankRecord(r, layout); };
   // Order forms are painted by the thread that reads (painting needs the application's thread).
   std::optional<ParallelBatch> threads;
   if (jobs > 1 && !layout.Has(Option::OrderForm) && !kept) {

@@ -40,7 +40,7 @@ fi
 
 packages=(
   g++ cmake ninja-build pkg-config ccache
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxlsxwriter-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxlsxwriter-dev libzip-dev
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core fontconfig

@@ -226,6 +226,38 @@
         <source>revision %1: %2</source>
         <translation>Revision %1: %2</translation>
     </message>
+    <message>
+        <source>&quot;own&quot; is not a list</source>
+        <translation>„own“ ist keine Liste</translation>
+    </message>
+    <message>
+        <source>&quot;own&quot; holds more than %1 columns</source>
+        <translation>„own“ enthält mehr als %1 Spalten</translation>
+    </message>
+    <message>
+        <source>own column %1 is not an object</source>
+        <translation>eigene Spalte %1 ist kein Objekt</translation>
+    </message>
+    <message>
+        <source>&quot;column&quot; is empty</source>
+        <translation>„column“ ist leer</translation>
+    </message>
+    <message>
+        <source>the column is named twice</source>
+        <translation>die Spalte ist zweimal genannt</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; is longer than %1 characters</source>
+        <translation>„value“ ist länger als %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>&quot;value&quot; is missing or neither a text nor a number</source>
+        <translation>„value“ fehlt oder ist weder ein Text noch eine Zahl</translation>
+    </message>
+    <message>
+        <source>own column %1: %2</source>
+        <translation>eigene Spalte %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>ApplicationTexts</name>
@@ -498,6 +530,116 @@
     <message>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>EnquiryImport</name>
+    <message>
+        <source>The enquiry list &quot;%1&quot; cannot be read: %2.</source>
+        <translation>Die Anfrageliste „%1“ kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>its header: %1</source>
+        <translation>ihre Kopfzeile: %1</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>%1: the cell holds more than %2 characters</source>
+        <translation>%1: die Zelle enthält mehr als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>sheet row %1 and after: a list is read up to %2 rows</source>
+        <translation>Tabellenzeile %1 und folgende: eine Liste wird bis zu %2 Zeilen gelesen</translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>it has no header line</source>
+        <translation>sie hat keine Kopfzeile</translation>
+    </message>
+    <message>
+        <source>it is %1; save it as UTF-8</source>
+        <translation>sie ist %1; speichern Sie sie als UTF-8</translation>
+    </message>
+    <message>
+        <source>The enquiry list &quot;%1&quot; is read with its fields separated by semicolons and numbers with a decimal comma, as its header has them.</source>
+        <translation>Die Anfrageliste „%1“ wird mit Semikolons zwischen den Feldern und Zahlen mit Dezimalkomma gelesen, wie ihre Kopfzeile sie hat.</translation>
+    </message>
+    <message>
+        <source>The enquiry list &quot;%1&quot; is read with its fields separated by commas and numbers with a decimal point, as its header has them.</source>
+        <translation>Die Anfrageliste „%1“ wird mit Kommas zwischen den Feldern und Zahlen mit Dezimalpunkt gelesen, wie ihre Kopfzeile sie hat.</translation>
+    </message>
+    <message>
+        <source>the first row of the sheet &quot;%1&quot; holds no column names</source>
+        <translation>die erste Zeile des Blatts „%1“ enthält keine Spaltennamen</translation>
+    </message>
+    <message>
+        <source>cell %1%2 is right of the last column of the header (%3)</source>
+        <translation>Zelle %1%2 steht rechts der letzten Spalte der Kopfzeile (%3)</translation>
+    </message>
+    <message>
+        <source>The enquiry list &quot;%1&quot; is read from its first sheet, &quot;%2&quot;.</source>
+        <translation>Die Anfrageliste „%1“ wird aus ihrem ersten Blatt „%2“ gelesen.</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>it is larger than 32 MiB</source>
+        <translation>sie ist größer als 32 MiB</translation>
+    </message>
+</context>
+<context>
+    <name>EnquiryRows</name>
+    <message>
+        <source>column %1 (%2)</source>
+        <translation>Spalte %1 (%2)</translation>
+    </message>
+    <message>
+        <source>column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <source>the row is longer than %1</source>
+        <translation>die Zeile ist länger als %1</translation>
+    </message>
+    <message>
+        <source>the row has more than %1 fields</source>
+        <translation>die Zeile hat mehr als %1 Felder</translation>
+    </message>
+    <message>
+        <source>a quoted field is not closed before the end of the input</source>
+        <translation>ein Feld in Anführungszeichen ist vor dem Ende der Eingabe nicht geschlossen</translation>
+    </message>
+    <message>
+        <source>%1: a quoted field has text after its closing quote</source>
+        <translation>%1: ein Feld in Anführungszeichen hat Text nach dem schließenden Anführungszeichen</translation>
+    </message>
+    <message>
+        <source>field %1</source>
+        <translation>Feld %1</translation>
+    </message>
+    <message>
+        <source>the row has %1 fields, the header %2</source>
+        <translation>die Zeile hat %1 Felder, die Kopfzeile %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>sheet row %1: </source>
+        <translation>Tabellenzeile %1: </translation>
     </message>
 </context>
 <context>
@@ -1484,17 +1626,6 @@
     <message>
         <source>none</source>
         <translation>keine</translation>
-    </message>
-</context>
-<context>
-    <name>ResultsFile</name>
-    <message>
-        <source>the workbook cannot be made</source>
-        <translation>die Arbeitsmappe kann nicht angelegt werden</translation>
-    </message>
-    <message>
-        <source>more rows than a worksheet holds (%1)</source>
-        <translation>mehr Zeilen, als ein Arbeitsblatt fasst (%1)</translation>
     </message>
 </context>
 <context>
@@ -2986,10 +3117,6 @@ das kein UTF-8 ist.
         <translation>Im Baureihenfenster &amp;öffnen</translation>
     </message>
     <message>
-        <source>&amp;Take Back from Window</source>
-        <translation>Aus dem Fenster &amp;zurückholen</translation>
-    </message>
-    <message>
         <source>&amp;Size All Again</source>
         <translation>&amp;Alle neu auslegen</translation>
     </message>
@@ -3078,10 +3205,6 @@ das kein UTF-8 ist.
         <translation>Position %1</translation>
     </message>
     <message>
-        <source>The position &quot;%1&quot; is not open in its series window: open it there first.</source>
-        <translation>Die Position „%1“ ist nicht in ihrem Baureihenfenster geöffnet: öffnen Sie sie zuerst dort.</translation>
-    </message>
-    <message>
         <source>Sizes Compared - %1</source>
         <translation>Größen im Vergleich - %1</translation>
     </message>
@@ -3136,6 +3259,38 @@ das kein UTF-8 ist.
     <message>
         <source>The project could not be printed on &quot;%1&quot;: %2.</source>
         <translation>Das Projekt konnte nicht auf „%1“ gedruckt werden: %2.</translation>
+    </message>
+    <message>
+        <source>&amp;Import Enquiry List...</source>
+        <translation>Anfrageliste &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Export Results as &amp;Workbook (XLSX)...</source>
+        <translation>Ergebnisse als &amp;Arbeitsmappe (XLSX) exportieren...</translation>
+    </message>
+    <message>
+        <source>Excel workbooks (*.xlsx)</source>
+        <translation>Excel-Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Import Enquiry List</source>
+        <translation>Anfrageliste importieren</translation>
+    </message>
+    <message>
+        <source>Enquiry lists (*.csv *.xlsx);;CSV files (*.csv);;Excel workbooks (*.xlsx)</source>
+        <translation>Anfragelisten (*.csv *.xlsx);;CSV-Dateien (*.csv);;Excel-Arbeitsmappen (*.xlsx)</translation>
+    </message>
+    <message>
+        <source>Positions imported: %1. Rows not imported: %2.</source>
+        <translation>Importierte Positionen: %1. Nicht importierte Zeilen: %2.</translation>
+    </message>
+    <message>
+        <source>Columns of your own, kept beside the results: %1.</source>
+        <translation>Ihre eigenen Spalten, neben den Ergebnissen behalten: %1.</translation>
+    </message>
+    <message>
+        <source>The project could not be printed on &quot;%1&quot;.</source>
+        <translation>Das Projekt konnte nicht auf „%1“ gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -3531,6 +3686,173 @@ das kein UTF-8 ist.
     <message>
         <source>Error</source>
         <translation>Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>Workbook</name>
+    <message>
+        <source>%1 MiB</source>
+        <translation>%1 MiB</translation>
+    </message>
+    <message>
+        <source>%1 bytes</source>
+        <translation>%1 Bytes</translation>
+    </message>
+    <message>
+        <source>%1 cannot be unpacked (%2)</source>
+        <translation>%1 kann nicht entpackt werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1 is larger than %2 once unpacked</source>
+        <translation>%1 ist entpackt größer als %2</translation>
+    </message>
+    <message>
+        <source>%1 holds a document type declaration</source>
+        <translation>%1 enthält eine Dokumenttyp-Deklaration</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (line %2: %3)</source>
+        <translation>%1 ist kein wohlgeformtes XML (Zeile %2: %3)</translation>
+    </message>
+    <message>
+        <source>%1 is not well-formed XML (it ends too soon)</source>
+        <translation>%1 ist kein wohlgeformtes XML (es endet zu früh)</translation>
+    </message>
+    <message>
+        <source>%1 holds too many relationships</source>
+        <translation>%1 enthält zu viele Beziehungen</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 characters</source>
+        <translation>%1 enthält mehr als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 holds more than %2 shared strings</source>
+        <translation>%1 enthält mehr als %2 gemeinsame Zeichenketten</translation>
+    </message>
+    <message>
+        <source>shared string %1</source>
+        <translation>gemeinsame Zeichenkette %1</translation>
+    </message>
+    <message>
+        <source>%1: a row is numbered &quot;%2&quot;</source>
+        <translation>%1: eine Zeile hat die Nummer „%2“</translation>
+    </message>
+    <message>
+        <source>row %1 is beyond the %2 rows a sheet may have here</source>
+        <translation>Zeile %1 liegt jenseits der %2 Zeilen, die ein Blatt hier haben darf</translation>
+    </message>
+    <message>
+        <source>a cell&apos;s reference &quot;%1&quot; names no cell</source>
+        <translation>der Zellbezug „%1“ nennt keine Zelle</translation>
+    </message>
+    <message>
+        <source>cell %1 is beyond the %2 rows a sheet may have here</source>
+        <translation>Zelle %1 liegt jenseits der %2 Zeilen, die ein Blatt hier haben darf</translation>
+    </message>
+    <message>
+        <source>cell %1 is beyond column %2 (%3 columns)</source>
+        <translation>Zelle %1 liegt jenseits der Spalte %2 (%3 Spalten)</translation>
+    </message>
+    <message>
+        <source>cell %1</source>
+        <translation>Zelle %1</translation>
+    </message>
+    <message>
+        <source>cell %1 holds more than %2 characters</source>
+        <translation>Zelle %1 enthält mehr als %2 Zeichen</translation>
+    </message>
+    <message>
+        <source>cell %1 names shared string %2, but the file holds %3</source>
+        <translation>Zelle %1 nennt die gemeinsame Zeichenkette %2, die Datei enthält aber %3</translation>
+    </message>
+    <message>
+        <source>cell %1: &quot;%2&quot; is not a truth value (0 or 1)</source>
+        <translation>Zelle %1: „%2“ ist kein Wahrheitswert (0 oder 1)</translation>
+    </message>
+    <message>
+        <source>cell %1 is of a type &quot;%2&quot; this program does not read</source>
+        <translation>Zelle %1 hat einen Typ „%2“, den dieses Programm nicht liest</translation>
+    </message>
+    <message>
+        <source>cell %1: &quot;%2&quot; is not a number</source>
+        <translation>Zelle %1: „%2“ ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>the sheet has more than %1 cells</source>
+        <translation>das Blatt hat mehr als %1 Zellen</translation>
+    </message>
+    <message>
+        <source>it holds no workbook (%1)</source>
+        <translation>sie enthält keine Arbeitsmappe (%1)</translation>
+    </message>
+    <message>
+        <source>its workbook has no sheet</source>
+        <translation>ihre Arbeitsmappe hat kein Blatt</translation>
+    </message>
+    <message>
+        <source>it holds no relationships of its workbook (%1)</source>
+        <translation>sie enthält keine Beziehungen ihrer Arbeitsmappe (%1)</translation>
+    </message>
+    <message>
+        <source>its workbook names no part for the sheet &quot;%1&quot;</source>
+        <translation>ihre Arbeitsmappe nennt keinen Teil für das Blatt „%1“</translation>
+    </message>
+    <message>
+        <source>it holds more than %1 files</source>
+        <translation>sie enthält mehr als %1 Dateien</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot; is missing from it (%2)</source>
+        <translation>das Blatt „%1“ fehlt darin (%2)</translation>
+    </message>
+    <message>
+        <source>it is larger than %1</source>
+        <translation>sie ist größer als %1</translation>
+    </message>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is not an XLSX workbook (%1)</source>
+        <translation>sie ist keine XLSX-Arbeitsmappe (%1)</translation>
+    </message>
+    <message>
+        <source>there is not enough memory to read it</source>
+        <translation>es ist nicht genug Speicher frei, um sie zu lesen</translation>
+    </message>
+    <message>
+        <source>it cannot be read (%1)</source>
+        <translation>sie kann nicht gelesen werden (%1)</translation>
+    </message>
+    <message>
+        <source>it does not exist</source>
+        <translation>sie existiert nicht</translation>
+    </message>
+    <message>
+        <source>more rows than a worksheet holds (%1)</source>
+        <translation>mehr Zeilen, als ein Arbeitsblatt fasst (%1)</translation>
+    </message>
+    <message>
+        <source>more columns than a worksheet holds (%1)</source>
+        <translation>mehr Spalten, als ein Arbeitsblatt fasst (%1)</translation>
+    </message>
+    <message>
+        <source>the workbook cannot be made</source>
+        <translation>die Arbeitsmappe kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>the sheet &quot;%1&quot; cannot be made</source>
+        <translation>das Blatt „%1“ kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>a number that is not finite cannot be written</source>
+        <translation>eine Zahl, die nicht endlich ist, kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the workbook was finished already</source>
+        <translation>die Arbeitsmappe wurde schon abgeschlossen</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,20 @@ int Project::IndexOf(const QString& name) const {
   return -1;
 }
 
+QStringList OwnColumns(const Project& project) {
+  QStringList columns;
+  for (const ProjectPosition& position : project.Positions)
+    for (const OwnCell& cell : position.Own)
+      if (!columns.contains(cell.Column)) columns << cell.Column;
+  return columns;
+}
+
+SheetCell OwnValue(const ProjectPosition& position, const QString& column) {
+  for (const OwnCell& cell : position.Own)
+    if (cell.Column == column) return cell.Value;
+  return {};
+}
+
 std::optional<QString> PositionNameProblem(const Project& project, const QString& name, int except) {
   if (name.trimmed().isEmpty()) return Tr::tr("A position needs a name.");
   if (name.size() > MaxPositionName)
@@ -26,12 +40,36 @@ std::optional<QString> PositionNameProblem(const Project& project, const QString
   return std::nullopt;
 }
 
-QString UnusedPositionName(const Project& project, const QString& base) {
-  if (project.IndexOf(base) < 0) return base;
+namespace {
+
+template <typename Taken>
+QString FirstUnused(const QString& base, Taken taken) {
+  if (!taken(base)) return base;
   for (int n = 2;; ++n) {
     const QString name = QStringLiteral("%1 (%2)").arg(base).arg(n);
-    if (project.IndexOf(name) < 0) return name;
+    if (!taken(name)) return name;
   }
+}
+
+}  // namespace
+
+QString UnusedPositionName(const Project& project, const QString& base) {
+  return FirstUnused(base, [&](const QString& name) { return project.IndexOf(name) >= 0; });
+}
+
+QString UnusedPositionName(const QSet<QString>& taken, const QString& base) {
+  return FirstUnused(base, [&](const QString& name) { return taken.contains(name); });
+}
+
+OrderInfo CommonCustomer(const QVector<ProjectPosition>& positions) {
+  const auto common = [&positions](QString TSelectionRecord::*detail) {
+    const QString first = positions.isEmpty() ? QString() : positions.first().Application.Common().*detail;
+    for (const ProjectPosition& position : positions)
+      if (position.Application.Common().*detail != first) return QString();
+    return first;
+  };
+  return OrderInfo{common(&TSelectionRecord::CompanyName), common(&TSelectionRecord::ApplicationDesc),
+                   common(&TSelectionRecord::OrderReference)};
 }
 
 std::optional<QString> AddPosition(Project& project, ProjectPosition position) {

@@ -7,17 +7,28 @@
 #include "engine/filter_application.h"
 #include "engine/application_file.h"
 #include "orderform/order_info_file.h"
+#include "spreadsheet/sheet.h"
 
 #include <QDateTime>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <optional>
 
+// A cell of a column of the user's own, which the sizing does not read (an enquiry number, a
+// customer's item, a note), as the enquiry list held it: a text, or a number of a workbook.
+struct OwnCell {
+  QString Column;   // the column's name as its header wrote it
+  SheetCell Value;  // a text (empty for an empty cell) or a number
+  friend bool operator==(const OwnCell&, const OwnCell&) = default;
+};
+
 struct ProjectPosition {
   QString Name;
   FilterApplication Application;  // the inputs, in the unit system they were entered in
   SavedOutcome Outcome;           // of its last sizing
+  QVector<OwnCell> Own;           // the user's own columns, in the list's order; none for most
   friend bool operator==(const ProjectPosition&, const ProjectPosition&) = default;
 };
 
@@ -41,6 +52,15 @@ struct Project {
 
 // The longest name of a position.
 inline constexpr int MaxPositionName = 100;
+// The most own columns a position keeps, the longest name of one and the longest text of a cell.
+inline constexpr int MaxOwnColumns = 256;
+inline constexpr int MaxOwnColumnName = 100;
+inline constexpr int MaxOwnText = 32767;
+
+// The own columns of the positions, each once, in the order they first come.
+[[nodiscard]] QStringList OwnColumns(const Project& project);
+// The position's cell of the own column `column`, or an empty cell.
+[[nodiscard]] SheetCell OwnValue(const ProjectPosition& position, const QString& column);
 
 // Why `name` cannot name a position of `project` (empty, too long, the name of another position
 // than the one at `except`), or nullopt.
@@ -48,6 +68,12 @@ inline constexpr int MaxPositionName = 100;
                                                          int except = -1);
 // `base` when no position has that name, else "base (2)", "base (3)", ... the first one free.
 [[nodiscard]] QString UnusedPositionName(const Project& project, const QString& base);
+// The same among the names `taken`.
+[[nodiscard]] QString UnusedPositionName(const QSet<QString>& taken, const QString& base);
+
+// The customer's details of positions from one list: a detail every position gives alike is the
+// customer's; one that differs belongs to the positions (an empty text).
+[[nodiscard]] OrderInfo CommonCustomer(const QVector<ProjectPosition>& positions);
 
 // The changes a project window makes; each returns the refusal, or nullopt when done.
 [[nodiscard]] std::optional<QString> AddPosition(Project& project, ProjectPosition position);

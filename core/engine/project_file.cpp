@@ -12,6 +12,7 @@
 #include <QSet>
 
 #include <cerrno>
+#include <cmath>
 
 namespace {
 
@@ -36,6 +37,61 @@ QString PositionLabel(int index, const QString& name) {
              : Tr::tr("position %1 (\"%2\")").arg(index + 1).arg(name);
 }
 
+// A position's own columns (optional: a position without them has no "own").
+QVector<OwnCell> ReadOwn(Reader& reader, const QJsonObject& entry) {
+  QVector<OwnCell> own;
+  const QJsonValue value = entry.value(QStringLiteral("own"));
+  if (value.isUndefined()) return own;
+  if (!value.isArray()) {
+    reader.Fail(Tr::tr("\"own\" is not a list"));
+    return own;
+  }
+  const QJsonArray list = value.toArray();
+  if (list.size() > MaxOwnColumns) {
+    reader.Fail(Tr::tr("\"own\" holds more than %1 columns").arg(MaxOwnColumns));
+    return own;
+  }
+  for (int i = 0; i < list.size() && !reader.Failed(); ++i) {
+    if (!list.at(i).isObject()) {
+      reader.Fail(Tr::tr("own column %1 is not an object").arg(i + 1));
+      break;
+    }
+    const QJsonObject cell = list.at(i).toObject();
+    Reader column;
+    const QString name = column.Text(cell, QStringLiteral("column"), MaxOwnColumnName);
+    if (!column.Failed() && name.trimmed().isEmpty()) column.Fail(Tr::tr("\"column\" is empty"));
+    for (const OwnCell& earlier : own)
+      if (!column.Failed() && earlier.Column == name) column.Fail(Tr::tr("the column is named twice"));
+    const QJsonValue stored = cell.value(QStringLiteral("value"));
+    SheetCell kept;
+    if (column.Failed()) {
+    } else if (stored.isString() && stored.toString().size() <= MaxOwnText) {
+      kept = SheetCell::OfText(stored.toString());
+    } else if (stored.isDouble() && std::isfinite(stored.toDouble())) {
+      kept = SheetCell::OfNumber(stored.toDouble());
+    } else {
+      column.Fail(stored.isString() ? Tr::tr("\"value\" is longer than %1 characters").arg(MaxOwnText)
+                                    : Tr::tr("\"value\" is missing or neither a text nor a number"));
+    }
+    if (column.Failed()) {
+      reader.Fail(Tr::tr("own column %1: %2").arg(i + 1).arg(column.Problem()));
+      break;
+    }
+    own.append(OwnCell{name, std::move(kept)});
+  }
+  return own;
+}
+
+QJsonValue OwnJson(const QVector<OwnCell>& own) {
+  QJsonArray list;
+  for (const OwnCell& cell : own)
+    list.append(QJsonObject{
+        {QStringLiteral("column"), cell.Column},
+        {QStringLiteral("value"), cell.Value.Type == SheetCell::Kind::Number ? QJsonValue(cell.Value.Number)
+                                                                             : QJsonValue(cell.Value.Text)}});
+  return list;
+}
+
 bool ReadPositions(Reader& reader, const QJsonObject& file, Project& project) {
   const QJsonValue positions = file.value(QStringLiteral("positions"));
   if (!positions.isArray()) return reader.Fail(Tr::tr("\"positions\" is missing or not a list"));
@@ -49,11 +105,13 @@ bool ReadPositions(Reader& reader, const QJsonObject& file, Project& project) {
     if (!own.Failed() && project.IndexOf(name) >= 0)
       own.Fail(Tr::tr("its name is the name of an earlier position"));
     const QJsonObject object = own.Object(entry, QStringLiteral("application"));
+    QVector<OwnCell> cells = own.Failed() ? QVector<OwnCell>() : ReadOwn(own, entry);
     if (own.Failed()) return reader.Fail(QStringLiteral("%1: %2").arg(PositionLabel(i, name), own.Problem()));
     QString problem;
     std::optional<SavedApplication> saved = ReadApplicationJson(object, problem);
     if (!saved) return reader.Fail(QStringLiteral("%1: %2").arg(PositionLabel(i, name), problem));
-    project.Positions.append(ProjectPosition{name, std::move(saved->Application), saved->Outcome});
+    project.Positions.append(
+        ProjectPosition{name, std::move(saved->Application), saved->Outcome, std::move(cells)});
   }
   return true;
 }
@@ -113,7 +171,7 @@ ProjectRead OneApplication(const QByteArray& bytes, const QString& name) {
   if (position.trimmed().isEmpty() || name == u"-") position = QStringLiteral("1");
   const TSelectionRecord& record = read.Saved->Application.Common();
   one.Customer = OrderInfo{record.CompanyName, record.ApplicationDesc, record.OrderReference};
-  one.Positions.append(ProjectPosition{position, read.Saved->Application, read.Saved->Outcome});
+  one.Positions.append(ProjectPosition{position, read.Saved->Application, read.Saved->Outcome, {}});
   project.Read = std::move(one);
   return project;
 }
@@ -122,10 +180,14 @@ ProjectRead OneApplication(const QByteArray& bytes, const QString& name) {
 
 QByteArray ProjectFileBytes(const Project& project) {
   QJsonArray positions;
-  for (const ProjectPosition& position : project.Positions)
-    positions.append(QJsonObject{
+  for (const ProjectPosition& position : project.Positions) {
+    QJsonObject entry{
         {QStringLiteral("name"), position.Name},
-        {QStringLiteral("application"), ApplicationJson(position.Application, position.Outcome)}});
+        {QStringLiteral("application"), ApplicationJson(position.Application, position.Outcome)}};
+    // Written only where there are any, so that a project without them keeps its bytes.
+    if (!position.Own.isEmpty()) entry.insert(QStringLiteral("own"), OwnJson(position.Own));
+    positions.append(entry);
+  }
   QJsonArray revisions;
   for (const ProjectRevision& revision : project.Revisions)
     revisions.append(QJsonObject{{QStringLiteral("number"), revision.Number},

@@ -1,7 +1,8 @@
 #pragma once
 // A saved project: a ".brennmoor" file of format version 2, UTF-8 JSON as a saved application is
-// (engine/application_file.h), holding the customer's details, the positions (each a name and one
-// application as the application file keeps it, outcome included) and the revisions. A file of
+// (engine/application_file.h), holding the customer's details, the positions (each a name, one
+// application as the application file keeps it, outcome included, and the cells of the user's own
+// columns where it has any) and the revisions. A file of
 // version 1 (one application) opens as a project of one position named after the file, with the
 // application's order details as the customer's and no revision. Files are written whole or not at
 // all; a file that cannot be taken is refused with a message naming it and what is wrong.

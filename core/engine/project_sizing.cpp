@@ -4,6 +4,7 @@
 #include "engine/option_catalog.h"
 #include "engine/suggest.h"
 #include "number_format.h"
+#include "spreadsheet/workbook_writer.h"
 #include "text_language.h"
 #include "units.h"
 
@@ -134,20 +135,74 @@ QVector<ResultRow> ResultRows(const Project& project, const QVector<PositionSizi
   return rows;
 }
 
+namespace {
+
+// A number as the table shows it: `shown`, and the value it reads as; a text when it reads as none.
+SheetCell ShownNumber(const QString& shown) {
+  const std::optional<double> value = ParseDecimal(shown, u'.');
+  if (!value) return SheetCell::OfText(shown);
+  SheetCell cell = SheetCell::OfNumber(*value);
+  cell.Text = shown;
+  return cell;
+}
+
+}  // namespace
+
+SheetTable ResultsTable(const Project& project, const QVector<PositionSizing>& sizings) {
+  const QStringList own = OwnColumns(project);
+  SheetTable table;
+  SheetRow header{SheetCell::OfText(QStringLiteral("position"))};
+  for (const QString& column : own) header << SheetCell::OfText(column);
+  for (const char* name : {"series", "units", "flow", "media", "part_number", "element_number",
+                           "operating_drop", "start_up_drop", "status"})
+    header << SheetCell::OfText(QString::fromLatin1(name));
+  table.Rows << header;
+  const QVector<ResultRow> rows = ResultRows(project, sizings, u'.', TextLanguage::Source);
+  for (int i = 0; i < rows.size(); ++i) {
+    const ResultRow& row = rows.at(i);
+    const ProjectPosition& position = project.Positions.at(i);
+    const UnitSystem units = position.Application.Units;
+    const SavedOutcome& outcome =
+        sizings.at(i).State == PositionState::AsSaved ? position.Outcome : sizings.at(i).Outcome;
+    SheetRow cells{SheetCell::OfText(row.Name)};
+    for (const QString& column : own) {
+      const SheetCell value = OwnValue(position, column);
+      cells << (value.IsEmpty() ? SheetCell::OfText(QString()) : value);
+    }
+    const QString flow = position.Application.Fields.FlowText.trimmed();
+    const std::optional<int> flowNumber = ParseInteger(flow);
+    cells << SheetCell::OfText(row.Series)
+          << SheetCell::OfText(units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("us"))
+          << (flowNumber ? SheetCell{SheetCell::Kind::Number, flow, static_cast<double>(*flowNumber)}
+                         : SheetCell::OfText(flow))
+          << SheetCell::OfText(row.Media) << SheetCell::OfText(row.PartNumber)
+          << SheetCell::OfText(row.ElementNumber);
+    for (const double drop : {outcome.OperatingDrop, outcome.StartUpDrop})
+      cells << (outcome.ChosenSize != 0 ? ShownNumber(Shown(drop, units, u'.'))
+                                        : SheetCell::OfText(QString()));
+    cells << SheetCell::OfText(row.Status);
+    table.Rows << cells;
+  }
+  return table;
+}
+
 QByteArray ResultsCsv(const Project& project, const QVector<PositionSizing>& sizings) {
-  std::string csv = "position,series,flow,media,part_number,element_number,drops,status\n";
+  std::string csv;
   std::string scratch;
-  for (const ResultRow& row : ResultRows(project, sizings, u'.', TextLanguage::Source)) {
-    bool first = true;
-    for (const QString* field : {&row.Name, &row.Series, &row.Flow, &row.Media, &row.PartNumber,
-                                 &row.ElementNumber, &row.Drops, &row.Status}) {
-      if (!first) csv += ',';
-      first = false;
+  for (const SheetRow& row : ResultsTable(project, sizings).Rows) {
+    for (int i = 0; i < row.size(); ++i) {
+      if (i > 0) csv += ',';
+      const SheetCell& cell = row.at(i);
       const std::size_t start = csv.size();
-      csv += field->toStdString();
+      csv += (cell.Text.isEmpty() ? CellText(cell, u'.') : cell.Text).toStdString();
       QuoteCsvField(csv, start, scratch);
     }
     csv += '\n';
   }
   return QByteArray::fromStdString(csv);
+}
+
+FileWriteResult WriteResultsWorkbook(const QString& path, const Project& project,
+                                     const QVector<PositionSizing>& sizings) {
+  return WriteWorkbookFile(path, QStringLiteral("Results"), ResultsTable(project, sizings));
 }

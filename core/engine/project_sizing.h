@@ -1,9 +1,12 @@
 #pragma once
 // A project's positions sized again without a window, and the results table the project window
-// shows and exports: one row for each position (name, series, flow, media, part number, element
-// number, drops, status), the same texts on screen and in the CSV file.
+// shows and exports: one row for each position (name, the user's own columns, series, flow, media,
+// part number, element number, drops, status), made here once for the screen, the CSV file and
+// the workbook.
 
 #include "engine/project.h"
+#include "file_writer.h"
+#include "spreadsheet/sheet.h"
 #include "text_language.h"
 
 #include <QByteArray>
@@ -47,6 +50,16 @@ struct ResultRow {
 [[nodiscard]] QVector<ResultRow> ResultRows(const Project& project, const QVector<PositionSizing>& sizings,
                                             QChar separator,
                                             TextLanguage language = TextLanguage::Translated);
-// The results as a CSV file: a header of plain column names, then one line for each position, its
-// texts in the source language and with a full stop, whatever the translation.
+// The results as the exports write them: a header of plain column names (position, the own
+// columns, series, units, flow, media, part_number, element_number, operating_drop,
+// start_up_drop, status), then one row for each position, its texts in the source language,
+// whatever the translation. Flows and drops are numbers in the position's units ("metric" or
+// "us"), the drops rounded as the windows show them (a number cell's text is that shown with a
+// full stop); a flow that is no number stays the text it is.
+[[nodiscard]] SheetTable ResultsTable(const Project& project, const QVector<PositionSizing>& sizings);
+// The table as a CSV file, with commas and full stops.
 [[nodiscard]] QByteArray ResultsCsv(const Project& project, const QVector<PositionSizing>& sizings);
+// The table as an XLSX workbook (spreadsheet/workbook_writer.h), numbers as numbers, written whole
+// or not at all.
+[[nodiscard]] FileWriteResult WriteResultsWorkbook(const QString& path, const Project& project,
+                                                   const QVector<PositionSizing>& sizings);

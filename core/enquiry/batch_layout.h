@@ -24,7 +24,17 @@ struct BatchLayout {
   bool UnitsColumn = false;  // the input has a units column: the results say each row's units
   std::size_t LongestRecord = MaxCsvRecordBytes;  // the reader's limit (csv_reader.h)
 
+  // The separator the reader found; a semicolon is a spreadsheet's that writes a decimal comma.
+  void TakeSeparator(char separator) {
+    Separator = separator;
+    DecimalComma = separator == ';';
+  }
   [[nodiscard]] bool Has(Option option) const;
+  // Whether the cell of input field `field` is read with a decimal comma: a number with a
+  // fraction in a spreadsheet that writes one.
+  [[nodiscard]] bool ReadsDecimalComma(qsizetype field) const {
+    return DecimalComma && !Own[field] && InfoOf(Columns[field]).Decimal;
+  }
   [[nodiscard]] QChar DecimalSeparator() const { return DecimalComma ? u',' : u'.'; }
 };
 

@@ -3,264 +3,28 @@
 #include "engine/hp_filter.h"
 #include "engine/rl_filter.h"
 #include "number_format.h"
-#include "orderform/print_queue.h"
+#include "orderform/report_printer.h"
+#include "orderform/report_view.h"
 #include "report_canvas.h"
 #include "report_pdf.h"
 #include "kit/dialogs.h"
 #include "kit/focus_ring.h"
 #include "kit/screen_fit.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
-#include <QScopeGuard>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QVBoxLayout>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <cmath>
-
-// The paint area: it paints the page through its window and hands the mouse wheel to the scroll
-// bar, so that the wheel scrolls the page wherever the pointer is. It takes the focus (by Tab
-// from the scroll bar) and holds the page's text for a screen reader, one line for each row of
-// the page, with a reading caret at the start of a line: Up and Down move it from line to line,
-// Home and End to the first and the last, and the page scrolls to show the row it reads.
-namespace {
-QAccessibleInterface* ReportViewAccessibleFactory(const QString&, QObject* object);
-}  // namespace
-
-class TReportView : public QWidget {
- public:
-  explicit TReportView(TOrderFormWindow* owner)
-      : QWidget((InstallAccessibleFactory(), owner)), window(owner), focusRing(new TFocusRing(this)) {
-    setObjectName(QStringLiteral("PaintBox1"));
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(TOrderFormWindow::tr("Order form page"));
-  }
-
-  // The page's lines, set with each new page; the caret stays on its line where it can.
-  void SetLines(std::vector<ReportReadingLine> newLines) {
-    const QString oldText = text;
-    lines = std::move(newLines);
-    starts.clear();
-    QStringList texts;
-    int start = 0;
-    for (const ReportReadingLine& line : lines) {
-      starts.push_back(start);
-      texts << line.Text;
-      start += static_cast<int>(line.Text.size()) + 1;
-    }
-    text = texts.join(QLatin1Char('\n'));
-    caret = std::clamp(caret, 0, static_cast<int>(text.size()));
-    if (text != oldText && QAccessible::isActive()) {
-      QAccessibleTextUpdateEvent changed(this, 0, oldText, text);
-      QAccessible::updateAccessibility(&changed);
-    }
-  }
-
-  [[nodiscard]] const QString& Text() const { return text; }
-  [[nodiscard]] int Caret() const { return caret; }
-  [[nodiscard]] int LineCount() const { return static_cast<int>(lines.size()); }
-  // The line that holds the character at `offset` (the line feed ending a line belongs to it).
-  [[nodiscard]] int LineAt(int offset) const {
-    const auto after = std::upper_bound(starts.begin(), starts.end(), offset);
-    return std::max(0, static_cast<int>(after - starts.begin()) - 1);
-  }
-  [[nodiscard]] int LineStart(int line) const { return starts.empty() ? 0 : starts[std::size_t(line)]; }
-  [[nodiscard]] int LineEnd(int line) const {
-    return line + 1 < LineCount() ? starts[std::size_t(line) + 1] : static_cast<int>(text.size());
-  }
-  // Where the line's row is in the paint area, device-independent pixels.
-  [[nodiscard]] QRect LineRect(int line) const {
-    if (lines.empty()) return {};
-    const double s = window->CoordScale();
-    const ReportReadingLine& l = lines[std::size_t(line)];
-    const int top = static_cast<int>(l.Y * s) - window->ScrollOffset();
-    const int rowHeight = std::max(1, static_cast<int>((ReportRowY(3) - ReportRowY(2)) * s));
-    const int left = static_cast<int>(l.X * s);
-    return QRect(left, top, std::max(1, width() - left), rowHeight);
-  }
-
-  // Puts the reading caret at `offset` and brings its row into view.
-  void SetCaret(int offset) {
-    caret = std::clamp(offset, 0, static_cast<int>(text.size()));
-    if (!lines.empty()) window->ShowPageRow(lines[std::size_t(LineAt(caret))].Y);
-    if (QAccessible::isActive()) {
-      QAccessibleTextCursorEvent moved(this, caret);
-      QAccessible::updateAccessibility(&moved);
-    }
-  }
-
-  void SetRingArea(const QRect& area) { focusRing->SetArea(area); }
-
- private:
-  // Before the first page view is made, so that a reader never meets one as a plain widget.
-  static void InstallAccessibleFactory() {
-    static const bool installed = [] {
-      QAccessible::installFactory(ReportViewAccessibleFactory);
-      return true;
-    }();
-    (void)installed;
-  }
-
- protected:
-  void paintEvent(QPaintEvent*) override {
-    QPainter painter(this);
-    window->PaintBox1Paint(painter);
-  }
-  void resizeEvent(QResizeEvent*) override { window->FormResize(); }
-  void wheelEvent(QWheelEvent* event) override {
-    if (window->ScrollBar1->isVisible()) window->WheelScroll(event->angleDelta().y());
-    event->accept();
-  }
-  void keyPressEvent(QKeyEvent* event) override {
-    const int line = LineAt(caret);
-    switch (event->key()) {
-      case Qt::Key_Up:
-        SetCaret(LineStart(std::max(0, line - 1)));
-        return;
-      case Qt::Key_Down:
-        SetCaret(LineStart(std::min(LineCount() - 1, line + 1)));
-        return;
-      case Qt::Key_Home:
-        SetCaret(0);
-        return;
-      case Qt::Key_End:
-        SetCaret(LineStart(std::max(0, LineCount() - 1)));
-        return;
-      default:
-        QWidget::keyPressEvent(event);  // Page Up and Page Down go on to the window's scroll bar
-    }
-  }
-
-  TOrderFormWindow* const window;
-  TFocusRing* const focusRing;
-  std::vector<ReportReadingLine> lines;
-  std::vector<int> starts;  // the offset of each line's first character in `text`
-  QString text;
-  int caret = 0;
-};
-
-namespace {
-
-// The page as a screen reader reads it: a read-only document, focusable, whose text is the page's
-// text line by line, with the reading caret as its caret.
-class TReportViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
- public:
-  explicit TReportViewAccessible(TReportView* view)
-      : QAccessibleWidget(view, QAccessible::Document), view_(view) {}
-
-  [[nodiscard]] QAccessible::State state() const override {
-    QAccessible::State state = QAccessibleWidget::state();
-    state.readOnly = true;
-    state.multiLine = true;
-    state.focusable = true;
-    return state;
-  }
-  void* interface_cast(QAccessible::InterfaceType type) override {
-    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
-  }
-
-  void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
-  [[nodiscard]] int selectionCount() const override { return 0; }
-  void addSelection(int, int) override {}
-  void removeSelection(int) override {}
-  void setSelection(int, int, int) override {}
-  [[nodiscard]] int cursorPosition() const override { return view_->Caret(); }
-  void setCursorPosition(int position) override { view_->SetCaret(position); }
-  [[nodiscard]] QString text(int startOffset, int endOffset) const override {
-    return view_->Text().mid(startOffset, endOffset - startOffset);
-  }
-  [[nodiscard]] int characterCount() const override { return static_cast<int>(view_->Text().size()); }
-  [[nodiscard]] QRect characterRect(int offset) const override {
-    // The row of the character's line, narrowed to about where the character is in it.
-    const int line = view_->LineAt(offset);
-    const QRect row = view_->LineRect(line);
-    if (row.isEmpty()) return {};
-    const int step = std::max(1, row.height() / 2);
-    const QRect local(row.left() + (offset - view_->LineStart(line)) * step, row.top(), step, row.height());
-    return QRect(view_->mapToGlobal(local.topLeft()), local.size());
-  }
-  [[nodiscard]] int offsetAtPoint(const QPoint& point) const override {
-    const QPoint local = view_->mapFromGlobal(point);
-    for (int line = 0; line < view_->LineCount(); ++line) {
-      const QRect row = view_->LineRect(line);
-      if (local.y() < row.top() || local.y() > row.bottom()) continue;
-      const int step = std::max(1, row.height() / 2);
-      const int column = std::max(0, (local.x() - row.left()) / step);
-      return std::min(view_->LineStart(line) + column, view_->LineEnd(line));
-    }
-    return -1;
-  }
-  void scrollToSubstring(int startIndex, int) override { view_->SetCaret(startIndex); }
-  [[nodiscard]] QString attributes(int offset, int* startOffset, int* endOffset) const override {
-    *startOffset = *endOffset = offset;
-    return {};
-  }
-
-  // Lines are the page's rows; a line holds its line feed. Other units are Qt's.
-  [[nodiscard]] QString textAtOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                                     int* endOffset) const override {
-    if (!IsLine(boundary))
-      return QAccessibleTextInterface::textAtOffset(offset, boundary, startOffset, endOffset);
-    return Line(view_->LineAt(std::clamp(offset, 0, characterCount())), startOffset, endOffset);
-  }
-  [[nodiscard]] QString textBeforeOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                                         int* endOffset) const override {
-    if (!IsLine(boundary))
-      return QAccessibleTextInterface::textBeforeOffset(offset, boundary, startOffset, endOffset);
-    const int line = view_->LineAt(std::clamp(offset, 0, characterCount()));
-    if (line == 0) {
-      *startOffset = *endOffset = -1;
-      return {};
-    }
-    return Line(line - 1, startOffset, endOffset);
-  }
-  [[nodiscard]] QString textAfterOffset(int offset, QAccessible::TextBoundaryType boundary, int* startOffset,
-                                        int* endOffset) const override {
-    if (!IsLine(boundary))
-      return QAccessibleTextInterface::textAfterOffset(offset, boundary, startOffset, endOffset);
-    const int line = view_->LineAt(std::clamp(offset, 0, characterCount()));
-    if (line + 1 >= view_->LineCount()) {
-      *startOffset = *endOffset = -1;
-      return {};
-    }
-    return Line(line + 1, startOffset, endOffset);
-  }
-
- private:
-  static bool IsLine(QAccessible::TextBoundaryType boundary) {
-    return boundary == QAccessible::LineBoundary || boundary == QAccessible::ParagraphBoundary;
-  }
-  QString Line(int line, int* startOffset, int* endOffset) const {
-    *startOffset = view_->LineStart(line);
-    *endOffset = view_->LineEnd(line);
-    return view_->Text().mid(*startOffset, *endOffset - *startOffset);
-  }
-
-  TReportView* const view_;
-};
-
-QAccessibleInterface* ReportViewAccessibleFactory(const QString&, QObject* object) {
-  if (object && object->objectName() == QLatin1String("PaintBox1")) {
-    if (auto* view = dynamic_cast<TReportView*>(object)) return new TReportViewAccessible(view);
-  }
-  return nullptr;
-}
-
-}  // namespace
 
 namespace {
 
@@ -269,9 +33,6 @@ namespace {
 constexpr int FirstOuterWidth = 493;
 constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 46;
-
-// How long a print job is watched after the page is handed over, milliseconds.
-constexpr int JobWatchMs = 3000;
 
 int Truncate(double x) {
   return static_cast<int>(std::trunc(x));
@@ -294,7 +55,13 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& shown, int outerHeigh
       ScrollBar1(new QScrollBar(Qt::Vertical, PaintBox1)),
       Print1(new QAction(tr("&Print..."), this)),
       SavePdf1(new QAction(tr("Save as P&DF..."), this)),
-      Close1(new QAction(tr("&Close"), this)) {
+      Close1(new QAction(tr("&Close"), this)),
+      printing(new TReportPrinter(
+          this, Print1,
+          {tr("The order form cannot be printed: %1. \"Save as PDF...\" keeps it as a file."),
+           tr("The order form could not be printed on \"%1\"."),
+           tr("The order form could not be printed on \"%1\": %2.")},
+          [this](QPrinter& printer, QString*) { return PaintPrintedPage(printer); })) {
   setObjectName(QStringLiteral("OrderForm"));
   setWindowTitle(tr("Order Form"));
   setSizeGripEnabled(false);
@@ -314,6 +81,10 @@ TOrderFormWindow::TOrderFormWindow(const TSelectionRecord& shown, int outerHeigh
   connect(Print1, &QAction::triggered, this, &TOrderFormWindow::Print1Click);
   connect(SavePdf1, &QAction::triggered, this, &TOrderFormWindow::SavePdfClick);
   connect(Close1, &QAction::triggered, this, &TOrderFormWindow::Close1Click);
+  // A close asked for while a print job is watched comes once the watch is over.
+  connect(printing, &TReportPrinter::WatchEnded, this, [this] {
+    if (closeAsked >= 0) done(closeAsked);
+  });
 
   ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
   ScrollBar1->setAccessibleName(tr("Page position"));
@@ -471,79 +242,31 @@ void TOrderFormWindow::ScrollBar1Change() {
 }
 
 void TOrderFormWindow::Print1Click() {
-  if (jobWatch) return;
-  // Without a printer Qt's dialog offers only "Print to File" and would write a file where the
-  // user asked for paper: said before any dialog, with the way to a file that stays.
-  const QString unavailable = PrintSystemUnavailable();
-  if (!unavailable.isEmpty()) {
-    ShowError(
-        this,
-        tr("The order form cannot be printed: %1. \"Save as PDF...\" keeps it as a file.").arg(unavailable));
-    return;
-  }
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  if (Dialogs().Exec(&dialog) != ResultOk) return;
-  PrintReport(printer);
+  printing->AskAndPrint();
 }
 
 bool TOrderFormWindow::PrintReport(QPrinter& printer) {
-  if (jobWatch) return false;
-  QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-  auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  const auto fail = [&](const QString& why) {
-    restoreCursor.dismiss();
-    QGuiApplication::restoreOverrideCursor();
-    ShowError(this, why.isEmpty() ? tr("The order form could not be printed on \"%1\".").arg(where)
-                                  : tr("The order form could not be printed on \"%1\": %2.").arg(where, why));
-    return false;
-  };
-  // A print queue is asked first whether it takes jobs, and its job is watched for a short while
-  // after: Qt hands the page over without telling when the queue refuses it or the job fails.
-  const bool toQueue = printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
-  int previousJob = 0;
-  if (toQueue) {
-    const QString refusal = PrintQueueRefusal(printer.printerName());
-    if (!refusal.isEmpty()) return fail(refusal);
-    previousJob = LastPrintJob(printer.printerName());
-  }
+  return printing->Print(printer);
+}
 
+bool TOrderFormWindow::IsWatchingPrintJob() const {
+  return printing->IsWatching();
+}
+
+bool TOrderFormWindow::PaintPrintedPage(QPrinter& printer) {
   RebuildReport();
   PaintBox1->update();
   printer.setPageOrientation(QPageLayout::Portrait);
-  printer.setDocName(ReportDocumentTitle);
   // One report unit is 1/300 inch on paper; fonts at their nominal sizes.
   const double scale = printer.logicalDpiX() / 300.0;
-
   QPainter painter;
-  bool printed = painter.begin(&printer);
-  if (printed) {
-    ReportToCanvas(painter, report, 0, scale, 1.0);
-    printed = painter.end() && printer.printerState() != QPrinter::Error;
-  }
-  if (!printed) return fail(QString());
-  if (toQueue) {
-    jobWatch = new TPrintJobWatch(printer.printerName(), previousJob, ReportDocumentTitle, JobWatchMs, this);
-    Print1->setEnabled(false);
-    connect(jobWatch, &TPrintJobWatch::Finished, this,
-            [this, where](const QString& failure) { PrintJobWatched(where, failure); });
-    jobWatch->Start();
-  }
-  return true;
-}
-
-void TOrderFormWindow::PrintJobWatched(const QString& where, const QString& failure) {
-  jobWatch->deleteLater();
-  jobWatch = nullptr;
-  Print1->setEnabled(true);
-  if (!failure.isEmpty())
-    ShowError(this, tr("The order form could not be printed on \"%1\": %2.").arg(where, failure));
-  if (closeAsked >= 0) done(closeAsked);
+  if (!painter.begin(&printer)) return false;
+  ReportToCanvas(painter, report, 0, scale, 1.0);
+  return painter.end();
 }
 
 void TOrderFormWindow::done(int result) {
-  if (jobWatch) {
+  if (printing->IsWatching()) {
     closeAsked = result;
     return;
   }

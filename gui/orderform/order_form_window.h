@@ -13,7 +13,7 @@ class QAction;
 class QMenuBar;
 class QPrinter;
 class QScrollBar;
-class TPrintJobWatch;
+class TReportPrinter;
 class TReportView;
 struct THPFilter;
 struct TRLFilter;
@@ -43,7 +43,7 @@ class TOrderFormWindow : public QDialog {
   // waiting for the watch; a failure found then comes in an error box of its own.
   bool PrintReport(QPrinter& printer);
   // True while a print job handed to a queue is watched.
-  [[nodiscard]] bool IsWatchingPrintJob() const { return jobWatch != nullptr; }
+  [[nodiscard]] bool IsWatchingPrintJob() const;
   // Writes the page as a one-page PDF. False, after an error box, when it could not be written.
   bool SaveReportPdf(const QString& path);
   // The file name offered by "Save as PDF...": the order reference, or "Order Form.pdf".
@@ -80,20 +80,21 @@ class TOrderFormWindow : public QDialog {
   void SavePdfClick();
   void Close1Click();
   void RebuildReport();
-  void PrintJobWatched(const QString& where, const QString& failure);
+  // Paints the page as it is now on `printer` (the print's painting).
+  bool PaintPrintedPage(QPrinter& printer);
 
   const TSelectionRecord& selection;
   OrderReport report;
-  double paintedFontScale = 0;         // the font scale of the last paint
-  double wheelPositions = 0;           // the part of a scroll position that the wheel has turned so far
-  TPrintJobWatch* jobWatch = nullptr;  // the print job being watched, if any
-  int closeAsked = -1;                 // the result a close asked for during the watch, if any
+  double paintedFontScale = 0;  // the font scale of the last paint
+  double wheelPositions = 0;    // the part of a scroll position that the wheel has turned so far
+  int closeAsked = -1;          // the result a close asked for during a print job's watch, if any
   QMenuBar* const menuBar;
   TReportView* const PaintBox1;
   QScrollBar* const ScrollBar1;
   QAction* const Print1;
   QAction* const SavePdf1;
   QAction* const Close1;
+  TReportPrinter* const printing;
 };
 
 // The high-pressure order form.

@@ -1,21 +1,15 @@
 #include "program/project_window.h"
 
-#include "engine/application_document.h"
-#include "engine/application_texts.h"
-#include "engine/project_file.h"
-#include "engine/size_comparison.h"
-#include "file_writer.h"
 #include "kit/dialogs.h"
-#include "orderform/print_queue.h"
 #include "number_format.h"
 #include "orderform/project_summary.h"
 #include "orderform/report.h"
+#include "orderform/report_printer.h"
 #include "report_pdf.h"
 #include "selection/selection_form.h"
 
-#include <QCloseEvent>
-#include <QDialog>
 #include <QDateTime>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -25,7 +19,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTableWidget>
@@ -33,16 +26,10 @@
 
 namespace {
 
-constexpr int NameColumn = 0;
-
 QTableWidgetItem* ReadOnlyItem(const QString& text) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(item->flags() & ~Qt::ItemIsEditable);
   return item;
-}
-
-int SeriesIndex(Series series) {
-  return series == Series::HighPressure ? 0 : 1;
 }
 
 }  // namespace
@@ -56,7 +43,7 @@ TProjectWindow::TProjectWindow(UnitSystem units, std::function<TSelectionForm*()
       companyEdit_(new QLineEdit),
       applicationEdit_(new QLineEdit),
       referenceEdit_(new QLineEdit),
-      positions_(new QTableWidget(0, 8)),
+      positions_(new QTableWidget),
       revisions_(new QTableWidget(0, 4)) {
   setObjectName(QStringLiteral("ProjectWindow"));
   auto* central = new QWidget;
@@ -80,9 +67,6 @@ TProjectWindow::TProjectWindow(UnitSystem units, std::function<TSelectionForm*()
   positionsLabel->setBuddy(positions_);
   layout->addWidget(positionsLabel);
   positions_->setObjectName(QStringLiteral("Positions"));
-  positions_->setHorizontalHeaderLabels({tr("Name"), tr("Series"), tr("Flow"), tr("Media"), tr("Part Number"),
-                                         tr("Element Number"), tr("Drops (operating / start-up)"),
-                                         tr("Status")});
   positions_->setSelectionBehavior(QAbstractItemView::SelectRows);
   positions_->setSelectionMode(QAbstractItemView::SingleSelection);
   positions_->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
@@ -112,7 +96,6 @@ TProjectWindow::TProjectWindow(UnitSystem units, std::function<TSelectionForm*()
   button("MoveDown", tr("Do&wn"), [this] { MoveSelected(1); });
   buttons = uses;
   button("OpenInWindow", tr("&Open in Series Window"), [this] { OpenSelectedInWindow(); });
-  button("TakeBack", tr("&Take Back from Window"), [this] { TakeBackFromWindow(); });
   button("SizeAll", tr("&Size All Again"), [this] { SizeAllAgain(); });
   button("Compare", tr("&Compare Sizes"), [this] { CompareSelected(); });
   for (QHBoxLayout* row : {edits, uses}) {
@@ -156,9 +139,19 @@ void TProjectWindow::BuildMenus() {
   action("ProjectSave", tr("&Save Project"), QKeySequence::Save, [this] { SaveProject(); });
   action("ProjectSaveAs", tr("Save Project &As..."), QKeySequence(), [this] { SaveProjectAs(); });
   file->addSeparator();
+  action("ImportEnquiryList", tr("&Import Enquiry List..."), QKeySequence(), [this] { ImportEnquiryList(); });
+  file->addSeparator();
   action("ExportCsv", tr("Export Results as &CSV..."), QKeySequence(), [this] { ExportCsv(); });
+  action("ExportXlsx", tr("Export Results as &Workbook (XLSX)..."), QKeySequence(), [this] { ExportXlsx(); });
   action("ExportPdf", tr("Export Order Forms as &PDF..."), QKeySequence(), [this] { ExportPdf(); });
-  action("ProjectPrint", tr("&Print Order Forms..."), QKeySequence::Print, [this] { PrintProject(); });
+  QAction* print =
+      action("ProjectPrint", tr("&Print Order Forms..."), QKeySequence::Print, [this] { PrintProject(); });
+  printing_ = new TReportPrinter(
+      this, print,
+      {tr("The project cannot be printed: %1. \"Export Order Forms as PDF...\" keeps it as a file."),
+       tr("The project could not be printed on \"%1\"."),
+       tr("The project could not be printed on \"%1\": %2.")},
+      [this](QPrinter& printer, QString* error) { return PaintReportPages(Pages(), printer, error); });
   file->addSeparator();
   action("ProjectClose", tr("&Close"), QKeySequence::Close, [this] { close(); });
 }
@@ -183,6 +176,22 @@ void TProjectWindow::Refresh() {
   refreshing_ = true;
   sizings_.resize(project_.Positions.size());
   const int selected = SelectedRow();
+  // The user's own columns follow the results, so that these stand where they always do.
+  const QStringList own = OwnColumns(project_);
+  QStringList header{tr("Name"),
+                     tr("Series"),
+                     tr("Flow"),
+                     tr("Media"),
+                     tr("Part Number"),
+                     tr("Element Number"),
+                     tr("Drops (operating / start-up)"),
+                     tr("Status")};
+  header << own;
+  positions_->setColumnCount(static_cast<int>(header.size()));
+  positions_->setHorizontalHeaderLabels(header);
+  // The status fills the room left, unless columns follow it: a stretched last column of those
+  // would be squeezed once the table scrolls.
+  positions_->horizontalHeader()->setStretchLastSection(own.isEmpty());
   const QVector<ResultRow> rows = ResultRows(project_, sizings_, SystemDecimalSeparator());
   positions_->setRowCount(static_cast<int>(rows.size()));
   for (int i = 0; i < rows.size(); ++i) {
@@ -193,6 +202,10 @@ void TProjectWindow::Refresh() {
     for (const QString* text :
          {&row.Series, &row.Flow, &row.Media, &row.PartNumber, &row.ElementNumber, &row.Drops, &row.Status})
       positions_->setItem(i, column++, ReadOnlyItem(*text));
+    for (const QString& ownColumn : own)
+      positions_->setItem(
+          i, column++,
+          ReadOnlyItem(CellText(OwnValue(project_.Positions.at(i), ownColumn), SystemDecimalSeparator())));
   }
   if (selected >= 0 && selected < positions_->rowCount()) Select(selected);
   companyEdit_->setText(project_.Customer.CompanyName);
@@ -234,251 +247,10 @@ TSelectionForm* TProjectWindow::WindowOf(Series series) const {
   return asked ? asked() : nullptr;
 }
 
-void TProjectWindow::PositionEdited(int row, int column) {
-  if (refreshing_ || column != NameColumn || row >= project_.Positions.size()) return;
-  const QString old = project_.Positions.at(row).Name;
-  const QString name = positions_->item(row, column)->text();
-  if (name == old) return;
-  if (const std::optional<QString> problem = RenamePosition(project_, row, name)) {
-    ShowError(this, *problem);
-  } else {
-    for (QString& opened : openedIn_)
-      if (opened == old) opened = name;
-  }
-  Refresh();
-}
-
-bool TProjectWindow::AddFromWindow(Series series) {
-  TSelectionForm* window = WindowOf(series);
-  if (!window) return false;
-  const FilterApplication shown = window->ReadApplication();
-  const QString described = shown.Common().ApplicationDesc.trimmed().left(MaxPositionName);
-  const QString base = described.isEmpty() ? tr("Position %1").arg(project_.Positions.size() + 1) : described;
-  ProjectPosition position{UnusedPositionName(project_, base), InputsOf(shown), OutcomeOf(shown.Choices)};
-  if (const std::optional<QString> problem = AddPosition(project_, std::move(position))) {
-    ShowError(this, *problem);
-    return false;
-  }
-  sizings_.resize(project_.Positions.size());
-  Refresh();
-  Select(static_cast<int>(project_.Positions.size()) - 1);
-  return true;
-}
-
-bool TProjectWindow::DuplicateSelected() {
-  const int row = SelectedRow();
-  if (row < 0) return false;
-  if (const std::optional<QString> problem = DuplicatePosition(project_, row)) {
-    ShowError(this, *problem);
-    return false;
-  }
-  sizings_.insert(row + 1, sizings_.value(row));
-  Refresh();
-  Select(row + 1);
-  return true;
-}
-
-bool TProjectWindow::RemoveSelected() {
-  const int row = SelectedRow();
-  if (row < 0) return false;
-  for (QString& opened : openedIn_)
-    if (opened == project_.Positions.at(row).Name) opened.clear();
-  RemovePosition(project_, row);
-  sizings_.removeAt(row);
-  Refresh();
-  Select(std::min(row, static_cast<int>(project_.Positions.size()) - 1));
-  return true;
-}
-
-bool TProjectWindow::MoveSelected(int step) {
-  const int row = SelectedRow();
-  const int to = row + step;
-  if (row < 0 || to < 0 || to >= project_.Positions.size()) return false;
-  MovePosition(project_, row, to);
-  sizings_.move(row, to);
-  Refresh();
-  Select(to);
-  return true;
-}
-
-bool TProjectWindow::OpenSelectedInWindow() {
-  const int row = SelectedRow();
-  if (row < 0) return false;
-  const ProjectPosition& position = project_.Positions.at(row);
-  TSelectionForm* window = WindowOf(position.Application.TheSeries());
-  if (!window) return false;
-  const SavedOutcome& outcome =
-      sizings_.at(row).State == PositionState::AsSaved ? position.Outcome : sizings_.at(row).Outcome;
-  window->ShowApplication(ConvertedTo(position.Application, window->Units()), outcome.ChosenSize);
-  window->show();
-  window->raise();
-  openedIn_[SeriesIndex(position.Application.TheSeries())] = position.Name;
-  return true;
-}
-
-bool TProjectWindow::TakeBackFromWindow() {
-  const int row = SelectedRow();
-  if (row < 0) return false;
-  ProjectPosition& position = project_.Positions[row];
-  const Series series = position.Application.TheSeries();
-  TSelectionForm* window = WindowOf(series);
-  if (!window || openedIn_[SeriesIndex(series)] != position.Name) {
-    ShowError(
-        this,
-        tr("The position \"%1\" is not open in its series window: open it there first.").arg(position.Name));
-    return false;
-  }
-  const FilterApplication shown = window->ReadApplication();
-  position.Application = InputsOf(shown);
-  position.Outcome = OutcomeOf(shown.Choices);
-  sizings_[row] = PositionSizing{};
-  Refresh();
-  return true;
-}
-
-void TProjectWindow::SizeAllAgain() {
-  for (int i = 0; i < project_.Positions.size(); ++i) {
-    sizings_[i] = SizePosition(project_.Positions.at(i));
-    if (sizings_[i].State != PositionState::Rejected) project_.Positions[i].Outcome = sizings_[i].Outcome;
-  }
-  Refresh();
-}
-
-namespace {
-
-QTableWidget* TableOf(const TextTable& text, const QString& name) {
-  auto* table = new QTableWidget(static_cast<int>(text.Rows.size()), static_cast<int>(text.Header.size()));
-  table->setObjectName(name);
-  table->setHorizontalHeaderLabels(text.Header);
-  table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  table->verticalHeader()->setVisible(false);
-  for (int row = 0; row < text.Rows.size(); ++row)
-    for (int column = 0; column < text.Rows.at(row).size(); ++column)
-      table->setItem(row, column, new QTableWidgetItem(text.Rows.at(row).at(column)));
-  table->resizeColumnsToContents();
-  return table;
-}
-
-}  // namespace
-
-bool TProjectWindow::CompareSelected() {
-  const int row = SelectedRow();
-  if (row < 0) return false;
-  const ProjectPosition& position = project_.Positions.at(row);
-  const SizeComparison comparison = CompareSizes(position.Application);
-  QDialog dialog(this);
-  dialog.setObjectName(QStringLiteral("CompareDialog"));
-  dialog.setWindowTitle(tr("Sizes Compared - %1").arg(position.Name));
-  auto* layout = new QVBoxLayout(&dialog);
-  if (comparison.Sizes.isEmpty()) {
-    QStringList messages;
-    for (const Message& message : comparison.Check.Messages) messages << message.Text;
-    layout->addWidget(new QLabel(messages.join(u'\n')));
-  } else {
-    layout->addWidget(TableOf(SizeTable(comparison, SystemDecimalSeparator()), QStringLiteral("SizeTable")));
-    if (!comparison.Alternatives.isEmpty()) {
-      layout->addWidget(new QLabel(tr("What would fit")));
-      layout->addWidget(TableOf(AlternativeTable(comparison, SystemDecimalSeparator()),
-                                QStringLiteral("AlternativeTable")));
-    }
-  }
-  auto* close = new QPushButton(tr("Close"));
-  close->setObjectName(QStringLiteral("CloseBtn"));
-  connect(close, &QPushButton::clicked, &dialog, &QDialog::accept);
-  layout->addWidget(close, 0, Qt::AlignRight);
-  dialog.resize(1100, 420);
-  Dialogs().Exec(&dialog);
-  return true;
-}
-
-bool TProjectWindow::NewProject() {
-  if (!MayDiscardProject()) return false;
-  project_ = Project{};
-  saved_ = Project{};
-  sizings_.clear();
-  path_.clear();
-  for (QString& opened : openedIn_) opened.clear();
-  Refresh();
-  return true;
-}
-
-bool TProjectWindow::OpenProjectFile(const QString& path) {
-  const ProjectRead read = ReadProjectFile(path);
-  if (!read.Ok()) {
-    ShowError(this, read.Problem);
-    return false;
-  }
-  project_ = *read.Read;
-  saved_ = read.Version == ProjectFormatVersion ? project_ : Project{};
-  // A file of one application becomes a project once it is saved as one.
-  path_ = read.Version == ProjectFormatVersion ? QFileInfo(path).absoluteFilePath() : QString();
-  sizings_ = QVector<PositionSizing>(project_.Positions.size());
-  for (QString& opened : openedIn_) opened.clear();
-  Refresh();
-  show();
-  raise();
-  return true;
-}
-
-QString TProjectWindow::AskSaveName(const QString& caption, const QString& filter, const QString& suffix) {
-  const QString start = path_.isEmpty() ? QString() : QFileInfo(path_).path();
-  const QString chosen = Dialogs().AskSaveFileName(this, caption, start, filter);
-  if (chosen.isEmpty()) return QString();
-  if (suffix == QLatin1String(ApplicationFileSuffix)) {
-    const SaveAsName name = ApplicationDocument::NameForSaveAs(chosen);
-    if (name.ReplaceQuestion && !Dialogs().AskReplace(this, *name.ReplaceQuestion)) return QString();
-    return name.Path;
-  }
-  if (chosen.endsWith(suffix, Qt::CaseInsensitive)) return chosen;
-  const QString withSuffix = chosen + suffix;
-  if (QFileInfo::exists(withSuffix) &&
-      !Dialogs().AskReplace(
-          this,
-          tr("\"%1\" already exists. Do you want to replace it?").arg(QFileInfo(withSuffix).fileName())))
-    return QString();
-  return withSuffix;
-}
-
-bool TProjectWindow::SaveProject() {
-  return path_.isEmpty() ? SaveProjectAs() : SaveProjectTo(path_);
-}
-
-bool TProjectWindow::SaveProjectAs() {
-  const QString path = AskSaveName(tr("Save Project As"), tr("Brennmoor files (*.brennmoor)"),
-                                   QLatin1String(ApplicationFileSuffix));
-  return !path.isEmpty() && SaveProjectTo(path);
-}
-
-bool TProjectWindow::SaveProjectTo(const QString& path) {
-  ReadCustomer();
-  const Project withRevision = WithRevision(project_, saved_, QDateTime::currentDateTimeUtc());
-  const FileWriteResult written = WriteProjectFile(path, withRevision);
-  if (!written.Ok()) {
-    ShowError(
-        this,
-        tr("The project cannot be saved as \"%1\": %2").arg(QFileInfo(path).fileName(), written.Reason));
-    return false;
-  }
-  project_ = withRevision;
-  saved_ = withRevision;
-  path_ = QFileInfo(path).absoluteFilePath();
-  Refresh();
-  return true;
-}
-
-bool TProjectWindow::ExportCsv(const QString& given) {
-  const QString path =
-      given.isEmpty() ? AskSaveName(tr("Export Results"), tr("CSV files (*.csv)"), QStringLiteral(".csv"))
-                      : given;
-  if (path.isEmpty()) return false;
-  const FileWriteResult written = WriteFileWhole(path, ResultsCsv(project_, sizings_));
-  if (!written.Ok()) {
-    ShowError(
-        this,
-        tr("The results cannot be written to \"%1\": %2").arg(QFileInfo(path).fileName(), written.Reason));
-    return false;
-  }
-  return true;
+void TProjectWindow::changeEvent(QEvent* event) {
+  // Back from a series window: what was changed there without a word is taken now.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) TakeFromWindows();
+  QMainWindow::changeEvent(event);
 }
 
 bool TProjectWindow::ExportPdf(const QString& given) {
@@ -530,54 +302,9 @@ std::vector<OrderReport> TProjectWindow::Pages() {
 }
 
 void TProjectWindow::PrintProject() {
-  // Without a printer Qt's dialog offers only "Print to File": said before any dialog.
-  const QString unavailable = PrintSystemUnavailable();
-  if (!unavailable.isEmpty()) {
-    ShowError(this, tr("The project cannot be printed: %1. \"Export Order Forms as PDF...\" keeps it as a "
-                       "file.")
-                        .arg(unavailable));
-    return;
-  }
-  QPrinter printer(QPrinter::HighResolution);
-  QPrintDialog dialog(&printer, this);
-  if (Dialogs().Exec(&dialog) != ResultOk) return;
-  PrintTo(printer);
+  printing_->AskAndPrint();
 }
 
 bool TProjectWindow::PrintTo(QPrinter& printer) {
-  const QString where = printer.outputFileName().isEmpty() ? printer.printerName() : printer.outputFileName();
-  if (printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty()) {
-    if (const QString refusal = PrintQueueRefusal(printer.printerName()); !refusal.isEmpty()) {
-      ShowError(this, tr("The project could not be printed on \"%1\": %2.").arg(where, refusal));
-      return false;
-    }
-  }
-  printer.setDocName(ReportDocumentTitle);
-  QString error;
-  if (!PaintReportPages(Pages(), printer, &error)) {
-    ShowError(this, tr("The project could not be printed on \"%1\": %2.").arg(where, error));
-    return false;
-  }
-  return true;
-}
-
-bool TProjectWindow::MayDiscardProject() {
-  if (!IsModified()) return true;
-  switch (Dialogs().AskUnsaved(
-      this, UnsavedChangesText(path_.isEmpty() ? tr("Untitled") : QFileInfo(path_).fileName()))) {
-    case UnsavedAnswer::Save:
-      return SaveProject();
-    case UnsavedAnswer::Discard:
-      return true;
-    case UnsavedAnswer::Cancel:
-      break;
-  }
-  return false;
-}
-
-void TProjectWindow::closeEvent(QCloseEvent* event) {
-  if (MayDiscardProject())
-    event->accept();
-  else
-    event->ignore();
+  return printing_->Print(printer);
 }

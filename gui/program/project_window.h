@@ -1,10 +1,17 @@
 #pragma once
 // The project window: the positions of one quote as a table (name, series, flow, media, part
-// number, element number, drops, status), the customer's details and the revision list. Positions
-// come from the selection windows (the application one of them shows) and go back to them to be
-// changed; the project is sized again, saved as a project file (each save a revision) and exported
-// as the results' CSV or as one PDF of the summary and each orderable position's order form. The
-// project, its file and its sizing are core's (engine/project*.h); the window shows them.
+// number, element number, drops, status, then the user's own columns), the customer's details and
+// the revision list. Positions come from the selection windows (the application one of them shows) or
+// from an enquiry list (a CSV file or a workbook), and go back to the selection windows to be
+// changed: a position opened in its series window takes every change made there. The project is
+// sized again, saved as a project file (each save a revision) and exported as the results' CSV or
+// workbook or as one PDF of the summary and each orderable position's order form. The project, its
+// file and its sizing are core's (engine/project*.h); the window shows them.
+//
+// The window's parts: project_window.cpp (the controls, the table, the PDF and printing),
+// project_window_positions.cpp (the position actions and the series windows),
+// project_window_files.cpp (the project file and the results' exports), project_window_import.cpp
+// (an enquiry list read into positions).
 
 #include "engine/project.h"
 #include "engine/project_sizing.h"
@@ -12,6 +19,7 @@
 #include "units.h"
 
 #include <QMainWindow>
+#include <QMetaObject>
 #include <QPointer>
 #include <QString>
 #include <QVector>
@@ -25,6 +33,7 @@ class QPrinter;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class TReportPrinter;
 class TSelectionForm;
 
 class TProjectWindow : public QMainWindow {
@@ -59,24 +68,36 @@ class TProjectWindow : public QMainWindow {
   bool DuplicateSelected();
   bool RemoveSelected();
   bool MoveSelected(int step);
+  // Shows the position in its series window, which from then on hands every change back to it
+  // (sized again), until the window shows another application or another position.
   bool OpenSelectedInWindow();
-  bool TakeBackFromWindow();
+  // The name of the position the series window shows for the project, or an empty text.
+  [[nodiscard]] QString OpenedIn(Series series) const;
   void SizeAllAgain();
   // The six sizes of the selected position side by side and, when none suits, what would fit
   // (engine/size_comparison.h), in a dialog.
   bool CompareSelected();
+  // "Import Enquiry List...": the rows of a CSV file or a workbook, each accepted one a position
+  // added to the project; one message says how many and lists the rows refused. From the file
+  // chosen with the open dialog, or `path` when given. True when a position was added.
+  bool ImportEnquiryList(const QString& path = QString());
   // Exports to a file chosen with the save dialog, or to `path` when given.
   bool ExportCsv(const QString& path = QString());
+  bool ExportXlsx(const QString& path = QString());
   bool ExportPdf(const QString& path = QString());
   // "Print Order Forms...": the same pages as the PDF, through the print dialog; PrintTo prints on
-  // a printer set up already (a queue, or a file).
+  // a printer set up already (a queue, or a file). A job on a queue is watched for a few seconds,
+  // with Print disabled meanwhile; PrintTo is false then.
   void PrintProject();
   bool PrintTo(QPrinter& printer);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
+  static constexpr int NameColumn = 0;  // of the positions table, the one that may be edited
+
   void BuildMenus();
   // The summary pages and the order form of each orderable position, every position sized again.
   [[nodiscard]] std::vector<OrderReport> Pages();
@@ -89,6 +110,27 @@ class TProjectWindow : public QMainWindow {
   void Select(int row);
   [[nodiscard]] TSelectionForm* WindowOf(Series series) const;
   [[nodiscard]] QString AskSaveName(const QString& caption, const QString& filter, const QString& suffix);
+  // An export of the results to `given` (asked for when empty) through `write`; a failure is
+  // said, naming the file.
+  bool ExportResults(const QString& given, const QString& filter, const QString& suffix,
+                     const std::function<FileWriteResult(const QString&)>& write);
+
+  // A series window showing a position of the project: the position's name, and the application
+  // the window showed when it last handed it over (or opened it).
+  struct WindowLink {
+    QString Position;
+    FilterApplication Taken;
+    QMetaObject::Connection Changes, Leaving;
+  };
+  // Takes what the series window shows into its position, when it differs from what was taken.
+  void TakeFromWindow(Series series);
+  // Both windows: before the project is saved, sized, exported or looked at again (typing in the
+  // oil field tells the window of no change).
+  void TakeFromWindows();
+  void Unlink(Series series);
+  void UnlinkAll();
+  void LinkRenamed(const QString& old, const QString& name);
+  void LinkRemoved(const QString& name);
 
   const UnitSystem units_;
   const std::function<TSelectionForm*()> highPressure_;
@@ -99,12 +141,12 @@ class TProjectWindow : public QMainWindow {
   QLineEdit* referenceEdit_;
   QTableWidget* positions_;
   QTableWidget* revisions_;
+  TReportPrinter* printing_ = nullptr;  // made with the menus
 
   Project project_;
   Project saved_;  // what the file holds (an empty project when untitled)
   QVector<PositionSizing> sizings_;
   QString path_;
-  // The name of the position each series window shows, for Take Back; empty for none.
-  QString openedIn_[2];
+  WindowLink links_[2];  // by series: high pressure, return line
   bool refreshing_ = false;
 };

@@ -64,6 +64,7 @@ void TApplicationFileCommands::UnitsSwitched(bool untouched) {
 
 bool TApplicationFileCommands::New() {
   if (!MayDiscard()) return false;
+  emit form_.ApplicationLeaving();
   const FilterApplication fresh = ConvertedTo(fresh_, form_.Units());
   form_.ShowFields(fresh);
   document_.New(fresh);
@@ -89,6 +90,7 @@ bool TApplicationFileCommands::Open(const QString& path) {
 
 bool TApplicationFileCommands::Take(const DocumentFile& file) {
   if (!MayDiscard()) return false;
+  emit form_.ApplicationLeaving();
   // The window takes the file's unit system: nothing is converted.
   form_.UseUnits(file.Application.Units);
   form_.ShowApplication(file.Application, file.ChosenSize);

@@ -71,6 +71,9 @@ class TSelectionForm : public QWidget {
   void ExitRequested();
   // An input changed or a suggestion was made: what ReadApplication() gives may differ.
   void InputsChanged();
+  // The application shown is about to give way to another (File > New, a file opened or dropped):
+  // what the window shows from then on is not a change of it.
+  void ApplicationLeaving();
 
  public:
   // The application as the controls hold it.

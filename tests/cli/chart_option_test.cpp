@@ -1,7 +1,8 @@
 // tarnwick-size --chart, driven as a program: the chart file it writes and its refusals.
 
+#include "support/tool_run.h"
 #include "tool_path.h"
-#include <QCoreApplication>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -15,39 +16,10 @@
 
 namespace {
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
-
-// QProcess wants a QCoreApplication.
-void EnsureCoreApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "chart_option_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
 ToolRun RunTool(const QStringList& arguments, const QString& program = ToolPath()) {
-  EnsureCoreApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-  // The tool picks the offscreen platform itself when none is named.
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted(10000));
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  ToolCall call;
+  call.Environment = LocaleEnvironment(QStringLiteral("C"));
+  return RunProgram(program, arguments, call);
 }
 
 const QStringList WorkedExample = {"--series",         "HK",  "--units", "metric", "--hot-viscosity", "30",

@@ -2,49 +2,22 @@
 // enquiry no size suits: return line, 180 l/min, ISO 46 at 50 °C with a cold start at 5 °C,
 // inorganic fiber G 10 micron, pressure gauge at position 1.
 
+#include "support/tool_run.h"
 #include "tool_path.h"
-#include <QCoreApplication>
+
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-  [[nodiscard]] QJsonObject Json() const { return QJsonDocument::fromJson(Out.toUtf8()).object(); }
-};
-
-void EnsureCoreApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "compare_option_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
 ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {}) {
-  EnsureCoreApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
-  process.setProcessEnvironment(environment);
-  process.start(ToolPath(), arguments);
-  EXPECT_TRUE(process.waitForStarted(10000));
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  ToolCall call;
+  call.Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  call.Environment.insert(QStringLiteral("LANG"), QStringLiteral("C"));
+  call.Input = input;
+  return RunProgram(ToolPath(), arguments, call);
 }
 
 const QStringList Enquiry = {

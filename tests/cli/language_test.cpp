@@ -2,13 +2,12 @@
 // unit system; the readable report, the messages, the help and the order form in German, while
 // the JSON keys, the part numbers and the batch's CSV stay byte for byte as in English.
 #include "language_option.h"
+#include "support/tool_run.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -16,44 +15,17 @@
 
 namespace {
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-  QByteArray OutBytes;
-};
-
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "language_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
 // Runs `program` under the given environment variables (the locale's, each set, the others
 // cleared) with `input` on standard input.
 ToolRun Run(const QString& program, const QStringList& arguments, const QMap<QString, QString>& locale,
             const QByteArray& input = {}) {
-  EnsureApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  ToolCall call;
   for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LC_NUMERIC", "LANG"})
-    environment.remove(QString::fromLatin1(name));
-  for (auto it = locale.cbegin(); it != locale.cend(); ++it) environment.insert(it.key(), it.value());
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted(10000));
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.OutBytes = process.readAllStandardOutput();
-  run.Out = QString::fromUtf8(run.OutBytes);
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+    call.Environment.remove(QString::fromLatin1(name));
+  for (auto it = locale.cbegin(); it != locale.cend(); ++it) call.Environment.insert(it.key(), it.value());
+  call.Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  call.Input = input;
+  return RunProgram(program, arguments, call);
 }
 
 ToolRun Size(const QStringList& arguments, const QMap<QString, QString>& locale,
@@ -175,10 +147,7 @@ TEST(GermanTool, TheOrderFormIsGerman) {
   const QString pdf = folder.filePath(QStringLiteral("order.pdf"));
   const ToolRun run = Size(Application + QStringList{QStringLiteral("--order-form"), pdf}, GermanLocale);
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
-  QProcess text;
-  text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  ASSERT_TRUE(text.waitForFinished(30000));
-  const QString page = QString::fromUtf8(text.readAllStandardOutput());
+  const QString page = PdfText(pdf);
   for (const char* expected :
        {"Hochdruckfilter Baureihe HK", "Travek-Filter-Bestellnummer", "HK 014 A10 B-TB/O",
         "Edelstahlfaser (A) 10 µm", "Alle Maße in Millimetern", "4,0 bar"})

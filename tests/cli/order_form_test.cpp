@@ -1,17 +1,16 @@
 // tarnwick-size --order-form: the built program writes the order form as a one-page PDF, read
 // back with the poppler tools; applications that may not be ordered get none.
 
+#include "support/tool_run.h"
 #include "tool_path.h"
 #include "brennmoor_version.h"
 
-#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -19,60 +18,17 @@
 
 namespace {
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
-
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "order_form_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
 ToolRun RunTool(const QString& program, const QStringList& arguments,
                 const QString& locale = QStringLiteral("C"), const QByteArray& input = {}) {
-  EnsureApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), locale);
-  environment.insert(QStringLiteral("LANG"), locale);
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));  // the tool picks its platform itself
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted(10000)) << program.toStdString();
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000)) << program.toStdString();
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  ToolCall call;
+  call.Environment = LocaleEnvironment(locale);
+  call.Input = input;
+  return RunProgram(program, arguments, call);
 }
 
 ToolRun Size(const QStringList& arguments, const QString& locale = QStringLiteral("C"),
              const QByteArray& input = {}) {
   return RunTool(ToolPath(), arguments, locale, input);
-}
-
-int PageCount(const QString& pdf) {
-  const ToolRun info = RunTool(QStringLiteral("pdfinfo"), {pdf});
-  EXPECT_EQ(info.Status, 0) << info.Err.toStdString();
-  return QRegularExpression(QStringLiteral("^Pages:\\s*(\\d+)"), QRegularExpression::MultilineOption)
-      .match(info.Out)
-      .captured(1)
-      .toInt();
-}
-
-QString PageText(const QString& pdf) {
-  const ToolRun text =
-      RunTool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-  EXPECT_EQ(text.Status, 0) << text.Err.toStdString();
-  return text.Out;
 }
 
 // Checks that the texts stand in the page text in this order (runs of blanks count as one).
@@ -128,9 +84,9 @@ TEST_F(OrderForm, HighPressureMetricPage) {
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString();
   EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
   const QJsonObject result = QJsonDocument::fromJson(run.Out.toUtf8()).object();
-  ASSERT_EQ(PageCount(pdf), 1);
+  ASSERT_EQ(PdfPageCount(pdf), 1);
 
-  const QString page = PageText(pdf);
+  const QString page = PdfText(pdf);
   const QString today = QLocale(QStringLiteral("en_GB")).toString(QDate::currentDate(), QLocale::ShortFormat);
   ExpectInOrder(
       page, {
@@ -214,11 +170,11 @@ TEST_F(OrderForm, ReturnLineUsCustomaryPage) {
   ASSERT_EQ(run.Status, 0) << run.Err.toStdString() << run.Out.toStdString();
   const QJsonObject result = QJsonDocument::fromJson(run.Out.toUtf8()).object();
   ASSERT_EQ(result.value(QStringLiteral("units")).toString(), QStringLiteral("us"));
-  ASSERT_EQ(PageCount(pdf), 1);
+  ASSERT_EQ(PdfPageCount(pdf), 1);
   EXPECT_TRUE(
       RunTool(QStringLiteral("pdfinfo"), {pdf}).Out.contains(QStringLiteral("612 x 792 pts (letter)")));
 
-  const QString page = PageText(pdf);
+  const QString page = PdfText(pdf);
   const QString today = QLocale(QStringLiteral("en_US")).toString(QDate::currentDate(), QLocale::ShortFormat);
   ExpectInOrder(
       page, {
@@ -358,8 +314,8 @@ TEST_F(OrderForm, MissingPageFontsAreToldOnceOnStandardError) {
   EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
   EXPECT_TRUE(run.Err.startsWith(told)) << run.Err.toStdString();
   EXPECT_EQ(run.Err.count(QStringLiteral("lacks")), 1) << run.Err.toStdString();
-  EXPECT_EQ(PageCount(Path("first.pdf")), 1);
-  EXPECT_EQ(PageCount(Path("second.pdf")), 1);
+  EXPECT_EQ(PdfPageCount(Path("first.pdf")), 1);
+  EXPECT_EQ(PdfPageCount(Path("second.pdf")), 1);
 
   // With the fonts in place nothing is said.
   const ToolRun usual = Size(batch + QStringList{QStringLiteral("--overwrite")}, QStringLiteral("C"), csv);
@@ -418,12 +374,12 @@ TEST_F(OrderForm, BatchRowsNameTheirOrderForms) {
   ASSERT_TRUE(firstAgain.open(QIODevice::ReadOnly));
   EXPECT_EQ(firstAgain.readAll(), firstBytes);
 
-  ASSERT_EQ(PageCount(Path("first.pdf")), 1);
-  ASSERT_EQ(PageCount(Path("second.pdf")), 1);
-  ExpectInOrder(PageText(Path("first.pdf")), {QStringLiteral("High Pressure Filters  HK-Series"),
-                                              QStringLiteral("First Ltd"), QStringLiteral("R-1")});
-  ExpectInOrder(PageText(Path("second.pdf")), {QStringLiteral("Return Line Filters  LK-Series"),
-                                               QStringLiteral("Second Ltd"), QStringLiteral("R-2")});
+  ASSERT_EQ(PdfPageCount(Path("first.pdf")), 1);
+  ASSERT_EQ(PdfPageCount(Path("second.pdf")), 1);
+  ExpectInOrder(PdfText(Path("first.pdf")), {QStringLiteral("High Pressure Filters  HK-Series"),
+                                             QStringLiteral("First Ltd"), QStringLiteral("R-1")});
+  ExpectInOrder(PdfText(Path("second.pdf")), {QStringLiteral("Return Line Filters  LK-Series"),
+                                              QStringLiteral("Second Ltd"), QStringLiteral("R-2")});
   EXPECT_FALSE(QFile::exists(Path("rejected.pdf")));
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "row 3 names no form";
 }
@@ -440,9 +396,9 @@ TEST_F(OrderForm, BatchInThreadsStillWritesTheOrderForms) {
                             QStringLiteral("2"), QStringLiteral("--order-form-dir"), dir.path()},
                            QStringLiteral("C"), csv);
   EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
-  EXPECT_EQ(PageCount(Path("t1.pdf")), 1);
-  EXPECT_EQ(PageCount(Path("t2.pdf")), 1);
-  EXPECT_TRUE(PageText(Path("t2.pdf")).contains(QStringLiteral("T-2")));
+  EXPECT_EQ(PdfPageCount(Path("t1.pdf")), 1);
+  EXPECT_EQ(PdfPageCount(Path("t2.pdf")), 1);
+  EXPECT_TRUE(PdfText(Path("t2.pdf")).contains(QStringLiteral("T-2")));
 }
 
 }  // namespace

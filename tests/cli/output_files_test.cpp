@@ -1,10 +1,11 @@
 // The files tarnwick-size writes: whole or not at all, never reported falsely, only regular files
 // replaced, and a batch's order forms kept inside their folder.
 
+#include "support/file_bytes.h"
+#include "support/small_file_system.h"
+#include "support/tool_run.h"
 #include "tool_path.h"
-#include "../support/small_file_system.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -35,60 +36,24 @@ extern char** environ;
 
 namespace {
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
-
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "output_files_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
-// Runs a program; `outputFile` takes its standard output when given.
-ToolRun RunProgram(const QString& program, const QStringList& arguments,
-                   const QString& outputFile = QString(), const QString& workingFolder = QString()) {
-  EnsureApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
-  process.setProcessEnvironment(environment);
-  if (!outputFile.isEmpty()) process.setStandardOutputFile(outputFile);
-  if (!workingFolder.isEmpty()) process.setWorkingDirectory(workingFolder);
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted(10000));
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+// The tool's run here: in the C locale, picking its platform itself; its standard output into
+// `outputFile` and its working folder `workingFolder` where given.
+ToolCall InC(const QString& outputFile = QString(), const QString& workingFolder = QString()) {
+  ToolCall call;
+  call.Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  call.Environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+  call.OutputFile = outputFile;
+  call.WorkingFolder = workingFolder;
+  return call;
 }
 
 ToolRun Size(const QStringList& arguments, const QString& outputFile = QString()) {
-  return RunProgram(ToolPath(), arguments, outputFile);
+  return RunProgram(ToolPath(), arguments, InC(outputFile));
 }
 
 const QStringList Orderable = {
     QStringLiteral("--series"), QStringLiteral("HK"), QStringLiteral("--flow"),   QStringLiteral("45"),
     QStringLiteral("--media"),  QStringLiteral("A"),  QStringLiteral("--micron"), QStringLiteral("10")};
-
-QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
-}
-
-void Put(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
-  ASSERT_EQ(file.write(bytes), bytes.size());
-}
 
 QStringList Entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
@@ -273,8 +238,8 @@ TEST_F(OutputFiles, AnEmptyOutputNameIsRefused) {
     for (const QStringList& application : {Orderable, noFilter}) {
       SCOPED_TRACE(std::string(option) + " " + application.join(u' ').toStdString());
       const ToolRun run =
-          RunProgram(ToolPath(), application + QStringList{QString::fromLatin1(option), QString()}, QString(),
-                     dir.path());
+          RunProgram(ToolPath(), application + QStringList{QString::fromLatin1(option), QString()},
+                     InC(QString(), dir.path()));
       EXPECT_EQ(run.Status, 2) << run.Out.toStdString();
       EXPECT_EQ(run.Err, QStringLiteral("tarnwick-size: %1 '': cannot write: the file name is empty\n")
                              .arg(QLatin1String(option)));
@@ -346,22 +311,15 @@ TEST_F(OutputFiles, AReaderGoneAwayEndsWithStatusThreeAndLeavesNothing) {
 // known: the command says so on standard error and keeps its status, a batch row stays ok with
 // the warning in its message. Never a failed write: the file is there.
 TEST_F(OutputFiles, AFolderSyncFailureIsAWarningNotAFailedWrite) {
-  EnsureApplication();
   const auto run = [this](const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAIL_FOLDER_SYNC));
-    environment.insert(QStringLiteral("ASAN_OPTIONS"), environment.value(QStringLiteral("ASAN_OPTIONS")) +
-                                                           QStringLiteral(":verify_asan_link_order=0"));
-    process.setProcessEnvironment(environment);
-    process.setWorkingDirectory(dir.path());
-    process.start(ToolPath(), arguments);
-    process.closeWriteChannel();
-    EXPECT_TRUE(process.waitForFinished(60000));
-    return ToolRun{process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                   QString::fromUtf8(process.readAllStandardOutput()),
-                   QString::fromUtf8(process.readAllStandardError())};
+    ToolCall call;
+    call.Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    call.Environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(FAIL_FOLDER_SYNC));
+    call.Environment.insert(
+        QStringLiteral("ASAN_OPTIONS"),
+        call.Environment.value(QStringLiteral("ASAN_OPTIONS")) + QStringLiteral(":verify_asan_link_order=0"));
+    call.WorkingFolder = dir.path();
+    return RunProgram(ToolPath(), arguments, call);
   };
   const QString warning = QStringLiteral(
       "the file is in place, but its folder could not be synced (Input/output error): whether "
@@ -567,7 +525,7 @@ TEST_F(OutputFiles, BatchOrderFormCellsStayInTheirFolder) {
 
     QStringList arguments{QStringLiteral("--batch"), input, QStringLiteral("--order-form-dir"), out};
     if (overwrite) arguments << QStringLiteral("--overwrite");
-    const ToolRun run = RunProgram(program, arguments);
+    const ToolRun run = RunProgram(program, arguments, InC());
     EXPECT_EQ(run.Status, 2) << run.Err.toStdString();
     const QStringList rows = run.Out.trimmed().split(QStringLiteral("\r\n"));
     ASSERT_EQ(rows.size(), cells.size() + 1) << run.Out.toStdString();
@@ -611,9 +569,10 @@ TEST_F(OutputFiles, BatchOrderFormCellsKeepOffTheUsersSettingsFile) {
       "series,flow,media,micron,order-form\nHK,45,A,10,Tarnwick.INI\nHK,45,A,10,tarnwick.ini\n"
       "HK,45,A,10,other.pdf\n");
   qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
-  const ToolRun run =
-      RunProgram(QStringLiteral(TARNWICK_SIZE), {QStringLiteral("--batch"), Path(QStringLiteral("in.csv")),
-                                                 QStringLiteral("--order-form-dir"), travek});
+  const ToolRun run = RunProgram(
+      QStringLiteral(TARNWICK_SIZE),
+      {QStringLiteral("--batch"), Path(QStringLiteral("in.csv")), QStringLiteral("--order-form-dir"), travek},
+      InC());
   qunsetenv("XDG_CONFIG_HOME");
   EXPECT_EQ(run.Status, 2) << run.Err.toStdString();
   const QStringList rows = run.Out.trimmed().split(QStringLiteral("\r\n"));
@@ -631,8 +590,8 @@ TEST_F(OutputFiles, BatchOrderFormCellsKeepOffTheUsersSettingsFile) {
 TEST_F(OutputFiles, BatchOrderFormsGoToTheCurrentFolderByDefault) {
   const QByteArray csv = "series,flow,media,micron,order-form\nHK,45,A,10,here.pdf\n";
   Put(Path(QStringLiteral("input.csv")), csv);
-  const ToolRun run =
-      RunProgram(ToolPath(), {QStringLiteral("--batch"), QStringLiteral("input.csv")}, QString(), dir.path());
+  const ToolRun run = RunProgram(ToolPath(), {QStringLiteral("--batch"), QStringLiteral("input.csv")},
+                                 InC(QString(), dir.path()));
   EXPECT_EQ(run.Status, 0) << run.Err.toStdString() << run.Out.toStdString();
   EXPECT_TRUE(ReadAll(Path(QStringLiteral("here.pdf"))).startsWith("%PDF"));
 }

@@ -3,12 +3,11 @@
 // the order forms, each order form page the same text as the single page of that position.
 
 #include "engine/project_file.h"
+#include "support/tool_run.h"
 #include "tool_path.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -20,37 +19,11 @@ std::string Joined(const QStringList& texts) {
   return texts.join(QStringLiteral(" | ")).toStdString();
 }
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-};
-
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "project_command_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
-}
-
 ToolRun RunTool(const QString& program, const QStringList& arguments) {
-  EnsureApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert("LC_ALL", "en_GB.UTF-8");
-  environment.insert("LANG", "en_GB.UTF-8");
-  environment.remove("QT_QPA_PLATFORM");  // the tool picks its platform itself
-  process.setProcessEnvironment(environment);
-  process.start(program, arguments);
-  EXPECT_TRUE(process.waitForStarted(10000)) << program.toStdString();
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(120000)) << program.toStdString();
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.Out = QString::fromUtf8(process.readAllStandardOutput());
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
+  ToolCall call;
+  call.Environment = LocaleEnvironment("en_GB.UTF-8");
+  call.TimeoutMs = 120000;
+  return RunProgram(program, arguments, call);
 }
 
 ToolRun Size(const QStringList& arguments) {
@@ -96,22 +69,6 @@ QStringList RowsWithoutNumbers(const QString& out) {
   rows.removeFirst();  // the header
   for (QString& row : rows) row = row.mid(row.indexOf(','));
   return rows;
-}
-
-int PageCount(const QString& pdf) {
-  const ToolRun info = RunTool("pdfinfo", {pdf});
-  EXPECT_EQ(info.Status, 0) << info.Err.toStdString();
-  return QRegularExpression("^Pages:\\s*(\\d+)", QRegularExpression::MultilineOption)
-      .match(info.Out)
-      .captured(1)
-      .toInt();
-}
-
-QString PageText(const QString& pdf, int page) {
-  const ToolRun text =
-      RunTool("pdftotext", {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
-  EXPECT_EQ(text.Status, 0) << text.Err.toStdString();
-  return text.Out;
 }
 
 QString PageSize(const QString& pdf, int page) {
@@ -210,8 +167,8 @@ TEST_F(ProjectCommand, TheOrderFormIsASummaryAndEachOrderablePositionsOwnPage) {
   ASSERT_EQ(run.Status, 1) << run.Err.toStdString();
   // One summary page, then the five positions that may be ordered ("Too much" has no size, the
   // rejected row is no position).
-  ASSERT_EQ(PageCount(pdf), 6);
-  const QString summary = PageText(pdf, 1).simplified();
+  ASSERT_EQ(PdfPageCount(pdf), 6);
+  const QString summary = PdfText(pdf, 1).simplified();
   for (const char* text : {"Project Summary", "Customer Name Rask AB", "Order Reference Q-1", "Revision 1",
                            "1 Press 4 pressure HK 030 A10 B-TB/O HN 030 A10 B page 2",
                            "4 Too much no suitable size none", "6 Cooler (2)"})
@@ -223,8 +180,8 @@ TEST_F(ProjectCommand, TheOrderFormIsASummaryAndEachOrderablePositionsOwnPage) {
     const QString single = Path(QStringLiteral("single-%1.pdf").arg(row));
     const ToolRun alone = Size(OptionsOf(Enquiries[row]) << "--order-form" << single);
     ASSERT_EQ(alone.Status, 0) << alone.Err.toStdString();
-    ASSERT_EQ(PageCount(single), 1);
-    EXPECT_EQ(PageText(pdf, page).toStdString(), PageText(single, 1).toStdString()) << "row " << row + 1;
+    ASSERT_EQ(PdfPageCount(single), 1);
+    EXPECT_EQ(PdfText(pdf, page).toStdString(), PdfText(single, 1).toStdString()) << "row " << row + 1;
     EXPECT_EQ(PageSize(pdf, page), PageSize(single, 1)) << "row " << row + 1;
     ++page;
   }
@@ -237,11 +194,11 @@ TEST_F(ProjectCommand, ManyPositionsTakeSeveralSummaryPages) {
   ASSERT_EQ(Size({"--batch", WriteCsv(QVector<Enquiry>(17, Enquiries[0])), "--save", project}).Status, 0);
   const QString pdf = Path("many.pdf");
   ASSERT_EQ(Size({"--open", project, "--order-form", pdf}).Status, 0);
-  EXPECT_EQ(PageCount(pdf), 2 + 17);
-  EXPECT_TRUE(PageText(pdf, 1).simplified().contains("Summary Page 1 of 2"));
-  EXPECT_TRUE(PageText(pdf, 2).simplified().contains(
+  EXPECT_EQ(PdfPageCount(pdf), 2 + 17);
+  EXPECT_TRUE(PdfText(pdf, 1).simplified().contains("Summary Page 1 of 2"));
+  EXPECT_TRUE(PdfText(pdf, 2).simplified().contains(
       "17 Press 4 pressure (17) HK 030 A10 B-TB/O HN 030 A10 B page 19"))
-      << PageText(pdf, 2).toStdString();
+      << PdfText(pdf, 2).toStdString();
 }
 
 TEST_F(ProjectCommand, WhatAProjectCannotDoIsRefusedAndNothingIsWritten) {

@@ -1,9 +1,10 @@
 // Drives the built tarnwick-size program: exit status, standard output and error.
 
+#include "support/tool_run.h"
 #include "tool_path.h"
+#include "../support/workbook_cells.h"
 #include "brennmoor_version.h"
 
-#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -19,51 +20,24 @@
 
 namespace {
 
-struct ToolRun {
-  int Status = -1;
-  QString Out;
-  QString Err;
-  QByteArray OutBytes;
-  [[nodiscard]] QJsonObject Json() const { return QJsonDocument::fromJson(Out.toUtf8()).object(); }
-};
-
-void EnsureApplication() {
-  if (QCoreApplication::instance()) return;
-  static int argc = 1;
-  static char name[] = "size_command_test";
-  static char* argv[] = {name, nullptr};
-  static QCoreApplication application(argc, argv);
+// The tool in `locale` (LC_ALL and LANG).
+ToolCall InLocale(const QString& locale) {
+  ToolCall call;
+  call.Environment.insert(QStringLiteral("LC_ALL"), locale);
+  call.Environment.insert(QStringLiteral("LANG"), locale);
+  return call;
 }
 
 QProcess* StartTool(QProcess& process, const QStringList& arguments, const QString& locale) {
-  EnsureApplication();
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), locale);
-  environment.insert(QStringLiteral("LANG"), locale);
-  process.setProcessEnvironment(environment);
-  process.start(ToolPath(), arguments);
-  EXPECT_TRUE(process.waitForStarted(10000));
+  StartProgram(process, ToolPath(), arguments, InLocale(locale));
   return &process;
-}
-
-// Writes the input, closes it, waits for the end and collects what the process wrote.
-ToolRun Finish(QProcess& process, const QByteArray& input) {
-  process.write(input);
-  process.closeWriteChannel();
-  EXPECT_TRUE(process.waitForFinished(60000));
-  ToolRun run;
-  run.Status = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-  run.OutBytes = process.readAllStandardOutput();
-  run.Out = QString::fromUtf8(run.OutBytes);
-  run.Err = QString::fromUtf8(process.readAllStandardError());
-  return run;
 }
 
 ToolRun RunTool(const QStringList& arguments, const QByteArray& input = {},
                 const QString& locale = QStringLiteral("C")) {
-  QProcess process;
-  StartTool(process, arguments, locale);
-  return Finish(process, input);
+  ToolCall call = InLocale(locale);
+  call.Input = input;
+  return RunProgram(ToolPath(), arguments, call);
 }
 
 QStringList Strings(const QJsonValue& value) {
@@ -890,34 +864,6 @@ TEST(SizeCommand, SemicolonCsvWithDecimalCommasGivesTheResultsOfTheCommaCsv) {
       << option.Out.toStdString();
 }
 
-// The cells of an XLSX workbook's first sheet, read back with python3's zipfile and XML reader: one
-// line a row, the cells joined by '|', a number as "n:<value>" and a text as "s:<text>".
-QStringList WorkbookCells(const QString& path) {
-  static const char script[] = R"(
-import sys, zipfile, xml.etree.ElementTree as ET
-ns = {'m': 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'}
-z = zipfile.ZipFile(sys.argv[1])
-strings = [''.join(t.text or '' for t in si.iter('{%s}t' % ns['m']))
-           for si in ET.fromstring(z.read('xl/sharedStrings.xml')).findall('m:si', ns)]
-def column(ref):
-    n = 0
-    for ch in ref:
-        if ch.isalpha(): n = n * 26 + ord(ch) - 64
-    return n - 1
-for row in ET.fromstring(z.read('xl/worksheets/sheet1.xml')).find('m:sheetData', ns):
-    cells = {}
-    for c in row:
-        v = c.find('m:v', ns)
-        cells[column(c.get('r'))] = ('s:' + strings[int(v.text)]) if c.get('t') == 's' else ('n:' + v.text)
-    print('|'.join(cells.get(i, '') for i in range(max(cells) + 1)))
-)";
-  QProcess python;
-  python.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(script), path});
-  EXPECT_TRUE(python.waitForFinished(30000));
-  EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-  return QString::fromUtf8(python.readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts);
-}
-
 // --results writes the table to a file instead of standard output: as CSV byte for byte what the
 // output would be, or as a workbook whose numbers are numbers (a decimal comma read as such).
 TEST(SizeCommand, BatchResultsGoToACsvOrAWorkbook) {
@@ -1115,15 +1061,11 @@ TEST(SizeCommand, ControlCharactersOfTheInputAreShownEscaped) {
 // The tool run by /bin/sh, for what QProcess cannot set up: an output to /dev/full, a closed
 // standard output, a pipe whose reader is gone. $TOOL is the program.
 ToolRun RunShell(const QString& script, const QByteArray& input = {}) {
-  EnsureApplication();
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-  environment.insert(QStringLiteral("TOOL"), ToolPath());
-  process.setProcessEnvironment(environment);
-  process.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
-  EXPECT_TRUE(process.waitForStarted(10000));
-  return Finish(process, input);
+  ToolCall call;
+  call.Environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+  call.Environment.insert(QStringLiteral("TOOL"), ToolPath());
+  call.Input = input;
+  return RunProgram(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script}, call);
 }
 
 struct WriteFailureCase {
@@ -1174,7 +1116,7 @@ TEST(SizeCommand, OutputThatCannotBeWrittenEndsWithStatus3) {
 class BatchWriteFailure : public ::testing::TestWithParam<int> {};
 
 TEST_P(BatchWriteFailure, StopsAtTheFirstFailedWrite) {
-  EnsureApplication();
+  EnsureCoreApplication();
   QProcess process;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));

@@ -1,5 +1,6 @@
 #include "drop_chart_file.h"
 #include "drop_chart_painter.h"
+#include "support/drop_chart_record.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -29,19 +30,6 @@ QFont ChartFont() {
   QFont font(QStringLiteral("Liberation Sans"));
   font.setPixelSize(13);
   return font;
-}
-
-// High pressure, media A, 10 micron, 120 l/min, 32 / 400 cSt, limits 1.0 / 4.0 bar.
-THPFilter HighPressure() {
-  THPFilter record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.FlowRate = 120;
-  record.HotViscosity = 32;
-  record.ColdViscosity = 400;
-  record.HotLimit = 1.0;
-  record.ColdLimit = 4.0;
-  return record;
 }
 
 constexpr QSize ImageSize{800, 500};
@@ -78,7 +66,7 @@ bool Dark(QRgb pixel) {
 
 TEST(DropChartPainter, CoversTheWholeAreaOnWhite) {
   EnsureGuiApplication();
-  const QImage image = Painted(BuildDropChart(HighPressure(), 3, UnitSystem::Metric, u'.'));
+  const QImage image = Painted(BuildDropChart(DropChartRecord(), 3, UnitSystem::Metric, u'.'));
   for (const QPoint corner : {QPoint(0, 0), QPoint(799, 0), QPoint(0, 499), QPoint(799, 499)})
     EXPECT_EQ(image.pixel(corner), qRgb(255, 255, 255));
 }
@@ -88,7 +76,7 @@ TEST(DropChartPainter, CoversTheWholeAreaOnWhite) {
 TEST(DropChartPainter, LimitLinesAreDrawnAtTheLimitsHeights) {
   EnsureGuiApplication();
   for (const UnitSystem units : {UnitSystem::Metric, UnitSystem::UsCustomary}) {
-    THPFilter record = HighPressure();
+    THPFilter record = DropChartRecord();
     record.FlowRate = units == UnitSystem::Metric ? 120 : 30;
     const DropChart chart = BuildDropChart(record, 3, units, u'.');
     QImage image = Painted(chart);
@@ -127,7 +115,7 @@ TEST(DropChartPainter, LimitLinesAreDrawnAtTheLimitsHeights) {
 TEST(DropChartPainter, TheShownSizeIsDrawnInFullColourAndTheOthersLight) {
   EnsureGuiApplication();
   for (const int shown : {2, 5}) {
-    const DropChart chart = BuildDropChart(HighPressure(), shown, UnitSystem::Metric, u'.');
+    const DropChart chart = BuildDropChart(DropChartRecord(), shown, UnitSystem::Metric, u'.');
     QImage image = Painted(chart);
     const DropChartLayout layout = LayoutOf(chart, image);
     for (const SizeCurves& curves : chart.Sizes) {
@@ -152,7 +140,7 @@ TEST(DropChartPainter, TheShownSizeIsDrawnInFullColourAndTheOthersLight) {
 
 TEST(DropChartPainter, PointsOfTheShownSizeSitAtTheApplicationsFlow) {
   EnsureGuiApplication();
-  const DropChart chart = BuildDropChart(HighPressure(), 3, UnitSystem::Metric, u'.');
+  const DropChart chart = BuildDropChart(DropChartRecord(), 3, UnitSystem::Metric, u'.');
   QImage image = Painted(chart);
   const DropChartLayout layout = LayoutOf(chart, image);
   // A disc in the size's colour for the operating drop, a white ring for the start-up drop.
@@ -164,7 +152,7 @@ TEST(DropChartPainter, PointsOfTheShownSizeSitAtTheApplicationsFlow) {
 
 TEST(DropChartPainter, LayoutMapsTheAxesOntoThePlot) {
   EnsureGuiApplication();
-  const DropChart chart = BuildDropChart(HighPressure(), 3, UnitSystem::Metric, u'.');
+  const DropChart chart = BuildDropChart(DropChartRecord(), 3, UnitSystem::Metric, u'.');
   QImage image(ImageSize, QImage::Format_RGB32);
   const DropChartLayout layout = LayoutOf(chart, image);
   EXPECT_DOUBLE_EQ(layout.FlowX(0), layout.Plot.left());
@@ -255,7 +243,7 @@ TEST(DropChartFile, SvgHoldsSixSolidAndSixDashedCurves) {
   QTemporaryDir folder;
   ASSERT_TRUE(folder.isValid());
   const QString path = folder.filePath(QStringLiteral("chart.svg"));
-  const DropChart chart = BuildDropChart(HighPressure(), 3, UnitSystem::Metric, u'.');
+  const DropChart chart = BuildDropChart(DropChartRecord(), 3, UnitSystem::Metric, u'.');
   EXPECT_EQ(WriteDropChartFile(chart, path), QString());
 
   QFile file(path);
@@ -281,7 +269,8 @@ TEST(DropChartFile, PngIsTwiceTheSizeForDenseScreens) {
   EnsureGuiApplication();
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("chart.PNG"));
-  EXPECT_EQ(WriteDropChartFile(BuildDropChart(HighPressure(), 3, UnitSystem::Metric, u'.'), path), QString());
+  EXPECT_EQ(WriteDropChartFile(BuildDropChart(DropChartRecord(), 3, UnitSystem::Metric, u'.'), path),
+            QString());
   const QImage image(path);
   ASSERT_FALSE(image.isNull());
   EXPECT_EQ(image.size(), ChartFileSize * 2);
@@ -290,7 +279,7 @@ TEST(DropChartFile, PngIsTwiceTheSizeForDenseScreens) {
 TEST(DropChartFile, RefusesOtherNamesAndReportsAFailedWrite) {
   EnsureGuiApplication();
   QTemporaryDir folder;
-  const DropChart chart = BuildDropChart(HighPressure(), 3, UnitSystem::Metric, u'.');
+  const DropChart chart = BuildDropChart(DropChartRecord(), 3, UnitSystem::Metric, u'.');
   const QString pdf = folder.filePath(QStringLiteral("chart.pdf"));
   EXPECT_NE(WriteDropChartFile(chart, pdf), QString());
   EXPECT_FALSE(QFile::exists(pdf));

@@ -24,7 +24,7 @@ ProjectPosition Sized(int index, const QString& name) {
   const FilterApplication application = Cases[index].Make();
   StandardAnswers answers;
   const SuggestOutcome suggestion = Suggest(application, answers, FieldRewrites::Skipped);
-  return ProjectPosition{name, InputsOf(application), OutcomeOf(suggestion.Sized)};
+  return ProjectPosition{name, InputsOf(application), OutcomeOf(suggestion.Sized), {}};
 }
 
 const QDateTime Monday = QDateTime(QDate(2027, 1, 4), QTime(9, 30, 15), Qt::UTC);
@@ -59,9 +59,22 @@ const ProjectCase Projects[] = {
     {"UnsizedPositionAndRevisionOfARemovedOne",
      [] {
        Project p;
-       p.Positions << ProjectPosition{"Pump", InputsOf(Cases[1].Make()), SavedOutcome{}};
+       p.Positions << ProjectPosition{"Pump", InputsOf(Cases[1].Make()), SavedOutcome{}, {}};
        p.Revisions << ProjectRevision{4, Monday, "Brennmoor 3.9", {"Gone"}};
        return p;
+     }},
+    {"ImportedPositionsWithOwnColumnsOfTextsAndNumbers",
+     [] {
+       Project p;
+       ProjectPosition press = Sized(0, "Press 4");
+       press.Own = {{"enquiry", SheetCell::OfText("A-17; \"urgent\"")},
+                    {"quantity", SheetCell::OfNumber(4)},
+                    {"weight (kg)", SheetCell::OfNumber(0.1 + 0.2)},
+                    {"note", SheetCell::OfText("")}};
+       ProjectPosition tank = Sized(3, "Tank");
+       tank.Own = {{"quantity", SheetCell::OfNumber(-1e-9)}, {"Bemerkung", SheetCell::OfText("grün")}};
+       p.Positions << press << Sized(1, "Added by hand") << tank;
+       return WithRevision(p, Project{}, Monday);
      }},
 };
 
@@ -89,6 +102,9 @@ TEST_P(ProjectFileRoundTrip, GivesTheSameProjectAndBytes) {
         QJsonDocument::fromJson(ApplicationFileBytes(position.Application, position.Outcome)).object();
     for (const char* key : {"format", "version", "savedBy"}) single.remove(key);
     EXPECT_EQ(positions.at(i)["application"].toObject(), single) << position.Name.toStdString();
+    // Own columns only where the position has them: a project without any keeps its bytes.
+    EXPECT_EQ(positions.at(i).toObject().contains("own"), !position.Own.isEmpty())
+        << position.Name.toStdString();
   }
 }
 
@@ -160,6 +176,55 @@ const RefusalCase Refusals[] = {
        SetIn(f, "positions", 1, "application", application);
      },
      "position 2 (\"Return\"): \"flow\" is 5000, outside 0 to 600"},
+    {"OwnNoList", [](QJsonObject& f) { SetIn(f, "positions", 0, "own", "enquiry"); },
+     "position 1 (\"Pump\"): \"own\" is not a list"},
+    {"OwnColumnNoObject", [](QJsonObject& f) { SetIn(f, "positions", 1, "own", QJsonArray{"A-1"}); },
+     "position 2 (\"Return\"): own column 1 is not an object"},
+    {"OwnColumnWithoutName",
+     [](QJsonObject& f) {
+       SetIn(f, "positions", 0, "own", QJsonArray{QJsonObject{{"value", "A-1"}}});
+     },
+     "position 1 (\"Pump\"): own column 1: \"column\" is missing or not a text"},
+    {"OwnColumnNameEmpty",
+     [](QJsonObject& f) {
+       SetIn(f, "positions", 0, "own", QJsonArray{QJsonObject{{"column", " "}, {"value", "A-1"}}});
+     },
+     "position 1 (\"Pump\"): own column 1: \"column\" is empty"},
+    {"OwnColumnNameTooLong",
+     [](QJsonObject& f) {
+       SetIn(f, "positions", 0, "own", QJsonArray{QJsonObject{{"column", QString(101, u'c')}, {"value", 1}}});
+     },
+     "position 1 (\"Pump\"): own column 1: \"column\" is longer than 100 characters"},
+    {"OwnColumnTwice",
+     [](QJsonObject& f) {
+       SetIn(f, "positions", 0, "own",
+             QJsonArray{QJsonObject{{"column", "enquiry"}, {"value", "A-1"}},
+                        QJsonObject{{"column", "enquiry"}, {"value", "A-2"}}});
+     },
+     "position 1 (\"Pump\"): own column 2: the column is named twice"},
+    {"OwnValueNeitherTextNorNumber",
+     [](QJsonObject& f) {
+       SetIn(f, "positions", 0, "own", QJsonArray{QJsonObject{{"column", "urgent"}, {"value", true}}});
+     },
+     "position 1 (\"Pump\"): own column 1: \"value\" is missing or neither a text nor a number"},
+    {"OwnValueMissing",
+     [](QJsonObject& f) {
+       SetIn(f, "positions", 0, "own", QJsonArray{QJsonObject{{"column", "urgent"}}});
+     },
+     "position 1 (\"Pump\"): own column 1: \"value\" is missing or neither a text nor a number"},
+    {"OwnValueTooLong",
+     [](QJsonObject& f) {
+       SetIn(f, "positions", 0, "own",
+             QJsonArray{QJsonObject{{"column", "note"}, {"value", QString(32768, u'n')}}});
+     },
+     "position 1 (\"Pump\"): own column 1: \"value\" is longer than 32767 characters"},
+    {"OwnTooMany",
+     [](QJsonObject& f) {
+       QJsonArray many;
+       for (int i = 0; i < 257; ++i) many.append(QJsonObject{{"column", QString::number(i)}, {"value", i}});
+       SetIn(f, "positions", 0, "own", many);
+     },
+     "position 1 (\"Pump\"): \"own\" holds more than 256 columns"},
     {"NoRevisions", [](QJsonObject& f) { f.remove("revisions"); }, "\"revisions\" is missing or not a list"},
     {"RevisionDateNoDate", [](QJsonObject& f) { SetIn(f, "revisions", 0, "date", "Monday"); },
      "revision 1: \"date\" is \"Monday\", not a date and time in UTC (2027-01-31T12:00:00Z)"},

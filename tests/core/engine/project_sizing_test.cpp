@@ -3,6 +3,7 @@
 #include "engine/project_sizing.h"
 
 #include "application_cases.h"
+#include "number_format.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,10 @@ ProjectPosition PositionOf(int index, const QString& name, const QString& flow =
   FilterApplication application = Cases[index].Make();
   if (!flow.isEmpty()) application.Fields.FlowText = flow;
   StandardAnswers answers;
-  return ProjectPosition{name, InputsOf(application),
-                         OutcomeOf(Suggest(application, answers, FieldRewrites::Skipped).Sized)};
+  return ProjectPosition{name,
+                         InputsOf(application),
+                         OutcomeOf(Suggest(application, answers, FieldRewrites::Skipped).Sized),
+                         {}};
 }
 
 TEST(ProjectSizing, SizesAgainAsSavedKeepingTheChosenSizeWhileItSuits) {
@@ -63,14 +66,64 @@ TEST(ProjectSizing, TheResultsTableAndItsCsvShowEachPositionInItsUnits) {
   EXPECT_TRUE(rows[0].Drops.contains(u',')) << "the separator given";
   EXPECT_TRUE(rows[1].Drops.endsWith(" psi")) << rows[1].Drops.toStdString();
 
+  // The file: units said in a column, flows and drops as numbers, a full stop whatever the window
+  // shows.
   const QList<QByteArray> lines = ResultsCsv(project, sizings).split('\n');
   ASSERT_EQ(lines.size(), 4);  // header, two rows, the final line end
-  EXPECT_EQ(lines[0], "position,series,flow,media,part_number,element_number,drops,status");
-  EXPECT_TRUE(lines[1].startsWith("\"Pump, \"\"main\"\"\",HK,45 l/min,")) << lines[1].toStdString();
-  EXPECT_TRUE(lines[1].contains(rows[0].PartNumber.toUtf8()));
-  EXPECT_TRUE(lines[1].contains(QString(rows[0].Drops).replace(u',', u'.').toUtf8()))
-      << "a full stop in the file: " << lines[1].toStdString();
+  EXPECT_EQ(
+      lines[0],
+      "position,series,units,flow,media,part_number,element_number,operating_drop,start_up_drop,status");
+  const QStringList drops = QString(rows[0].Drops).remove(" bar").replace(u',', u'.').split(" / ");
+  ASSERT_EQ(drops.size(), 2);
+  EXPECT_EQ(lines[1].toStdString(),
+            QStringLiteral("\"Pump, \"\"main\"\"\",HK,metric,45,%1,%2,%3,%4,%5,ok")
+                .arg(rows[0].Media, rows[0].PartNumber, rows[0].ElementNumber, drops[0], drops[1])
+                .toStdString());
+  EXPECT_TRUE(lines[2].startsWith("Tank,HK,us,12,")) << lines[2].toStdString();
   EXPECT_TRUE(lines[2].endsWith(",as saved")) << lines[2].toStdString();
+}
+
+// The user's own columns stand after the name, each position's cell in its column (an empty one
+// where a position has none), texts as texts and a workbook's numbers as numbers.
+TEST(ProjectSizing, TheTableHoldsTheOwnColumnsOfAllPositionsAndNumbersAsNumbers) {
+  Project project;
+  ProjectPosition first = PositionOf(0, "First");
+  first.Own = {{"enquiry", SheetCell::OfText("A-1")}, {"quantity", SheetCell::OfNumber(4)}};
+  ProjectPosition second = PositionOf(2, "Second", "600");  // no filter suits
+  second.Own = {{"quantity", SheetCell::OfNumber(2.5)}, {"note", SheetCell::OfText("rush, \"today\"")}};
+  project.Positions << first << PositionOf(1, "By hand") << second;
+  const QVector<PositionSizing> sizings{SizePosition(project.Positions[0]), PositionSizing{},
+                                        SizePosition(project.Positions[2])};
+  EXPECT_EQ(OwnColumns(project), (QStringList{"enquiry", "quantity", "note"}));
+
+  const SheetTable table = ResultsTable(project, sizings);
+  ASSERT_EQ(table.Rows.size(), 4);
+  QStringList header;
+  for (const SheetCell& cell : table.Rows[0]) header << cell.Text;
+  EXPECT_EQ(header.join(u',').toStdString(),
+            "position,enquiry,quantity,note,series,units,flow,media,part_number,element_number,"
+            "operating_drop,start_up_drop,status");
+  const SheetRow& row = table.Rows[1];
+  ASSERT_EQ(row.size(), header.size());
+  EXPECT_EQ(row[1], SheetCell::OfText("A-1"));
+  EXPECT_EQ(row[2].Type, SheetCell::Kind::Number);
+  EXPECT_EQ(row[2].Number, 4);
+  EXPECT_EQ(row[3], SheetCell::OfText("")) << "a column the position does not have";
+  EXPECT_EQ(row[6].Type, SheetCell::Kind::Number);
+  EXPECT_EQ(row[6].Number, 45);
+  for (int drop : {10, 11}) {
+    EXPECT_EQ(row[drop].Type, SheetCell::Kind::Number) << drop;
+    EXPECT_EQ(row[drop].Number, ParseDecimal(row[drop].Text, u'.').value_or(-1)) << "the number shown";
+    EXPECT_GT(row[drop].Number, 0);
+  }
+  EXPECT_EQ(table.Rows[2][2], SheetCell::OfText("")) << "a position added by hand has no own cells";
+  EXPECT_EQ(table.Rows[3][10], SheetCell::OfText("")) << "no size, no drop";
+  EXPECT_EQ(table.Rows[3][12].Text, "no filter");
+
+  const QList<QByteArray> lines = ResultsCsv(project, sizings).split('\n');
+  EXPECT_TRUE(lines[1].startsWith("First,A-1,4,,HK,metric,45,")) << lines[1].toStdString();
+  EXPECT_TRUE(lines[3].startsWith("Second,,2.5,\"rush, \"\"today\"\"\",LK,metric,600,"))
+      << lines[3].toStdString();
 }
 
 }  // namespace

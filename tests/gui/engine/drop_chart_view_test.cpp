@@ -2,6 +2,7 @@
 #include "engine/view_calc_dialog.h"
 #include "engine/drop_chart_view.h"
 
+#include "support/drop_chart_record.h"
 #include "support/fake_dialogs.h"
 
 #include <QImage>
@@ -16,14 +17,7 @@ namespace {
 // High pressure, media A, 10 micron, 120 l/min, 32 / 400 cSt, limits 1.0 / 4.0 bar, as the suggest
 // action leaves it: size 3 (045) recommended and chosen, the drops of the last size tried.
 THPFilter SizedRecord() {
-  THPFilter record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.FlowRate = 120;
-  record.HotViscosity = 32;
-  record.ColdViscosity = 400;
-  record.HotLimit = 1.0;
-  record.ColdLimit = 4.0;
+  THPFilter record = DropChartRecord();
   record.RecommendedSize = 3;
   record.ChosenSize = 3;
   record.TestSize = 3;

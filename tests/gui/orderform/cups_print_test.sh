@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Runs the order form print test against a real CUPS print queue.
+# Runs a printing test (the order form's, the project window's) against a real CUPS print queue.
 #
 # Usage: cups_print_test.sh <printing test program> [its arguments...]
 #

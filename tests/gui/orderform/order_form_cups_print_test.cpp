@@ -8,14 +8,14 @@
 #include "orderform/order_form_window.h"
 #include "orderform/print_queue.h"
 #include "support/fake_dialogs.h"
+#include "support/print_server.h"
 #include "support/sample_application.h"
+#include "support/tool_run.h"
 
 #include <QAction>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -23,100 +23,6 @@
 #include <algorithm>
 
 namespace {
-
-// The private server set up by cups_print_test.sh (CUPS_SERVER itself is read by libcups).
-struct PrintServer {
-  QString queue = qEnvironmentVariable("TEST_CUPS_QUEUE");
-  QString printerUri = qEnvironmentVariable("TEST_CUPS_PRINTER_URI");
-  QString pdfFolder = qEnvironmentVariable("TEST_CUPS_PDF_FOLDER");
-
-  [[nodiscard]] bool IsSet() const {
-    return !qEnvironmentVariableIsEmpty("CUPS_SERVER") && !queue.isEmpty() && !printerUri.isEmpty() &&
-           !pdfFolder.isEmpty();
-  }
-};
-
-struct ToolResult {
-  int exitCode = -1;
-  QString output;  // standard output
-  QString errors;  // standard error, or why the tool did not run
-};
-
-ToolResult RunTool(const QString& program, const QStringList& arguments) {
-  QProcess process;
-  process.start(program, arguments);
-  if (!process.waitForFinished(30000)) return {-1, {}, program + ": " + process.errorString()};
-  return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-          QString::fromUtf8(process.readAllStandardOutput()),
-          QString::fromUtf8(process.readAllStandardError())};
-}
-
-// One job as the server reports it.
-struct PrintJob {
-  int id = 0;
-  std::string state;  // "completed", "aborted", "canceled", ...
-  std::string name;   // the job title
-};
-
-// Splits one line of ipptool's CSV output; a field holding a comma or a quote is quoted.
-QStringList CsvFields(const QString& line) {
-  QStringList fields{QString()};
-  bool quoted = false;
-  for (int i = 0; i < line.size(); ++i) {
-    const QChar c = line[i];
-    if (quoted && c == u'"' && i + 1 < line.size() && line[i + 1] == u'"') {
-      fields.last() += c;
-      ++i;
-    } else if (c == u'"') {
-      quoted = !quoted;
-    } else if (c == u',' && !quoted) {
-      fields << QString();
-    } else {
-      fields.last() += c;
-    }
-  }
-  return fields;
-}
-
-// The queue's finished jobs (completed, aborted or canceled), by the stock IPP test file
-// get-completed-jobs.test. False with the tool's output in `error` when the server did not answer.
-bool FinishedJobs(const PrintServer& server, QList<PrintJob>& jobs, QString& error) {
-  const ToolResult result = RunTool("ipptool", {"-c", server.printerUri, "get-completed-jobs.test"});
-  if (result.exitCode != 0) {
-    error = result.output + result.errors;
-    return false;
-  }
-  jobs.clear();
-  const QStringList lines = result.output.split(u'\n', Qt::SkipEmptyParts);
-  if (lines.isEmpty()) return true;
-  const QStringList header = CsvFields(lines.first());
-  const qsizetype id = header.indexOf("job-id");
-  const qsizetype state = header.indexOf("job-state");
-  const qsizetype name = header.indexOf("job-name");
-  if (id < 0 || state < 0 || name < 0) {
-    error = "unexpected ipptool output:\n" + result.output;
-    return false;
-  }
-  for (const QString& line : lines.mid(1)) {
-    const QStringList fields = CsvFields(line);
-    if (fields.size() != header.size()) continue;
-    jobs << PrintJob{fields[id].toInt(), fields[state].toStdString(), fields[name].toStdString()};
-  }
-  return true;
-}
-
-// Waits, at most `seconds`, until the queue has finished `count` jobs.
-QList<PrintJob> WaitForFinishedJobs(const PrintServer& server, qsizetype count, int seconds, QString& error) {
-  const QDeadlineTimer deadline(seconds * 1000);
-  QList<PrintJob> jobs;
-  while (FinishedJobs(server, jobs, error) && jobs.size() < count && !deadline.hasExpired())
-    QTest::qWait(250);
-  return jobs;
-}
-
-QString PdfText(const QString& path) {
-  return RunTool("pdftotext", {"-layout", path, "-"}).output;
-}
 
 TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnAPrintQueue) {
   const PrintServer server;
@@ -171,7 +77,7 @@ TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnA
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
   ASSERT_EQ(jobs.size(), 3)
       << "the queue did not finish three jobs within 60 s; not finished:\n"
-      << RunTool("ipptool", {"-c", server.printerUri, "get-jobs.test"}).output.toStdString();
+      << RunProgram("ipptool", {"-c", server.printerUri, "get-jobs.test"}).Out.toStdString();
   std::sort(jobs.begin(), jobs.end(), [](const PrintJob& a, const PrintJob& b) { return a.id < b.id; });
   QStringList expectedPdfs;
   for (const PrintJob& job : jobs) {
@@ -188,12 +94,12 @@ TEST(OrderFormCupsPrintTest, PrintsTwoIdenticalOnePageJobsTitledTravekFiltersOnA
   QStringList texts;
   for (const QString& pdf : pdfs) {
     const QString path = folder.filePath(pdf);
-    const ToolResult info = RunTool("pdfinfo", {path});
-    EXPECT_TRUE(info.output.contains(QRegularExpression("Pages: +1\n"))) << pdf.toStdString() << "\n"
-                                                                         << info.output.toStdString();
+    const ToolRun info = RunProgram("pdfinfo", {path});
+    EXPECT_TRUE(info.Out.contains(QRegularExpression("Pages: +1\n"))) << pdf.toStdString() << "\n"
+                                                                      << info.Out.toStdString();
     const QRegularExpressionMatch size =
-        QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(info.output);
-    ASSERT_TRUE(size.hasMatch()) << info.output.toStdString();
+        QRegularExpression("Page size: +([0-9.]+) x ([0-9.]+)").match(info.Out);
+    ASSERT_TRUE(size.hasMatch()) << info.Out.toStdString();
     EXPECT_LT(size.captured(1).toDouble(), size.captured(2).toDouble())
         << pdf.toStdString() << " is not portrait";
     texts << PdfText(path);
@@ -238,8 +144,8 @@ TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
                                 Refusal{"cupsdisable", "cupsenable", "is stopped: Paper jam in tray 2"}}) {
     SCOPED_TRACE(refusal.off);
     const QString reason = QString::fromUtf8(refusal.says).section(": ", 1);
-    const ToolResult off = RunTool(refusal.off, {"-r", reason, server.queue});
-    ASSERT_EQ(off.exitCode, 0) << off.errors.toStdString();
+    const ToolRun off = RunProgram(refusal.off, {"-r", reason, server.queue});
+    ASSERT_EQ(off.Status, 0) << off.Err.toStdString();
     fake.messages.clear();
     QPrinter printer(queue, QPrinter::HighResolution);
     EXPECT_FALSE(window.PrintReport(printer));
@@ -249,14 +155,14 @@ TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
         << fake.messages[0].Text.toStdString();
     EXPECT_TRUE(fake.messages[0].Text.contains(refusal.says)) << fake.messages[0].Text.toStdString();
     EXPECT_TRUE(window.isVisible());
-    const ToolResult on = RunTool(refusal.on, {server.queue});
-    ASSERT_EQ(on.exitCode, 0) << on.errors.toStdString();
+    const ToolRun on = RunProgram(refusal.on, {server.queue});
+    ASSERT_EQ(on.Status, 0) << on.Err.toStdString();
   }
   // A queue that is gone is named as such, and an accepting one has nothing to say.
   EXPECT_TRUE(PrintQueueRefusal(server.queue + "-removed").contains("does not exist"));
   EXPECT_EQ(PrintQueueRefusal(server.queue), QString());
   // No job was handed over: nothing is pending on the queue.
-  EXPECT_EQ(RunTool("lpstat", {"-o", server.queue}).output.trimmed().toStdString(), "");
+  EXPECT_EQ(RunProgram("lpstat", {"-o", server.queue}).Out.trimmed().toStdString(), "");
 
   fake.messages.clear();
   QPrinter printer(queue, QPrinter::HighResolution);
@@ -267,8 +173,8 @@ TEST(OrderFormCupsPrintTest, ARefusingOrStoppedQueueGivesTheErrorBoxAndNoJob) {
   ASSERT_EQ(jobs.size(), before.size() + 1);
   const QStringList pdfs = folder.entryList({"*.pdf"}, QDir::Files, QDir::Time);
   ASSERT_EQ(pdfs.size(), pdfsBefore + 1);
-  const ToolResult info = RunTool("pdfinfo", {folder.filePath(pdfs.first())});
-  EXPECT_TRUE(info.output.contains(QRegularExpression("Pages: +1\n"))) << info.output.toStdString();
+  const ToolRun info = RunProgram("pdfinfo", {folder.filePath(pdfs.first())});
+  EXPECT_TRUE(info.Out.contains(QRegularExpression("Pages: +1\n"))) << info.Out.toStdString();
 }
 
 }  // namespace
@@ -294,6 +200,43 @@ TEST(OrderFormCupsPrintTest, CancelInThePrintDialogPrintsNothing) {
   EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
   EXPECT_EQ(LastPrintJob(server.queue), lastJob);
   EXPECT_EQ(PrintSystemUnavailable(), QString());
+}
+
+// Print, answered in the print dialog with the queue: the page goes to that queue and its job is
+// watched with Print disabled. Counts only what it adds to the queue.
+TEST(OrderFormCupsPrintTest, OkInThePrintDialogPrintsOnTheChosenQueue) {
+  const PrintServer server;
+  if (!server.IsSet()) GTEST_SKIP() << "runs only under cups_print_test.sh, which provides the print server";
+  THPFilter record;
+  FillSampleApplication(record);
+  FakeDialogs fake;
+  THPCalc window(record, UnitSystem::Metric);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const int lastJob = LastPrintJob(server.queue);
+  QString error;
+  QList<PrintJob> before;
+  ASSERT_TRUE(FinishedJobs(server, before, error)) << error.toStdString();
+  fake.QueueAnswer(PrintOnQueue(server.queue));
+  QAction* print = window.findChild<QAction*>("Print1");
+  print->trigger();
+  EXPECT_EQ(fake.dialogTitles.size(), 1);
+  EXPECT_TRUE(window.IsWatchingPrintJob());
+  EXPECT_FALSE(print->isEnabled());
+  QTRY_VERIFY_WITH_TIMEOUT(!window.IsWatchingPrintJob(), 10000);
+  EXPECT_TRUE(print->isEnabled());
+  EXPECT_TRUE(fake.messages.isEmpty()) << fake.Texts().join("\n").toStdString();
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_GT(LastPrintJob(server.queue), lastJob);
+
+  const QList<PrintJob> jobs = WaitForFinishedJobs(server, before.size() + 1, 60, error);
+  ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+  const auto job = std::find_if(jobs.begin(), jobs.end(), [&](const PrintJob& j) { return j.id > lastJob; });
+  ASSERT_NE(job, jobs.end());
+  EXPECT_EQ(job->state, "completed");
+  const QString pdf = QDir(server.pdfFolder).filePath(QString("job_%1-TRAVEK_Filters.pdf").arg(job->id));
+  ASSERT_EQ(PdfPageCount(pdf), 1);
+  EXPECT_TRUE(PdfText(pdf).simplified().contains("PO-4711"));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
 // The project window: positions taken from the selection windows, duplicated, renamed, moved and
-// removed; a position opened in its series window, changed there and taken back; the revision list
-// after two saves; the results' CSV and the PDF of the summary and the order forms, each order form
-// page the same text as the page the order form window saves for that position. Metric units
-// (British locale).
+// removed; a position opened in its series window and changed there, the change back in the
+// project; the revision list after two saves; the results' CSV and workbook and the PDF of the
+// summary and the order forms, each order form page the same text as the page the order form
+// window saves for that position. Metric units (British locale).
 
 #include "engine/option_catalog.h"
 #include "engine/project_file.h"
@@ -15,8 +15,11 @@
 #include "highpressure/high_pressure_form.h"
 #include "returnline/return_line_form.h"
 #include "selection/selection_form.h"
+#include "spreadsheet/workbook_reader.h"
 #include "support/fake_dialogs.h"
 #include "support/file_bytes.h"
+#include "support/series_applications.h"
+#include "support/workbook_cells.h"
 
 #include <QAction>
 #include <QDialog>
@@ -31,50 +34,21 @@
 
 namespace {
 
+// The sample applications in metric units, for the customer "Rask AB".
 FilterApplication HighPressure(const QString& flow, const QString& description) {
-  FilterApplication a;
-  a.Units = UnitSystem::Metric;
-  a.Fields.OilMode = false;
-  a.Fields.HotViscosityText = "30";
-  a.Fields.ColdViscosityText = "300";
+  FilterApplication a = HighPressureApplication(UnitSystem::Metric);
   a.Fields.FlowText = flow;
-  a.Fields.MediaText = MediaDisplayText(Series::HighPressure, 1, 3);
-  a.Fields.SealText = SealItems().at(0).Text;
-  a.Fields.ConnectionText = ConnectionItems(Series::HighPressure).at(0).Text;
-  a.Fields.ValveText = ValveItems().at(0).Text;
-  a.Fields.IndicatorText = HPIndicatorTypes().at(0).Text;
-  a.Fields.Limits = StandardLimits(Series::HighPressure);
-  THPFilter record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
+  auto& record = std::get<THPFilter>(a.Choices);
   record.CompanyName = "Rask AB";
   record.ApplicationDesc = description;
-  a.Choices = record;
   return a;
 }
 
 FilterApplication ReturnLine(const QString& description) {
-  FilterApplication a;
-  a.Units = UnitSystem::Metric;
-  a.Fields.OilMode = true;
-  a.Fields.OilText = "Shell Tellus T 46";
-  a.Fields.HotTempText = "50";
-  a.Fields.ColdTempText = "0";
-  a.Fields.FlowText = "30";
-  a.Fields.MediaText = MediaDisplayText(Series::ReturnLine, 1, 3);
-  a.Fields.SealText = SealItems().at(0).Text;
-  a.Fields.ConnectionText = ConnectionItems(Series::ReturnLine).at(0).Text;
-  a.Fields.IndicatorText = RLIndicatorTypes().at(0).Text;
-  a.Fields.FeatureText = FeatureDisplayText(0, false);
-  a.Fields.Limits = StandardLimits(Series::ReturnLine);
-  TRLFilter record;
-  record.MediaCode = 1;
-  record.MicronCode = 3;
-  record.OilGrade = 46;
-  record.ConnectionCode = "B1";
+  FilterApplication a = ReturnLineApplication(UnitSystem::Metric);
+  auto& record = std::get<TRLFilter>(a.Choices);
   record.CompanyName = "Rask AB";
   record.ApplicationDesc = description;
-  a.Choices = record;
   return a;
 }
 
@@ -96,6 +70,19 @@ int PageCount(const QString& pdf) {
 QString PageText(const QString& pdf, int page) {
   return ToolOutput("pdftotext",
                     {"-layout", "-f", QString::number(page), "-l", QString::number(page), pdf, "-"});
+}
+
+// A table as a workbook keeps it: a number without the text it is shown as, an empty text as no
+// cell, no empty cell at the end of a row.
+SheetTable AsWritten(SheetTable table) {
+  for (SheetRow& row : table.Rows) {
+    for (SheetCell& cell : row) {
+      if (cell.Type == SheetCell::Kind::Number) cell.Text.clear();
+      if (cell.Type == SheetCell::Kind::Text && cell.Text.isEmpty()) cell = SheetCell{};
+    }
+    while (!row.isEmpty() && row.last().IsEmpty()) row.removeLast();
+  }
+  return table;
 }
 
 class ProjectWindowTest : public ::testing::Test {
@@ -190,27 +177,46 @@ TEST_F(ProjectWindowTest, PositionsComeFromTheWindowsAndAreDuplicatedRenamedMove
 TEST_F(ProjectWindowTest, APositionOpenedInItsWindowAndChangedThereComesBack) {
   AddShown(hp, HighPressure("45", "Pump"));
   AddShown(hp, HighPressure("20", "Spare"));
+  EXPECT_TRUE(window->OpenedIn(Series::HighPressure).isEmpty()) << "a window a position was added from";
   const QString before = Cell(0, 4);
-  table->selectRow(1);
-  Click("TakeBack");  // "Spare" is shown, but was not opened from the project
-  ASSERT_EQ(fake.messages.size(), 1);
-  EXPECT_TRUE(fake.messages[0].Text.contains("not open in its series window"))
-      << fake.messages[0].Text.toStdString();
+  auto* flow = hp->findChild<TSpinField*>("EFlowRate");
+  flow->SetText("99");  // the window shows "Spare", which was not opened from the project
+  EXPECT_EQ(window->CurrentProject().Positions[1].Application.Fields.FlowText.toStdString(), "20");
 
+  const ProjectPosition pump = window->CurrentProject().Positions[0];
   table->selectRow(0);
   Click("OpenInWindow");
   EXPECT_TRUE(hp->isVisible());
+  EXPECT_EQ(window->OpenedIn(Series::HighPressure).toStdString(), "Pump");
   EXPECT_EQ(hp->ReadApplication().Fields.FlowText.toStdString(), "45");
-  hp->findChild<TSpinField*>("EFlowRate")->SetText("150");
-  hp->TarnwickBtnClick();
-  const QString changed = hp->findChild<QLineEdit*>("Filter")->text().trimmed();
-  ASSERT_NE(changed, before) << "a larger flow, a larger filter";
-  Click("TakeBack");
+  EXPECT_TRUE(window->CurrentProject().Positions[0] == pump) << "opened, not changed";
+
+  // Typed in the window, and nothing pressed: the row shows the new flow, sized again.
+  flow->SetText("150");
   EXPECT_EQ(window->CurrentProject().Positions[0].Application.Fields.FlowText.toStdString(), "150");
-  EXPECT_EQ(Cell(0, 4), changed);
   EXPECT_EQ(Cell(0, 2).toStdString(), "150 l/min");
+  EXPECT_EQ(Cell(0, 7).toStdString(), "ok");
+  const QString changed = Cell(0, 4);
+  ASSERT_NE(changed, before) << "a larger flow, a larger filter";
+  EXPECT_TRUE(window->IsModified());
+  EXPECT_TRUE(window->isWindowModified());
+  // "Suggest Filter" in the window finds the size the project found.
+  hp->TarnwickBtnClick();
+  EXPECT_EQ(hp->findChild<QLineEdit*>("Filter")->text().trimmed(), changed);
+  EXPECT_EQ(Cell(0, 4), changed);
   EXPECT_EQ(window->CurrentProject().Positions[1].Application.Fields.FlowText.toStdString(), "20")
       << "the other position stays";
+
+  // Renamed, it still takes the changes; once the window starts another application, no more.
+  table->item(0, 0)->setText("Main pump");
+  flow->SetText("120");
+  EXPECT_EQ(window->CurrentProject().Positions[0].Application.Fields.FlowText.toStdString(), "120");
+  fake.unsavedAnswers.push_back(UnsavedAnswer::Discard);
+  ASSERT_TRUE(hp->NewApplication());
+  EXPECT_TRUE(window->OpenedIn(Series::HighPressure).isEmpty());
+  flow->SetText("33");
+  EXPECT_EQ(window->CurrentProject().Positions[0].Application.Fields.FlowText.toStdString(), "120");
+  EXPECT_EQ(Cell(0, 2).toStdString(), "120 l/min");
 }
 
 TEST_F(ProjectWindowTest, EachSaveAddsARevisionToTheList) {
@@ -232,7 +238,6 @@ TEST_F(ProjectWindowTest, EachSaveAddsARevisionToTheList) {
   Click("OpenInWindow");
   hp->findChild<TSpinField*>("EFlowRate")->SetText("150");
   hp->TarnwickBtnClick();
-  Click("TakeBack");
   EXPECT_TRUE(window->IsModified());
   ASSERT_TRUE(window->SaveProject());
   EXPECT_TRUE(fake.fileNames.empty());
@@ -281,8 +286,30 @@ TEST_F(ProjectWindowTest, ExportsTheResultsAndOnePdfWhoseOrderFormsAreThoseTheWi
   const QString csv = Path("results.csv");
   ASSERT_TRUE(window->ExportCsv(csv));
   EXPECT_EQ(ReadAll(csv), ResultsCsv(window->CurrentProject(), window->Sizings()));
-  EXPECT_TRUE(ReadAll(csv).startsWith(
-      "position,series,flow,media,part_number,element_number,drops,status\nPump,HK,"));
+  EXPECT_TRUE(
+      ReadAll(csv).startsWith("position,series,units,flow,media,part_number,element_number,"
+                              "operating_drop,start_up_drop,status\nPump,HK,metric,45,"));
+
+  // The workbook: the same table, its numbers numbers, read back by our reader and by another.
+  fake.fileNames.push_back(Path("results"));  // the suffix is added
+  ASSERT_TRUE(window->ExportXlsx());
+  const WorkbookRead book = ReadWorkbookFile(Path("results.xlsx"));
+  ASSERT_TRUE(book.Ok()) << book.Problem.toStdString();
+  EXPECT_TRUE(*book.Sheet == AsWritten(ResultsTable(window->CurrentProject(), window->Sizings())));
+  const QStringList cells = WorkbookCells(Path("results.xlsx"));
+  ASSERT_EQ(cells.size(), 4) << cells.join(u'\n').toStdString();
+  const QStringList drops = Cell(0, 6).remove(" bar").split(" / ");
+  ASSERT_EQ(drops.size(), 2);
+  EXPECT_EQ(cells[1].toStdString(), QStringLiteral("s:Pump|s:HK|s:metric|n:45|s:%1|s:%2|s:%3|n:%4|n:%5|s:ok")
+                                        .arg(Cell(0, 3), Cell(0, 4), Cell(0, 5), drops[0], drops[1])
+                                        .toStdString());
+  EXPECT_TRUE(cells[2].startsWith("s:Too much|s:HK|s:metric|n:900|")) << cells[2].toStdString();
+  EXPECT_TRUE(cells[2].contains("||s:rejected: ")) << "no drops: " << cells[2].toStdString();
+  fake.fileNames.push_back(Path("no/such/folder/results.xlsx"));
+  EXPECT_FALSE(window->ExportXlsx());
+  ASSERT_FALSE(fake.messages.isEmpty());
+  EXPECT_TRUE(fake.messages.last().Text.startsWith("The results cannot be written to \"results.xlsx\": "))
+      << fake.messages.last().Text.toStdString();
 
   const QString pdf = Path("quote.pdf");
   fake.fileNames.push_back(Path("quote"));
