@@ -60,8 +60,8 @@ constexpr auto Sized(Write) {
 }
 
 void AppendDrop(const BatchRow& row, double bar, std::string& cell) {
-  if (row.Result.Chosen != 0)
-    AppendDisplayText(cell, CalcDropText(bar, row.Result.Units, row.Layout.DecimalSeparator()));
+  if (row.Result.Record().ChosenSize != 0)
+    AppendDisplayText(cell, CalcDropText(bar, row.Extra.Units, row.Layout.DecimalSeparator()));
 }
 
 // A part number as the order form prints it: the blanks its codes end with are not seen.
@@ -76,28 +76,34 @@ constexpr OutputColumn OutputColumns[] = {
     {"status", [](const BatchRow& row, std::string& cell) { cell += StatusName(row); }},
     // Part numbers are made of codes, which hold no separator, quote or line end.
     {"part_number",
-     Sized([](const BatchRow& row, std::string& cell) { AppendCode(cell, row.Result.PartNumber.View()); })},
+     Sized([](const BatchRow& row, std::string& cell) { AppendCode(cell, row.Result.PartNumber().View()); })},
     {"element_number", Sized([](const BatchRow& row, std::string& cell) {
-       AppendCode(cell, row.Result.ElementNumber.View());
+       AppendCode(cell, row.Result.ElementNumber().View());
      })},
-    {"recommended_size",
-     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.Recommended); }),
+    {"recommended_size", Sized([](const BatchRow& row, std::string& cell) {
+       AppendInteger(cell, row.Result.Record().RecommendedSize);
+     }),
      false, false, true},
-    {"chosen_size",
-     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.Chosen); }), false,
-     false, true},
-    {"hot_viscosity",
-     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.HotViscosity); }),
+    {"chosen_size", Sized([](const BatchRow& row, std::string& cell) {
+       AppendInteger(cell, row.Result.Record().ChosenSize);
+     }),
      false, false, true},
-    {"cold_viscosity",
-     Sized([](const BatchRow& row, std::string& cell) { AppendInteger(cell, row.Result.ColdViscosity); }),
+    {"hot_viscosity", Sized([](const BatchRow& row, std::string& cell) {
+       AppendInteger(cell, row.Result.Record().HotViscosity);
+     }),
+     false, false, true},
+    {"cold_viscosity", Sized([](const BatchRow& row, std::string& cell) {
+       AppendInteger(cell, row.Result.Record().ColdViscosity);
+     }),
      false, false, true},
     // A decimal comma is a separator in a comma CSV: a drop is text in the quoting's sense.
-    {"operating_drop",
-     Sized([](const BatchRow& row, std::string& cell) { AppendDrop(row, row.Result.OperatingDrop, cell); }),
+    {"operating_drop", Sized([](const BatchRow& row, std::string& cell) {
+       AppendDrop(row, row.Result.Record().OperatingDrop, cell);
+     }),
      true, false, true},
-    {"start_up_drop",
-     Sized([](const BatchRow& row, std::string& cell) { AppendDrop(row, row.Result.StartUpDrop, cell); }),
+    {"start_up_drop", Sized([](const BatchRow& row, std::string& cell) {
+       AppendDrop(row, row.Result.Record().StartUpDrop, cell);
+     }),
      true, false, true},
     {"message",
      [](const BatchRow& row, std::string& cell) {
@@ -110,13 +116,13 @@ constexpr OutputColumn OutputColumns[] = {
      [](const BatchRow& row, std::string& cell) {
        const SizeResult& r = row.Result;
        if (r.State != Status::NoFilter || r.Comparison.Alternatives.isEmpty()) return;
-       AppendDisplayText(cell, AlternativeSummary(r.Comparison.Alternatives.first(), r.Units, Separator,
-                                                  TextLanguage::Source));
+       AppendDisplayText(cell, AlternativeSummary(r.Comparison.Alternatives.first(), row.Extra.Units,
+                                                  Separator, TextLanguage::Source));
      },
      true},
     // Last, so that the columns before it stand where they stand without it.
     {"units", Sized([](const BatchRow& row, std::string& cell) {
-       cell += row.Result.Units == UnitSystem::Metric ? "metric" : "us";
+       cell += row.Extra.Units == UnitSystem::Metric ? "metric" : "us";
      }),
      false, true},
 };

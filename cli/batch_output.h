@@ -3,6 +3,8 @@
 // as they came, then the results, in the spreadsheet's conventions (its separator and decimal
 // sign).
 
+#include "units.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +18,8 @@ using BatchCells = std::vector<std::string_view>;
 // What a row's line shows besides its result.
 struct BatchLine {
   const BatchCells& Own;
-  bool FormNotWritten = false;  // its order form could not be written: the status says so
+  bool FormNotWritten = false;            // its order form could not be written: the status says so
+  UnitSystem Units = UnitSystem::Metric;  // of the application sized (not read for a rejected row)
 };
 
 // Whether a column of the results, by its name in the header, holds numbers (in the

@@ -13,6 +13,7 @@
 
 ProjectRun RunProject(const Project& project, const OptionValues& given, UnitSystem defaultUnits, bool save,
                       bool orderForm, const QDateTime& now, std::string& out) {
+  const OptionTexts options = TextsOf(given);
   ProjectRun run;
   run.Status = ExitSuitable;
   run.Sized = project;
@@ -28,21 +29,17 @@ ProjectRun RunProject(const Project& project, const OptionValues& given, UnitSys
   UnitSystem summaryUnits = defaultUnits;
   for (int i = 0; i < project.Positions.size(); ++i) {
     const ProjectPosition& position = project.Positions.at(i);
-    OpenedApplication opened;
-    OpenApplication(SavedApplication{position.Application, position.Outcome}, given, opened);
-    // Options and their texts live as long as the request built from them.
-    const OptionTexts options = TextsOf(opened.Values);
-    Request request;
+    const OpenedApplication opened =
+        OpenApplication(SavedApplication{position.Application, position.Outcome});
+    Request request = opened.Base;
     SizeResult result;
     // The rows are the batch's: their messages stay plain source texts.
     if (const std::optional<QString> refusal =
-            BuildRequest(options, defaultUnits, request, TextLanguage::Source)) {
+            EditRequest(opened.Base, options, request, TextLanguage::Source))
       Reject(result, *refusal);
-    } else {
-      TakeFileFields(opened, given, request);
+    else
       Size(request, result, SizeDetail::Row);
-    }
-    WriteBatchLine(i + 1, result, BatchLine{noCells}, layout, out, scratch);
+    WriteBatchLine(i + 1, result, BatchLine{noCells, false, request.Application.Units}, layout, out, scratch);
     run.Status = std::max(run.Status, ExitStatusOf(result.State));
     if (i == 0) summaryUnits = request.Application.Units;
     SummaryPosition line{position.Name, QString(), QString(), false};

@@ -28,7 +28,7 @@ struct ProjectRun {
   std::optional<QString> Problem;  // the PDF could not be made
 };
 
-// Sizes every position of `project` with the options `given` over each position's own (as --open
+// Sizes every position of `project` with the options `given` as edits of each position (as --open
 // of one application does), appending the batch's header and rows to `out`. `save`: make the
 // project's file with a revision dated `now`; `orderForm`: make the PDF.
 [[nodiscard]] ProjectRun RunProject(const Project& project, const OptionValues& given,

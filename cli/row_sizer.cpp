@@ -39,7 +39,8 @@ void RowSizer::Process(long long number, long long sheetRow, const CsvRecord& re
   if (record.Fields.size() == static_cast<std::size_t>(layout_.Columns.size()))
     for (qsizetype i = 0; i < layout_.Own.size(); ++i)
       if (layout_.Own[i]) own_.push_back(record.Fields[static_cast<std::size_t>(i)]);
-  WriteBatchLine(number, result_, BatchLine{own_, formNotWritten_}, layout_, line, scratch_);
+  WriteBatchLine(number, result_, BatchLine{own_, formNotWritten_, request_.Application.Units}, layout_, line,
+                 scratch_);
   rowText_.End();
 }
 

@@ -25,8 +25,8 @@ QString Verdict(const SizeResult& r, int size) {
                     : drops.OperatingTooHigh ? FailureText(SizeFailure::OperatingAboveLimit)
                     : drops.StartUpTooHigh   ? FailureText(SizeFailure::StartUpAboveLimit)
                                              : Tr::tr("suitable");
-  if (size == r.Recommended) verdict += Tr::tr(", recommended");
-  if (size == r.Chosen) verdict += Tr::tr(", chosen");
+  if (size == r.Record().RecommendedSize) verdict += Tr::tr(", recommended");
+  if (size == r.Record().ChosenSize) verdict += Tr::tr(", chosen");
   return verdict;
 }
 
@@ -38,18 +38,27 @@ int SeriesMicron(Series series, int code) {
   return (series == Series::HighPressure ? THPFilter::MicronText(code) : TRLFilter::MicronText(code)).toInt();
 }
 
+// The series' own option rows: the valve of the high pressure, the features of the return line.
+QString SeriesOptionText(const THPFilter& record) {
+  return record.ValveText;
+}
+QString SeriesOptionText(const TRLFilter& record) {
+  return record.FeatureText;
+}
+
 // What would fit when no size does: each change with what it gives.
-QJsonArray AlternativesJson(const SizeResult& r) {
-  const auto pressure = [&](double bar) { return ToDisplayPressure(bar, r.Units); };
+QJsonArray AlternativesJson(const SizeResult& r, UnitSystem units) {
+  const Series series = r.TheSeries();
+  const auto pressure = [&](double bar) { return ToDisplayPressure(bar, units); };
   QJsonArray alternatives;
   for (const SizeAlternative& a : r.Comparison.Alternatives) {
     QJsonObject entry;
     entry.insert(QStringLiteral("kind"), AlternativeCode(a.Kind));
-    entry.insert(QStringLiteral("change"), AlternativeChangeText(a, r.Units, Separator));
+    entry.insert(QStringLiteral("change"), AlternativeChangeText(a, units, Separator));
     switch (a.Kind) {
       case AlternativeKind::Media:
-        entry.insert(QStringLiteral("media"), SeriesMediaLetter(r.TheSeries, a.MediaCode));
-        entry.insert(QStringLiteral("micron"), SeriesMicron(r.TheSeries, a.MicronCode));
+        entry.insert(QStringLiteral("media"), SeriesMediaLetter(series, a.MediaCode));
+        entry.insert(QStringLiteral("micron"), SeriesMicron(series, a.MicronCode));
         break;
       case AlternativeKind::Limits:
         entry.insert(QStringLiteral("hot_limit"), pressure(a.Limits.HotLimit));
@@ -65,7 +74,7 @@ QJsonArray AlternativesJson(const SizeResult& r) {
         break;
     }
     entry.insert(QStringLiteral("size"), a.Size);
-    entry.insert(QStringLiteral("code"), SizeCode(r.TheSeries, a.Size));
+    entry.insert(QStringLiteral("code"), SizeCode(series, a.Size));
     entry.insert(QStringLiteral("part_number"), a.PartNumber);
     entry.insert(QStringLiteral("element_number"), a.ElementNumber);
     entry.insert(QStringLiteral("operating_drop"), pressure(a.OperatingDrop));
@@ -83,23 +92,26 @@ QByteArray ErrorsJson(const QStringList& errors) {
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-QByteArray ResultJson(const SizeResult& r) {
-  const auto pressure = [&](double bar) { return ToDisplayPressure(bar, r.Units); };
+QByteArray ResultJson(const SizeResult& r, UnitSystem units) {
+  const TSelectionRecord& record = r.Record();
+  const Series series = r.TheSeries();
+  const bool oil = record.OilMode;
+  const auto pressure = [&](double bar) { return ToDisplayPressure(bar, units); };
   QJsonObject object;
-  object.insert(QStringLiteral("series"), SeriesPrefix(r.TheSeries));
+  object.insert(QStringLiteral("series"), SeriesPrefix(series));
   object.insert(QStringLiteral("units"),
-                r.Units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("us"));
-  object.insert(QStringLiteral("pressure_unit"), PressureUnit(r.Units));
-  object.insert(QStringLiteral("mode"), r.OilMode ? QStringLiteral("oil") : QStringLiteral("viscosity"));
-  object.insert(QStringLiteral("oil"), r.OilMode ? QJsonValue(r.Oil) : QJsonValue());
-  object.insert(QStringLiteral("grade"), r.OilMode ? QJsonValue(r.Grade) : QJsonValue());
-  object.insert(QStringLiteral("hot_temp"), r.OilMode ? QJsonValue(r.HotTemp) : QJsonValue());
-  object.insert(QStringLiteral("cold_temp"), r.OilMode ? QJsonValue(r.ColdTemp) : QJsonValue());
-  object.insert(QStringLiteral("hot_viscosity"), r.HotViscosity);
-  object.insert(QStringLiteral("cold_viscosity"), r.ColdViscosity);
-  object.insert(QStringLiteral("flow"), r.FlowRate);
-  object.insert(QStringLiteral("hot_limit"), pressure(r.HotLimit));
-  object.insert(QStringLiteral("cold_limit"), pressure(r.ColdLimit));
+                units == UnitSystem::Metric ? QStringLiteral("metric") : QStringLiteral("us"));
+  object.insert(QStringLiteral("pressure_unit"), PressureUnit(units));
+  object.insert(QStringLiteral("mode"), oil ? QStringLiteral("oil") : QStringLiteral("viscosity"));
+  object.insert(QStringLiteral("oil"), oil ? QJsonValue(record.OilName.text()) : QJsonValue());
+  object.insert(QStringLiteral("grade"), oil ? QJsonValue(record.OilGrade) : QJsonValue());
+  object.insert(QStringLiteral("hot_temp"), oil ? QJsonValue(record.HotTemp) : QJsonValue());
+  object.insert(QStringLiteral("cold_temp"), oil ? QJsonValue(record.ColdTemp) : QJsonValue());
+  object.insert(QStringLiteral("hot_viscosity"), record.HotViscosity);
+  object.insert(QStringLiteral("cold_viscosity"), record.ColdViscosity);
+  object.insert(QStringLiteral("flow"), record.FlowRate);
+  object.insert(QStringLiteral("hot_limit"), pressure(record.HotLimit));
+  object.insert(QStringLiteral("cold_limit"), pressure(record.ColdLimit));
   QJsonArray sizes;
   for (int size = 1; size <= SizeCount; ++size) {
     const DropResult& drops = r.Sizes[size - 1];
@@ -110,7 +122,7 @@ QByteArray ResultJson(const SizeResult& r) {
     }
     QJsonObject entry;
     entry.insert(QStringLiteral("size"), size);
-    entry.insert(QStringLiteral("code"), SizeCode(r.TheSeries, size));
+    entry.insert(QStringLiteral("code"), SizeCode(series, size));
     entry.insert(QStringLiteral("flow_too_high"), drops.FlowTooHigh);
     entry.insert(QStringLiteral("operating_too_high"), drops.OperatingTooHigh);
     entry.insert(QStringLiteral("start_up_too_high"), drops.StartUpTooHigh);
@@ -127,59 +139,62 @@ QByteArray ResultJson(const SizeResult& r) {
     sizes.append(entry);
   }
   object.insert(QStringLiteral("sizes"), sizes);
-  object.insert(QStringLiteral("recommended_size"), r.Recommended);
-  object.insert(QStringLiteral("chosen_size"), r.Chosen);
-  object.insert(QStringLiteral("part_number"), r.PartNumber.ToString());
-  object.insert(QStringLiteral("element_number"), r.ElementNumber.ToString());
+  const bool chosen = record.ChosenSize != 0;
+  object.insert(QStringLiteral("recommended_size"), record.RecommendedSize);
+  object.insert(QStringLiteral("chosen_size"), record.ChosenSize);
+  object.insert(QStringLiteral("part_number"), r.PartNumber().ToString());
+  object.insert(QStringLiteral("element_number"), r.ElementNumber().ToString());
   object.insert(QStringLiteral("operating_drop"),
-                r.Chosen != 0 ? QJsonValue(pressure(r.OperatingDrop)) : QJsonValue());
+                chosen ? QJsonValue(pressure(record.OperatingDrop)) : QJsonValue());
   object.insert(QStringLiteral("start_up_drop"),
-                r.Chosen != 0 ? QJsonValue(pressure(r.StartUpDrop)) : QJsonValue());
+                chosen ? QJsonValue(pressure(record.StartUpDrop)) : QJsonValue());
   object.insert(QStringLiteral("order_allowed"), r.OrderAllowed);
   object.insert(QStringLiteral("messages"), QJsonArray::fromStringList(r.Messages));
-  object.insert(QStringLiteral("alternatives"), AlternativesJson(r));
+  object.insert(QStringLiteral("alternatives"), AlternativesJson(r, units));
   return QJsonDocument(object).toJson(QJsonDocument::Indented);
 }
 
-QString TextReport(const SizeResult& r) {
-  const bool metric = r.Units == UnitSystem::Metric;
-  const QString unit = PressureUnit(r.Units);
-  const auto drop = [&](double bar) { return FormatFixed(ToDisplayPressure(bar, r.Units), 7, 4, Separator); };
+QString TextReport(const SizeResult& r, UnitSystem units) {
+  const TSelectionRecord& record = r.Record();
+  const Series series = r.TheSeries();
+  const bool metric = units == UnitSystem::Metric;
+  const QString unit = PressureUnit(units);
+  const auto drop = [&](double bar) { return FormatFixed(ToDisplayPressure(bar, units), 7, 4, Separator); };
   const auto line = [](const QString& caption, const QString& value) {
     return caption.leftJustified(14) + value + u'\n';
   };
-  const QString prefix = SeriesPrefix(r.TheSeries);
+  const QString prefix = SeriesPrefix(series);
   QString text;
-  text += line(
-      Tr::tr("Series"),
-      Tr::tr("%1 %2, %3 units")
-          .arg(prefix, r.TheSeries == Series::HighPressure ? Tr::tr("high pressure") : Tr::tr("return line"),
-               metric ? Tr::tr("metric") : Tr::tr("US customary")));
-  if (r.OilMode) {
+  text +=
+      line(Tr::tr("Series"),
+           Tr::tr("%1 %2, %3 units")
+               .arg(prefix, series == Series::HighPressure ? Tr::tr("high pressure") : Tr::tr("return line"),
+                    metric ? Tr::tr("metric") : Tr::tr("US customary")));
+  if (record.OilMode) {
     const QString degrees = metric ? QStringLiteral("\u00b0C") : QStringLiteral("\u00b0F");
     text += line(Tr::tr("Oil"), Tr::tr("%1 (ISO grade %2), hot %3 %5, cold %4 %5")
-                                    .arg(r.Oil)
-                                    .arg(r.Grade)
-                                    .arg(r.HotTemp)
-                                    .arg(r.ColdTemp)
+                                    .arg(record.OilName.text())
+                                    .arg(record.OilGrade)
+                                    .arg(record.HotTemp)
+                                    .arg(record.ColdTemp)
                                     .arg(degrees));
   }
-  text +=
-      line(Tr::tr("Viscosity"), Tr::tr("hot %1 cSt, cold %2 cSt").arg(r.HotViscosity).arg(r.ColdViscosity));
+  text += line(Tr::tr("Viscosity"),
+               Tr::tr("hot %1 cSt, cold %2 cSt").arg(record.HotViscosity).arg(record.ColdViscosity));
   text += line(Tr::tr("Flow rate"), QStringLiteral("%1 %2")
-                                        .arg(r.FlowRate)
+                                        .arg(record.FlowRate)
                                         .arg(metric ? QStringLiteral("l/min") : QStringLiteral("gal/min")));
   text += line(Tr::tr("Limits"), Tr::tr("hot %1, cold %2")
-                                     .arg(PressureText(r.HotLimit, r.Units, Separator),
-                                          PressureText(r.ColdLimit, r.Units, Separator)));
-  text += line(Tr::tr("Filter media"), OptionDisplayText(r.MediaText));
-  text += line(r.TheSeries == Series::HighPressure ? Tr::tr("Seal") : Tr::tr("O-Ring seal"),
-               OptionDisplayText(r.SealText));
-  text += line(Tr::tr("Connection"), OptionDisplayText(r.ConnectionText));
-  if (r.TheSeries == Series::HighPressure) text += line(Tr::tr("Valve"), OptionDisplayText(r.ValveText));
-  text += line(Tr::tr("Indicator"), OptionDisplayText(r.IndicatorText));
-  if (r.TheSeries == Series::ReturnLine)
-    text += line(Tr::tr("Add. features"), OptionDisplayText(r.FeatureText));
+                                     .arg(PressureText(record.HotLimit, units, Separator),
+                                          PressureText(record.ColdLimit, units, Separator)));
+  text += line(Tr::tr("Filter media"), OptionDisplayText(record.MediaText));
+  text += line(series == Series::HighPressure ? Tr::tr("Seal") : Tr::tr("O-Ring seal"),
+               OptionDisplayText(record.SealText));
+  text += line(Tr::tr("Connection"), OptionDisplayText(record.ConnectionText));
+  const QString seriesOption = std::visit([](const auto& sized) { return SeriesOptionText(sized); }, r.Sized);
+  if (series == Series::HighPressure) text += line(Tr::tr("Valve"), OptionDisplayText(seriesOption));
+  text += line(Tr::tr("Indicator"), OptionDisplayText(record.IndicatorText));
+  if (series == Series::ReturnLine) text += line(Tr::tr("Add. features"), OptionDisplayText(seriesOption));
 
   text += u'\n';
   text += QStringLiteral("%1  %2  %3  %4\n")
@@ -188,21 +203,20 @@ QString TextReport(const SizeResult& r) {
   for (int size = 1; size <= SizeCount; ++size) {
     const DropResult& drops = r.Sizes[size - 1];
     text += QStringLiteral("%1  %2  %3  %4\n")
-                .arg((prefix + u' ' + SizeCode(r.TheSeries, size)).leftJustified(6),
+                .arg((prefix + u' ' + SizeCode(series, size)).leftJustified(6),
                      drop(drops.Table[OperatingRow][AssemblyColumn]).rightJustified(10),
                      drop(drops.Table[StartUpRow][AssemblyColumn]).rightJustified(10), Verdict(r, size));
   }
   text += Tr::tr("(pressure drops in %1)").arg(unit) + QLatin1String("\n\n");
 
-  if (r.Chosen != 0) {
-    text += line(Tr::tr("Recommended"), prefix + u' ' + SizeCode(r.TheSeries, r.Recommended));
-    text += line(Tr::tr("Chosen"), prefix + u' ' + SizeCode(r.TheSeries, r.Chosen));
+  if (record.ChosenSize != 0) {
+    text += line(Tr::tr("Recommended"), prefix + u' ' + SizeCode(series, record.RecommendedSize));
+    text += line(Tr::tr("Chosen"), prefix + u' ' + SizeCode(series, record.ChosenSize));
     if (!r.ConnectionSizeText.isEmpty()) text += line(Tr::tr("Conn. size"), r.ConnectionSizeText);
-    text += line(Tr::tr("Part number"), r.PartNumber.ToString());
-    text += line(Tr::tr("Element"), r.ElementNumber.ToString());
-    text +=
-        line(Tr::tr("Drops"),
-             Tr::tr("operating %1 %3, start-up %2 %3").arg(drop(r.OperatingDrop), drop(r.StartUpDrop), unit));
+    text += line(Tr::tr("Part number"), r.PartNumber().ToString());
+    text += line(Tr::tr("Element"), r.ElementNumber().ToString());
+    text += line(Tr::tr("Drops"), Tr::tr("operating %1 %3, start-up %2 %3")
+                                      .arg(drop(record.OperatingDrop), drop(record.StartUpDrop), unit));
     text += line(Tr::tr("Order"), r.OrderAllowed ? Tr::tr("allowed") : Tr::tr("refused"));
   } else {
     text += line(Tr::tr("Part number"), Tr::tr("none"));

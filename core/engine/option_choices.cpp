@@ -3,6 +3,8 @@
 #include "conditions/oil.h"
 #include "engine/option_catalog.h"
 
+#include <algorithm>
+
 namespace {
 
 const QString NoVoltageCode = QStringLiteral("   ");
@@ -10,6 +12,18 @@ const QString NoVoltageCode = QStringLiteral("   ");
 template <typename Table>
 bool InTable(const Table& table, int index) {
   return index >= 0 && index < table.size();
+}
+
+// The position of the entry whose code is `code`; -1 for none.
+template <typename Table, typename Code>
+int IndexOfCode(const Table& table, const Code& code) {
+  for (int i = 0; i < table.size(); ++i)
+    if (table[i].Code == code) return i;
+  return -1;
+}
+
+int PositionOfCode(QChar code) {
+  return IndexOfCode(RLPositions(), code);
 }
 
 }  // namespace
@@ -40,6 +54,11 @@ HPIndicatorCodes ChooseHPIndicator(const HPIndicatorChoice& choice) {
   return codes;
 }
 
+HPIndicatorChoice HPIndicatorChoiceOf(const THPFilter& record) {
+  return {std::max(0, IndexOfCode(HPIndicatorTypes(), record.IndicatorCode)),
+          IndexOfCode(HPVoltages(), record.VoltageCode.text()), record.HasThermostop};
+}
+
 void HPIndicatorCodes::WriteTo(THPFilter& record) const {
   record.IndicatorCode = IndicatorCode;
   record.HasThermostop = HasThermostop;
@@ -66,6 +85,11 @@ RLIndicatorCodes ChooseRLIndicator(const RLIndicatorChoice& choice) {
   return codes;
 }
 
+RLIndicatorChoice RLIndicatorChoiceOf(const TRLFilter& record) {
+  const int type = std::max(0, IndexOfCode(RLIndicatorTypes(), record.IndicatorCode.text()));
+  return {type, RLIndicatorNeedsPosition(type) ? PositionOfCode(record.IndicatorPos) : -1};
+}
+
 void RLIndicatorCodes::WriteTo(TRLFilter& record) const {
   record.IndicatorCode = IndicatorCode;
   record.IndicatorPos = IndicatorPos;
@@ -84,6 +108,11 @@ RLFeatureCodes ChooseRLFeatures(const RLFeatureChoice& choice) {
   return codes;
 }
 
+RLFeatureChoice RLFeatureChoiceOf(const TRLFilter& record) {
+  const int leakage = record.LeakageOil == u' ' ? 0 : PositionOfCode(record.LeakagePos) + 1;
+  return {leakage, record.ThreadedOutlet != u' '};
+}
+
 void RLFeatureCodes::WriteTo(TRLFilter& record) const {
   record.LeakageOil = LeakageOil;
   record.LeakagePos = LeakagePos;
@@ -92,6 +121,10 @@ void RLFeatureCodes::WriteTo(TRLFilter& record) const {
 
 QString RLConnectionCode(int connectionItem) {
   return QString(ComboCode(ConnectionItems(Series::ReturnLine), connectionItem)) + ConnectionSizeCharacter(0);
+}
+
+int RLConnectionItemOf(const TRLFilter& record) {
+  return IndexOfCode(ConnectionItems(Series::ReturnLine), record.ConnectionLetter());
 }
 
 int ConnectionSizeItemFor(QChar sizeCharacter) {

@@ -39,6 +39,9 @@ inline const QString ThermostopSuffix = QStringLiteral(" with Thermostop");
 // A type outside the table counts as "No Indicator"; a voltage counts only for the type that
 // takes one, the thermostop only with an indicator.
 [[nodiscard]] HPIndicatorCodes ChooseHPIndicator(const HPIndicatorChoice& choice);
+// The choice a record's codes stand for, as the indicator dialog opens on it: a code outside the
+// tables counts as none (no indicator, no voltage); the thermostop as the record keeps it.
+[[nodiscard]] HPIndicatorChoice HPIndicatorChoiceOf(const THPFilter& record);
 
 // --- Return-line indicator ------------------------------------------------------------------------
 struct RLIndicatorChoice {
@@ -61,6 +64,8 @@ struct RLIndicatorCodes {
 [[nodiscard]] bool RLIndicatorNeedsPosition(int type);
 // A type outside the table counts as "No Indicator"; a position counts only for a fitted one.
 [[nodiscard]] RLIndicatorCodes ChooseRLIndicator(const RLIndicatorChoice& choice);
+// The choice a record's codes stand for: no position without an indicator.
+[[nodiscard]] RLIndicatorChoice RLIndicatorChoiceOf(const TRLFilter& record);
 
 // --- Return-line additional features --------------------------------------------------------------
 struct RLFeatureChoice {
@@ -80,12 +85,16 @@ struct RLFeatureCodes {
 
 // A leakage item outside the list counts as "Not Required".
 [[nodiscard]] RLFeatureCodes ChooseRLFeatures(const RLFeatureChoice& choice);
+// The choice a record's codes stand for.
+[[nodiscard]] RLFeatureChoice RLFeatureChoiceOf(const TRLFilter& record);
 
 // --- Return-line connection -----------------------------------------------------------------------
 // The record's two-character connection code for the connection combo's item (-1 or outside the
 // list: none), with the standard size; the connection-size question, once a size is found, puts
 // ConnectionSizeCharacter of its answer in place of the size (TRLFilter::SetConnectionSize).
 [[nodiscard]] QString RLConnectionCode(int connectionItem);
+// The connection combo's item of a record's connection letter; -1 for none.
+[[nodiscard]] int RLConnectionItemOf(const TRLFilter& record);
 // The connection-size dialog's item of a size character; the standard size (0) for any other.
 [[nodiscard]] int ConnectionSizeItemFor(QChar sizeCharacter);
 

@@ -1,6 +1,7 @@
 // The request builder: the look-ups of single options (flags, whole numbers, media and micron,
 // combo items and positions), the steps of each series, and the common steps (series and units,
 // conditions, media, limits, order details) in the order the windows would refuse the options.
+// Each step edits what its options name, from what the application holds.
 
 #include "enquiry/request_builder.h"
 
@@ -64,12 +65,8 @@ bool RequestBuilder::MicronCode(const QString& text, int& code) {
 // combo's text matching no item, that is the code blank, as the window does.
 bool RequestBuilder::PickComboItem(const QVector<ComboItem>& items, const FoldedTable& folded, Option option,
                                    ComboPick& pick) {
-  const QString* given = Get(option);
-  if (!given) {
-    pick = {items.first().Code, items.first().Text};
-    return true;
-  }
-  const FoldedText text(*given);
+  const QString& given = *Get(option);
+  const FoldedText text(given);
   if (text.View().isEmpty()) {
     pick = {u' ', QString()};
     return true;
@@ -81,7 +78,17 @@ bool RequestBuilder::PickComboItem(const QVector<ComboItem>& items, const Folded
   QStringList offered;
   for (const ComboItem& item : items) offered << QStringLiteral("%1 (%2)").arg(item.Code).arg(item.Text);
   return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "%1 '%2': use %3"))
-                    .arg(Dashed(option), *given, offered.join(QLatin1String(", "))));
+                    .arg(Dashed(option), given, offered.join(QLatin1String(", "))));
+}
+
+bool RequestBuilder::EditCombo(const QVector<ComboItem>& items, const FoldedTable& folded, Option option,
+                               QChar& code, QString& text) {
+  if (!Get(option)) return true;
+  ComboPick pick;
+  if (!PickComboItem(items, folded, option, pick)) return false;
+  code = pick.Code;
+  text = pick.Text;
+  return true;
 }
 
 // "1", "cover" or "2" (or the dialog's item texts) to an entry of RLPositions().
@@ -94,25 +101,16 @@ bool RequestBuilder::PositionIndex(Option option, const QString& text, int& inde
 
 // --- The series' own steps
 
-bool RequestBuilder::BuildHighPressure(THPFilter& record) {
-  SuggestInputs& inputs = request_.Application.Fields;
-  const FoldedTables& folds = Folds();
-  ComboPick seal, connection, valve;
-  if (!PickComboItem(SealItems(), folds.Seals, Option::Seal, seal) ||
-      !PickComboItem(ConnectionItems(Series::HighPressure), folds.HPConnections, Option::Connection,
-                     connection) ||
-      !PickComboItem(ValveItems(), folds.Valves, Option::Valve, valve))
-    return false;
-  record.SealCode = seal.Code;
-  record.ConnectionCode = connection.Code;
-  record.ValveCode = valve.Code;
-  inputs.SealText = seal.Text;
-  inputs.ConnectionText = connection.Text;
-  inputs.ValveText = valve.Text;
-
-  const QVector<HPIndicatorType>& types = HPIndicatorTypes();
-  int type = 0;
+// The indicator dialog: a type given comes with its own voltage and thermostop (none unless
+// given); a voltage or thermostop alone changes the indicator the record holds.
+bool RequestBuilder::BuildHighPressureIndicator(THPFilter& record) {
   const QString* indicator = Get(Option::Indicator);
+  const QString* voltageText = Get(Option::Voltage);
+  if (!indicator && !voltageText && !Get(Option::Thermostop)) return true;
+  const FoldedTables& folds = Folds();
+  const HPIndicatorChoice held = HPIndicatorChoiceOf(record);
+  const bool heldFitted = held.Type != 0;
+  int type = held.Type;
   if (indicator) {
     type = folds.HPIndicators.IndexOf(FoldedText(*indicator));
     if (type < 0)
@@ -120,140 +118,214 @@ bool RequestBuilder::BuildHighPressure(THPFilter& record) {
           Text(QT_TRANSLATE_NOOP("SizeRequest", "--indicator '%1': the HK series offers V, A, E or P"))
               .arg(*indicator));
   }
-  const QChar typeCode = types[type].Code;
-  const bool fitted = typeCode != u' ';
+  const bool fitted = type != 0;
   bool thermostop = false;
   if (!Flag(Option::Thermostop, thermostop)) return false;
+  if (!Get(Option::Thermostop) && !indicator) thermostop = held.Thermostop;
   if (thermostop && !fitted)
     return Refuse(
         Text(QT_TRANSLATE_NOOP("SizeRequest", "--thermostop needs an indicator (--indicator V, A, E or P)")));
 
   int voltage = 0;  // 0 none, else 1 + index into HPVoltages()
-  const QString* voltageText = Get(Option::Voltage);
-  if (typeCode == u'P') {
-    if (!voltageText)
+  if (HPIndicatorTakesVoltage(type)) {
+    if (!voltageText && !indicator) voltage = held.Voltage + 1;
+    if (!voltageText && voltage == 0)
       return Refuse(Text(
           QT_TRANSLATE_NOOP("SizeRequest", "--voltage is required with --indicator P (024, 110 or 220)")));
-    const std::optional<int> number = ParseInteger(*voltageText);
-    const FoldedText folded(*voltageText);
-    const QVector<HPVoltage>& voltages = HPVoltages();
-    for (int i = 0; i < voltages.size(); ++i)
-      if (folded == folds.Voltages.Codes[i] || folded == folds.Voltages.Texts[i] ||
-          (number && *number == voltages[i].Code.toInt()))
-        voltage = i + 1;
-    if (voltage == 0)
-      return Refuse(
-          Text(QT_TRANSLATE_NOOP("SizeRequest", "--voltage '%1': use 024, 110 or 220")).arg(*voltageText));
+    if (voltageText) {
+      const std::optional<int> number = ParseInteger(*voltageText);
+      const FoldedText folded(*voltageText);
+      const QVector<HPVoltage>& voltages = HPVoltages();
+      for (int i = 0; i < voltages.size(); ++i)
+        if (folded == folds.Voltages.Codes[i] || folded == folds.Voltages.Texts[i] ||
+            (number && *number == voltages[i].Code.toInt()))
+          voltage = i + 1;
+      if (voltage == 0)
+        return Refuse(
+            Text(QT_TRANSLATE_NOOP("SizeRequest", "--voltage '%1': use 024, 110 or 220")).arg(*voltageText));
+    }
   } else if (voltageText) {
     return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--voltage is only for --indicator P")));
   }
 
   const HPIndicatorCodes& chosen =
       KeptChoices().HPIndicator[ChoiceTables::HPIndex(type, voltage, thermostop)];
-  inputs.IndicatorText = chosen.Text;
-  if (indicator) chosen.WriteTo(record);
+  request_.Application.Fields.IndicatorText = chosen.Text;
+  // The codes of no indicator stay as a record without one holds them.
+  if (indicator || heldFitted) chosen.WriteTo(record);
   return true;
 }
 
-// The return-line combos, the indicator and additional-features dialogs and the connection size.
-bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
+bool RequestBuilder::BuildHighPressure(THPFilter& record) {
   SuggestInputs& inputs = request_.Application.Fields;
-  const QVector<ComboItem>& connections = ConnectionItems(Series::ReturnLine);
   const FoldedTables& folds = Folds();
-  ComboPick seal, connection;
-  if (!PickComboItem(SealItems(), folds.Seals, Option::Seal, seal) ||
-      !PickComboItem(connections, folds.RLConnections, Option::Connection, connection))
-    return false;
-  record.SealCode = seal.Code;
-  const ChoiceTables& choices = KeptChoices();
-  const auto connectionItem =
-      std::find_if(connections.begin(), connections.end(),
-                   [&](const ComboItem& item) { return item.Code == connection.Code; });
-  const qsizetype connectionIndex =
-      connectionItem == connections.end() ? -1 : connectionItem - connections.begin();
-  record.ConnectionCode = choices.RLConnectionCodes[connectionIndex + 1];
-  inputs.SealText = seal.Text;
-  inputs.ConnectionText = connection.Text;
+  return EditCombo(SealItems(), folds.Seals, Option::Seal, record.SealCode, inputs.SealText) &&
+         EditCombo(ConnectionItems(Series::HighPressure), folds.HPConnections, Option::Connection,
+                   record.ConnectionCode, inputs.ConnectionText) &&
+         EditCombo(ValveItems(), folds.Valves, Option::Valve, record.ValveCode, inputs.ValveText) &&
+         BuildHighPressureIndicator(record);
+}
 
-  const QVector<RLIndicatorType>& types = RLIndicatorTypes();
-  int type = 0;
+// The indicator dialog: a type given comes with its own position; a position alone moves the
+// indicator the record holds.
+bool RequestBuilder::BuildReturnLineIndicator(TRLFilter& record) {
   const QString* indicator = Get(Option::Indicator);
+  const QString* position = Get(Option::IndicatorPos);
+  if (!indicator && !position) return true;
+  const RLIndicatorChoice held = RLIndicatorChoiceOf(record);
+  const bool heldFitted = held.Type != 0;
+  int type = held.Type;
   if (indicator) {
-    type = folds.RLIndicators.IndexOf(FoldedText(*indicator));
+    type = Folds().RLIndicators.IndexOf(FoldedText(*indicator));
     if (type < 0)
       return Refuse(Text(QT_TRANSLATE_NOOP(
                              "SizeRequest",
                              "--indicator '%1': the LK series offers M, \"G 42\", \"G 110\" or \"G 220\""))
                         .arg(*indicator));
   }
-  const bool fitted = types[type].Code != u" ";
-  const QString* position = Get(Option::IndicatorPos);
-  if (fitted && !position)
+  const bool fitted = RLIndicatorNeedsPosition(type);
+  int positionItem = indicator ? 0 : held.Position + 1;  // 0 none, else 1 + index into RLPositions()
+  if (fitted && !position && positionItem == 0)
     return Refuse(Text(
         QT_TRANSLATE_NOOP("SizeRequest", "--indicator-pos is required with an indicator (1, cover or 2)")));
   if (!fitted && position)
     return Refuse(Text(QT_TRANSLATE_NOOP(
         "SizeRequest",
         "--indicator-pos needs an indicator (--indicator M, \"G 42\", \"G 110\" or \"G 220\")")));
-
-  int positionItem = 0;  // 0 none, else 1 + index into RLPositions()
-  if (fitted) {
+  if (position) {
     int index = 0;
     if (!PositionIndex(Option::IndicatorPos, *position, index)) return false;
     positionItem = index + 1;
   }
-  const RLIndicatorCodes& indicated = choices.RLIndicator[ChoiceTables::RLIndex(type, positionItem)];
-  inputs.IndicatorText = indicated.Text;
-  if (indicator) indicated.WriteTo(record);
+  const RLIndicatorCodes& indicated = KeptChoices().RLIndicator[ChoiceTables::RLIndex(type, positionItem)];
+  request_.Application.Fields.IndicatorText = indicated.Text;
+  if (indicator || heldFitted) indicated.WriteTo(record);
+  return true;
+}
 
-  // The additional-features dialog: leakage item 0 "Not Required", 1 to 3 the positions.
-  int leakageItem = 0;
-  if (const QString* leakage = Get(Option::Leakage); leakage && !(FoldedText(*leakage) == u"NONE")) {
-    if (!PositionIndex(Option::Leakage, *leakage, leakageItem)) return false;
-    ++leakageItem;
+// The additional-features dialog: leakage item 0 "Not Required", 1 to 3 the positions; what is
+// not given stays as the record holds it.
+bool RequestBuilder::BuildFeatures(TRLFilter& record) {
+  const QString* leakage = Get(Option::Leakage);
+  if (!leakage && !Get(Option::ThreadedOutlet)) return true;
+  RLFeatureChoice choice = RLFeatureChoiceOf(record);
+  if (leakage) {
+    choice.LeakageItem = 0;
+    if (!(FoldedText(*leakage) == u"NONE")) {
+      if (!PositionIndex(Option::Leakage, *leakage, choice.LeakageItem)) return false;
+      ++choice.LeakageItem;
+    }
   }
-  bool threaded = false;
-  if (!Flag(Option::ThreadedOutlet, threaded)) return false;
-  const RLFeatureCodes& features = choices.Features[leakageItem * 2 + (threaded ? 1 : 0)];
+  if (Get(Option::ThreadedOutlet) && !Flag(Option::ThreadedOutlet, choice.ThreadedOutlet)) return false;
+  const RLFeatureCodes& features =
+      KeptChoices().Features[choice.LeakageItem * 2 + (choice.ThreadedOutlet ? 1 : 0)];
   features.WriteTo(record);
-  inputs.FeatureText = features.Text;
+  request_.Application.Fields.FeatureText = features.Text;
+  return true;
+}
+
+// The return-line combos, the indicator and additional-features dialogs and the connection size.
+bool RequestBuilder::BuildReturnLine(TRLFilter& record) {
+  SuggestInputs& inputs = request_.Application.Fields;
+  const FoldedTables& folds = Folds();
+  if (!EditCombo(SealItems(), folds.Seals, Option::Seal, record.SealCode, inputs.SealText)) return false;
+  if (Get(Option::Connection)) {
+    const QVector<ComboItem>& connections = ConnectionItems(Series::ReturnLine);
+    ComboPick connection;
+    if (!PickComboItem(connections, folds.RLConnections, Option::Connection, connection)) return false;
+    // A connection size saved belongs to the connection it was chosen with.
+    if (connection.Code != record.ConnectionLetter()) request_.SavedConnection.reset();
+    const auto item = std::find_if(connections.begin(), connections.end(),
+                                   [&](const ComboItem& c) { return c.Code == connection.Code; });
+    const qsizetype index = item == connections.end() ? -1 : item - connections.begin();
+    record.ConnectionCode = KeptChoices().RLConnectionCodes[index + 1];
+    inputs.ConnectionText = connection.Text;
+  }
+  if (!BuildReturnLineIndicator(record) || !BuildFeatures(record)) return false;
 
   if (const QString* size = Get(Option::ConnectionSize)) {
-    if (connection.Code == u'F')
+    const QChar letter = record.ConnectionLetter();
+    if (letter == u'F')
       return Refuse(Text(
           QT_TRANSLATE_NOOP("SizeRequest", "--connection-size: the SAE flange takes no connection size")));
-    if (connection.Code == u' ')
+    if (letter == u' ')
       return Refuse(
           Text(QT_TRANSLATE_NOOP("SizeRequest", "--connection-size needs a connection (B, N or U)")));
     if (!WholeNumber(Option::ConnectionSize, *size, 0, 2, request_.ConnectionSizeItem)) return false;
+    request_.SavedConnection.reset();
   }
   return true;
 }
 
 // --- The common steps and their order
 
-bool RequestBuilder::BuildCommon(UnitSystem defaultUnits) {
+namespace {
+
+// The application of the other series: what both series share stays (the conditions, the seal,
+// the oil grade, the limits and the order details), the series' own choices start afresh, media
+// included.
+void ChangeSeries(Request& request, Series series) {
+  const SuggestInputs held = request.Application.Fields;
+  const TSelectionRecord common = request.Application.Common();
+  SuggestInputs& fields = request.Application.Fields;
+  fields = SuggestInputs();
+  StartFresh(request, series);
+  fields.OilMode = held.OilMode;
+  fields.OilText = held.OilText;
+  fields.HotTempText = held.HotTempText;
+  fields.ColdTempText = held.ColdTempText;
+  fields.HotViscosityText = held.HotViscosityText;
+  fields.ColdViscosityText = held.ColdViscosityText;
+  fields.FlowText = held.FlowText;
+  fields.SealText = held.SealText;
+  fields.Limits = held.Limits;
+  TSelectionRecord& record = request.Application.Common();
+  record.SealCode = common.SealCode;
+  record.OilGrade = common.OilGrade;
+  record.CompanyName = common.CompanyName;
+  record.ApplicationDesc = common.ApplicationDesc;
+  record.OrderReference = common.OrderReference;
+  request.SavedConnection.reset();
+}
+
+}  // namespace
+
+bool RequestBuilder::BuildCommon(const UnitSystem* defaultUnits) {
   Request& request = request_;
-  ResetInputs(request);
+  const bool fresh = defaultUnits != nullptr;
+  if (fresh) ResetInputs(request);
   const QString* series = Get(Option::Series);
-  if (!series) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--series is required (HK or LK)")));
-  if (TrimmedUpperIs(*series, u"HK"))
-    ResetRecord(request, Series::HighPressure);
-  else if (TrimmedUpperIs(*series, u"LK"))
-    ResetRecord(request, Series::ReturnLine);
-  else
-    return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--series '%1': use HK or LK")).arg(*series));
+  if (fresh && !series)
+    return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--series is required (HK or LK)")));
+  if (series) {
+    Series given = Series::HighPressure;
+    if (TrimmedUpperIs(*series, u"HK"))
+      given = Series::HighPressure;
+    else if (TrimmedUpperIs(*series, u"LK"))
+      given = Series::ReturnLine;
+    else
+      return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--series '%1': use HK or LK")).arg(*series));
+    if (fresh)
+      StartFresh(request, given);
+    else if (given != request.TheSeries())
+      ChangeSeries(request, given);
+  }
   const bool highPressure = request.TheSeries() == Series::HighPressure;
 
-  request.Application.Units = defaultUnits;
-  if (const QString* units = Get(Option::Units)) {
-    if (TrimmedLowerIs(*units, u"metric"))
-      request.Application.Units = UnitSystem::Metric;
-    else if (TrimmedLowerIs(*units, u"us"))
-      request.Application.Units = UnitSystem::UsCustomary;
+  UnitSystem units = fresh ? *defaultUnits : request.Application.Units;
+  if (const QString* given = Get(Option::Units)) {
+    if (TrimmedLowerIs(*given, u"metric"))
+      units = UnitSystem::Metric;
+    else if (TrimmedLowerIs(*given, u"us"))
+      units = UnitSystem::UsCustomary;
     else
-      return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--units '%1': use metric or us")).arg(*units));
+      return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--units '%1': use metric or us")).arg(*given));
   }
+  // A fresh application has no numbers yet; an opened one's are converted.
+  if (fresh)
+    request.Application.Units = units;
+  else if (units != request.Application.Units)
+    request.Application = ConvertedTo(request.Application, units);
 
   // Options of the other series are refused; a false boolean counts as not given.
   bool thermostop = false;
@@ -279,17 +351,20 @@ bool RequestBuilder::BuildCommon(UnitSystem defaultUnits) {
   return true;
 }
 
-// The oil dialog or the viscosities, the temperatures and the flow.
+// The oil dialog or the viscosities, the temperatures and the flow. An oil or grade given is oil
+// mode, a viscosity given viscosity mode; neither keeps the mode held. The fields of the mode not
+// in use stay as they are, as the window keeps them.
 bool RequestBuilder::BuildConditions() {
   SuggestInputs& inputs = request_.Application.Fields;
   const QString* oil = Get(Option::Oil);
   const QString* grade = Get(Option::Grade);
   if (oil && grade)
     return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--oil and --grade: give one of them, not both")));
-  inputs.OilMode = oil || grade;
-  inputs.HotTempText = inputs.ColdTempText = QStringLiteral("0");
-  inputs.HotViscosityText = inputs.ColdViscosityText = QStringLiteral("30");
-  qint32 oilGrade = 0;
+  if (oil || grade)
+    inputs.OilMode = true;
+  else if (Get(Option::HotViscosity) || Get(Option::ColdViscosity))
+    inputs.OilMode = false;
+  qint32& oilGrade = request_.Application.Common().OilGrade;
   if (oil) {
     if (*oil > QLatin1String(" ")) {
       std::optional<QString> entry = FindOilEntry(*oil);
@@ -300,13 +375,13 @@ bool RequestBuilder::BuildConditions() {
       oilGrade = chosen.Grade;
       inputs.OilText = std::move(chosen.Text);
     } else {
+      oilGrade = 0;
       inputs.OilText = *oil;  // the oil field left empty: the checks report it
     }
   } else if (grade) {
     if (!WholeNumber(Option::Grade, *grade, 1, GradeLineTable.back().Grade, oilGrade)) return false;
     inputs.OilText = KeptChoices().IsoGrades[oilGrade].Text;
   }
-  request_.Application.Common().OilGrade = oilGrade;
   if (inputs.OilMode) {
     for (const Option option : {Option::HotViscosity, Option::ColdViscosity})
       if (Get(option))
@@ -330,24 +405,23 @@ bool RequestBuilder::BuildConditions() {
 
 // The media dialog: media and micron together, or neither.
 bool RequestBuilder::BuildMedia() {
-  int mediaCode = 0;
-  int micronCode = 0;
   const QString* media = Get(Option::Media);
   const QString* micron = Get(Option::Micron);
-  if (media || micron) {
-    if (!media) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--micron needs --media")));
-    if (!micron) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--media needs --micron")));
-    if (!MediaCode(*media, mediaCode) || !MicronCode(*micron, micronCode)) return false;
-    const Series series = request_.TheSeries();
-    const MediaTable& table = MediaTableOf(series);
-    if (!MicronAvailable(series, mediaCode, micronCode))
-      return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest",
-                                           "--micron %1: not offered with --media %2, which takes %3 micron"))
-                        .arg(table.Ratings[micronCode - 1])
-                        .arg(table.Letters[mediaCode - 1], RatingsText(table, series, mediaCode)));
-    request_.Application.Fields.MediaText =
-        table.Display[(mediaCode - 1) * table.Ratings.size() + micronCode - 1];
-  }
+  if (!media && !micron) return true;
+  if (!media) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--micron needs --media")));
+  if (!micron) return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest", "--media needs --micron")));
+  int mediaCode = 0;
+  int micronCode = 0;
+  if (!MediaCode(*media, mediaCode) || !MicronCode(*micron, micronCode)) return false;
+  const Series series = request_.TheSeries();
+  const MediaTable& table = MediaTableOf(series);
+  if (!MicronAvailable(series, mediaCode, micronCode))
+    return Refuse(Text(QT_TRANSLATE_NOOP("SizeRequest",
+                                         "--micron %1: not offered with --media %2, which takes %3 micron"))
+                      .arg(table.Ratings[micronCode - 1])
+                      .arg(table.Letters[mediaCode - 1], RatingsText(table, series, mediaCode)));
+  request_.Application.Fields.MediaText =
+      table.Display[(mediaCode - 1) * table.Ratings.size() + micronCode - 1];
   TSelectionRecord& record = request_.Application.Common();
   record.MediaCode = static_cast<quint8>(mediaCode);
   record.MicronCode = static_cast<quint8>(micronCode);
@@ -374,7 +448,7 @@ void RequestBuilder::BuildOrderDetails() {
   if (reference) record.OrderReference = AsciiUpperCase(*reference);
 }
 
-bool RequestBuilder::Build(UnitSystem defaultUnits) {
+bool RequestBuilder::Build(const UnitSystem* defaultUnits) {
   if (!BuildCommon(defaultUnits) || !BuildConditions() || !BuildMedia()) return false;
   const bool options = std::visit(
       [this](auto& record) {
@@ -386,5 +460,16 @@ bool RequestBuilder::Build(UnitSystem defaultUnits) {
       request_.Application.Choices);
   if (!options || !BuildLimits()) return false;
   BuildOrderDetails();
+  return true;
+}
+
+bool RequestBuilder::BuildFresh(UnitSystem defaultUnits) {
+  return Build(&defaultUnits);
+}
+
+bool RequestBuilder::Edit() {
+  if (!Build(nullptr)) return false;
+  // Changed, the application is sized afresh: the size saved as chosen no longer holds.
+  if (AnyResizes(options_)) request_.KeptSize = 0;
   return true;
 }

@@ -13,15 +13,20 @@ struct ComboPick {
   QString Text;  // the combo's text
 };
 
-// One application's options into the request, in the order the windows would refuse them. Each
-// step returns false once an option is refused; Refusal() then holds the message. (A batch meets
-// refused rows often enough that they must cost no more than accepted ones: no exceptions.)
+// One application's options into the request, in the order the windows would refuse them: each
+// option given is an edit of the request's application, which is a fresh one (BuildFresh) or the
+// one the request holds (Edit); what no option names stays as it is. Each step returns false once
+// an option is refused; Refusal() then holds the message. (A batch meets refused rows often enough
+// that they must cost no more than accepted ones: no exceptions.)
 class RequestBuilder {
  public:
   RequestBuilder(const OptionTexts& options, Request& request, TextLanguage language)
       : options_(options), request_(request), language_(language) {}
 
-  bool Build(UnitSystem defaultUnits);
+  // A fresh application of the series and unit system the options give.
+  bool BuildFresh(UnitSystem defaultUnits);
+  // The application the request holds.
+  bool Edit();
   [[nodiscard]] const QString& Refusal() const { return refusal_; }
 
  private:
@@ -40,9 +45,17 @@ class RequestBuilder {
   bool MicronCode(const QString& text, int& code);
   bool PickComboItem(const QVector<ComboItem>& items, const FoldedTable& folded, Option option,
                      ComboPick& pick);
+  // The combo item given for `option` into its code and text; none given leaves them.
+  bool EditCombo(const QVector<ComboItem>& items, const FoldedTable& folded, Option option, QChar& code,
+                 QString& text);
   bool PositionIndex(Option option, const QString& text, int& index);
-  // The steps, in the order the windows would refuse the options.
-  bool BuildCommon(UnitSystem defaultUnits);
+  // The steps, in the order the windows would refuse the options; `defaultUnits` null: the
+  // request's application is edited.
+  bool Build(const UnitSystem* defaultUnits);
+  bool BuildCommon(const UnitSystem* defaultUnits);
+  bool BuildHighPressureIndicator(THPFilter& record);
+  bool BuildReturnLineIndicator(TRLFilter& record);
+  bool BuildFeatures(TRLFilter& record);
   bool BuildConditions();
   bool BuildMedia();
   bool BuildHighPressure(THPFilter& record);

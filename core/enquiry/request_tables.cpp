@@ -119,22 +119,42 @@ void ResetInputs(Request& request) {
   request.ColdLimitText.reset();
   request.OverrideSize = 0;
   request.ConnectionSizeItem = 0;
+  request.KeptSize = 0;
+  request.SavedConnection.reset();
 }
 
-void ResetRecord(Request& request, Series series) {
+void StartFresh(Request& request, Series series) {
+  // The records of no choice, with the first item of each combo: made once, with kept texts.
   static const THPFilter freshHP = [] {
     THPFilter record;
     record.VoltageCode = Kept(record.VoltageCode);
+    record.SealCode = SealItems().first().Code;
+    record.ConnectionCode = ConnectionItems(Series::HighPressure).first().Code;
+    record.ValveCode = ValveItems().first().Code;
     return record;
   }();
   static const TRLFilter freshRL = [] {
     TRLFilter record;
-    record.ConnectionCode = Kept(record.ConnectionCode);
+    record.SealCode = SealItems().first().Code;
+    record.ConnectionCode = KeptChoices().RLConnectionCodes[1];
     record.IndicatorCode = Kept(record.IndicatorCode);
+    KeptChoices().Features[0].WriteTo(record);
     return record;
   }();
-  if (series == Series::HighPressure)
+  const ChoiceTables& choices = KeptChoices();
+  SuggestInputs& inputs = request.Application.Fields;
+  inputs.OilMode = false;
+  inputs.HotTempText = inputs.ColdTempText = QStringLiteral("0");
+  inputs.HotViscosityText = inputs.ColdViscosityText = QStringLiteral("30");
+  inputs.SealText = SealItems().first().Text;
+  inputs.ConnectionText = ConnectionItems(series).first().Text;
+  if (series == Series::HighPressure) {
     request.Application.Choices = freshHP;
-  else
+    inputs.ValveText = ValveItems().first().Text;
+    inputs.IndicatorText = choices.HPIndicator[ChoiceTables::HPIndex(0, 0, false)].Text;
+  } else {
     request.Application.Choices = freshRL;
+    inputs.IndicatorText = choices.RLIndicator[ChoiceTables::RLIndex(0, 0)].Text;
+    inputs.FeatureText = choices.Features[0].Text;
+  }
 }

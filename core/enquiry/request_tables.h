@@ -55,8 +55,11 @@ struct ChoiceTables {
 
 [[nodiscard]] const ChoiceTables& KeptChoices();
 
-// The request as a fresh one, with the series' record as a fresh one: what the builder leaves
-// unset keeps no value of an earlier application, and the texts let go of an earlier batch row's
-// cells, so that their storage can be written again.
+// The request as a fresh one: what the builder leaves unset keeps no value of an earlier
+// application, and the texts let go of an earlier batch row's cells, so that their storage can be
+// written again.
 void ResetInputs(Request& request);
-void ResetRecord(Request& request, Series series);
+// The application as a fresh one of the series, as a window shows it before anything is chosen:
+// viscosity mode with its default viscosities, no flow, no media, the first item of each combo,
+// no indicator and no features; the record a fresh one.
+void StartFresh(Request& request, Series series);

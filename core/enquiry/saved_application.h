@@ -1,7 +1,6 @@
 #pragma once
-// tarnwick-size --open and --save: a saved application becomes the options the command line would
-// give for it, with the options given on the command line over them; a sized application is saved
-// as the windows save it.
+// tarnwick-size --open and --save: a saved application is the request the options given edit; a
+// sized application is saved as the windows save it.
 
 #include "enquiry/size_request.h"
 #include "enquiry/sizing_run.h"
@@ -12,16 +11,16 @@
 #include <istream>
 #include <optional>
 
+// A saved application as the options edit it (EditRequest on its Base): the request it gives by
+// itself, and what it kept of its outcome. Given no option that resizes (only --units, the order
+// form and its details), it is sized as the window sizes a file it opens: with the size saved as
+// chosen while that is suitable.
 struct OpenedApplication {
-  OptionValues Values;            // the file's options with the given ones over them
-  PressureLimits Limits;          // the limits in force in the file, bar
-  FilterApplication Application;  // as the file holds it, in the unit system of Values
-  SavedOutcome Outcome;           // the outcome at saving
-  UnitSystem SavedIn = UnitSystem::Metric;
-  // No option given changes what is sized (only the units, the order details or the order form):
-  // the application is sized as the window sizes a file it opens, with the size saved as chosen,
-  // and an outcome that differs from the saved one is said.
-  bool AsSaved = true;
+  // The file's application as it opens in a window: its limits in force, the oil as the file
+  // names it, the fields of the mode not in use, the size saved as chosen and the connection size
+  // saved with the filter size it belongs to.
+  Request Base;
+  SavedOutcome Outcome;  // the outcome at saving
 };
 
 // The bytes of the file --open names (standard input for "-"), and its name for the messages; the
@@ -32,21 +31,15 @@ struct OpenedFile {
 };
 [[nodiscard]] std::optional<QString> ReadOpenedFile(const QString& path, std::istream& in, OpenedFile& file);
 
-// The file's application into `opened`; its numbers are converted to the unit system --units
-// gives, if it gives another. Returns the refusal.
-[[nodiscard]] std::optional<QString> OpenApplication(const OpenedFile& file, const OptionValues& given,
-                                                     OpenedApplication& opened);
+// The file's application into `opened`. Returns the refusal.
+[[nodiscard]] std::optional<QString> OpenApplication(const OpenedFile& file, OpenedApplication& opened);
 // The same for an application read already (a position of a project).
-void OpenApplication(const SavedApplication& saved, const OptionValues& given, OpenedApplication& opened);
+[[nodiscard]] OpenedApplication OpenApplication(const SavedApplication& saved);
 
-// What the built request takes from the file beyond its options: the limits in force, in
-// viscosity mode the oil and temperature fields the window keeps while they are not in use, the
-// size saved as chosen (when the file is sized as saved) and the connection size saved, for the
-// filter size it was chosen for.
-void TakeFileFields(const OpenedApplication& opened, const OptionValues& given, Request& request);
-
-// A file sized as saved whose outcome now differs: the report says so, naming both part numbers.
-void NoteChangedOutcome(const OpenedApplication& opened, SizeResult& result);
+// An opened application sized as saved (`given` resizes nothing) whose outcome now differs: the
+// report says so, naming both part numbers. `request` is the one sized into `result`.
+void NoteChangedOutcome(const OpenedApplication& opened, const OptionTexts& given, const Request& request,
+                        SizeResult& result);
 
 // The application and outcome --save keeps of a request sized into `result` (not rejected).
 [[nodiscard]] SavedApplication SavedApplicationOf(const Request& request, const SizeResult& result);

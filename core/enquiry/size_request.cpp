@@ -6,42 +6,51 @@
 std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits, Request& request,
                                     TextLanguage language) {
   RequestBuilder builder(options, request, language);
-  if (builder.Build(defaultUnits)) return std::nullopt;
+  if (builder.BuildFresh(defaultUnits)) return std::nullopt;
   return builder.Refusal();
+}
+
+std::optional<QString> EditRequest(const Request& base, const OptionTexts& options, Request& request,
+                                   TextLanguage language) {
+  Request edited = base;
+  RequestBuilder builder(options, edited, language);
+  if (!builder.Edit()) return builder.Refusal();
+  request = std::move(edited);
+  return std::nullopt;
 }
 
 namespace {
 
 // By Option.
 constexpr OptionInfo OptionTable[] = {
-    {Option::Series, "series", false, false},
-    {Option::Units, "units", false, false},
-    {Option::Oil, "oil", false, false},
-    {Option::Grade, "grade", false, false},
-    {Option::HotTemp, "hot-temp", false, false},
-    {Option::ColdTemp, "cold-temp", false, false},
-    {Option::HotViscosity, "hot-viscosity", false, false},
-    {Option::ColdViscosity, "cold-viscosity", false, false},
-    {Option::Flow, "flow", false, false},
-    {Option::Media, "media", false, false},
-    {Option::Micron, "micron", false, false},
-    {Option::Seal, "seal", false, false},
-    {Option::Connection, "connection", false, false},
-    {Option::Valve, "valve", false, false},
-    {Option::Indicator, "indicator", false, false},
-    {Option::Voltage, "voltage", false, false},
-    {Option::Thermostop, "thermostop", true, false},
-    {Option::IndicatorPos, "indicator-pos", false, false},
-    {Option::Leakage, "leakage", false, false},
-    {Option::ThreadedOutlet, "threaded-outlet", true, false},
-    {Option::ConnectionSize, "connection-size", false, false},
-    {Option::HotLimit, "hot-limit", false, true},
-    {Option::ColdLimit, "cold-limit", false, true},
-    {Option::Size, "size", false, false},
-    {Option::OrderForm, "order-form", false, false},
-    {Option::Company, "company", false, false},
-    {Option::Application, "application", false, false},
-    {Option::OrderRef, "order-ref", false, false},
+    {Option::Series, "series", false, false, true},
+    {Option::Units, "units", false, false, false},
+    {Option::Oil, "oil", false, false, true},
+    {Option::Grade, "grade", false, false, true},
+    {Option::HotTemp, "hot-temp", false, false, true},
+    {Option::ColdTemp, "cold-temp", false, false, true},
+    {Option::HotViscosity, "hot-viscosity", false, false, true},
+    {Option::ColdViscosity, "cold-viscosity", false, false, true},
+    {Option::Flow, "flow", false, false, true},
+    {Option::Media, "media", false, false, true},
+    {Option::Micron, "micron", false, false, true},
+    {Option::Seal, "seal", false, false, true},
+    {Option::Connection, "connection", false, false, true},
+    {Option::Valve, "valve", false, false, true},
+    {Option::Indicator, "indicator", false, false, true},
+    {Option::Voltage, "voltage", false, false, true},
+    {Option::Thermostop, "thermostop", true, false, true},
+    {Option::IndicatorPos, "indicator-pos", false, false, true},
+    {Option::Leakage, "leakage", false, false, true},
+    {Option::ThreadedOutlet, "threaded-outlet", true, false, true},
+    {Option::ConnectionSize, "connection-size", false, false, true},
+    {Option::HotLimit, "hot-limit", false, true, true},
+    {Option::ColdLimit, "cold-limit", false, true, true},
+    {Option::Size, "size", false, false, true},
+    {Option::OrderForm, "order-form", false, false, false},
+    {Option::Company, "company", false, false, false},
+    {Option::Application, "application", false, false, false},
+    {Option::OrderRef, "order-ref", false, false, false},
 };
 static_assert(std::size(OptionTable) == OptionCount);
 
@@ -55,6 +64,12 @@ const OptionInfo* FindOption(QStringView name) {
   for (const OptionInfo& option : OptionTable)
     if (name == QLatin1String(option.Name)) return &option;
   return nullptr;
+}
+
+bool AnyResizes(const OptionTexts& options) {
+  for (const OptionInfo& option : OptionTable)
+    if (option.Resizes && options.Get(option.Id)) return true;
+  return false;
 }
 
 OptionTexts TextsOf(const OptionValues& values) {

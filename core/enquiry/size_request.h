@@ -1,6 +1,7 @@
 #pragma once
-// Options of one application, from the command line, one row of an enquiry list or a batch, become
-// the window inputs and the selection record, as the windows and dialogs set them.
+// Options of one application, from the command line, one row of an enquiry list or a batch, are
+// edits of a fresh application or an opened one: of the window inputs and the selection record,
+// as the windows and dialogs set them.
 
 #include "engine/filter_application.h"
 #include "engine/suggest.h"
@@ -56,6 +57,9 @@ struct OptionInfo {
   const char* Name;  // without dashes
   bool Flag;         // a boolean: takes no value on the command line
   bool Decimal;      // a number with a fraction (read with a decimal comma in such a batch)
+  // Given for an opened application, it changes what is sized: the application is sized afresh,
+  // not as saved (all but the unit system, the order form and its details).
+  bool Resizes;
 };
 
 [[nodiscard]] const OptionInfo& InfoOf(Option option);
@@ -81,11 +85,15 @@ using OptionValues = QMap<QString, QString>;
 
 // The option texts of given values by long name (the command line's); they point into `values`.
 [[nodiscard]] OptionTexts TextsOf(const OptionValues& values);
+// Whether any option given changes what is sized (OptionInfo::Resizes).
+[[nodiscard]] bool AnyResizes(const OptionTexts& options);
 
-// One application from the options, and the answers the options give to the questions of the
-// windows' dialogs.
+// One application, and the answers to the questions of the windows' dialogs: a fresh application
+// or an opened one, with the options applied to it as edits.
 struct Request {
-  FilterApplication Application;  // its limits: the standard ones; see the limit texts
+  // Its record holds the inputs only (the return line's connection with its standard size); its
+  // limits are not read: see Limits and the limit texts.
+  FilterApplication Application;
   // The limits in force before the pressure-limit dialog is used (a saved application's); none:
   // the series' standard limits.
   std::optional<PressureLimits> Limits;
@@ -101,18 +109,31 @@ struct Request {
   struct SavedConnectionSize {
     int FilterSize = 0;
     int Item = 0;
+    friend bool operator==(const SavedConnectionSize&, const SavedConnectionSize&) = default;
   };
   std::optional<SavedConnectionSize> SavedConnection;
   [[nodiscard]] Series TheSeries() const { return Application.TheSeries(); }
+  friend bool operator==(const Request&, const Request&) = default;
 };
 
 // "HK" or "LK", and the code of a size in that series ("014").
 QString SeriesPrefix(Series series);
 QString SizeCode(Series series, int size);
 
-// Fills `request` anew from the options, as the windows and dialogs would set their fields and
-// the record; a batch passes the same request for every row, so that its texts keep their
-// storage. Returns the message for an option the windows and dialogs would not take.
+// Fills `request` anew: a fresh application of the series and unit system the options give
+// (`defaultUnits` without --units), with the other options applied to it as the windows and
+// dialogs would set their fields and the record. A batch passes the same request for every row,
+// so that its texts keep their storage. Returns the message for an option the windows and dialogs
+// would not take (`request` then holds part of the options).
 [[nodiscard]] std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits,
                                                   Request& request,
                                                   TextLanguage language = TextLanguage::Translated);
+// `base` (an opened application) with the options applied to it as edits, into `request`: each
+// option given changes what it names, checked as the windows check it, with the same messages in
+// the same order as BuildRequest; what no option names keeps the base's value. The series
+// changed keeps what both series share; --units converts the numbers. An option that resizes
+// lets go of the saved size (KeptSize); another connection or a connection size given, of the
+// saved connection size. On a refusal `request` is left as it was.
+[[nodiscard]] std::optional<QString> EditRequest(const Request& base, const OptionTexts& options,
+                                                 Request& request,
+                                                 TextLanguage language = TextLanguage::Translated);

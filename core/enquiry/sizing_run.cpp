@@ -79,50 +79,21 @@ std::optional<PressureLimits> LimitsOf(const Request& request, SizeResult& resul
   return check.Limits;
 }
 
-void CopySeriesTexts(const THPFilter& record, SizeResult& result) {
-  result.ValveText = record.ValveText;
-}
-void CopySeriesTexts(const TRLFilter& record, SizeResult& result) {
-  result.FeatureText = record.FeatureText;
-}
-
-// What the reports show of a suggestion of the series' record.
-template <class Record>
-void Report(const Record& record, const SuggestOutcome& outcome, UnitSystem units, SizeResult& result,
-            SizeDetail detail) {
-  result.OilMode = record.OilMode;
-  result.Grade = record.OilGrade;
-  result.HotTemp = record.HotTemp;
-  result.ColdTemp = record.ColdTemp;
-  result.HotViscosity = record.HotViscosity;
-  result.ColdViscosity = record.ColdViscosity;
-  result.FlowRate = record.FlowRate;
-  result.HotLimit = record.HotLimit;
-  result.ColdLimit = record.ColdLimit;
-  result.Recommended = record.RecommendedSize;
-  result.Chosen = record.ChosenSize;
+// What the reports show of a suggestion beyond the record it sized.
+void Report(const SuggestOutcome& outcome, UnitSystem units, SizeResult& result, SizeDetail detail) {
   result.OrderAllowed = outcome.OrderAllowed;
-  if (record.ChosenSize != 0) {
-    record.ComposePartNumber(result.PartNumber);
-    record.ComposeElementNumber(result.ElementNumber);
-    result.OperatingDrop = record.OperatingDrop;
-    result.StartUpDrop = record.StartUpDrop;
-  }
   if (outcome.ConnectionSizesOffered && outcome.End == SuggestEnd::Settled)
     result.ConnectionSizeText = outcome.ConnectionSizesOffered->Items[outcome.ConnectionSizeItem];
   if (detail == SizeDetail::Row) return;
-
-  result.Oil = record.OilName;
-  for (int size = 1; size <= SizeCount; ++size) {
-    Record probe = record;
-    probe.TestSize = static_cast<quint8>(size);
-    result.Sizes.append(ComputeDrops(probe, units));
-  }
-  result.MediaText = record.MediaText;
-  result.SealText = record.SealText;
-  result.ConnectionText = record.ConnectionText;
-  result.IndicatorText = record.IndicatorText;
-  CopySeriesTexts(record, result);
+  std::visit(
+      [&](const auto& record) {
+        for (int size = 1; size <= SizeCount; ++size) {
+          auto probe = record;
+          probe.TestSize = static_cast<quint8>(size);
+          result.Sizes.append(ComputeDrops(probe, units));
+        }
+      },
+      outcome.Sized);
 }
 
 // The refusal of a --size the calculations dialog would not take.
@@ -152,6 +123,26 @@ QString ConnectionSizeRefusal(const Request& request, const SuggestOutcome& outc
 }
 
 }  // namespace
+
+CodeText SizeResult::PartNumber() const {
+  CodeText text;
+  std::visit(
+      [&](const auto& record) {
+        if (record.ChosenSize != 0) record.ComposePartNumber(text);
+      },
+      Sized);
+  return text;
+}
+
+CodeText SizeResult::ElementNumber() const {
+  CodeText text;
+  std::visit(
+      [&](const auto& record) {
+        if (record.ChosenSize != 0) record.ComposeElementNumber(text);
+      },
+      Sized);
+  return text;
+}
 
 SizeResult Rejection(const QStringList& errors) {
   SizeResult result;
@@ -223,11 +214,8 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
       return Reject(result, LanguageText(language, Context,
                                          QT_TRANSLATE_NOOP("SizingRun", "the application was not settled")));
   }
-  result.TheSeries = request.TheSeries();
-  result.Units = application.Units;
   result.Sized = outcome.Sized;
-  std::visit([&](const auto& record) { Report(record, outcome, application.Units, result, detail); },
-             outcome.Sized);
+  Report(outcome, application.Units, result, detail);
   if (detail == SizeDetail::Report)
     result.Comparison = CompareSizes(application, language);
   else if (result.State == Status::NoFilter)

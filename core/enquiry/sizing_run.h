@@ -1,9 +1,10 @@
 #pragma once
 // "Suggest Filter" on a request: the pressure-limit dialog's checks on the given limits, then the
-// suggestion with the options answering its questions, and everything the reports show of the
-// outcome.
+// suggestion with the options answering its questions, and the record it sized with what the
+// reports show beside it.
 
 #include "enquiry/size_request.h"
+#include "engine/filter_application.h"
 #include "engine/pressure_drop.h"
 #include "engine/size_comparison.h"
 #include "units.h"
@@ -19,28 +20,31 @@ constexpr QChar Separator = u'.';
 
 enum class Status { Ok, NoFilter, Refused, Rejected };
 
+// What a sizing run adds to the record it sized: the reports read the conditions, limits, option
+// texts, sizes and drops from the record (Sized) and the unit system from the application sized.
 struct SizeResult {
   Status State = Status::Rejected;
-  QStringList Errors;    // rejected input, in the order the window shows them
-  QStringList Messages;  // limit advisories, then what the window shows after the search
-  Series TheSeries = Series::HighPressure;
-  UnitSystem Units = UnitSystem::Metric;
-  bool OilMode = false;
-  QString Oil;
-  qint32 Grade = 0, HotTemp = 0, ColdTemp = 0, HotViscosity = 0, ColdViscosity = 0, FlowRate = 0;
-  double HotLimit = 0, ColdLimit = 0;  // bar
-  QVector<DropResult> Sizes;           // sizes 1 to 6, in a report only
-  int Recommended = 0;
-  int Chosen = 0;
-  CodeText PartNumber, ElementNumber;
-  double OperatingDrop = 0, StartUpDrop = 0;  // bar
+  QStringList Errors;         // rejected input, in the order the window shows them
+  QStringList Messages;       // limit advisories, then what the window shows after the search
+  QVector<DropResult> Sizes;  // sizes 1 to 6, in a report only
   bool OrderAllowed = false;
-  QString MediaText, SealText, ConnectionText, ValveText, FeatureText, IndicatorText, ConnectionSizeText;
-  // The application's record as the suggestion left it: the order form and the chart show it.
+  QString ConnectionSizeText;  // the connection-size dialog's item taken; empty for none
+  // The application's record as the suggestion left it (not rejected): the reports, the order
+  // form and the chart show it.
   SeriesRecord Sized;
   // Every size side by side, and what would fit when none does: in a report. A batch row holds
   // only the first alternative, when no size is suitable.
   SizeComparison Comparison;
+
+  [[nodiscard]] Series TheSeries() const {
+    return std::holds_alternative<THPFilter>(Sized) ? Series::HighPressure : Series::ReturnLine;
+  }
+  [[nodiscard]] const TSelectionRecord& Record() const {
+    return std::visit([](const auto& record) -> const TSelectionRecord& { return record; }, Sized);
+  }
+  // The part and element numbers of the chosen size; empty when no size is chosen.
+  [[nodiscard]] CodeText PartNumber() const;
+  [[nodiscard]] CodeText ElementNumber() const;
 };
 
 SizeResult Rejection(const QStringList& errors);
@@ -49,8 +53,7 @@ void Clear(SizeResult& result);
 void Reject(SizeResult& result, const QStringList& errors);
 void Reject(SizeResult& result, const QString& error);
 
-// What a result is for: the reports show every size and the option texts; a batch row needs the
-// outcome only (status, messages, sizes, part numbers, viscosities and drops).
+// What a result is for: the reports show every size; a batch row needs the outcome only.
 enum class SizeDetail { Report, Row };
 
 // Runs the request into `result`, which a batch passes again for every row, so that its lists

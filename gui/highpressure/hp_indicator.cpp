@@ -50,18 +50,10 @@ void THPIndicator::IndicatorTypeClick() {
 
 bool EditHPIndicator(QWidget* parent, THPFilter& record, TOptionField* indicatorField) {
   const auto dialog = std::make_unique<THPIndicator>(parent);
-  dialog->Thermostop()->setChecked(record.HasThermostop);
-
-  const QVector<HPIndicatorType>& types = HPIndicatorTypes();
-  for (int i = 0; i < types.size(); ++i) {
-    if (types.at(i).Code == record.IndicatorCode) dialog->IndicatorType()->SetItemIndex(i);
-  }
-  const QVector<HPVoltage>& voltages = HPVoltages();
-  int voltage = -1;
-  for (int i = 0; i < voltages.size(); ++i) {
-    if (voltages.at(i).Code == record.VoltageCode.text()) voltage = i;
-  }
-  dialog->IndicatorVoltage()->SetItemIndex(voltage);
+  const HPIndicatorChoice current = HPIndicatorChoiceOf(record);
+  dialog->Thermostop()->setChecked(current.Thermostop);
+  dialog->IndicatorType()->SetItemIndex(current.Type);
+  dialog->IndicatorVoltage()->SetItemIndex(current.Voltage);
 
   if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
 

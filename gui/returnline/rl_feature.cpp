@@ -17,15 +17,6 @@ namespace {
 
 constexpr int notRequired = 0;
 
-// The leakage-oil items after "Not Required" are the positions, in the same order.
-int LeakageItemOfPosition(QChar position) {
-  const QVector<RLPosition>& positions = RLPositions();
-  for (int i = 0; i < positions.size(); ++i) {
-    if (positions.at(i).Code == position) return i + 1;
-  }
-  return notRequired;
-}
-
 }  // namespace
 
 TRLFeature::TRLFeature(QWidget* parent)
@@ -50,9 +41,9 @@ TRLFeature::TRLFeature(QWidget* parent)
 
 bool EditRLFeatures(QWidget* parent, TRLFilter& record, TOptionField* featureField) {
   const auto dialog = std::make_unique<TRLFeature>(parent);
-  dialog->LeakageOilPosition()->SetItemIndex(
-      record.LeakageOil == u' ' ? notRequired : LeakageItemOfPosition(record.LeakagePos));
-  dialog->ThreadedOutletCB()->setChecked(record.ThreadedOutlet != u' ');
+  const RLFeatureChoice current = RLFeatureChoiceOf(record);
+  dialog->LeakageOilPosition()->SetItemIndex(current.LeakageItem);
+  dialog->ThreadedOutletCB()->setChecked(current.ThreadedOutlet);
 
   if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
 

@@ -22,14 +22,6 @@ QStringList PositionTexts() {
   return texts;
 }
 
-int PositionIndex(QChar code) {
-  const QVector<RLPosition>& positions = RLPositions();
-  for (int i = 0; i < positions.size(); ++i) {
-    if (positions.at(i).Code == code) return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 TRLIndicator::TRLIndicator(QWidget* parent)
@@ -43,12 +35,9 @@ bool TRLIndicator::NeedsDetail(int typeIndex) const {
 
 bool EditRLIndicator(QWidget* parent, TRLFilter& record, TOptionField* indicatorField) {
   const auto dialog = std::make_unique<TRLIndicator>(parent);
-  const QVector<RLIndicatorType>& types = RLIndicatorTypes();
-  for (int i = 0; i < types.size(); ++i) {
-    if (types.at(i).Code == record.IndicatorCode.text()) dialog->IndicatorType()->SetItemIndex(i);
-  }
-  const bool noIndicator = record.IndicatorCode.text() == QStringLiteral(" ");
-  dialog->IndicatorPosition()->SetItemIndex(noIndicator ? -1 : PositionIndex(record.IndicatorPos));
+  const RLIndicatorChoice current = RLIndicatorChoiceOf(record);
+  dialog->IndicatorType()->SetItemIndex(current.Type);
+  dialog->IndicatorPosition()->SetItemIndex(current.Position);
 
   if (Dialogs().Exec(dialog.get()) != ResultOk) return false;
 

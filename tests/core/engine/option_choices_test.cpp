@@ -191,6 +191,61 @@ TEST(OptionChoices, ReturnLineConnectionCode) {
   EXPECT_EQ(ConnectionSizeItemFor(u'3'), 0);
 }
 
+// What the dialogs open on, and what an edit of one detail starts from: the choice a record's
+// codes stand for, for every choice the dialogs offer; a detail that counts for nothing (a
+// voltage of another type, a position without an indicator) is read as none.
+TEST(OptionChoices, ARecordGivesBackTheChoiceItsCodesStandFor) {
+  for (int type = 0; type < HPIndicatorTypes().size(); ++type)
+    for (int voltage = -1; voltage < HPVoltages().size(); ++voltage)
+      for (const bool thermostop : {false, true}) {
+        SCOPED_TRACE(testing::Message() << "HK type " << type << ", voltage " << voltage);
+        THPFilter record;
+        ChooseHPIndicator({type, voltage, thermostop}).WriteTo(record);
+        const HPIndicatorChoice read = HPIndicatorChoiceOf(record);
+        EXPECT_EQ(read.Type, type);
+        EXPECT_EQ(read.Voltage, type == 4 ? voltage : -1);
+        EXPECT_EQ(read.Thermostop, thermostop && type != 0);
+      }
+  for (int type = 0; type < RLIndicatorTypes().size(); ++type)
+    for (int position = -1; position < RLPositions().size(); ++position) {
+      SCOPED_TRACE(testing::Message() << "LK type " << type << ", position " << position);
+      TRLFilter record;
+      ChooseRLIndicator({type, position}).WriteTo(record);
+      const RLIndicatorChoice read = RLIndicatorChoiceOf(record);
+      EXPECT_EQ(read.Type, type);
+      // The filter cover's code is the blank of no position: a fitted indicator reads as there.
+      const int cover = 1;
+      EXPECT_EQ(read.Position, type == 0 ? -1 : position == -1 ? cover : position);
+    }
+  for (int leakage = 0; leakage < LeakageOilItems().size(); ++leakage)
+    for (const bool threaded : {false, true}) {
+      TRLFilter record;
+      ChooseRLFeatures({leakage, threaded}).WriteTo(record);
+      const RLFeatureChoice read = RLFeatureChoiceOf(record);
+      EXPECT_EQ(read.LeakageItem, leakage) << threaded;
+      EXPECT_EQ(read.ThreadedOutlet, threaded) << leakage;
+    }
+  for (int item = -1; item < ConnectionItems(Series::ReturnLine).size(); ++item) {
+    TRLFilter record;
+    record.ConnectionCode = RLConnectionCode(item);
+    record.SetConnectionSize(u'2');
+    EXPECT_EQ(RLConnectionItemOf(record), item);
+  }
+
+  // A fresh record stands for no choice: the voltage field's two blanks are no voltage.
+  const HPIndicatorChoice none = HPIndicatorChoiceOf(THPFilter());
+  EXPECT_EQ(none.Type, 0);
+  EXPECT_EQ(none.Voltage, -1);
+  const RLIndicatorChoice noLine = RLIndicatorChoiceOf(TRLFilter());
+  EXPECT_EQ(noLine.Type, 0);
+  EXPECT_EQ(noLine.Position, -1);
+  // A thermostop the record holds without an indicator is read as held: the dialog shows it
+  // unchecked once it opens on no indicator.
+  THPFilter thermostopOnly;
+  thermostopOnly.HasThermostop = true;
+  EXPECT_TRUE(HPIndicatorChoiceOf(thermostopOnly).Thermostop);
+}
+
 TEST(OptionChoices, Oil) {
   EXPECT_EQ(ChooseOilEntry(QStringLiteral("Mobil DTE 15M")),
             (OilChoice{QStringLiteral("Mobil DTE 15M"), 48}));
