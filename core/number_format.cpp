@@ -2,19 +2,24 @@
 
 #include <QLocale>
 #include <QVarLengthArray>
+
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
+#include <string_view>
 
 namespace {
 
 // A finite double as decimal digits: value = 0.d1d2d3... x 10^Exponent.
 struct Decimal {
   bool Negative = false;
-  std::string Digits;  // no leading zeros; empty for zero
+  // No leading and no trailing zeros; none for zero. At most the 17 significant digits read.
+  std::array<char, 17> Digits{};
+  int Count = 0;
   int Exponent = 0;
+  [[nodiscard]] char At(int index) const { return index >= 0 && index < Count ? Digits[index] : '0'; }
 };
 
 Decimal ToDecimal(double value, int significantDigits) {
@@ -31,23 +36,23 @@ Decimal ToDecimal(double value, int significantDigits) {
     ++p;
   }
   for (; p < end && *p != 'e'; ++p)
-    if (*p >= '0' && *p <= '9') d.Digits.push_back(*p);
+    if (*p >= '0' && *p <= '9' && d.Count < static_cast<int>(d.Digits.size())) d.Digits[d.Count++] = *p;
   int exponent = 0;
   if (p + 1 < end) std::from_chars(p[1] == '+' ? p + 2 : p + 1, end, exponent);
   d.Exponent = exponent + 1;
-  while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
+  while (d.Count > 0 && d.Digits[d.Count - 1] == '0') --d.Count;
   return d;
 }
 
 // Keeps `keep` significant digits, rounding half away from zero on the decimal digits.
 void RoundTo(Decimal& d, int keep) {
-  if (static_cast<int>(d.Digits.size()) <= keep) return;
+  if (d.Count <= keep) return;
   if (keep < 0) {
-    d.Digits.clear();
+    d.Count = 0;
     return;
   }
   const bool up = d.Digits[keep] >= '5';
-  d.Digits.resize(keep);
+  d.Count = keep;
   if (up) {
     int i = keep - 1;
     while (i >= 0 && d.Digits[i] == '9') {
@@ -57,50 +62,62 @@ void RoundTo(Decimal& d, int keep) {
     if (i >= 0) {
       ++d.Digits[i];
     } else {
-      d.Digits.assign(1, '1');  // all nines: 99.96 becomes 100
+      d.Digits[0] = '1';  // all nines: 99.96 becomes 100
+      d.Count = 1;
       ++d.Exponent;
     }
   }
-  while (!d.Digits.empty() && d.Digits.back() == '0') d.Digits.pop_back();
-  if (d.Digits.empty()) d.Exponent = 0;
+  while (d.Count > 0 && d.Digits[d.Count - 1] == '0') --d.Count;
+  if (d.Count == 0) d.Exponent = 0;
 }
 
-char DigitAt(const Decimal& d, int index) {
-  return (index >= 0 && index < static_cast<int>(d.Digits.size())) ? d.Digits[index] : '0';
-}
+// A number's text is composed in ASCII with a full stop, and the decimal separator is put in when
+// it is made a QString.
+using Ascii = QVarLengthArray<char, 64>;
 
-QString Fixed(const Decimal& d, int decimals, QChar separator) {
-  // Composed in place and made a QString once: limit and pressure texts are written often.
-  QVarLengthArray<QChar, 64> text;
-  if (d.Negative && !d.Digits.empty()) text.append(u'-');
+void Fixed(const Decimal& d, int decimals, Ascii& text) {
+  if (d.Negative && d.Count > 0) text.append('-');
   if (d.Exponent <= 0) {
-    text.append(u'0');
+    text.append('0');
   } else {
-    for (int i = 0; i < d.Exponent; ++i) text.append(QLatin1Char(DigitAt(d, i)));
+    for (int i = 0; i < d.Exponent; ++i) text.append(d.At(i));
   }
   if (decimals > 0) {
-    text.append(separator);
-    for (int i = 0; i < decimals; ++i) text.append(QLatin1Char(DigitAt(d, d.Exponent + i)));
+    text.append('.');
+    for (int i = 0; i < decimals; ++i) text.append(d.At(d.Exponent + i));
   }
-  return QString(text.constData(), text.size());
 }
 
-QString Scientific(const Decimal& d, QChar separator) {
-  QString text;
-  if (d.Negative) text += u'-';
-  text += QLatin1Char(DigitAt(d, 0));
-  if (d.Digits.size() > 1) {
-    text += separator;
-    text += QString::fromLatin1(d.Digits.data() + 1, static_cast<int>(d.Digits.size()) - 1);
+void Scientific(const Decimal& d, Ascii& text) {
+  if (d.Negative) text.append('-');
+  text.append(d.At(0));
+  if (d.Count > 1) {
+    text.append('.');
+    text.append(d.Digits.data() + 1, d.Count - 1);
   }
-  text += u'E';
-  text += QString::number(d.Exponent - 1);
-  return text;
+  text.append('E');
+  char exponent[16];
+  text.append(exponent, std::to_chars(exponent, exponent + sizeof exponent, d.Exponent - 1).ptr - exponent);
 }
 
-QString NonFinite(double value) {
-  if (std::isnan(value)) return QStringLiteral("NAN");
-  return value < 0 ? QStringLiteral("-INF") : QStringLiteral("INF");
+void NonFinite(double value, Ascii& text) {
+  const std::string_view name = std::isnan(value) ? "NAN" : value < 0 ? "-INF" : "INF";
+  text.append(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+void FixedText(double value, int precision, int digits, Ascii& text) {
+  if (!std::isfinite(value)) return NonFinite(value, text);
+  Decimal d = ToDecimal(value, 17);
+  RoundTo(d, std::min(precision, d.Exponent + digits));
+  if (d.Exponent > precision) return Scientific(d, text);
+  Fixed(d, digits, text);
+}
+
+QString TextOf(const Ascii& text, QChar separator) {
+  QString result(text.size(), Qt::Uninitialized);
+  QChar* out = result.data();
+  for (const char c : text) *out++ = c == '.' ? separator : QChar(QLatin1Char(c));
+  return result;
 }
 
 }  // namespace
@@ -111,43 +128,51 @@ QChar SystemDecimalSeparator() {
 }
 
 QString FormatGeneral(double value, QChar decimalSeparator) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  Decimal d = ToDecimal(value, 15);
-  if (d.Digits.empty()) return QStringLiteral("0");
-  if (d.Exponent > 15 || d.Exponent < -4) return Scientific(d, decimalSeparator);
-  const int decimals = std::max(0, static_cast<int>(d.Digits.size()) - d.Exponent);
-  return Fixed(d, decimals, decimalSeparator);
+  Ascii text;
+  const Decimal d = ToDecimal(value, 15);
+  if (!std::isfinite(value))
+    NonFinite(value, text);
+  else if (d.Count == 0)
+    text.append('0');
+  else if (d.Exponent > 15 || d.Exponent < -4)
+    Scientific(d, text);
+  else
+    Fixed(d, std::max(0, d.Count - d.Exponent), text);
+  return TextOf(text, decimalSeparator);
 }
 
 QString FormatGeneral(double value, int precision, QChar decimalSeparator) {
-  if (!std::isfinite(value)) return NonFinite(value);
+  Ascii text;
   precision = std::clamp(precision, 1, 17);
   Decimal d = ToDecimal(value, 17);
   RoundTo(d, precision);
-  if (d.Digits.empty()) return QStringLiteral("0");
-  if (d.Exponent > precision || d.Exponent < -4) return Scientific(d, decimalSeparator);
-  const int decimals = std::max(0, static_cast<int>(d.Digits.size()) - d.Exponent);
-  return Fixed(d, decimals, decimalSeparator);
+  if (!std::isfinite(value))
+    NonFinite(value, text);
+  else if (d.Count == 0)
+    text.append('0');
+  else if (d.Exponent > precision || d.Exponent < -4)
+    Scientific(d, text);
+  else
+    Fixed(d, std::max(0, d.Count - d.Exponent), text);
+  return TextOf(text, decimalSeparator);
 }
 
 QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator) {
-  if (!std::isfinite(value)) return NonFinite(value);
-  Decimal d = ToDecimal(value, 17);
-  RoundTo(d, std::min(precision, d.Exponent + digits));
-  if (d.Exponent > precision) return Scientific(d, decimalSeparator);
-  return Fixed(d, digits, decimalSeparator);
+  Ascii text;
+  FixedText(value, precision, digits, text);
+  return TextOf(text, decimalSeparator);
 }
 
 QString FormatPrintf(double value, int width, int decimals, QChar decimalSeparator) {
-  QString text;
+  Ascii text;
   if (!std::isfinite(value)) {
-    text = NonFinite(value);
+    NonFinite(value, text);
   } else {
     Decimal d = ToDecimal(value, 17);
     RoundTo(d, d.Exponent + decimals);
-    text = Fixed(d, decimals, decimalSeparator);
+    Fixed(d, decimals, text);
   }
-  return text.rightJustified(width, u' ');
+  return TextOf(text, decimalSeparator).rightJustified(width, u' ');
 }
 
 bool ReadInteger(const QString& text, int& result) {

@@ -8,7 +8,9 @@ struct THPFilter : TSelectionRecord {
   QChar ValveCode = u'O';       // O none, B bypass, R reverse flow, N non return, M multi-function
   QChar IndicatorCode = u' ';   // blank none, V visual, A visual/auto reset, E switch, P electrical/visual
   bool HasThermostop = false;
-  ShortText<3> VoltageCode = "  ";  // "024", "110", "220" or three blanks; two blanks at start
+  // "024", "110", "220" or three blanks; two blanks at start, a static text: a record made with
+  // its defaults allocates nothing.
+  ShortText<3> VoltageCode = QStringLiteral("  ");
   ShortText<20> ValveText;
 
   // The series' code tables and number prefixes ("HK ", "HN "): sizes "   ", "014" .. "160", microns "  ",

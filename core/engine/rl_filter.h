@@ -5,13 +5,13 @@
 
 struct TRLFilter : TSelectionRecord {
   // Connection letter (B, N, U, F, blank) followed by the connection size character (blank, 1, 2);
-  // always two characters.
-  ShortText<2> ConnectionCode = "B ";
-  ShortText<5> IndicatorCode = " ";  // " " none, "M" gauge, "G 42", "G 110", "G 220"
-  QChar IndicatorPos = u' ';         // '1', blank (filter cover or none), '2'
-  QChar LeakageOil = u' ';           // 'L' or blank
-  QChar LeakagePos = u' ';           // '1', blank, '2'
-  QChar ThreadedOutlet = u' ';       // 'G' or blank
+  // always two characters. The defaults are static texts: a record made with them allocates nothing.
+  ShortText<2> ConnectionCode = QStringLiteral("B ");
+  ShortText<5> IndicatorCode = QStringLiteral(" ");  // " " none, "M" gauge, "G 42", "G 110", "G 220"
+  QChar IndicatorPos = u' ';                         // '1', blank (filter cover or none), '2'
+  QChar LeakageOil = u' ';                           // 'L' or blank
+  QChar LeakagePos = u' ';                           // '1', blank, '2'
+  QChar ThreadedOutlet = u' ';                       // 'G' or blank
   ShortText<60> FeatureText;
 
   // The series' code tables and number prefixes ("LK ", "LN "): sizes "   ", "014" .. "130", microns "  ",

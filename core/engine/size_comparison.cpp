@@ -1,12 +1,11 @@
 // The comparison runs the suggestion's own checks, copy and search on the application, then the
-// model on every size. The alternatives are changed applications: each is made as a window or the
-// command line would make it, and kept only when the suggestion's checks and search, run on it
-// anew, find the size it names.
+// model on every size; the alternatives are looked for in engine/size_alternatives.cpp.
 
 #include "engine/size_comparison.h"
 
 #include "conditions/oil.h"
 #include "csv_field.h"
+#include "engine/calc_view.h"
 #include "engine/option_catalog.h"
 #include "number_format.h"
 
@@ -31,237 +30,13 @@ QString SizeCaption(Series series, int size) {
          (series == Series::HighPressure ? THPFilter::SizeText(size) : TRLFilter::SizeText(size));
 }
 
-// A connection size chosen for an earlier suggestion belongs to that suggestion's filter size:
-// the suggestion starts from the standard size, and so does the comparison.
-void PrepareRecord(THPFilter&) {}
-void PrepareRecord(TRLFilter& record) {
-  record.SetConnectionSize(u' ');
-}
-
-template <class Record>
-Record& RecordOf(FilterApplication& application) {
-  return std::get<Record>(application.Choices);
-}
-
-// The suggestion's checks, copy and search on an application: the sized record, or nullopt when
-// the checks refuse it.
-template <class Record>
-std::optional<Record> Sized(const FilterApplication& application, SuggestCheck* check = nullptr,
-                            TextLanguage language = TextLanguage::Source) {
-  const Record& choices = std::get<Record>(application.Choices);
-  SuggestCheck checked =
-      CheckSuggestInputs(application.Fields, choices, application.Units, FieldRewrites::Skipped, language);
-  const bool passed = checked.Passed;
-  Record record = choices;
-  if (passed) {
-    CopySuggestInputs(application.Fields, checked, record);
-    PrepareRecord(record);
-    SearchSize(record, application.Units);
-  }
-  if (check) *check = std::move(checked);
-  if (!passed) return std::nullopt;
-  return record;
-}
-
-// The model on `size` of a scratch record (its TestSize and drops are overwritten).
-template <class Record>
-bool Passes(Record& probe, int size, UnitSystem units) {
-  probe.TestSize = static_cast<quint8>(size);
-  return ComputeDrops(probe, units).Suitable();
-}
-
-// The largest whole number from 1 to `highest` for which `passes` holds, or 0 for none; `passes`
-// holds up to some number and not beyond it (the drops grow with the flow).
-template <class Predicate>
-qint32 LargestPassing(qint32 highest, Predicate passes) {
-  if (highest < 1 || !passes(1)) return 0;
-  qint32 low = 1;             // passes
-  qint32 high = highest + 1;  // fails, or beyond the range
-  while (high - low > 1) {
-    const qint32 middle = low + (high - low) / 2;
-    (passes(middle) ? low : high) = middle;
-  }
-  return low;
-}
-
-// The limit a dialog would hold for a drop: the drop rounded up to the dialog's one decimal in
-// the user's unit, in bar.
-double LimitFor(double dropBar, UnitSystem units) {
-  double shown = std::ceil(ToDisplayPressure(dropBar, units) * 10 - 1e-9) / 10;
-  while (ToMetricPressure(shown, units) < dropBar) shown += 0.1;
-  return ToMetricPressure(shown, units);
-}
-
-class AlternativeFinder {
- public:
-  AlternativeFinder(const FilterApplication& application, Series series)
-      : application_(application), series_(series), units_(application.Units) {}
-
-  template <class Record>
-  QVector<SizeAlternative> Find(const Record& sized) {
-    FindMedia(sized);
-    FindLimits(sized);
-    if (application_.Fields.OilMode) FindColdTemperature(sized);
-    FindFlows(sized);
-    return Ordered();
-  }
-
- private:
-  // The changed application, kept when the suggestion finds `size` for it (any size: 0).
-  template <class Record>
-  bool Keep(SizeAlternative alternative, int size = 0) {
-    alternative.Application = WithChange(application_, alternative);
-    const std::optional<Record> record = Sized<Record>(alternative.Application);
-    if (!record || record->ChosenSize == 0 || (size != 0 && record->ChosenSize != size)) return false;
-    alternative.Size = record->ChosenSize;
-    alternative.PartNumber = record->PartNumber();
-    alternative.ElementNumber = record->ElementNumber();
-    Record probe = *record;
-    ComputeDrops(probe, units_);
-    alternative.OperatingDrop = probe.OperatingDrop;
-    alternative.StartUpDrop = probe.StartUpDrop;
-    found_.append(std::move(alternative));
-    return true;
-  }
-
-  // Every media and micron rating the media dialog offers, other than the one chosen. A
-  // combination the catalogue gives no coefficient for is not proposed: there is no drop to show.
-  template <class Record>
-  void FindMedia(const Record& sized) {
-    const TSelectionRecord& chosen = application_.Common();
-    for (int media = 1; media <= MediaItems(series_).size(); ++media) {
-      for (int micron = 1; micron <= MicronItems(series_).size(); ++micron) {
-        if (!MicronAvailable(series_, media, micron)) continue;
-        if (media == chosen.MediaCode && micron == chosen.MicronCode) continue;
-        bool listed = true;
-        for (int size = 1; size <= SizeCount; ++size)
-          listed = listed && ElementCoefficient(series_, size, media, micron) > 0;
-        if (!listed) continue;
-        // The model first: only a combination some size passes with is made and checked whole.
-        Record probe = sized;
-        probe.MediaCode = static_cast<quint8>(media);
-        probe.MicronCode = static_cast<quint8>(micron);
-        bool passes = false;
-        for (int size = 1; size <= SizeCount && !passes; ++size) passes = Passes(probe, size, units_);
-        if (!passes) continue;
-        SizeAlternative alternative;
-        alternative.Kind = AlternativeKind::Media;
-        alternative.MediaCode = media;
-        alternative.MicronCode = micron;
-        Keep<Record>(std::move(alternative));
-      }
-    }
-  }
-
-  // For each size that takes the flow, the limits at which it passes: each limit raised to the
-  // drop where the drop is above it, within what the pressure-limit dialog accepts.
-  template <class Record>
-  void FindLimits(const Record& sized) {
-    const PressureLimits held = application_.Fields.Limits;
-    const PressureLimits standard = StandardLimits(series_);
-    for (int size = 1; size <= SizeCount; ++size) {
-      Record probe = sized;
-      probe.TestSize = static_cast<quint8>(size);
-      const DropResult drops = ComputeDrops(probe, units_);
-      if (drops.FlowTooHigh || !(probe.OperatingDrop > 0) || !(probe.StartUpDrop > 0)) continue;
-      PressureLimits limits = held;
-      if (probe.OperatingDrop > limits.HotLimit) limits.HotLimit = LimitFor(probe.OperatingDrop, units_);
-      if (probe.StartUpDrop > limits.ColdLimit) limits.ColdLimit = LimitFor(probe.StartUpDrop, units_);
-      // The dialog takes no hot limit above the cold one.
-      limits.ColdLimit = std::max(limits.ColdLimit, limits.HotLimit);
-      if (limits.HotLimit > LimitUpperBound || limits.ColdLimit > LimitUpperBound) continue;
-      SizeAlternative alternative;
-      alternative.Kind = AlternativeKind::Limits;
-      alternative.Limits = limits;
-      alternative.HotAboveRecommendation = limits.HotLimit > standard.HotLimit;
-      alternative.ColdAboveRecommendation = limits.ColdLimit > standard.ColdLimit;
-      Keep<Record>(std::move(alternative), size);
-    }
-  }
-
-  // The smallest size a warmer cold start can make pass (one that takes the flow and passes at
-  // the operating viscosity), at the lowest whole cold temperature up to the hot one.
-  template <class Record>
-  void FindColdTemperature(const Record& sized) {
-    for (int size = 1; size <= SizeCount; ++size) {
-      Record probe = sized;
-      probe.ColdViscosity = probe.HotViscosity;
-      if (!Passes(probe, size, units_)) continue;
-      for (qint32 cold = sized.ColdTemp + 1; cold <= sized.HotTemp; ++cold) {
-        probe.ColdViscosity = Viscosity(sized.OilGrade, cold, units_);
-        if (!Passes(probe, size, units_)) continue;
-        SizeAlternative alternative;
-        alternative.Kind = AlternativeKind::ColdTemperature;
-        alternative.ColdTemp = cold;
-        if (Keep<Record>(std::move(alternative), size)) return;
-      }
-      return;
-    }
-  }
-
-  // The largest whole flow below the application's at which the smallest size passes, and the
-  // largest at which any size does (with the size the search then finds).
-  template <class Record>
-  void FindFlows(const Record& sized) {
-    const auto flowAlternative = [this](qint32 flow) {
-      SizeAlternative alternative;
-      alternative.Kind = AlternativeKind::Flow;
-      alternative.FlowRate = flow;
-      return alternative;
-    };
-    Record probe = sized;
-    const qint32 smallest = LargestPassing(sized.FlowRate - 1, [&](qint32 flow) {
-      probe.FlowRate = flow;
-      return Passes(probe, 1, units_);
-    });
-    const qint32 any = LargestPassing(sized.FlowRate - 1, [&](qint32 flow) {
-      probe.FlowRate = flow;
-      for (int size = 1; size <= SizeCount; ++size)
-        if (Passes(probe, size, units_)) return true;
-      return false;
-    });
-    if (smallest != 0) Keep<Record>(flowAlternative(smallest), 1);
-    if (any > smallest) Keep<Record>(flowAlternative(any));
-  }
-
-  // Changes that keep the flow first, smallest size first; at one size: media, limits within the
-  // recommendation, cold temperature, limits above it. Then the flows, smallest size first.
-  QVector<SizeAlternative> Ordered() {
-    const auto rank = [](const SizeAlternative& a) {
-      switch (a.Kind) {
-        case AlternativeKind::Media:
-          return 0;
-        case AlternativeKind::Limits:
-          return a.HotAboveRecommendation || a.ColdAboveRecommendation ? 3 : 1;
-        case AlternativeKind::ColdTemperature:
-          return 2;
-        case AlternativeKind::Flow:
-          break;
-      }
-      return 4;
-    };
-    std::stable_sort(found_.begin(), found_.end(), [&](const SizeAlternative& a, const SizeAlternative& b) {
-      const bool aFlow = a.Kind == AlternativeKind::Flow;
-      const bool bFlow = b.Kind == AlternativeKind::Flow;
-      if (aFlow != bFlow) return bFlow;
-      if (a.Size != b.Size) return a.Size < b.Size;
-      return rank(a) < rank(b);
-    });
-    return std::move(found_);
-  }
-
-  const FilterApplication& application_;
-  const Series series_;
-  const UnitSystem units_;
-  QVector<SizeAlternative> found_;
-};
-
 template <class Record>
 SizeComparison Compare(const FilterApplication& application, TextLanguage language) {
   SizeComparison comparison;
   comparison.TheSeries = application.TheSeries();
   comparison.Units = application.Units;
-  const std::optional<Record> sized = Sized<Record>(application, &comparison.Check, language);
+  const std::optional<Record> sized = SearchedRecord(application, std::get<Record>(application.Choices),
+                                                     comparison.Check, FieldRewrites::Skipped, language);
   if (!sized) return comparison;
   const UnitSystem units = application.Units;
   comparison.Recommended = sized->RecommendedSize;
@@ -294,12 +69,8 @@ SizeComparison Compare(const FilterApplication& application, TextLanguage langua
     comparison.Sizes << row;
   }
   if (comparison.Recommended == 0)
-    comparison.Alternatives = AlternativeFinder(application, comparison.TheSeries).Find(*sized);
+    comparison.Alternatives = FindAlternatives(application, SeriesRecord(*sized));
   return comparison;
-}
-
-QString Drop(double bar, UnitSystem units, QChar separator) {
-  return FormatFixed(ToDisplayPressure(bar, units), 7, 4, separator);
 }
 
 QString Percent(double fraction, QChar separator) {
@@ -319,28 +90,6 @@ SizeComparison CompareSizes(const FilterApplication& application, TextLanguage l
         return Compare<Record>(application, language);
       },
       application.Choices);
-}
-
-FilterApplication WithChange(const FilterApplication& application, const SizeAlternative& alternative) {
-  FilterApplication changed = application;
-  switch (alternative.Kind) {
-    case AlternativeKind::Media:
-      changed.Common().MediaCode = static_cast<quint8>(alternative.MediaCode);
-      changed.Common().MicronCode = static_cast<quint8>(alternative.MicronCode);
-      changed.Fields.MediaText =
-          MediaDisplayText(application.TheSeries(), alternative.MediaCode, alternative.MicronCode);
-      break;
-    case AlternativeKind::Limits:
-      changed.Fields.Limits = alternative.Limits;
-      break;
-    case AlternativeKind::ColdTemperature:
-      changed.Fields.ColdTempText = QString::number(alternative.ColdTemp);
-      break;
-    case AlternativeKind::Flow:
-      changed.Fields.FlowText = QString::number(alternative.FlowRate);
-      break;
-  }
-  return changed;
 }
 
 QString FailureText(SizeFailure failure, TextLanguage language) {
@@ -455,10 +204,10 @@ TextTable SizeTable(const SizeComparison& comparison, QChar separator, TextLangu
       verdict = reasons.join(QStringLiteral("; "));
     }
     table.Rows << QStringList{SizeCaption(comparison.TheSeries, size.Size),
-                              Drop(size.OperatingDrop, units, separator),
+                              CalcDropText(size.OperatingDrop, units, separator),
                               LimitFieldText(size.HotLimit, units, separator),
                               Percent(size.OperatingMargin, separator),
-                              Drop(size.StartUpDrop, units, separator),
+                              CalcDropText(size.StartUpDrop, units, separator),
                               LimitFieldText(size.ColdLimit, units, separator),
                               Percent(size.StartUpMargin, separator),
                               FormatPrintf(size.NominalFlow, 0, 1, separator),
@@ -488,8 +237,8 @@ TextTable AlternativeTable(const SizeComparison& comparison, QChar separator, Te
                               SizeCaption(comparison.TheSeries, alternative.Size),
                               alternative.PartNumber,
                               alternative.ElementNumber,
-                              Drop(alternative.OperatingDrop, units, separator),
-                              Drop(alternative.StartUpDrop, units, separator),
+                              CalcDropText(alternative.OperatingDrop, units, separator),
+                              CalcDropText(alternative.StartUpDrop, units, separator),
                               AlternativeNote(alternative, comparison.TheSeries, units, separator, language)};
   return table;
 }

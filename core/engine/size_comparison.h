@@ -1,13 +1,14 @@
 #pragma once
 // All six sizes of a series side by side for one application (drops, limits, margins, nominal
 // flow, every failing verdict, the numbers of the suitable sizes), and, when no size is suitable,
-// what would be: changed applications that do fit, found from the catalogue's tables and the
-// pressure-drop model alone. The selection windows' compare window and the command line's
-// --json and --compare show it; nothing here changes the application or the suggestion.
+// what would be (engine/size_alternatives.h); the comparison's texts and tables. The selection
+// windows' compare window and the command line's --json and --compare show it; nothing here
+// changes the application or the suggestion.
 
 #include "conditions/pressure_limits.h"
 #include "engine/filter_application.h"
 #include "engine/pressure_drop.h"
+#include "engine/size_alternatives.h"
 #include "engine/suggest.h"
 #include "text_language.h"
 #include "units.h"
@@ -37,28 +38,6 @@ struct ComparedSize {
   [[nodiscard]] bool Suitable() const { return Failures.isEmpty(); }
 };
 
-enum class AlternativeKind {
-  Media,            // another media and micron rating the series offers
-  Limits,           // the pressure limits at which a size passes
-  ColdTemperature,  // oil mode: the lowest cold temperature at which a size passes
-  Flow,             // the largest flow a size takes
-};
-
-// One change to the application after which a suggestion finds `Size`.
-struct SizeAlternative {
-  AlternativeKind Kind = AlternativeKind::Media;
-  FilterApplication Application;  // the application with the change made
-  int Size = 0;
-  QString PartNumber, ElementNumber;
-  double OperatingDrop = 0, StartUpDrop = 0;  // bar
-  // The change: the field of its kind.
-  int MediaCode = 0, MicronCode = 0;
-  PressureLimits Limits;
-  bool HotAboveRecommendation = false, ColdAboveRecommendation = false;
-  qint32 ColdTemp = 0;  // user's unit
-  qint32 FlowRate = 0;  // user's unit
-};
-
 struct SizeComparison {
   Series TheSeries = Series::HighPressure;
   UnitSystem Units = UnitSystem::Metric;
@@ -67,21 +46,13 @@ struct SizeComparison {
   QVector<ComparedSize> Sizes;  // sizes 1 to 6
   int Recommended = 0;          // 0: no size is suitable
   qint32 FlowRate = 0;          // user's unit
-  // Only when no size is suitable: changes that keep the flow first, smallest size first (at one
-  // size: another media, limits within the maker's recommendation, a warmer cold start, limits
-  // above it); then the flows, smallest size first.
+  // Only when no size is suitable: every alternative, in their order (engine/size_alternatives.h).
   QVector<SizeAlternative> Alternatives;
 };
 
 // The comparison for the application as it stands, with its limits in force.
 [[nodiscard]] SizeComparison CompareSizes(const FilterApplication& application,
                                           TextLanguage language = TextLanguage::Translated);
-
-// `application` with the alternative's change made (its media and micron rating with the media
-// field's text, its limits, its cold temperature or its flow), all else as it stands: what taking
-// the alternative gives.
-[[nodiscard]] FilterApplication WithChange(const FilterApplication& application,
-                                           const SizeAlternative& alternative);
 
 // "flow above nominal flow", "operating drop above limit", "start-up drop above limit".
 [[nodiscard]] QString FailureText(SizeFailure failure, TextLanguage language = TextLanguage::Translated);

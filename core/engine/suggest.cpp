@@ -404,21 +404,30 @@ void Settle(TRLFilter& record, SuggestOutcome& outcome, SuggestDialogue& dialogu
 }
 
 template <typename Record>
+std::optional<Record> Searched(const FilterApplication& application, const Record& choices,
+                               SuggestCheck& check, FieldRewrites rewrites, TextLanguage language) {
+  check = CheckSuggestInputs(application.Fields, choices, application.Units, rewrites, language);
+  if (!check.Passed) return std::nullopt;
+  Record record = choices;
+  CopySuggestInputs(application.Fields, check, record);
+  PrepareSearch(record);
+  SearchSize(record, application.Units);
+  return record;
+}
+
+template <typename Record>
 SuggestOutcome Run(const FilterApplication& application, const Record& choices, SuggestDialogue& dialogue,
                    FieldRewrites rewrites, TextLanguage language) {
   const UnitSystem units = application.Units;
   SuggestOutcome outcome;
-  outcome.Check = CheckSuggestInputs(application.Fields, choices, units, rewrites, language);
+  std::optional<Record> searched = Searched(application, choices, outcome.Check, rewrites, language);
   dialogue.Checked(outcome.Check);
-  if (!outcome.Check.Passed) {
+  if (!searched) {
     outcome.Sized = choices;
     return outcome;
   }
 
-  Record record = choices;
-  CopySuggestInputs(application.Fields, outcome.Check, record);
-  PrepareSearch(record);
-  SearchSize(record, units);
+  Record& record = *searched;
   outcome.OrderAllowed = record.ChosenSize != 0 && OrderableOnceFound(record);
   outcome.End = record.ChosenSize != 0 ? SuggestEnd::Settled : SuggestEnd::NoFilter;
   outcome.Sized = record;
@@ -457,6 +466,16 @@ SuggestOutcome Run(const FilterApplication& application, const Record& choices, 
 }
 
 }  // namespace
+
+std::optional<THPFilter> SearchedRecord(const FilterApplication& application, const THPFilter& choices,
+                                        SuggestCheck& check, FieldRewrites rewrites, TextLanguage language) {
+  return Searched(application, choices, check, rewrites, language);
+}
+
+std::optional<TRLFilter> SearchedRecord(const FilterApplication& application, const TRLFilter& choices,
+                                        SuggestCheck& check, FieldRewrites rewrites, TextLanguage language) {
+  return Searched(application, choices, check, rewrites, language);
+}
 
 SuggestOutcome Suggest(const FilterApplication& application, SuggestDialogue& dialogue,
                        FieldRewrites rewrites, TextLanguage language) {

@@ -65,6 +65,19 @@ void CopySuggestInputs(const SuggestInputs& inputs, const SuggestCheck& check, T
 int SearchSize(THPFilter& record, UnitSystem units);
 int SearchSize(TRLFilter& record, UnitSystem units);
 
+// The checks, the copy and the size search, none of the questions after them: the application's
+// record (`choices`, the application's own) sized as a suggestion sizes it, or nullopt when the
+// checks refuse the inputs; `check` receives the checks' result either way. A suggestion, the size
+// comparison and each alternative it tries start here.
+[[nodiscard]] std::optional<THPFilter> SearchedRecord(const FilterApplication& application,
+                                                      const THPFilter& choices, SuggestCheck& check,
+                                                      FieldRewrites rewrites = FieldRewrites::Skipped,
+                                                      TextLanguage language = TextLanguage::Source);
+[[nodiscard]] std::optional<TRLFilter> SearchedRecord(const FilterApplication& application,
+                                                      const TRLFilter& choices, SuggestCheck& check,
+                                                      FieldRewrites rewrites = FieldRewrites::Skipped,
+                                                      TextLanguage language = TextLanguage::Source);
+
 // "No filter is suitable to these conditions."
 [[nodiscard]] QString NoFilterMessage(TextLanguage language = TextLanguage::Translated);
 

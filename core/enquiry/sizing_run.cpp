@@ -216,6 +216,8 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
   }
   result.Sized = outcome.Sized;
   Report(outcome, application.Units, result, detail);
-  if (detail == SizeDetail::Report || result.State == Status::NoFilter)
+  if (detail == SizeDetail::Report)
     result.Comparison = CompareSizes(application, language);
+  else if (result.State == Status::NoFilter)
+    result.Comparison.Alternatives = FindAlternatives(application, outcome.Sized, AlternativeSearch::First);
 }

@@ -32,8 +32,8 @@ struct SizeResult {
   // The application's record as the suggestion left it (not rejected): the reports, the order
   // form and the chart show it.
   SeriesRecord Sized;
-  // Every size side by side, and what would fit when none does: in a report always, in a batch
-  // row only when no size is suitable.
+  // Every size side by side, and what would fit when none does: in a report. A batch row holds
+  // only the first alternative, when no size is suitable.
   SizeComparison Comparison;
 
   [[nodiscard]] Series TheSeries() const {
