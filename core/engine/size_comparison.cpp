@@ -172,7 +172,7 @@ QString AlternativeNote(const SizeAlternative& alternative, Series series, UnitS
 QString AlternativeSummary(const SizeAlternative& alternative, UnitSystem units, QChar separator,
                            TextLanguage language) {
   return Text(language, QT_TRANSLATE_NOOP("SizeComparison", "%1: %2"))
-      .arg(AlternativeChangeText(alternative, units, separator, language), alternative.PartNumber);
+      .arg(AlternativeChangeText(alternative, units, separator, language), alternative.PartNumber.trimmed());
 }
 
 TextTable SizeTable(const SizeComparison& comparison, QChar separator, TextLanguage language) {
