@@ -2,8 +2,9 @@
 // read-parse-write loop over the same CSV: the time any CSV filter needs to read, split and
 // write those rows. The ratio says what the sizing and its texts add to that.
 
-#include "batch_csv.h"
-#include "size_command.h"
+#include "cli/size_command.h"
+
+#include "bench/batch_csv.h"
 
 #include <QStringList>
 

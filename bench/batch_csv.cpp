@@ -1,4 +1,4 @@
-#include "batch_csv.h"
+#include "bench/batch_csv.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 // How long the pressure-drop chart of the calculations dialog takes to build: the dialog builds it
 // afresh on every change of the tab.
 
-#include "engine/drop_chart.h"
+#include "core/engine/drop_chart.h"
 
 #include <benchmark/benchmark.h>
 

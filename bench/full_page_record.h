@@ -2,8 +2,8 @@
 // The application of the order form benchmarks: a full page, with the oil lines, the "Filter
 // Size" line (a size above the recommended one) and drops above 94 % of their limits.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
 
 template <typename Record>
 Record FullPageRecord() {

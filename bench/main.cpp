@@ -1,7 +1,7 @@
 // Google Benchmark's main, and one more option: --write-batch-csv=FILE writes the batch input of
 // the benchmarks (--batch-rows=N rows, 100000 by default) for timing the whole command.
 
-#include "batch_csv.h"
+#include "bench/batch_csv.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,10 +2,12 @@
 // file, synced to disk, and to memory), and built and drawn into an image of the order form
 // window's client size.
 
-#include "full_page_record.h"
-#include "orderform/report.h"
-#include "report_canvas.h"
-#include "report_pdf.h"
+#include "core/orderform/report.h"
+
+#include "render/report_canvas.h"
+#include "render/report_pdf.h"
+
+#include "bench/full_page_record.h"
 
 #include <QBuffer>
 #include <QGuiApplication>

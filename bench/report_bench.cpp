@@ -1,7 +1,8 @@
 // How long building one order form page takes, for both series.
 
-#include "full_page_record.h"
-#include "orderform/report.h"
+#include "core/orderform/report.h"
+
+#include "bench/full_page_record.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // How long one model run and one full size search take, for both series.
 
-#include "engine/pressure_drop.h"
-#include "engine/suggest.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/suggest.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,20 +5,22 @@
 // by the first iteration and do not show here; tools/startup_timing measures those, each run in a
 // fresh process on a real display.
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "program/main_form.h"
-#include "selection/series_dialogs.h"
-#include "units.h"
+#include "core/units.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program.h"
+#include "gui/returnline/return_line_form.h"
+#include "gui/selection/series_dialogs.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QMainWindow>
 #include <QWindow>
+
 #include <benchmark/benchmark.h>
 
 #include <memory>

@@ -3,9 +3,9 @@
 // the record, the search for the smallest suitable size and the connection size. The baseline is the size
 // search alone on the same record: what the checks and the viscosities add to the pressure-drop model.
 
-#include "conditions/pressure_limits.h"
-#include "engine/suggest.h"
-#include "enquiry/size_request.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/suggest.h"
+#include "core/enquiry/size_request.h"
 
 #include <QString>
 

@@ -1,10 +1,11 @@
-#include "batch_order_forms.h"
+#include "cli/batch_order_forms.h"
 
 #include <QStringList>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
-#include <sys/stat.h>
 
 namespace {
 

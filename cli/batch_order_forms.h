@@ -8,7 +8,7 @@
 // for that row, and an existing file is replaced only with --overwrite. Files are compared by
 // device and inode, never by a spelling of their names.
 
-#include "file_writer.h"
+#include "core/file_writer.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <sys/types.h>
+
 #include <vector>
 
 // A file as the system knows it, whatever name leads to it.

@@ -1,12 +1,12 @@
-#include "batch_output.h"
+#include "cli/batch_output.h"
 
-#include "enquiry/batch_layout.h"
-#include "enquiry/csv_reader.h"
-#include "engine/calc_view.h"
-#include "output_text.h"
-#include "enquiry/sizing_run.h"
+#include "core/engine/calc_view.h"
+#include "core/engine/size_comparison.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/enquiry/sizing_run.h"
 
-#include "engine/size_comparison.h"
+#include "cli/output_text.h"
 
 #include <QStringList>
 

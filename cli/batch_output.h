@@ -3,7 +3,7 @@
 // as they came, then the results, in the spreadsheet's conventions (its separator and decimal
 // sign).
 
-#include "units.h"
+#include "core/units.h"
 
 #include <string>
 #include <string_view>

@@ -1,8 +1,8 @@
 // The parsing of tarnwick-size's arguments into the application's options and the tool's own.
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
-#include "enquiry/option_text.h"
+#include "core/enquiry/option_text.h"
 
 #include <QCoreApplication>
 

@@ -2,7 +2,7 @@
 // The arguments of tarnwick-size: the application's options by name (enquiry/size_request.h) and
 // the tool's own options.
 
-#include "enquiry/size_request.h"
+#include "core/enquiry/size_request.h"
 
 #include <QString>
 #include <QStringList>

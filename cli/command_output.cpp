@@ -1,6 +1,7 @@
-#include "command_output.h"
+#include "cli/command_output.h"
 
 #include <QCoreApplication>
+
 #include <cerrno>
 #include <cstring>
 #include <ostream>

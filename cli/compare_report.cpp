@@ -1,7 +1,7 @@
-#include "compare_report.h"
+#include "cli/compare_report.h"
 
-#include "engine/size_comparison.h"
-#include "enquiry/sizing_run.h"
+#include "core/engine/size_comparison.h"
+#include "core/enquiry/sizing_run.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
-#include "language_option.h"
+#include "cli/language_option.h"
 
-#include "render_module.h"
-#include "render_module_loader.h"
+#include "cli/render_module.h"
+#include "cli/render_module_loader.h"
 
 #include <QCoreApplication>
 

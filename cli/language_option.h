@@ -2,7 +2,7 @@
 // tarnwick-size's --language: taken from the arguments before anything else is read, since the
 // help and every message that follows are in that language.
 
-#include "program_language.h"
+#include "core/program_language.h"
 
 #include <QString>
 #include <QStringList>

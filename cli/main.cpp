@@ -1,16 +1,18 @@
-#include "file_writer.h"
-#include "language_option.h"
-#include "program_language.h"
-#include "size_command.h"
+#include "core/file_writer.h"
+#include "core/program_language.h"
+
+#include "cli/language_option.h"
+#include "cli/size_command.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <malloc.h>
+
 #include <csignal>
 #include <cstddef>
-#include <optional>
 #include <iostream>
-#include <malloc.h>
+#include <optional>
 
 namespace {
 

@@ -1,10 +1,11 @@
-#include "order_form.h"
+#include "cli/order_form.h"
 
-#include "number_format.h"
-#include "orderform/order_info_file.h"
-#include "orderform/report.h"
-#include "render_module.h"
-#include "render_module_loader.h"
+#include "core/number_format.h"
+#include "core/orderform/order_info_file.h"
+#include "core/orderform/report.h"
+
+#include "cli/render_module.h"
+#include "cli/render_module_loader.h"
 
 namespace {
 

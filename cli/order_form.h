@@ -2,12 +2,12 @@
 // The order form of a sized application as a PDF file: --order-form FILE with the order details
 // --company, --application and --order-ref (or the columns of the same names in a batch).
 
-#include "enquiry/size_request.h"
-#include "enquiry/sizing_run.h"
-
-#include "orderform/report.h"
+#include "core/enquiry/size_request.h"
+#include "core/enquiry/sizing_run.h"
+#include "core/orderform/report.h"
 
 #include <QByteArray>
+
 #include <optional>
 #include <vector>
 

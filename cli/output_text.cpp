@@ -1,4 +1,4 @@
-#include "output_text.h"
+#include "cli/output_text.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,9 +1,10 @@
-#include "parallel_batch.h"
+#include "cli/parallel_batch.h"
 
-#include "command_output.h"
-#include "enquiry/batch_layout.h"
-#include "enquiry/csv_reader.h"
-#include "row_sizer.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/csv_reader.h"
+
+#include "cli/command_output.h"
+#include "cli/row_sizer.h"
 
 #include <algorithm>
 #include <array>

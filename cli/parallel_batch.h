@@ -10,19 +10,21 @@
 // rows before it are written, then std::bad_alloc comes out of Add() or Drain() (the command says
 // "out of memory" and ends with status 2).
 
-#include "enquiry/batch_layout.h"
-#include "size_command.h"
-#include "enquiry/size_request.h"
-#include "units.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/size_request.h"
+#include "core/units.h"
+
+#include "cli/size_command.h"
 
 #include <QStringList>
 #include <QVector>
+
+#include <pthread.h>
 
 #include <condition_variable>
 #include <cstddef>
 #include <memory>
 #include <mutex>
-#include <pthread.h>
 #include <vector>
 
 class CommandOutput;

@@ -1,13 +1,14 @@
-#include "project_command.h"
+#include "cli/project_command.h"
 
-#include "enquiry/batch_layout.h"
-#include "batch_output.h"
-#include "order_form.h"
-#include "orderform/project_summary.h"
-#include "engine/project_file.h"
-#include "enquiry/list_positions.h"
-#include "enquiry/saved_application.h"
-#include "size_command.h"
+#include "core/engine/project_file.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/list_positions.h"
+#include "core/enquiry/saved_application.h"
+#include "core/orderform/project_summary.h"
+
+#include "cli/batch_output.h"
+#include "cli/order_form.h"
+#include "cli/size_command.h"
 
 #include <algorithm>
 #include <vector>

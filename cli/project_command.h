@@ -5,11 +5,11 @@
 // order form of each position that may be ordered. A batch's --save keeps its sized rows as a
 // project (ProjectOfRows).
 
-#include "engine/project.h"
-#include "enquiry/batch_layout.h"
-#include "enquiry/size_request.h"
-#include "enquiry/sizing_run.h"
-#include "units.h"
+#include "core/engine/project.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/size_request.h"
+#include "core/enquiry/sizing_run.h"
+#include "core/units.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -8,8 +8,8 @@
 // The structs cross from the program into the module by reference; each entry first checks the
 // caller's sizeof against its own and refuses a module built from other sources.
 
-#include "engine/drop_chart.h"
-#include "orderform/report.h"
+#include "core/engine/drop_chart.h"
+#include "core/orderform/report.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,9 @@
-#include "render_module_loader.h"
+#include "cli/render_module_loader.h"
 
-#include "render_module.h"
+#include "core/file_writer.h"
+#include "core/orderform/order_info_file.h"
 
-#include "file_writer.h"
-#include "orderform/order_info_file.h"
+#include "cli/render_module.h"
 
 #include <dlfcn.h>
 

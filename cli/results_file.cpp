@@ -1,9 +1,9 @@
-#include "results_file.h"
+#include "cli/results_file.h"
 
-#include "batch_output.h"
-#include "enquiry/csv_reader.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/spreadsheet/workbook_writer.h"
 
-#include "spreadsheet/workbook_writer.h"
+#include "cli/batch_output.h"
 
 #include <QByteArray>
 

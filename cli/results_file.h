@@ -4,7 +4,7 @@
 // workbook writer (spreadsheet/workbook_writer.h). Written through the checked writer
 // (file_writer.h), whole or not at all.
 
-#include "file_writer.h"
+#include "core/file_writer.h"
 
 #include <QString>
 

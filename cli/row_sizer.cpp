@@ -1,11 +1,12 @@
-#include "row_sizer.h"
+#include "cli/row_sizer.h"
 
-#include "batch_order_forms.h"
-#include "batch_output.h"
-#include "enquiry/csv_reader.h"
-#include "enquiry/enquiry_rows.h"
-#include "order_form.h"
-#include "size_command.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/enquiry/enquiry_rows.h"
+
+#include "cli/batch_order_forms.h"
+#include "cli/batch_output.h"
+#include "cli/order_form.h"
+#include "cli/size_command.h"
 
 #include <QByteArray>
 

@@ -5,12 +5,13 @@
 // used for every row. The cells' texts are views into the row's buffer (row_text.h); the few
 // texts the request keeps past the row get characters of their own.
 
-#include "enquiry/batch_layout.h"
-#include "batch_output.h"
-#include "row_text.h"
-#include "enquiry/size_request.h"
-#include "enquiry/sizing_run.h"
-#include "units.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/size_request.h"
+#include "core/enquiry/sizing_run.h"
+#include "core/units.h"
+
+#include "cli/batch_output.h"
+#include "cli/row_text.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "row_text.h"
+#include "cli/row_text.h"
 
 #include <algorithm>
 #include <cassert>

@@ -1,33 +1,35 @@
-#include "size_batch.h"
+#include "cli/size_batch.h"
 
-#include "enquiry/batch_layout.h"
-#include "batch_order_forms.h"
-#include "batch_output.h"
-#include "command_output.h"
-#include "enquiry/csv_reader.h"
-#include "file_writer.h"
-#include "orderform/order_info_file.h"
-#include "output_text.h"
-#include "parallel_batch.h"
-#include "project_command.h"
-#include "enquiry/list_positions.h"
-#include "enquiry/saved_application.h"
-#include "render_module_loader.h"
-#include "results_file.h"
-#include "row_sizer.h"
-#include "enquiry/enquiry_rows.h"
-#include "size_command.h"
-#include "enquiry/size_request.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/enquiry/enquiry_rows.h"
+#include "core/enquiry/list_positions.h"
+#include "core/enquiry/saved_application.h"
+#include "core/enquiry/size_request.h"
+#include "core/file_writer.h"
+#include "core/orderform/order_info_file.h"
+
+#include "cli/batch_order_forms.h"
+#include "cli/batch_output.h"
+#include "cli/command_output.h"
+#include "cli/output_text.h"
+#include "cli/parallel_batch.h"
+#include "cli/project_command.h"
+#include "cli/render_module_loader.h"
+#include "cli/results_file.h"
+#include "cli/row_sizer.h"
+#include "cli/size_command.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <QVector>
 
+#include <ext/stdio_filebuf.h>
+#include <fcntl.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <ext/stdio_filebuf.h>
-#include <fcntl.h>
 #include <istream>
 #include <optional>
 #include <ostream>

@@ -8,8 +8,8 @@
 // wait. A row allocates only for the few texts the request keeps past it, so that the batch runs
 // in constant memory at the speed of the sizing.
 
-#include "enquiry/csv_reader.h"
-#include "units.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/units.h"
 
 #include <QList>
 #include <QString>

@@ -1,24 +1,26 @@
-#include "size_command.h"
+#include "cli/size_command.h"
 
-#include "engine/application_file.h"
-#include "engine/project_file.h"
-#include "enquiry/saved_application.h"
-#include "enquiry/size_request.h"
-#include "enquiry/sizing_run.h"
-#include "file_writer.h"
-#include "units.h"
+#include "core/engine/application_file.h"
+#include "core/engine/project_file.h"
+#include "core/enquiry/saved_application.h"
+#include "core/enquiry/size_request.h"
+#include "core/enquiry/sizing_run.h"
+#include "core/file_writer.h"
+#include "core/units.h"
 
-#include "command_line.h"
-#include "command_output.h"
-#include "compare_report.h"
-#include "help_text.h"
-#include "order_form.h"
-#include "output_text.h"
-#include "project_command.h"
-#include "size_batch.h"
-#include "size_output.h"
-#include "sizing_chart.h"
-#include "usage_rules.h"
+#include "cli/command_line.h"
+#include "cli/command_output.h"
+#include "cli/compare_report.h"
+#include "cli/help_text.h"
+#include "cli/order_form.h"
+#include "cli/output_text.h"
+#include "cli/project_command.h"
+#include "cli/size_batch.h"
+#include "cli/size_output.h"
+#include "cli/sizing_chart.h"
+#include "cli/usage_rules.h"
+
+#include "brennmoor_version.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -27,12 +29,10 @@
 
 #include <algorithm>
 #include <new>
-#include <system_error>
 #include <optional>
 #include <ostream>
 #include <string>
-
-#include "brennmoor_version.h"
+#include <system_error>
 
 namespace {
 

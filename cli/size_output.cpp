@@ -1,10 +1,10 @@
-#include "size_output.h"
+#include "cli/size_output.h"
 
-#include "engine/option_catalog.h"
-#include "engine/pressure_drop.h"
-#include "engine/size_comparison.h"
-#include "number_format.h"
-#include "units.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/size_comparison.h"
+#include "core/number_format.h"
+#include "core/units.h"
 
 #include <QCoreApplication>
 #include <QJsonArray>

@@ -3,8 +3,8 @@
 // record the run sized and what the run added, with the numbers in `units` (the unit system of
 // the application sized).
 
-#include "enquiry/sizing_run.h"
-#include "units.h"
+#include "core/enquiry/sizing_run.h"
+#include "core/units.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,10 @@
-#include "sizing_chart.h"
+#include "cli/sizing_chart.h"
 
-#include "engine/drop_chart.h"
-#include "render_module.h"
-#include "render_module_loader.h"
-#include "enquiry/sizing_run.h"
+#include "core/engine/drop_chart.h"
+#include "core/enquiry/sizing_run.h"
+
+#include "cli/render_module.h"
+#include "cli/render_module_loader.h"
 
 #include <QCoreApplication>
 

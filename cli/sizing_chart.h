@@ -3,7 +3,7 @@
 // written as an SVG or PNG file. The chart's content comes from the core; only the painting is in
 // the render module.
 
-#include "enquiry/size_request.h"
+#include "core/enquiry/size_request.h"
 
 #include <QByteArray>
 #include <QString>

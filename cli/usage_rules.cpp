@@ -1,7 +1,7 @@
-#include "usage_rules.h"
+#include "cli/usage_rules.h"
 
-#include "results_file.h"
-#include "sizing_chart.h"
+#include "cli/results_file.h"
+#include "cli/sizing_chart.h"
 
 #include <QCoreApplication>
 

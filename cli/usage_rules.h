@@ -2,7 +2,7 @@
 // The rules of which options of tarnwick-size go together, for a batch and for one application:
 // the first rule broken, in the order of the tables, gives the refusal.
 
-#include "command_line.h"
+#include "cli/command_line.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "csv_field.h"
+#include "core/csv_field.h"
 
 #include <algorithm>
 #include <array>

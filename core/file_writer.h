@@ -10,7 +10,7 @@
 // allows it. Temporary files of our pattern older than a minute, left by a killed writer, are
 // removed from the folder before the next write there.
 
-#include "text_language.h"
+#include "core/text_language.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

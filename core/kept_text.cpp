@@ -1,4 +1,4 @@
-#include "kept_text.h"
+#include "core/kept_text.h"
 
 #include <forward_list>
 #include <mutex>

@@ -2,9 +2,10 @@
 // Number texts as the program shows and reads them. Every function takes the decimal separator
 // explicitly; windows pass SystemDecimalSeparator(), tests pass a fixed one.
 
-#include "text_language.h"
+#include "core/text_language.h"
 
 #include <QString>
+
 #include <optional>
 
 // The desktop's decimal separator ("," for de_DE).

@@ -1,4 +1,4 @@
-#include "program_language.h"
+#include "core/program_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,6 +1,6 @@
-#include "recent_files.h"
+#include "core/recent_files.h"
 
-#include "file_writer.h"
+#include "core/file_writer.h"
 
 #include <QDir>
 #include <QFileInfo>

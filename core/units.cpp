@@ -1,8 +1,9 @@
-#include "units.h"
+#include "core/units.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <QLocale>
+
 #include <cmath>
 
 UnitSystem UnitSystemForCountry(const QString& countryName) {

@@ -1,4 +1,4 @@
-#include "copy_animation.h"
+#include "installer/copy_animation.h"
 
 #include <QPainter>
 #include <QPainterPath>

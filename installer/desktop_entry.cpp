@@ -1,13 +1,14 @@
-#include "desktop_entry.h"
+#include "installer/desktop_entry.h"
 
-#include "native_names.h"
+#include "installer/native_names.h"
 
 #include <QDir>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 namespace {
 

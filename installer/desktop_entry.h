@@ -2,7 +2,7 @@
 // The start-menu shortcut on freedesktop desktops (GNOME, KDE, Xfce...): a desktop entry file in
 // a subfolder of the user's applications folder, which the menus of these desktops pick up.
 
-#include "start_menu_shortcut.h"
+#include "installer/start_menu_shortcut.h"
 
 #include <QByteArray>
 #include <QString>

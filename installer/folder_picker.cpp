@@ -1,6 +1,6 @@
-#include "folder_picker.h"
+#include "installer/folder_picker.h"
 
-#include "native_names.h"
+#include "installer/native_names.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

@@ -1,19 +1,20 @@
-#include "install_steps.h"
+#include "installer/install_steps.h"
 
-#include "native_names.h"
-#include "start_menu_shortcut.h"
+#include "installer/native_names.h"
+#include "installer/start_menu_shortcut.h"
 
 #include <QCoreApplication>
 #include <QDir>
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 

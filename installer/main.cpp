@@ -1,9 +1,9 @@
 // setup: copies Tarnwick from its own folder into a chosen folder and adds a menu entry for it.
-#include "desktop_entry.h"
-#include "install_steps.h"
-#include "setup_dialogs.h"
-#include "setup_form.h"
-#include "setup_language.h"
+#include "installer/desktop_entry.h"
+#include "installer/install_steps.h"
+#include "installer/setup_dialogs.h"
+#include "installer/setup_form.h"
+#include "installer/setup_language.h"
 
 #include <QApplication>
 

@@ -1,8 +1,9 @@
-#include "native_names.h"
+#include "installer/native_names.h"
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "setup_dialogs.h"
+#include "installer/setup_dialogs.h"
 
-#include "folder_picker.h"
+#include "installer/folder_picker.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -1,10 +1,11 @@
-#include "setup_form.h"
+#include "installer/setup_form.h"
+
+#include "installer/copy_animation.h"
+#include "installer/install_steps.h"
+#include "installer/setup_dialogs.h"
+#include "installer/travek_logo.h"
 
 #include "brennmoor_version.h"
-#include "copy_animation.h"
-#include "install_steps.h"
-#include "setup_dialogs.h"
-#include "travek_logo.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -1,4 +1,4 @@
-#include "setup_language.h"
+#include "installer/setup_language.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -1,4 +1,4 @@
-#include "travek_logo.h"
+#include "installer/travek_logo.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

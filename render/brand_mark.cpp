@@ -1,4 +1,4 @@
-#include "brand_mark.h"
+#include "render/brand_mark.h"
 
 #include <QFile>
 #include <QPainter>

@@ -1,7 +1,8 @@
-#include "drop_chart_file.h"
+#include "render/drop_chart_file.h"
 
-#include "drop_chart_painter.h"
-#include "file_writer.h"
+#include "core/file_writer.h"
+
+#include "render/drop_chart_painter.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

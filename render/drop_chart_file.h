@@ -2,7 +2,7 @@
 // The pressure-drop chart as a file: SVG, or PNG for a name ending in ".png". Both are painted by
 // PaintDropChart, the routine the calculations dialog paints with.
 
-#include "engine/drop_chart.h"
+#include "core/engine/drop_chart.h"
 
 #include <QByteArray>
 #include <QSize>

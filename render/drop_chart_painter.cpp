@@ -1,4 +1,4 @@
-#include "drop_chart_painter.h"
+#include "render/drop_chart_painter.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

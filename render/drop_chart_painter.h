@@ -3,7 +3,7 @@
 // dialog's chart widget on the screen, and the SVG and PNG files of tarnwick-size. It reads only
 // the chart content and the font it is given; sizes follow the font, so the chart scales with it.
 
-#include "engine/drop_chart.h"
+#include "core/engine/drop_chart.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
-#include "page_fonts.h"
+#include "render/page_fonts.h"
 
-#include "report_canvas.h"
+#include "render/report_canvas.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,8 +1,9 @@
-#include "report_canvas.h"
+#include "render/report_canvas.h"
 
-#include "brand_mark.h"
-#include "number_format.h"
-#include "units.h"
+#include "core/number_format.h"
+#include "core/units.h"
+
+#include "render/brand_mark.h"
 
 #include <QFontMetrics>
 #include <QHash>

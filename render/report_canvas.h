@@ -5,7 +5,7 @@
 // nominal point sizes times the font scale, truncated to whole points, at the device's own dots
 // per inch. The drawings are SVG files compiled into the library and drawn as vectors.
 
-#include "orderform/report.h"
+#include "core/orderform/report.h"
 
 #include <QFont>
 #include <QRect>

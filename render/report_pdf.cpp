@@ -1,14 +1,15 @@
-#include "report_pdf.h"
+#include "render/report_pdf.h"
 
-#include "file_writer.h"
-#include "report_canvas.h"
+#include "core/file_writer.h"
 
+#include "render/report_canvas.h"
+
+#include <QBuffer>
 #include <QMarginsF>
 #include <QPageLayout>
-#include <QPainter>
 #include <QPagedPaintDevice>
+#include <QPainter>
 #include <QPdfWriter>
-#include <QBuffer>
 
 namespace {
 

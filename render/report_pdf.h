@@ -2,7 +2,7 @@
 // The order form page as a one-page PDF file, drawn as a 600 dots-per-inch printer would print it:
 // one report unit is 1/300 inch, fonts at their nominal sizes, portrait, titled "TRAVEK Filters".
 
-#include "orderform/report.h"
+#include "core/orderform/report.h"
 
 #include <QPageSize>
 #include <QString>

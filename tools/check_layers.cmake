@@ -5,16 +5,16 @@
 # A unit is a folder of the tree: the layers, lowest first, core (QtCore), render (QtGui painting,
 # no widgets), gui (widgets, in floors of folders), and the programs above them, cli (core; its render_module folder
 # alone reaches render and QtGui) and installer (nothing of ours). A file belongs to the deepest
-# unit that holds it. A quoted include is looked up beside the including file, then at the root of
-# each layer; the unit of the file found must be one the including unit may use, and a Qt include
-# must come from one of the unit's Qt modules. Prints every violation and fails when there is one.
+# unit that holds it. A quoted include is written from the tree's root (the one include folder of
+# every target); the unit of the file it names must be one the including unit may use, and a Qt
+# include must come from one of the unit's Qt modules. Prints every violation and fails when there is one.
 cmake_minimum_required(VERSION 3.25)
 
 if(NOT ROOT OR NOT QT_HEADERS)
   message(FATAL_ERROR "usage: cmake -DROOT=<tree> -DQT_HEADERS=<qt include folder> -P check_layers.cmake")
 endif()
 
-# The folders quoted includes are looked up in (each is an include directory of its targets).
+# The layers' folders, whose files are checked.
 set(include_roots core render gui cli installer)
 
 # unit(<folder> USES <units...> QT <modules...>)
@@ -83,16 +83,16 @@ foreach(root IN LISTS include_roots)
       set(header "${CMAKE_MATCH_1}")
       set(allowed FALSE)
       if(line MATCHES "\"")
-        # A quoted include: beside the including file first, then at the layers' roots.
+        # A quoted include: written from the tree's root ("core/engine/model.h"), which is the
+        # one include folder of every target; one that names a file beside the including file in
+        # any other way is refused, so that the include lists sort by layer.
         set(resolved "")
-        if(EXISTS "${source_dir}/${header}")
-          file(RELATIVE_PATH resolved "${ROOT}" "${source_dir}/${header}")
-        else()
-          foreach(other IN LISTS include_roots)
-            if(NOT resolved AND EXISTS "${ROOT}/${other}/${header}")
-              file(RELATIVE_PATH resolved "${ROOT}" "${ROOT}/${other}/${header}")
-            endif()
-          endforeach()
+        if(EXISTS "${ROOT}/${header}")
+          set(resolved "${header}")
+        elseif(EXISTS "${source_dir}/${header}")
+          message("${source}: includes ${header} by its place beside the file; write it from the root")
+          math(EXPR violations "${violations} + 1")
+          continue()
         endif()
         if(header IN_LIST generated_headers)
           set(allowed TRUE)

@@ -82,7 +82,9 @@ def main():
             found = ["in the file: " + p for p in problems(ts_file)]
             copy = os.path.join(work, os.path.basename(ts_file))
             shutil.copyfile(ts_file, copy)
-            run = subprocess.run([options.lupdate, "-locations", "none", "-silent", *options.sources, "-ts", copy],
+            # -I: includes are written from the tree's root; lupdate follows them to know the classes.
+            run = subprocess.run([options.lupdate, "-locations", "none", "-silent", "-I", options.root,
+                                  *options.sources, "-ts", copy],
                                  cwd=options.root, capture_output=True, text=True)
             if run.returncode != 0:
                 print("%s: lupdate failed:\n%s%s" % (ts_file, run.stdout, run.stderr), file=sys.stderr)

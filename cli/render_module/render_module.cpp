@@ -1,8 +1,8 @@
-#include "render_module.h"
+#include "cli/render_module.h"
 
-#include "drop_chart_file.h"
-#include "page_fonts.h"
-#include "report_pdf.h"
+#include "render/drop_chart_file.h"
+#include "render/page_fonts.h"
+#include "render/report_pdf.h"
 
 #include <QGuiApplication>
 

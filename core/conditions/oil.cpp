@@ -1,6 +1,6 @@
-#include "conditions/oil.h"
+#include "core/conditions/oil.h"
 
-#include "kept_text.h"
+#include "core/kept_text.h"
 
 #include <QVarLengthArray>
 #include <QVector>

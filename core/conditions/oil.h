@@ -2,9 +2,10 @@
 // Oils and their viscosity: the brand lists of the oil dialog, the grade each entry stands for,
 // and the viscosity-temperature chart (one straight line per ISO grade).
 
-#include "units.h"
+#include "core/units.h"
 
 #include <QStringList>
+
 #include <array>
 #include <optional>
 

@@ -1,6 +1,6 @@
-#include "conditions/pressure_limits.h"
+#include "core/conditions/pressure_limits.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <cmath>
 

@@ -3,12 +3,13 @@
 // the standard values, and the rules of the pressure-limit dialogs (checks on OK, spin step,
 // key filter). Limits are kept in bar; the dialogs show them in the user's unit.
 
-#include "engine/message.h"
-#include "text_language.h"
-#include "engine/selection_record.h"
-#include "units.h"
+#include "core/engine/message.h"
+#include "core/engine/selection_record.h"
+#include "core/text_language.h"
+#include "core/units.h"
 
 #include <QVector>
+
 #include <optional>
 
 struct PressureLimits {

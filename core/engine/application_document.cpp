@@ -1,8 +1,8 @@
-#include "engine/application_document.h"
+#include "core/engine/application_document.h"
 
-#include "engine/application_texts.h"
-#include "number_format.h"
-#include "recent_files.h"
+#include "core/engine/application_texts.h"
+#include "core/number_format.h"
+#include "core/recent_files.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

@@ -6,14 +6,15 @@
 // what happened as messages the window shows through its dialog seam. It holds no widget, so a
 // project of several positions can keep one per position.
 
-#include "engine/filter_application.h"
-#include "engine/application_file.h"
-#include "engine/message.h"
-#include "units.h"
+#include "core/engine/application_file.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/message.h"
+#include "core/units.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
 #include <optional>
 
 class RecentFiles;

@@ -2,13 +2,15 @@
 // a fixed order, so that the same application always gives the same bytes), read back with every
 // value checked against what the windows can hold.
 
-#include "engine/application_file.h"
+#include "core/engine/application_file.h"
 
-#include "engine/json_reader.h"
-#include "engine/json_text.h"
-#include "engine/option_catalog.h"
-#include "engine/pressure_drop.h"
-#include "number_format.h"
+#include "core/engine/json_reader.h"
+#include "core/engine/json_text.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/pressure_drop.h"
+#include "core/number_format.h"
+
+#include "brennmoor_version.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -27,8 +29,6 @@
 #include <cmath>
 #include <cstring>
 #include <type_traits>
-
-#include "brennmoor_version.h"
 
 namespace {
 

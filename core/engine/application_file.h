@@ -6,13 +6,14 @@
 // suggestion at saving. Files are written whole or not at all (file_writer.h); a file that cannot
 // be taken is refused with a message naming it and what is wrong.
 
-#include "engine/filter_application.h"
-#include "engine/saved_outcome.h"
-#include "file_writer.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/saved_outcome.h"
+#include "core/file_writer.h"
 
 #include <QByteArray>
 #include <QJsonObject>
 #include <QString>
+
 #include <optional>
 
 inline constexpr char ApplicationFileSuffix[] = ".brennmoor";

@@ -1,4 +1,4 @@
-#include "engine/application_texts.h"
+#include "core/engine/application_texts.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

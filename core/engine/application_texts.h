@@ -3,8 +3,8 @@
 // before unsaved changes are lost, and what they say when a file opens converted or sized
 // differently from when it was saved.
 
-#include "engine/application_file.h"
-#include "units.h"
+#include "core/engine/application_file.h"
+#include "core/units.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
-#include "engine/calc_view.h"
+#include "core/engine/calc_view.h"
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "number_format.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/number_format.h"
 
 namespace {
 

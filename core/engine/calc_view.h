@@ -2,12 +2,13 @@
 // What the calculations dialog shows for one size: grid cell texts, verdict lines and whether
 // "Override" is offered.
 
-#include "text_language.h"
-#include "engine/pressure_drop.h"
-#include "engine/selection_record.h"
-#include "units.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/selection_record.h"
+#include "core/text_language.h"
+#include "core/units.h"
 
 #include <QStringList>
+
 #include <array>
 
 struct CalcView {

@@ -1,7 +1,7 @@
-#include "engine/drop_chart.h"
+#include "core/engine/drop_chart.h"
 
-#include "engine/calc_view.h"
-#include "number_format.h"
+#include "core/engine/calc_view.h"
+#include "core/number_format.h"
 
 #include <QCoreApplication>
 

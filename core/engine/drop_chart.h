@@ -7,10 +7,10 @@
 // with the grid. Flows and drops are held in the user's units; texts use the decimal separator
 // given.
 
-#include "engine/hp_filter.h"
-#include "engine/pressure_drop.h"
-#include "engine/rl_filter.h"
-#include "units.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/rl_filter.h"
+#include "core/units.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
-#include "engine/filter_application.h"
+#include "core/engine/filter_application.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <cmath>
 

@@ -6,12 +6,13 @@
 // the command line builds it from options or a batch row; the suggestion is made from it
 // (engine/suggest.h) without changing it.
 
-#include "conditions/pressure_limits.h"
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "units.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/units.h"
 
 #include <QString>
+
 #include <type_traits>
 #include <variant>
 

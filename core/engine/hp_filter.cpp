@@ -1,4 +1,4 @@
-#include "engine/hp_filter.h"
+#include "core/engine/hp_filter.h"
 
 #include <array>
 

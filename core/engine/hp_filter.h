@@ -1,7 +1,7 @@
 #pragma once
 // The high-pressure selection record (series HK) and its part numbers.
 
-#include "engine/series_codes.h"
+#include "core/engine/series_codes.h"
 
 struct THPFilter : TSelectionRecord {
   QChar ConnectionCode = u'B';  // B BSP, N NPT, U SAE O-ring thread, F/G SAE flange 3000/6000 psi

@@ -1,4 +1,4 @@
-#include "engine/json_text.h"
+#include "core/engine/json_text.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+
 #include <optional>
 
 // The offset of the first byte that is not part of valid UTF-8 (overlong forms and surrogates

@@ -1,6 +1,6 @@
-#include "engine/option_catalog.h"
+#include "core/engine/option_catalog.h"
 
-#include "engine/option_choices.h"
+#include "core/engine/option_choices.h"
 
 #include <QCoreApplication>
 

@@ -3,10 +3,11 @@
 // item texts, the codes they write into the record, and which micron ratings each media allows.
 // Shared by the dialogs and the command-line tool so that both offer exactly the same.
 
-#include "engine/selection_record.h"
+#include "core/engine/selection_record.h"
 
 #include <QString>
 #include <QStringList>
+
 #include <optional>
 
 // The texts of the tables below, and the field texts composed from them, are the source (English)

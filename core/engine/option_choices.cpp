@@ -1,7 +1,7 @@
-#include "engine/option_choices.h"
+#include "core/engine/option_choices.h"
 
-#include "conditions/oil.h"
-#include "engine/option_catalog.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // catalogue's tables) to the record's codes and the source text of the window's field. The
 // dialogs' OK and the command line's builder both call these, so that a rule lives here alone.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
 
 #include <QList>
 #include <QString>

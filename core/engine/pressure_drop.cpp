@@ -2,7 +2,7 @@
 // (one row of six sizes per media and micron rating) and turned into the size x media x micron
 // arrays the model indexes at compile time; every combination not listed stays 0.
 
-#include "engine/pressure_drop.h"
+#include "core/engine/pressure_drop.h"
 
 #include <algorithm>
 #include <array>

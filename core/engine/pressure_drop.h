@@ -3,9 +3,9 @@
 // base-line viscosity of 30 cSt, at the operating (hot) and at the start-up (cold) viscosity,
 // and whether the size is suitable. Flows are taken in thousands of litres per minute inside.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "units.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/units.h"
 
 #include <array>
 

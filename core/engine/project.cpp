@@ -1,4 +1,4 @@
-#include "engine/project.h"
+#include "core/engine/project.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>

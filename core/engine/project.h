@@ -4,16 +4,17 @@
 // (each save adds one: when, by which program, which positions' outcomes changed). A file of one
 // application opens as a project of one position (engine/project_file.h).
 
-#include "engine/filter_application.h"
-#include "engine/application_file.h"
-#include "orderform/order_info_file.h"
-#include "spreadsheet/sheet.h"
+#include "core/engine/application_file.h"
+#include "core/engine/filter_application.h"
+#include "core/orderform/order_info_file.h"
+#include "core/spreadsheet/sheet.h"
 
 #include <QDateTime>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
 #include <optional>
 
 // A cell of a column of the user's own, which the sizing does not read (an enquiry number, a

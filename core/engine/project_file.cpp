@@ -1,10 +1,10 @@
 // The project file: the application file's checks on the bytes and its object of one application
 // for each position, with the project's own keys around them.
 
-#include "engine/project_file.h"
+#include "core/engine/project_file.h"
 
-#include "engine/application_file.h"
-#include "engine/json_reader.h"
+#include "core/engine/application_file.h"
+#include "core/engine/json_reader.h"
 
 #include <QFileInfo>
 #include <QJsonArray>

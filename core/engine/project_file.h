@@ -7,11 +7,12 @@
 // application's order details as the customer's and no revision. Files are written whole or not at
 // all; a file that cannot be taken is refused with a message naming it and what is wrong.
 
-#include "engine/project.h"
-#include "file_writer.h"
+#include "core/engine/project.h"
+#include "core/file_writer.h"
 
 #include <QByteArray>
 #include <QString>
+
 #include <optional>
 
 // A project read, or why it was refused.

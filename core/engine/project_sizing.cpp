@@ -1,12 +1,12 @@
-#include "engine/project_sizing.h"
+#include "core/engine/project_sizing.h"
 
-#include "csv_field.h"
-#include "engine/option_catalog.h"
-#include "engine/suggest.h"
-#include "number_format.h"
-#include "spreadsheet/workbook_writer.h"
-#include "text_language.h"
-#include "units.h"
+#include "core/csv_field.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/suggest.h"
+#include "core/number_format.h"
+#include "core/spreadsheet/workbook_writer.h"
+#include "core/text_language.h"
+#include "core/units.h"
 
 #include <QCoreApplication>
 

@@ -4,10 +4,10 @@
 // part number, element number, drops, status), made here once for the screen, the CSV file and
 // the workbook.
 
-#include "engine/project.h"
-#include "file_writer.h"
-#include "spreadsheet/sheet.h"
-#include "text_language.h"
+#include "core/engine/project.h"
+#include "core/file_writer.h"
+#include "core/spreadsheet/sheet.h"
+#include "core/text_language.h"
 
 #include <QByteArray>
 #include <QString>

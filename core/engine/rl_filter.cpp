@@ -1,4 +1,4 @@
-#include "engine/rl_filter.h"
+#include "core/engine/rl_filter.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The return-line selection record (series LK) and its part numbers.
 
-#include "engine/series_codes.h"
+#include "core/engine/series_codes.h"
 
 struct TRLFilter : TSelectionRecord {
   // Connection letter (B, N, U, F, blank) followed by the connection size character (blank, 1, 2);

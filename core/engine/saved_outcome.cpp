@@ -1,6 +1,6 @@
-#include "engine/saved_outcome.h"
+#include "core/engine/saved_outcome.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // What a suggestion came to, as a saved application keeps it for reference: the chosen size, the
 // part and element numbers and the drops as the calculations dialog shows them.
 
-#include "engine/filter_application.h"
+#include "core/engine/filter_application.h"
 
 #include <QString>
 

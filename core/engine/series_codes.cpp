@@ -1,4 +1,4 @@
-#include "engine/series_codes.h"
+#include "core/engine/series_codes.h"
 
 const char* SeriesCodes::Code(std::span<const char* const> table, int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= table.size()) return "";

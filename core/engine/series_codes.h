@@ -3,7 +3,7 @@
 // and micron codes by index, the part and element number prefixes. Each series gives its own
 // tables as data (THPFilter, TRLFilter); the composition is written here once.
 
-#include "engine/selection_record.h"
+#include "core/engine/selection_record.h"
 
 #include <QString>
 

@@ -4,12 +4,12 @@
 // finds: the model reads nothing of an application but its flow, viscosities, media, micron
 // rating and limits, and a change of media leaves the rest as the search had them.
 
-#include "engine/size_alternatives.h"
+#include "core/engine/size_alternatives.h"
 
-#include "conditions/oil.h"
-#include "engine/option_catalog.h"
-#include "engine/pressure_drop.h"
-#include "engine/suggest.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/suggest.h"
 
 #include <QVarLengthArray>
 

@@ -4,8 +4,8 @@
 // comparison lists every one of them (the compare window, the command line's --json and
 // --compare); a batch row names the first. Nothing here changes the application.
 
-#include "conditions/pressure_limits.h"
-#include "engine/filter_application.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/filter_application.h"
 
 #include <QString>
 #include <QVector>

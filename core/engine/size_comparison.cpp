@@ -1,13 +1,13 @@
 // The comparison runs the suggestion's own checks, copy and search on the application, then the
 // model on every size; the alternatives are looked for in engine/size_alternatives.cpp.
 
-#include "engine/size_comparison.h"
+#include "core/engine/size_comparison.h"
 
-#include "conditions/oil.h"
-#include "csv_field.h"
-#include "engine/calc_view.h"
-#include "engine/option_catalog.h"
-#include "number_format.h"
+#include "core/conditions/oil.h"
+#include "core/csv_field.h"
+#include "core/engine/calc_view.h"
+#include "core/engine/option_catalog.h"
+#include "core/number_format.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,13 +5,13 @@
 // windows' compare window and the command line's --json and --compare show it; nothing here
 // changes the application or the suggestion.
 
-#include "conditions/pressure_limits.h"
-#include "engine/filter_application.h"
-#include "engine/pressure_drop.h"
-#include "engine/size_alternatives.h"
-#include "engine/suggest.h"
-#include "text_language.h"
-#include "units.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/size_alternatives.h"
+#include "core/engine/suggest.h"
+#include "core/text_language.h"
+#include "core/units.h"
 
 #include <QByteArray>
 #include <QString>

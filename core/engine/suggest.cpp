@@ -2,12 +2,12 @@
 // tries the sizes from the smallest, and the caller's dialogue shows the messages and answers the
 // questions between the steps.
 
-#include "engine/suggest.h"
+#include "core/engine/suggest.h"
 
-#include "conditions/oil.h"
-#include "engine/calc_view.h"
-#include "number_format.h"
-#include "text_language.h"
+#include "core/conditions/oil.h"
+#include "core/engine/calc_view.h"
+#include "core/number_format.h"
+#include "core/text_language.h"
 
 namespace {
 

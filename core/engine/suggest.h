@@ -5,16 +5,17 @@
 // points where a user is asked are steps of a SuggestDialogue: the selection windows answer them
 // with their dialogs, the command-line tool with its options.
 
-#include "engine/filter_application.h"
-#include "engine/hp_filter.h"
-#include "engine/message.h"
-#include "engine/option_catalog.h"
-#include "engine/pressure_drop.h"
-#include "engine/rl_filter.h"
-#include "text_language.h"
-#include "units.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/message.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/rl_filter.h"
+#include "core/text_language.h"
+#include "core/units.h"
 
 #include <QVector>
+
 #include <optional>
 
 // The fields whose texts the checks rewrite.

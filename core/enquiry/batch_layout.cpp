@@ -1,6 +1,6 @@
-#include "enquiry/batch_layout.h"
+#include "core/enquiry/batch_layout.h"
 
-#include "enquiry/csv_reader.h"
+#include "core/enquiry/csv_reader.h"
 
 #include <QCoreApplication>
 

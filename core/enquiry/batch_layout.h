@@ -3,8 +3,8 @@
 // column of the user's own (passed through to the results as it is), read into the layout of the
 // batch; and names from the input as the batch's messages quote them.
 
-#include "enquiry/csv_reader.h"
-#include "enquiry/size_request.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/enquiry/size_request.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,4 +1,4 @@
-#include "enquiry/csv_reader.h"
+#include "core/enquiry/csv_reader.h"
 
 #include <algorithm>
 #include <array>

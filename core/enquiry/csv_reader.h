@@ -6,7 +6,7 @@
 // The reader takes its input in large blocks and hands out the fields of a record as views into
 // its block, unquoted in place, so that a batch reads its rows without allocating for each.
 
-#include "csv_field.h"  // QuoteCsvField, for the batch output
+#include "core/csv_field.h"  // QuoteCsvField, for the batch output
 
 #include <cstddef>
 #include <functional>

@@ -1,13 +1,13 @@
-#include "enquiry/enquiry_import.h"
+#include "core/enquiry/enquiry_import.h"
 
-#include "enquiry/batch_layout.h"
-#include "enquiry/csv_reader.h"
-#include "enquiry/enquiry_rows.h"
-#include "enquiry/list_positions.h"
-#include "enquiry/saved_application.h"
-#include "enquiry/size_request.h"
-#include "enquiry/sizing_run.h"
-#include "spreadsheet/workbook_reader.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/enquiry/enquiry_rows.h"
+#include "core/enquiry/list_positions.h"
+#include "core/enquiry/saved_application.h"
+#include "core/enquiry/size_request.h"
+#include "core/enquiry/sizing_run.h"
+#include "core/spreadsheet/workbook_reader.h"
 
 #include <QCoreApplication>
 #include <QFile>

@@ -8,8 +8,8 @@
 // position with the cells of the user's own columns; a rejected one a message naming its sheet row
 // and, where it is about one, its column (a workbook's with its letter).
 
-#include "engine/project.h"
-#include "units.h"
+#include "core/engine/project.h"
+#include "core/units.h"
 
 #include <QByteArray>
 #include <QString>

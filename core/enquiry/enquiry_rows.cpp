@@ -1,7 +1,7 @@
-#include "enquiry/enquiry_rows.h"
+#include "core/enquiry/enquiry_rows.h"
 
-#include "number_format.h"
-#include "spreadsheet/sheet.h"
+#include "core/number_format.h"
+#include "core/spreadsheet/sheet.h"
 
 namespace {
 

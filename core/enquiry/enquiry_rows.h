@@ -4,10 +4,10 @@
 // rejected row's messages name its place in the sheet. The cells' options, the request and the
 // sizing are size_request.h's and sizing_run.h's.
 
-#include "enquiry/batch_layout.h"
-#include "enquiry/csv_reader.h"
-#include "enquiry/size_request.h"
-#include "text_language.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/enquiry/size_request.h"
+#include "core/text_language.h"
 
 #include <QString>
 #include <QStringList>

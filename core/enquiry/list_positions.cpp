@@ -1,4 +1,4 @@
-#include "enquiry/list_positions.h"
+#include "core/enquiry/list_positions.h"
 
 #include <QStringList>
 

@@ -3,10 +3,10 @@
 // window's import and the batch's --save: the names the list's own columns keep, the one of them
 // that names the positions, and each row's position with its name and its own cells.
 
-#include "engine/project.h"
-#include "enquiry/batch_layout.h"
-#include "enquiry/saved_application.h"
-#include "spreadsheet/sheet.h"
+#include "core/engine/project.h"
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/saved_application.h"
+#include "core/spreadsheet/sheet.h"
 
 #include <QSet>
 #include <QString>

@@ -1,6 +1,6 @@
-#include "enquiry/option_text.h"
+#include "core/enquiry/option_text.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 #include <algorithm>
 

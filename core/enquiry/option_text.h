@@ -3,8 +3,8 @@
 // stay in ASCII where they can, booleans and whole numbers with the messages that refuse them,
 // and codes folded to upper case without blanks, compared with the folded items of a table.
 
-#include "text_language.h"
-#include "enquiry/size_request.h"
+#include "core/enquiry/size_request.h"
+#include "core/text_language.h"
 
 #include <QString>
 #include <QStringView>

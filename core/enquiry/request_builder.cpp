@@ -3,14 +3,14 @@
 // conditions, media, limits, order details) in the order the windows would refuse the options.
 // Each step edits what its options name, from what the application holds.
 
-#include "enquiry/request_builder.h"
+#include "core/enquiry/request_builder.h"
 
-#include "conditions/oil.h"
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "engine/pressure_drop.h"
-#include "number_format.h"
-#include "orderform/order_info_file.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/option_choices.h"
+#include "core/engine/pressure_drop.h"
+#include "core/number_format.h"
+#include "core/orderform/order_info_file.h"
 
 #include <algorithm>
 #include <type_traits>

@@ -4,9 +4,9 @@
 // (request_tables.h), so that an accepted application allocates nothing.
 // Messages are built only when an option is refused.
 
-#include "enquiry/option_text.h"
-#include "enquiry/request_tables.h"
-#include "enquiry/size_request.h"
+#include "core/enquiry/option_text.h"
+#include "core/enquiry/request_tables.h"
+#include "core/enquiry/size_request.h"
 
 struct ComboPick {
   QChar Code;

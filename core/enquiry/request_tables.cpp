@@ -1,8 +1,8 @@
-#include "enquiry/request_tables.h"
+#include "core/enquiry/request_tables.h"
 
-#include "conditions/oil.h"
-#include "engine/option_catalog.h"
-#include "engine/pressure_drop.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/pressure_drop.h"
 
 QString SeriesPrefix(Series series) {
   return series == Series::HighPressure ? QStringLiteral("HK") : QStringLiteral("LK");

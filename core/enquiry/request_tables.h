@@ -3,11 +3,11 @@
 // and micron codes of each series, the folded items of the option tables, and what each choice
 // of the option dialogs writes.
 
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "kept_text.h"
-#include "enquiry/option_text.h"
-#include "enquiry/size_request.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/option_choices.h"
+#include "core/enquiry/option_text.h"
+#include "core/enquiry/size_request.h"
+#include "core/kept_text.h"
 
 #include <QString>
 #include <QStringList>

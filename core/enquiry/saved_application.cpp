@@ -1,7 +1,7 @@
-#include "enquiry/saved_application.h"
+#include "core/enquiry/saved_application.h"
 
-#include "engine/application_texts.h"
-#include "engine/option_choices.h"
+#include "core/engine/application_texts.h"
+#include "core/engine/option_choices.h"
 
 #include <QFileInfo>
 

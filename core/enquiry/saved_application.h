@@ -2,12 +2,12 @@
 // tarnwick-size --open and --save: a saved application is the request the options given edit; a
 // sized application is saved as the windows save it.
 
-#include "enquiry/size_request.h"
-#include "enquiry/sizing_run.h"
-
-#include "engine/application_file.h"
+#include "core/engine/application_file.h"
+#include "core/enquiry/size_request.h"
+#include "core/enquiry/sizing_run.h"
 
 #include <QByteArray>
+
 #include <istream>
 #include <optional>
 

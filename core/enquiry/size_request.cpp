@@ -1,7 +1,7 @@
 // The table of an application's options by name, and one application's options into a request,
 // through the builder (request_builder.h).
 
-#include "enquiry/request_builder.h"
+#include "core/enquiry/request_builder.h"
 
 std::optional<QString> BuildRequest(const OptionTexts& options, UnitSystem defaultUnits, Request& request,
                                     TextLanguage language) {

@@ -3,9 +3,9 @@
 // edits of a fresh application or an opened one: of the window inputs and the selection record,
 // as the windows and dialogs set them.
 
-#include "engine/filter_application.h"
-#include "engine/suggest.h"
-#include "units.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/suggest.h"
+#include "core/units.h"
 
 #include <QMap>
 #include <QString>

@@ -1,10 +1,10 @@
-#include "enquiry/sizing_run.h"
+#include "core/enquiry/sizing_run.h"
 
-#include "conditions/pressure_limits.h"
-#include "engine/calc_view.h"
-#include "engine/message.h"
-#include "engine/option_catalog.h"
-#include "engine/suggest.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/calc_view.h"
+#include "core/engine/message.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/suggest.h"
 
 #include <QVector>
 

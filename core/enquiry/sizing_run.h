@@ -3,11 +3,11 @@
 // suggestion with the options answering its questions, and the record it sized with what the
 // reports show beside it.
 
-#include "enquiry/size_request.h"
-#include "engine/filter_application.h"
-#include "engine/pressure_drop.h"
-#include "engine/size_comparison.h"
-#include "units.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/pressure_drop.h"
+#include "core/engine/size_comparison.h"
+#include "core/enquiry/size_request.h"
+#include "core/units.h"
 
 #include <QChar>
 #include <QString>

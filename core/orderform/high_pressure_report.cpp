@@ -1,14 +1,14 @@
 // The high-pressure order form: the shared rows with the HK texts, the side view with its
 // indicator and the plan view of the filter head, with 13 dimension labels.
 
-#include <array>
-#include <optional>
-
-#include "engine/hp_filter.h"
-#include "engine/option_catalog.h"
-#include "orderform/report_builder.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/option_catalog.h"
+#include "core/orderform/report_builder.h"
 
 #include <QCoreApplication>
+
+#include <array>
+#include <optional>
 
 namespace {
 

@@ -1,16 +1,17 @@
-#include "orderform/order_info_file.h"
+#include "core/orderform/order_info_file.h"
 
-#include "file_writer.h"
+#include "core/file_writer.h"
 
 #include <QDir>
 #include <QStringDecoder>
 
-#include <cerrno>
-#include <chrono>
-#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "orderform/project_summary.h"
+#include "core/orderform/project_summary.h"
 
 #include <QCoreApplication>
 

@@ -4,8 +4,8 @@
 // the page of its order form, or why it has none). They are pages of the order form's model
 // (orderform/report.h), so that one painting routine puts them and the order forms on paper.
 
-#include "engine/project.h"
-#include "orderform/report.h"
+#include "core/engine/project.h"
+#include "core/orderform/report.h"
 
 #include <QString>
 #include <QVector>

@@ -1,4 +1,4 @@
-#include "orderform/report.h"
+#include "core/orderform/report.h"
 
 #include <QDate>
 #include <QLocale>

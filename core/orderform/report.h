@@ -4,14 +4,14 @@
 // wide, 8 inches). The series builders fill it from a selection record; one painting routine
 // (render/report_canvas.h) puts it on the screen, a printer page or a PDF at any scale.
 
+#include "core/units.h"
+
 #include <QChar>
 #include <QString>
 #include <QtGlobal>
 
 #include <array>
 #include <vector>
-
-#include "units.h"
 
 struct THPFilter;
 struct TRLFilter;

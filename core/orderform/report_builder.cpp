@@ -1,14 +1,15 @@
-#include "orderform/report_builder.h"
+#include "core/orderform/report_builder.h"
+
+#include "core/engine/option_catalog.h"
+#include "core/engine/selection_record.h"
+#include "core/number_format.h"
+
+#include "brennmoor_version.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
-
-#include "brennmoor_version.h"
-#include "engine/option_catalog.h"
-#include "engine/selection_record.h"
-#include "number_format.h"
-
-#include <QCoreApplication>
 
 namespace {
 

@@ -3,12 +3,12 @@
 // pressure-drop lines measured against the maker's recommendation and the clearance line. A series
 // passes what differs (title, recommended drops, its option rows, its clearance) as data.
 
+#include "core/orderform/report.h"
+
 #include <QString>
 
 #include <array>
 #include <optional>
-
-#include "orderform/report.h"
 
 struct TSelectionRecord;
 

@@ -1,13 +1,13 @@
 // The return-line order form: the shared rows with the LK texts and one drawing of two views of
 // the filter with ten dimension labels, every one of them written as a number.
 
-#include <array>
-
-#include "engine/rl_filter.h"
-#include "engine/option_catalog.h"
-#include "orderform/report_builder.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/rl_filter.h"
+#include "core/orderform/report_builder.h"
 
 #include <QCoreApplication>
+
+#include <array>
 
 namespace {
 

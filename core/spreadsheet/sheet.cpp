@@ -1,6 +1,6 @@
-#include "spreadsheet/sheet.h"
+#include "core/spreadsheet/sheet.h"
 
-#include "number_format.h"
+#include "core/number_format.h"
 
 QString CellText(const SheetCell& cell, QChar separator) {
   switch (cell.Type) {

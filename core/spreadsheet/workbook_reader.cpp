@@ -1,6 +1,6 @@
-#include "spreadsheet/workbook_reader.h"
+#include "core/spreadsheet/workbook_reader.h"
 
-#include "engine/application_file.h"
+#include "core/engine/application_file.h"
 
 #include <QCoreApplication>
 #include <QFile>

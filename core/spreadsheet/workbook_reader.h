@@ -8,7 +8,7 @@
 // memory without end; a file beyond a bound, or one that is no workbook, is refused with a
 // message naming it and what is wrong.
 
-#include "spreadsheet/sheet.h"
+#include "core/spreadsheet/sheet.h"
 
 #include <QByteArray>
 #include <QString>

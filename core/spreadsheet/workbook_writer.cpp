@@ -1,4 +1,4 @@
-#include "spreadsheet/workbook_writer.h"
+#include "core/spreadsheet/workbook_writer.h"
 
 #include <QCoreApplication>
 #include <QFile>

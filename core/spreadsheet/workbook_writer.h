@@ -4,8 +4,8 @@
 // program: the batch's results table (tarnwick-size --results FILE.xlsx) and the project window's
 // export. Files go through the checked writer (file_writer.h), whole or not at all.
 
-#include "file_writer.h"
-#include "spreadsheet/sheet.h"
+#include "core/file_writer.h"
+#include "core/spreadsheet/sheet.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,9 +1,10 @@
-#include "conditions/pressure_options.h"
+#include "gui/conditions/pressure_options.h"
 
-#include "kit/dialogs.h"
-#include "kit/named_control.h"
-#include "kit/spin_accessible.h"
-#include "number_format.h"
+#include "core/number_format.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/named_control.h"
+#include "gui/kit/spin_accessible.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,10 +4,11 @@
 // window's "Custom Pressure Limits"; result ResultOk (custom limits accepted), ResultAll
 // (standard limits in force) or ResultCancel (limits as they were when shown).
 
-#include "conditions/pressure_limits.h"
-#include "units.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/units.h"
 
 #include <QDialog>
+
 #include <utility>
 
 class QKeyEvent;

@@ -1,6 +1,6 @@
-#include "conditions/select_oil.h"
+#include "gui/conditions/select_oil.h"
 
-#include "kit/deferred_icon.h"
+#include "gui/kit/deferred_icon.h"
 
 #include <QButtonGroup>
 #include <QFont>

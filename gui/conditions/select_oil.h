@@ -5,10 +5,11 @@
 // its grade (engine/option_choices.h); confirming the preselected entry keeps the caller's grade.
 // Cancel changes nothing.
 
-#include "conditions/oil.h"
-#include "engine/option_choices.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_choices.h"
 
 #include <QDialog>
+
 #include <array>
 
 class QAbstractButton;

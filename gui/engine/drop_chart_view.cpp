@@ -1,6 +1,6 @@
-#include "engine/drop_chart_view.h"
+#include "gui/engine/drop_chart_view.h"
 
-#include "drop_chart_painter.h"
+#include "render/drop_chart_painter.h"
 
 #include <QPainter>
 

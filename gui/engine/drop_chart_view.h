@@ -2,7 +2,7 @@
 // The pressure-drop chart in the calculations dialog: shows the chart content it is given, painted
 // by the same routine as the chart files of tarnwick-size.
 
-#include "engine/drop_chart.h"
+#include "core/engine/drop_chart.h"
 
 #include <QWidget>
 

@@ -1,10 +1,11 @@
-#include "engine/view_calc_dialog.h"
+#include "gui/engine/view_calc_dialog.h"
 
-#include "engine/calc_view.h"
-#include "engine/drop_chart_view.h"
-#include "kit/focus_ring.h"
-#include "kit/screen_fit.h"
-#include "number_format.h"
+#include "core/engine/calc_view.h"
+#include "core/number_format.h"
+
+#include "gui/engine/drop_chart_view.h"
+#include "gui/kit/focus_ring.h"
+#include "gui/kit/screen_fit.h"
 
 #include <QAccessible>
 #include <QApplication>

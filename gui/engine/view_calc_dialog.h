@@ -5,9 +5,9 @@
 // runs the model on it; the chart is then built afresh for that size from a copy of the record.
 // Result: ResultOk for "Override", ResultCancel for "Close" or the title bar.
 
-#include "engine/filter_application.h"
-#include "engine/pressure_drop.h"
-#include "units.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/pressure_drop.h"
+#include "core/units.h"
 
 #include <QDialog>
 

@@ -1,11 +1,12 @@
-#include "highpressure/high_pressure_form.h"
+#include "gui/highpressure/high_pressure_form.h"
 
-#include "engine/option_catalog.h"
-#include "orderform/order_form_window.h"
-#include "highpressure/hp_filter_options.h"
-#include "highpressure/hp_indicator.h"
-#include "kit/option_combo.h"
-#include "kit/option_field.h"
+#include "core/engine/option_catalog.h"
+
+#include "gui/highpressure/hp_filter_options.h"
+#include "gui/highpressure/hp_indicator.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/option_field.h"
+#include "gui/orderform/order_form_window.h"
 
 #include <QPushButton>
 

@@ -2,8 +2,9 @@
 // The high-pressure selection window (series HK): the shared selection window with the valve
 // row, the five high-pressure connections and the high-pressure record and dialogs.
 
-#include "engine/hp_filter.h"
-#include "selection/selection_form.h"
+#include "core/engine/hp_filter.h"
+
+#include "gui/selection/selection_form.h"
 
 class THighPressureForm : public TSelectionForm {
   Q_OBJECT

@@ -1,6 +1,6 @@
-#include "highpressure/hp_filter_options.h"
+#include "gui/highpressure/hp_filter_options.h"
 
-#include "kit/radio_group.h"
+#include "gui/kit/radio_group.h"
 
 THPFilterOptions::THPFilterOptions(QWidget* parent)
     : TMediaDialog(Series::HighPressure, QStringLiteral("BitBtn2"), QSize(252, 257), parent) {

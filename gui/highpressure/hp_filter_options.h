@@ -1,8 +1,9 @@
 #pragma once
 // The high-pressure media dialog: "Filter Material" and "Micron Rating" with the availability rule.
 
-#include "engine/hp_filter.h"
-#include "kit/media_dialog.h"
+#include "core/engine/hp_filter.h"
+
+#include "gui/kit/media_dialog.h"
 
 class TOptionField;
 

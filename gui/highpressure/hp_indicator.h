@@ -1,8 +1,9 @@
 #pragma once
 // The high-pressure indicator dialog: type, voltage, thermostop.
 
-#include "engine/hp_filter.h"
-#include "kit/indicator_dialog.h"
+#include "core/engine/hp_filter.h"
+
+#include "gui/kit/indicator_dialog.h"
 
 class QCheckBox;
 class TOptionField;

@@ -1,7 +1,8 @@
-#include "kit/deferred_icon.h"
+#include "gui/kit/deferred_icon.h"
 
 #include <QIconEngine>
 #include <QPainter>
+
 #include <memory>
 #include <optional>
 

@@ -3,6 +3,7 @@
 // so that a window can be built without drawing or loading pictures it does not show yet.
 
 #include <QIcon>
+
 #include <functional>
 
 // The icon `make` returns, made on first use and kept. `make` must return an icon with a picture:

@@ -1,4 +1,4 @@
-#include "kit/dialogs.h"
+#include "gui/kit/dialogs.h"
 
 #include <QApplication>
 #include <QCoreApplication>

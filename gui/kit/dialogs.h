@@ -2,7 +2,7 @@
 // Every message box and every modal dialog of the program goes through this one seam, so that
 // tests can read the exact sequence of messages and answer dialogs without a modal loop.
 
-#include "engine/message.h"
+#include "core/engine/message.h"
 
 #include <QString>
 

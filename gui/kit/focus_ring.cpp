@@ -1,4 +1,4 @@
-#include "kit/focus_ring.h"
+#include "gui/kit/focus_ring.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "kit/frame_role.h"
+#include "gui/kit/frame_role.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

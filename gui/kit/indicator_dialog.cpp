@@ -1,6 +1,6 @@
-#include "kit/indicator_dialog.h"
+#include "gui/kit/indicator_dialog.h"
 
-#include "kit/radio_group.h"
+#include "gui/kit/radio_group.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 // one). The detail group is enabled only for the types that need it, loses its selection for the
 // others, and OK stays disabled while a type that needs a detail has none.
 
-#include "kit/option_dialog.h"
+#include "gui/kit/option_dialog.h"
 
 class QVBoxLayout;
 class TRadioGroup;

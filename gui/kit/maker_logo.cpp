@@ -1,6 +1,6 @@
-#include "kit/maker_logo.h"
+#include "gui/kit/maker_logo.h"
 
-#include "brand_mark.h"
+#include "render/brand_mark.h"
 
 #include <QFontMetricsF>
 #include <QPainter>

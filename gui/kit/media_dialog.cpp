@@ -1,9 +1,10 @@
-#include "kit/media_dialog.h"
+#include "gui/kit/media_dialog.h"
 
-#include "engine/option_catalog.h"
-#include "kit/dialogs.h"
-#include "kit/option_field.h"
-#include "kit/radio_group.h"
+#include "core/engine/option_catalog.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/option_field.h"
+#include "gui/kit/radio_group.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
 #include <memory>
 
 TMediaDialog::TMediaDialog(Series series, const QString& cancelName, QSize clientArea, QWidget* parent)

@@ -3,8 +3,9 @@
 // right, and the rule that only a rating offered for the chosen media can be confirmed. The series
 // differ only in their items, availability table, Cancel button name and client area.
 
-#include "engine/selection_record.h"
-#include "kit/option_dialog.h"
+#include "core/engine/selection_record.h"
+
+#include "gui/kit/option_dialog.h"
 
 class QButtonGroup;
 class QGroupBox;

@@ -3,6 +3,7 @@
 // and accessibility tools find them.
 
 #include <QString>
+
 #include <utility>
 
 // Creates a T from the given constructor arguments and sets its object name.

@@ -1,6 +1,6 @@
-#include "kit/option_combo.h"
+#include "gui/kit/option_combo.h"
 
-#include "engine/option_catalog.h"
+#include "core/engine/option_catalog.h"
 
 #include <QAbstractItemView>
 #include <QFocusEvent>

@@ -1,4 +1,4 @@
-#include "kit/option_dialog.h"
+#include "gui/kit/option_dialog.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>

@@ -1,6 +1,6 @@
-#include "kit/option_field.h"
+#include "gui/kit/option_field.h"
 
-#include "engine/option_catalog.h"
+#include "core/engine/option_catalog.h"
 
 TOptionField::TOptionField(const QString& sourceText, QWidget* parent)
     : TPlainTextField(OptionDisplayText(sourceText), parent), source_(sourceText) {

@@ -4,7 +4,7 @@
 // and so into its files, and shows it through the translation. A text set as a line edit's own
 // text (setText) is taken as the source text.
 
-#include "kit/plain_text_field.h"
+#include "gui/kit/plain_text_field.h"
 
 class TOptionField : public TPlainTextField {
   Q_OBJECT

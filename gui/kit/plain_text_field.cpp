@@ -1,4 +1,4 @@
-#include "kit/plain_text_field.h"
+#include "gui/kit/plain_text_field.h"
 
 #include <QFocusEvent>
 

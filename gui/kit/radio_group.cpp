@@ -1,10 +1,11 @@
-#include "kit/radio_group.h"
+#include "gui/kit/radio_group.h"
 
 #include <QButtonGroup>
-#include <QShortcutEvent>
 #include <QGridLayout>
 #include <QRadioButton>
+#include <QShortcutEvent>
 #include <QStyle>
+
 #include <algorithm>
 
 namespace {

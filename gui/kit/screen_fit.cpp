@@ -1,4 +1,4 @@
-#include "kit/screen_fit.h"
+#include "gui/kit/screen_fit.h"
 
 #include <QApplication>
 #include <QLayout>

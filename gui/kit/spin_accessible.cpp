@@ -1,4 +1,4 @@
-#include "kit/spin_accessible.h"
+#include "gui/kit/spin_accessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,8 +1,9 @@
-#include "kit/spin_field.h"
+#include "gui/kit/spin_field.h"
 
-#include "kit/dialogs.h"
-#include "kit/spin_accessible.h"
-#include "number_format.h"
+#include "core/number_format.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/spin_accessible.h"
 
 #include <QClipboard>
 #include <QFocusEvent>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <cmath>
 

@@ -1,7 +1,8 @@
-#include "orderform/order_entry_form.h"
+#include "gui/orderform/order_entry_form.h"
 
-#include "file_writer.h"
-#include "kit/dialogs.h"
+#include "core/file_writer.h"
+
+#include "gui/kit/dialogs.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 // runs in the order details file (beside the program, or the user's own copy where the program's
 // folder cannot be written).
 
-#include "orderform/order_info_file.h"
+#include "core/orderform/order_info_file.h"
 
 #include <QDialog>
 

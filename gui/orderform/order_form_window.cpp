@@ -1,15 +1,17 @@
-#include "orderform/order_form_window.h"
+#include "gui/orderform/order_form_window.h"
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "number_format.h"
-#include "orderform/report_printer.h"
-#include "orderform/report_view.h"
-#include "report_canvas.h"
-#include "report_pdf.h"
-#include "kit/dialogs.h"
-#include "kit/focus_ring.h"
-#include "kit/screen_fit.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/number_format.h"
+
+#include "render/report_canvas.h"
+#include "render/report_pdf.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/focus_ring.h"
+#include "gui/kit/screen_fit.h"
+#include "gui/orderform/report_printer.h"
+#include "gui/orderform/report_view.h"
 
 #include <QApplication>
 #include <QDir>

@@ -4,8 +4,8 @@
 // anew each time the window is activated and before each print, never while it is painted.
 // THPCalc and TRLCalc differ only in their record, its page builder and their first height.
 
-#include "orderform/report.h"
-#include "units.h"
+#include "core/orderform/report.h"
+#include "core/units.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "orderform/print_queue.h"
+#include "gui/orderform/print_queue.h"
 
 #include <QCoreApplication>
 

@@ -1,8 +1,9 @@
-#include "orderform/report_printer.h"
+#include "gui/orderform/report_printer.h"
 
-#include "orderform/print_queue.h"
-#include "report_pdf.h"
-#include "kit/dialogs.h"
+#include "render/report_pdf.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/orderform/print_queue.h"
 
 #include <QAction>
 #include <QGuiApplication>

@@ -1,7 +1,7 @@
-#include "orderform/report_view.h"
+#include "gui/orderform/report_view.h"
 
-#include "orderform/order_form_window.h"
-#include "kit/focus_ring.h"
+#include "gui/kit/focus_ring.h"
+#include "gui/orderform/order_form_window.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -6,7 +6,7 @@
 // line to line, Home and End to the first and the last, and the page scrolls to show the row it
 // reads.
 
-#include "orderform/report.h"
+#include "core/orderform/report.h"
 
 #include <QString>
 #include <QWidget>

@@ -1,13 +1,14 @@
-#include "program/program.h"
-#include "program_language.h"
+#include "core/program_language.h"
+
+#include "gui/program/program.h"
+
+#include "brennmoor_version.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstring>
-
-#include "brennmoor_version.h"
 
 namespace {
 

@@ -1,11 +1,13 @@
-#include "program/main_form.h"
+#include "gui/program/main_form.h"
+
+#include "core/units.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/maker_logo.h"
+#include "gui/kit/named_control.h"
+#include "gui/program/program.h"
 
 #include "brennmoor_version.h"
-#include "program/program.h"
-#include "kit/dialogs.h"
-#include "kit/named_control.h"
-#include "kit/maker_logo.h"
-#include "units.h"
 
 #include <QActionGroup>
 #include <QApplication>

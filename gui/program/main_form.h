@@ -2,13 +2,13 @@
 // The start window: created first, it shows the product, with the pressure ranges in the program's
 // unit system, and offers one button per filter series. Closing it ends the program.
 
+#include "core/program_language.h"
+#include "core/units.h"
+
 #include <QMainWindow>
 #include <QPointer>
 
 #include <functional>
-
-#include "program_language.h"
-#include "units.h"
 
 class QAction;
 class QLabel;

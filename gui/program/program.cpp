@@ -1,16 +1,17 @@
-#include "program/program.h"
+#include "gui/program/program.h"
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "program/main_form.h"
-#include "program/project_window.h"
-#include "engine/project_file.h"
-#include "program/program_icon.h"
-#include "program/program_style.h"
-#include "units.h"
+#include "core/engine/project_file.h"
+#include "core/units.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program_icon.h"
+#include "gui/program/program_style.h"
+#include "gui/program/project_window.h"
+#include "gui/returnline/return_line_form.h"
 
 #include <QApplication>
 

@@ -2,13 +2,14 @@
 // Program start: the application title, the long-lived windows in their fixed order, the two
 // selection records. Closing the start window ends the program.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "program/made_on_request.h"
-#include "selection/series_dialogs.h"
-#include "program_language.h"
-#include "recent_files.h"
-#include "units.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/program_language.h"
+#include "core/recent_files.h"
+#include "core/units.h"
+
+#include "gui/program/made_on_request.h"
+#include "gui/selection/series_dialogs.h"
 
 #include <QSettings>
 

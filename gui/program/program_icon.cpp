@@ -1,4 +1,4 @@
-#include "program/program_icon.h"
+#include "gui/program/program_icon.h"
 
 QIcon ProgramIcon() {
   QIcon icon;

@@ -1,6 +1,6 @@
-#include "program/program_style.h"
+#include "gui/program/program_style.h"
 
-#include "kit/deferred_icon.h"
+#include "gui/kit/deferred_icon.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -1,12 +1,14 @@
-#include "program/project_window.h"
+#include "gui/program/project_window.h"
 
-#include "kit/dialogs.h"
-#include "number_format.h"
-#include "orderform/project_summary.h"
-#include "orderform/report.h"
-#include "orderform/report_printer.h"
-#include "report_pdf.h"
-#include "selection/selection_form.h"
+#include "core/number_format.h"
+#include "core/orderform/project_summary.h"
+#include "core/orderform/report.h"
+
+#include "render/report_pdf.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/orderform/report_printer.h"
+#include "gui/selection/selection_form.h"
 
 #include <QDateTime>
 #include <QEvent>

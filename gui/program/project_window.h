@@ -13,10 +13,10 @@
 // project_window_files.cpp (the project file and the results' exports), project_window_import.cpp
 // (an enquiry list read into positions).
 
-#include "engine/project.h"
-#include "engine/project_sizing.h"
-#include "orderform/report.h"
-#include "units.h"
+#include "core/engine/project.h"
+#include "core/engine/project_sizing.h"
+#include "core/orderform/report.h"
+#include "core/units.h"
 
 #include <QMainWindow>
 #include <QMetaObject>
@@ -25,7 +25,6 @@
 #include <QVector>
 
 #include <functional>
-
 #include <vector>
 
 class QAction;

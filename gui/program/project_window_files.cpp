@@ -1,13 +1,13 @@
 // The project window's files: the project file (New, Open, Save, Save As, the question before a
 // project is lost) and the results exported as CSV or as a workbook.
 
-#include "program/project_window.h"
+#include "core/engine/application_document.h"
+#include "core/engine/application_texts.h"
+#include "core/engine/project_file.h"
+#include "core/file_writer.h"
 
-#include "engine/application_document.h"
-#include "engine/application_texts.h"
-#include "engine/project_file.h"
-#include "file_writer.h"
-#include "kit/dialogs.h"
+#include "gui/kit/dialogs.h"
+#include "gui/program/project_window.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

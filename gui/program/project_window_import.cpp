@@ -2,10 +2,10 @@
 // becomes a position (core's enquiry/enquiry_import.h reads it as the batch reads a list), and one
 // message says how the list was read, how many positions came of it and which rows did not.
 
-#include "program/project_window.h"
+#include "core/enquiry/enquiry_import.h"
 
-#include "enquiry/enquiry_import.h"
-#include "kit/dialogs.h"
+#include "gui/kit/dialogs.h"
+#include "gui/program/project_window.h"
 
 #include <QFileInfo>
 #include <QTableWidget>

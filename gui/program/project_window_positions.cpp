@@ -2,13 +2,13 @@
 // removed, moved, compared, sized again, and opened in the series window, which hands back every
 // change made there.
 
-#include "program/project_window.h"
+#include "core/engine/application_document.h"
+#include "core/engine/size_comparison.h"
+#include "core/number_format.h"
 
-#include "engine/application_document.h"
-#include "engine/size_comparison.h"
-#include "kit/dialogs.h"
-#include "number_format.h"
-#include "selection/selection_form.h"
+#include "gui/kit/dialogs.h"
+#include "gui/program/project_window.h"
+#include "gui/selection/selection_form.h"
 
 #include <QDialog>
 #include <QHeaderView>

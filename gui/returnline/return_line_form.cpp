@@ -1,15 +1,16 @@
-#include "returnline/return_line_form.h"
+#include "gui/returnline/return_line_form.h"
 
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "orderform/order_form_window.h"
-#include "returnline/rl_consize.h"
-#include "returnline/rl_feature.h"
-#include "returnline/rl_filter_options.h"
-#include "returnline/rl_indicator.h"
-#include "kit/dialogs.h"
-#include "kit/option_combo.h"
-#include "kit/option_field.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/option_choices.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/option_field.h"
+#include "gui/orderform/order_form_window.h"
+#include "gui/returnline/rl_consize.h"
+#include "gui/returnline/rl_feature.h"
+#include "gui/returnline/rl_filter_options.h"
+#include "gui/returnline/rl_indicator.h"
 
 #include <QPushButton>
 

@@ -3,8 +3,9 @@
 // with the additional features row, the four return-line connections, and the connection size
 // or SAE-flange rule settled after a size has been found.
 
-#include "engine/rl_filter.h"
-#include "selection/selection_form.h"
+#include "core/engine/rl_filter.h"
+
+#include "gui/selection/selection_form.h"
 
 class TReturnLineForm : public TSelectionForm {
   Q_OBJECT

@@ -1,13 +1,15 @@
-#include "returnline/rl_consize.h"
+#include "gui/returnline/rl_consize.h"
 
-#include "engine/option_catalog.h"
-#include "engine/rl_filter.h"
-#include "kit/dialogs.h"
-#include "kit/radio_group.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/rl_filter.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/radio_group.h"
 
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
 #include <memory>
 
 TRLConsize::TRLConsize(int filterSize, const QString& connectionCode, QWidget* parent)

@@ -1,7 +1,7 @@
 #pragma once
 // The connection-size dialog, asked by the return-line suggest action after a size was found.
 
-#include "kit/option_dialog.h"
+#include "gui/kit/option_dialog.h"
 
 #include <optional>
 

@@ -1,16 +1,18 @@
-#include "returnline/rl_feature.h"
+#include "gui/returnline/rl_feature.h"
 
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "kit/dialogs.h"
-#include "kit/option_field.h"
-#include "kit/radio_group.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/option_choices.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/option_field.h"
+#include "gui/kit/radio_group.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+
 #include <memory>
 
 namespace {

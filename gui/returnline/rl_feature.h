@@ -2,8 +2,9 @@
 // The return-line additional-features dialog: leakage-oil connection with its position, and a
 // threaded outlet.
 
-#include "engine/rl_filter.h"
-#include "kit/option_dialog.h"
+#include "core/engine/rl_filter.h"
+
+#include "gui/kit/option_dialog.h"
 
 class QCheckBox;
 class TOptionField;

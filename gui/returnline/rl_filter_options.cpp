@@ -1,4 +1,4 @@
-#include "returnline/rl_filter_options.h"
+#include "gui/returnline/rl_filter_options.h"
 
 TRLFilterOptions::TRLFilterOptions(QWidget* parent)
     : TMediaDialog(Series::ReturnLine, QStringLiteral("CancelBtn"), QSize(246, 284), parent) {}

@@ -1,8 +1,9 @@
 #pragma once
 // The return-line media dialog: seven media, eight micron ratings, no media preselected.
 
-#include "engine/rl_filter.h"
-#include "kit/media_dialog.h"
+#include "core/engine/rl_filter.h"
+
+#include "gui/kit/media_dialog.h"
 
 class TOptionField;
 

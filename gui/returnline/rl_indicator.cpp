@@ -1,10 +1,11 @@
-#include "returnline/rl_indicator.h"
+#include "gui/returnline/rl_indicator.h"
 
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "kit/dialogs.h"
-#include "kit/option_field.h"
-#include "kit/radio_group.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/option_choices.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/kit/option_field.h"
+#include "gui/kit/radio_group.h"
 
 #include <memory>
 

@@ -1,8 +1,9 @@
 #pragma once
 // The return-line indicator dialog: type and mounting position.
 
-#include "engine/rl_filter.h"
-#include "kit/indicator_dialog.h"
+#include "core/engine/rl_filter.h"
+
+#include "gui/kit/indicator_dialog.h"
 
 class TOptionField;
 

@@ -1,8 +1,9 @@
-#include "selection/application_file_commands.h"
+#include "gui/selection/application_file_commands.h"
 
-#include "engine/application_texts.h"
-#include "kit/dialogs.h"
-#include "selection/selection_form.h"
+#include "core/engine/application_texts.h"
+
+#include "gui/kit/dialogs.h"
+#include "gui/selection/selection_form.h"
 
 #include <QAction>
 #include <QCoreApplication>

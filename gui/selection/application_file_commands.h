@@ -4,9 +4,10 @@
 // window's application document (engine/application_document.h) to open or save and show what it
 // reports through the dialog seam; the window only shows the application the document hands it.
 
-#include "engine/application_document.h"
+#include "core/engine/application_document.h"
 
 #include <QObject>
+
 #include <functional>
 
 class QMenu;

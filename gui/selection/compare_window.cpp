@@ -1,19 +1,20 @@
-#include "selection/compare_window.h"
+#include "gui/selection/compare_window.h"
 
-#include "engine/suggest.h"
-#include "file_writer.h"
-#include "kit/dialogs.h"
-#include "kit/named_control.h"
-#include "number_format.h"
-#include "selection/selection_form.h"
+#include "core/engine/suggest.h"
+#include "core/file_writer.h"
+#include "core/number_format.h"
 
-#include <QKeyEvent>
+#include "gui/kit/dialogs.h"
+#include "gui/kit/named_control.h"
+#include "gui/selection/selection_form.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>

@@ -6,7 +6,7 @@
 // "Suggest Filter" were pressed. The tables copy to the clipboard as tab-separated text and
 // export as CSV. The window follows every change of the selection window's inputs.
 
-#include "engine/size_comparison.h"
+#include "core/engine/size_comparison.h"
 
 #include <QWidget>
 

@@ -1,7 +1,7 @@
-#include "selection/selection_dialogue.h"
+#include "gui/selection/selection_dialogue.h"
 
-#include "kit/dialogs.h"
-#include "selection/selection_form.h"
+#include "gui/kit/dialogs.h"
+#include "gui/selection/selection_form.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,7 +3,7 @@
 // the calculations and connection-size dialogs, and the part number and order button as they
 // follow. A shown application answers the dialogs itself (ShownAnswers).
 
-#include "engine/suggest.h"
+#include "core/engine/suggest.h"
 
 #include <optional>
 

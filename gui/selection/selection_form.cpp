@@ -1,22 +1,24 @@
-#include "selection/selection_form.h"
+#include "gui/selection/selection_form.h"
 
-#include "conditions/oil.h"
-#include "conditions/pressure_limits.h"
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/application_texts.h"
-#include "engine/view_calc_dialog.h"
-#include "engine/option_catalog.h"
-#include "kit/dialogs.h"
-#include "kit/frame_role.h"
-#include "kit/option_combo.h"
-#include "kit/option_field.h"
-#include "kit/spin_field.h"
-#include "orderform/order_entry_form.h"
-#include "page_fonts.h"
-#include "selection/application_file_commands.h"
-#include "selection/selection_dialogue.h"
-#include "selection/series_dialogs.h"
+#include "core/conditions/oil.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/application_texts.h"
+#include "core/engine/option_catalog.h"
+
+#include "render/page_fonts.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/frame_role.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/option_field.h"
+#include "gui/kit/spin_field.h"
+#include "gui/orderform/order_entry_form.h"
+#include "gui/selection/application_file_commands.h"
+#include "gui/selection/selection_dialogue.h"
+#include "gui/selection/series_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+
 #include <algorithm>
 
 TSelectionForm::TSelectionForm(const SelectionFormSetup& formSetup, TSelectionRecord& seriesRecord,

@@ -4,9 +4,9 @@
 // File/Edit/Options menus. THighPressureForm and TReturnLineForm are twins built on it; they add
 // their own rows and option codes and the steps of the suggest action that differ by series.
 
-#include "engine/selection_record.h"
-#include "engine/suggest.h"
-#include "units.h"
+#include "core/engine/selection_record.h"
+#include "core/engine/suggest.h"
+#include "core/units.h"
 
 #include <QList>
 #include <QPointer>

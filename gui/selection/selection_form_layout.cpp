@@ -1,21 +1,21 @@
 // The selection window's controls, made once: the shared rows, the condition panels, the menus
 // and what the window shows at creation, laid out in one grid whose columns the panels share.
 
-#include "selection/selection_form.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
+#include "core/number_format.h"
 
-#include "conditions/oil.h"
-#include "conditions/pressure_options.h"
-#include "engine/option_catalog.h"
-#include "kit/maker_logo.h"
-#include "kit/named_control.h"
-#include "kit/option_combo.h"
-#include "kit/option_field.h"
-#include "kit/plain_text_field.h"
-#include "kit/screen_fit.h"
-#include "kit/spin_field.h"
-#include "number_format.h"
-#include "selection/application_file_commands.h"
-#include "selection/series_dialogs.h"
+#include "gui/conditions/pressure_options.h"
+#include "gui/kit/maker_logo.h"
+#include "gui/kit/named_control.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/option_field.h"
+#include "gui/kit/plain_text_field.h"
+#include "gui/kit/screen_fit.h"
+#include "gui/kit/spin_field.h"
+#include "gui/selection/application_file_commands.h"
+#include "gui/selection/selection_form.h"
+#include "gui/selection/series_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,6 +33,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
+
 #include <algorithm>
 #include <utility>
 

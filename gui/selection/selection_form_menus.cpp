@@ -1,15 +1,15 @@
 // The selection window's menus: File (its commands are the document's), Edit and Options.
 
-#include "selection/selection_form.h"
+#include "core/engine/application_texts.h"
+#include "core/number_format.h"
 
-#include "conditions/pressure_options.h"
-#include "engine/application_texts.h"
-#include "engine/view_calc_dialog.h"
-#include "kit/dialogs.h"
-#include "number_format.h"
-#include "selection/application_file_commands.h"
-#include "selection/compare_window.h"
-#include "selection/series_dialogs.h"
+#include "gui/conditions/pressure_options.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/kit/dialogs.h"
+#include "gui/selection/application_file_commands.h"
+#include "gui/selection/compare_window.h"
+#include "gui/selection/selection_form.h"
+#include "gui/selection/series_dialogs.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -2,25 +2,27 @@
 // many threads on long rows. Each ends as documented, in bounded memory (the peak resident size
 // of the process, from wait4).
 
-#include "tool_path.h"
+#include "tests/cli/tool_path.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <cerrno>
-#include <functional>
-#include <csignal>
-#include <string>
-#include <thread>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
 
 extern char** environ;
 

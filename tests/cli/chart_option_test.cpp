@@ -1,7 +1,7 @@
 // tarnwick-size --chart, driven as a program: the chart file it writes and its refusals.
 
-#include "support/tool_run.h"
-#include "tool_path.h"
+#include "tests/cli/tool_path.h"
+#include "tests/support/tool_run.h"
 
 #include <QDir>
 #include <QFile>

@@ -2,8 +2,8 @@
 // enquiry no size suits: return line, 180 l/min, ISO 46 at 50 °C with a cold start at 5 °C,
 // inorganic fiber G 10 micron, pressure gauge at position 1.
 
-#include "support/tool_run.h"
-#include "tool_path.h"
+#include "tests/cli/tool_path.h"
+#include "tests/support/tool_run.h"
 
 #include <QJsonArray>
 #include <QJsonObject>

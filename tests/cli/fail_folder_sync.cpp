@@ -1,9 +1,10 @@
 // Preloaded into tarnwick-size by a test (LD_PRELOAD): every fsync of a folder fails with EIO, as
 // on a disk that fails after the rename; files sync as usual.
 
-#include <cerrno>
 #include <dlfcn.h>
 #include <sys/stat.h>
+
+#include <cerrno>
 
 extern "C" int fsync(int fd) {
   struct stat status {};

@@ -1,14 +1,16 @@
 // tarnwick-size in German: chosen by the locale's language or by --language, independent of the
 // unit system; the readable report, the messages, the help and the order form in German, while
 // the JSON keys, the part numbers and the batch's CSV stay byte for byte as in English.
-#include "language_option.h"
-#include "support/tool_run.h"
+#include "cli/language_option.h"
+
+#include "tests/support/tool_run.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <optional>

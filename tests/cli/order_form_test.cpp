@@ -1,8 +1,9 @@
 // tarnwick-size --order-form: the built program writes the order form as a one-page PDF, read
 // back with the poppler tools; applications that may not be ordered get none.
 
-#include "support/tool_run.h"
-#include "tool_path.h"
+#include "tests/cli/tool_path.h"
+#include "tests/support/tool_run.h"
+
 #include "brennmoor_version.h"
 
 #include <QDate>

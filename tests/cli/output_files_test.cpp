@@ -1,10 +1,10 @@
 // The files tarnwick-size writes: whole or not at all, never reported falsely, only regular files
 // replaced, and a batch's order forms kept inside their folder.
 
-#include "support/file_bytes.h"
-#include "support/small_file_system.h"
-#include "support/tool_run.h"
-#include "tool_path.h"
+#include "tests/cli/tool_path.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/small_file_system.h"
+#include "tests/support/tool_run.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -12,17 +12,8 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <cerrno>
-#include <csignal>
-#include <chrono>
-#include <cstring>
-#include <ctime>
-#include <iostream>
-#include <random>
-#include <thread>
-#include <tuple>
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -31,6 +22,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstring>
+#include <ctime>
+#include <iostream>
+#include <random>
+#include <thread>
+#include <tuple>
 
 extern char** environ;
 

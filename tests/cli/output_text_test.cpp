@@ -1,6 +1,6 @@
 // The batch's own number and text writers against what Qt writes.
 
-#include "output_text.h"
+#include "cli/output_text.h"
 
 #include <QLocale>
 #include <QString>

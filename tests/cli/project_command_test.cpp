@@ -2,10 +2,11 @@
 // sized again as the batch sizes its rows, each save a revision, and one PDF of the summary and
 // the order forms, each order form page the same text as the single page of that position.
 
-#include "engine/project_file.h"
-#include "enquiry/enquiry_import.h"
-#include "support/tool_run.h"
-#include "tool_path.h"
+#include "core/engine/project_file.h"
+#include "core/enquiry/enquiry_import.h"
+
+#include "tests/cli/tool_path.h"
+#include "tests/support/tool_run.h"
 
 #include <QDir>
 #include <QFile>

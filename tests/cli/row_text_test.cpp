@@ -2,10 +2,12 @@
 // must have characters of its own; checked rows make a view kept past its row fail, and these
 // tests check both: the buffer of an ended row, and the texts a batch's request keeps.
 
-#include "enquiry/batch_layout.h"
-#include "enquiry/csv_reader.h"
-#include "row_sizer.h"
-#include "row_text.h"
+#include "cli/row_text.h"
+
+#include "core/enquiry/batch_layout.h"
+#include "core/enquiry/csv_reader.h"
+
+#include "cli/row_sizer.h"
 
 #include <gtest/gtest.h>
 

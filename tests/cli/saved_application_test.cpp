@@ -2,10 +2,11 @@
 // application, options given override the file's values, and a file that cannot be taken is
 // refused with nothing written.
 
-#include "size_command.h"
+#include "core/engine/application_file.h"
 
-#include "../support/file_bytes.h"
-#include "engine/application_file.h"
+#include "cli/size_command.h"
+
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,15 +1,16 @@
 // Drives the built tarnwick-size program: exit status, standard output and error.
 
-#include "support/tool_run.h"
-#include "tool_path.h"
-#include "../support/workbook_cells.h"
+#include "tests/cli/tool_path.h"
+#include "tests/support/tool_run.h"
+#include "tests/support/workbook_cells.h"
+
 #include "brennmoor_version.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTemporaryFile>
 

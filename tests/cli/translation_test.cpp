@@ -1,8 +1,9 @@
 // tarnwick-size in process with a marking translation: what it says to a person (--help, the
 // refusals, the readable report) goes through the translation; the batch's CSV stays the same.
 
-#include "size_command.h"
-#include "support/marking_translator.h"
+#include "cli/size_command.h"
+
+#include "tests/support/marking_translator.h"
 
 #include <QCoreApplication>
 

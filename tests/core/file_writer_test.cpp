@@ -1,29 +1,30 @@
 // The checked writer: whole files or none, the old file kept on any failure, only regular files
 // replaced, the system's own error text, and no leftovers.
 
-#include "file_writer.h"
+#include "core/file_writer.h"
 
-#include "../support/file_bytes.h"
-#include "../support/small_file_system.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/small_file_system.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
+
+#include <dirent.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <utime.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <ctime>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <sys/sysmacros.h>
-#include <dirent.h>
-#include <sys/un.h>
-#include <unistd.h>
-#include <utime.h>
 
 namespace {
 

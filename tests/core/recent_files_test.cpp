@@ -1,11 +1,12 @@
 // The recent files of the File menu, kept in a settings store handed in.
 
-#include "recent_files.h"
+#include "core/recent_files.h"
 
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

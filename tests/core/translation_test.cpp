@@ -1,17 +1,17 @@
 // The texts the core makes for a person go through Qt's translation (a marking translation shows
 // which do), while what files keep and programs read back stays the source text.
 
-#include "conditions/pressure_limits.h"
-#include "engine/application_file.h"
-#include "engine/calc_view.h"
-#include "engine/drop_chart.h"
-#include "engine/suggest.h"
-#include "file_writer.h"
-#include "orderform/order_info_file.h"
-#include "orderform/report.h"
-#include "support/marking_translator.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/application_file.h"
+#include "core/engine/calc_view.h"
+#include "core/engine/drop_chart.h"
+#include "core/engine/suggest.h"
+#include "core/file_writer.h"
+#include "core/orderform/order_info_file.h"
+#include "core/orderform/report.h"
 
-#include "engine/suggest_inputs.h"
+#include "tests/core/engine/suggest_inputs.h"
+#include "tests/support/marking_translator.h"
 
 #include <QCoreApplication>
 #include <QFile>

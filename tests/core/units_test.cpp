@@ -1,7 +1,8 @@
-#include "units.h"
+#include "core/units.h"
 
 #include <QByteArray>
 #include <QtGlobal>
+
 #include <gtest/gtest.h>
 
 TEST(UnitSystemTest, OnlyTheExactCountryNameSelectsUsCustomaryUnits) {

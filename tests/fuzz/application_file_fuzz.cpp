@@ -11,10 +11,10 @@
 //   project the application reader refuses as one;
 // - an accepted project, written again, reads back as the same project in the same bytes.
 
-#include "fuzz_support.h"
+#include "core/engine/application_file.h"
+#include "core/engine/project_file.h"
 
-#include "engine/application_file.h"
-#include "engine/project_file.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 

@@ -16,15 +16,16 @@
 // - with --jobs 3 the command writes the same bytes and ends with the same status.
 // Left out: inputs with an order-form column, which would write PDF files.
 
-#include "fuzz_support.h"
-#include "csv_reference.h"
+#include "core/enquiry/csv_reader.h"
+#include "core/enquiry/size_request.h"
+#include "core/units.h"
 
-#include "command_output.h"
-#include "enquiry/csv_reader.h"
-#include "size_batch.h"
-#include "size_command.h"
-#include "enquiry/size_request.h"
-#include "units.h"
+#include "cli/command_output.h"
+#include "cli/size_batch.h"
+#include "cli/size_command.h"
+
+#include "tests/fuzz/csv_reference.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <sstream>
 #include <string>

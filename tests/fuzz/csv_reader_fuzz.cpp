@@ -10,10 +10,10 @@
 // before each wait for input it has not got: once for each piece, and once more before it finds
 // the end.
 
-#include "fuzz_support.h"
-#include "csv_reference.h"
+#include "core/enquiry/csv_reader.h"
 
-#include "enquiry/csv_reader.h"
+#include "tests/fuzz/csv_reference.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <algorithm>
 #include <istream>

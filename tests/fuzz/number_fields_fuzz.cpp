@@ -8,10 +8,10 @@
 // reads from it; a stepped limit text reads back within 0 and the upper bound; limits accepted by
 // OK are above 0, within 10 bar and hot not above cold; a shown number reads back.
 
-#include "fuzz_support.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/number_format.h"
 
-#include "conditions/pressure_limits.h"
-#include "number_format.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <QRegularExpression>
 

@@ -13,9 +13,9 @@
 //   of every section reads as before (an 8-bit file is converted, so its lines are not compared);
 // - writing the same texts again changes no byte.
 
-#include "fuzz_support.h"
+#include "core/orderform/order_info_file.h"
 
-#include "orderform/order_info_file.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <QDir>
 #include <QFile>

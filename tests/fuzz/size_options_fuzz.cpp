@@ -7,11 +7,12 @@
 // other than standard input, an --order-form and a --chart are not run (the fuzzer reads and
 // writes no files).
 
-#include "fuzz_support.h"
+#include "core/enquiry/size_request.h"
 
-#include "command_line.h"
-#include "size_command.h"
-#include "enquiry/size_request.h"
+#include "cli/command_line.h"
+#include "cli/size_command.h"
+
+#include "tests/fuzz/fuzz_support.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

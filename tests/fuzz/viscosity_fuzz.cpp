@@ -8,9 +8,9 @@
 // it too); and a temperature in Fahrenheit gives the value of its whole degrees Celsius. Rising
 // grades are not checked: below about -58 C the line of grade 100 lies above that of grade 150.
 
-#include "fuzz_support.h"
+#include "core/conditions/oil.h"
 
-#include "conditions/oil.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <cstring>
 #include <limits>

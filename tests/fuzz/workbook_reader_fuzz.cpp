@@ -10,12 +10,11 @@
 // - the sheet written with the workbook writer reads back as the same cells (numbers to the 16
 //   digits a workbook keeps).
 
-#include "fuzz_support.h"
+#include "core/spreadsheet/workbook_reader.h"
+#include "core/spreadsheet/workbook_writer.h"
 
-#include "spreadsheet/workbook_reader.h"
-#include "spreadsheet/workbook_writer.h"
-
-#include "../support/zip_parts.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "tests/support/zip_parts.h"
 
 #include <cmath>
 

@@ -1,9 +1,10 @@
 // The busy animation runs only between Start and Stop, and its frames differ as it runs.
 
-#include "copy_animation.h"
+#include "installer/copy_animation.h"
 
 #include <QImage>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,9 +2,11 @@
 // into folders with awkward names whose entries are checked by the format's validator, by a reader
 // written after the format's rules (desktop_exec.py) and, where GLib's gio is present, launched.
 
-#include "desktop_entry.h"
-#include "install_steps.h"
-#include "install_fixture.h"
+#include "installer/desktop_entry.h"
+
+#include "installer/install_steps.h"
+
+#include "tests/installer/install_fixture.h"
 
 #include <QDeadlineTimer>
 #include <QJsonArray>
@@ -13,6 +15,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 #include <QThread>
+
 #include <gtest/gtest.h>
 
 #include <iostream>

@@ -3,9 +3,10 @@
 // look at the window while a box is up, and answers the folder picker from a script. An answer
 // left unused fails the test.
 
-#include "setup_dialogs.h"
+#include "installer/setup_dialogs.h"
 
 #include <QString>
+
 #include <gtest/gtest.h>
 
 #include <deque>

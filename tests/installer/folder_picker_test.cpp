@@ -1,14 +1,17 @@
 // The real folder picker, driven without its modal loop: where it opens, and the question before
 // it creates a folder that does not exist yet.
 
-#include "folder_picker.h"
-#include "native_names.h"
-#include "install_fixture.h"
+#include "installer/folder_picker.h"
+
+#include "installer/native_names.h"
+
+#include "tests/installer/install_fixture.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 namespace {

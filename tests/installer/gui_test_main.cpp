@@ -1,5 +1,6 @@
 // gtest main for the installer's window tests: a QApplication on the offscreen platform.
 #include <QApplication>
+
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {

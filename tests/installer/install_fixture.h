@@ -7,8 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <sys/stat.h>
@@ -17,10 +19,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <dirent.h>
-#include <vector>
-
 #include <ostream>
+#include <vector>
 
 // Readable failure output for Qt strings.
 inline void PrintTo(const QString& text, std::ostream* out) {

@@ -1,21 +1,23 @@
 // The install steps without the window: the target file name, the default folders, the copy and
 // its failures, and a whole installation into temporary folders.
 
-#include "install_steps.h"
-#include "start_menu_shortcut.h"
-#include "install_fixture.h"
+#include "installer/install_steps.h"
 
-#include "../support/small_file_system.h"
+#include "installer/start_menu_shortcut.h"
+
+#include "tests/installer/install_fixture.h"
+#include "tests/support/small_file_system.h"
 
 #include <QDir>
 #include <QFile>
+
 #include <gtest/gtest.h>
 
-#include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utime.h>
 
+#include <cerrno>
 #include <ctime>
 
 namespace {

@@ -2,16 +2,16 @@
 // XDG_DATA_HOME lead to the folders they name, byte for byte, or are refused with a message that
 // names them; never a file found under a lost name, never a new folder of a mangled name.
 
-#include "desktop_entry.h"
-#include "install_steps.h"
-#include "native_names.h"
-#include "start_menu_shortcut.h"
-#include "install_fixture.h"
+#include "installer/native_names.h"
+
+#include "installer/desktop_entry.h"
+#include "installer/install_steps.h"
+#include "installer/start_menu_shortcut.h"
+
+#include "tests/installer/install_fixture.h"
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 namespace {

@@ -2,17 +2,20 @@
 // paths, the folder picker and Exit. The install runs for real into temporary folders; messages
 // and the picker go through FakeSetupDialogs.
 
+#include "installer/setup_form.h"
+
+#include "installer/copy_animation.h"
+#include "installer/desktop_entry.h"
+#include "installer/install_steps.h"
+#include "installer/native_names.h"
+#include "installer/setup_language.h"
+#include "installer/travek_logo.h"
+
+#include "tests/installer/fake_setup_dialogs.h"
+#include "tests/installer/install_fixture.h"
+#include "tests/support/marking_translator.h"
+
 #include "brennmoor_version.h"
-#include "copy_animation.h"
-#include "desktop_entry.h"
-#include "install_steps.h"
-#include "native_names.h"
-#include "setup_form.h"
-#include "setup_language.h"
-#include "travek_logo.h"
-#include "fake_setup_dialogs.h"
-#include "install_fixture.h"
-#include "support/marking_translator.h"
 
 #include <QApplication>
 #include <QFrame>
@@ -26,6 +29,7 @@
 #include <QStatusBar>
 #include <QSvgRenderer>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>

@@ -24,18 +24,18 @@ function(make_tree name)
   file(REMOVE_RECURSE "${WORK}/${name}")
   file(WRITE "${WORK}/${name}/core/engine/model.h" "#pragma once\n#include <QString>\n#include <vector>\n")
   file(WRITE "${WORK}/${name}/core/engine/model.cpp"
-       "#include \"engine/model.h\"\n#include \"model.h\"\n#include \"brennmoor_version.h\"\n")
-  file(WRITE "${WORK}/${name}/render/page.h" "#pragma once\n#include <QPainter>\n#include \"engine/model.h\"\n")
-  file(WRITE "${WORK}/${name}/gui/shell/window.h" "#pragma once\n#include <QWidget>\n#include \"page.h\"\n")
+       "#include \"core/engine/model.h\"\n#include \"brennmoor_version.h\"\n")
+  file(WRITE "${WORK}/${name}/render/page.h" "#pragma once\n#include <QPainter>\n#include \"core/engine/model.h\"\n")
+  file(WRITE "${WORK}/${name}/gui/shell/window.h" "#pragma once\n#include <QWidget>\n#include \"render/page.h\"\n")
   # gui in floors: the kit, a feature window, the program.
   file(WRITE "${WORK}/${name}/gui/kit/field.h" "#pragma once\n#include <QLineEdit>\n")
-  file(WRITE "${WORK}/${name}/gui/conditions/oil_dialog.h" "#pragma once\n#include \"kit/field.h\"\n")
-  file(WRITE "${WORK}/${name}/gui/program/start.cpp" "#include \"conditions/oil_dialog.h\"\n#include \"kit/field.h\"\n")
+  file(WRITE "${WORK}/${name}/gui/conditions/oil_dialog.h" "#pragma once\n#include \"gui/kit/field.h\"\n")
+  file(WRITE "${WORK}/${name}/gui/program/start.cpp" "#include \"gui/conditions/oil_dialog.h\"\n#include \"gui/kit/field.h\"\n")
   # The command line: its render module alone paints.
-  file(WRITE "${WORK}/${name}/cli/module_interface.h" "#pragma once\n#include <QString>\n#include \"engine/model.h\"\n")
-  file(WRITE "${WORK}/${name}/cli/size.cpp" "#include \"module_interface.h\"\n")
+  file(WRITE "${WORK}/${name}/cli/module_interface.h" "#pragma once\n#include <QString>\n#include \"core/engine/model.h\"\n")
+  file(WRITE "${WORK}/${name}/cli/size.cpp" "#include \"cli/module_interface.h\"\n")
   file(WRITE "${WORK}/${name}/cli/render_module/module.cpp"
-       "#include \"module_interface.h\"\n#include \"page.h\"\n#include <QGuiApplication>\n")
+       "#include \"cli/module_interface.h\"\n#include \"render/page.h\"\n#include <QGuiApplication>\n")
 endfunction()
 
 make_tree(clean)
@@ -54,7 +54,7 @@ file(APPEND "${WORK}/core_painter/core/engine/model.h" "#include <QPainter>\n")
 check_tree(core_painter FALSE "core/engine/model.h")
 
 make_tree(core_includes_gui)
-file(APPEND "${WORK}/core_includes_gui/core/engine/model.cpp" "#include \"shell/window.h\"\n")
+file(APPEND "${WORK}/core_includes_gui/core/engine/model.cpp" "#include \"gui/shell/window.h\"\n")
 check_tree(core_includes_gui FALSE "core/engine/model.cpp")
 
 make_tree(core_unknown_header)
@@ -66,11 +66,11 @@ file(APPEND "${WORK}/render_widget/render/page.h" "#include <QWidget>\n")
 check_tree(render_widget FALSE "render/page.h")
 
 make_tree(render_includes_gui)
-file(APPEND "${WORK}/render_includes_gui/render/page.h" "#include \"shell/window.h\"\n")
+file(APPEND "${WORK}/render_includes_gui/render/page.h" "#include \"gui/shell/window.h\"\n")
 check_tree(render_includes_gui FALSE "render/page.h")
 
 make_tree(cli_includes_render)
-file(APPEND "${WORK}/cli_includes_render/cli/size.cpp" "#include \"page.h\"\n")
+file(APPEND "${WORK}/cli_includes_render/cli/size.cpp" "#include \"render/page.h\"\n")
 check_tree(cli_includes_render FALSE "cli/size.cpp")
 
 make_tree(cli_uses_qtgui)
@@ -79,14 +79,19 @@ check_tree(cli_uses_qtgui FALSE "cli/module_interface.h")
 
 make_tree(cli_includes_its_render_module)
 file(WRITE "${WORK}/cli_includes_its_render_module/cli/render_module/module.h" "#pragma once\n")
-file(APPEND "${WORK}/cli_includes_its_render_module/cli/size.cpp" "#include \"render_module/module.h\"\n")
+file(APPEND "${WORK}/cli_includes_its_render_module/cli/size.cpp" "#include \"cli/render_module/module.h\"\n")
 check_tree(cli_includes_its_render_module FALSE "cli/size.cpp")
 
 make_tree(kit_includes_a_feature_window)
-file(APPEND "${WORK}/kit_includes_a_feature_window/gui/kit/field.h" "#include \"conditions/oil_dialog.h\"\n")
+file(APPEND "${WORK}/kit_includes_a_feature_window/gui/kit/field.h" "#include \"gui/conditions/oil_dialog.h\"\n")
 check_tree(kit_includes_a_feature_window FALSE "gui/kit/field.h")
 
 make_tree(feature_window_includes_the_program)
 file(WRITE "${WORK}/feature_window_includes_the_program/gui/program/start.h" "#pragma once\n")
-file(APPEND "${WORK}/feature_window_includes_the_program/gui/conditions/oil_dialog.h" "#include \"program/start.h\"\n")
+file(APPEND "${WORK}/feature_window_includes_the_program/gui/conditions/oil_dialog.h" "#include \"gui/program/start.h\"\n")
 check_tree(feature_window_includes_the_program FALSE "gui/conditions/oil_dialog.h")
+
+# An include by its place beside the file, not from the root, would sort apart from its layer.
+make_tree(include_beside_the_file)
+file(APPEND "${WORK}/include_beside_the_file/core/engine/model.cpp" "#include \"model.h\"\n")
+check_tree(include_beside_the_file FALSE "core/engine/model.cpp")

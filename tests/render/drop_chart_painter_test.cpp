@@ -1,6 +1,8 @@
-#include "drop_chart_file.h"
-#include "drop_chart_painter.h"
-#include "support/drop_chart_record.h"
+#include "render/drop_chart_painter.h"
+
+#include "render/drop_chart_file.h"
+
+#include "tests/support/drop_chart_record.h"
 
 #include <QFile>
 #include <QGuiApplication>

@@ -1,9 +1,10 @@
 // gtest main for the painting tests: fonts need a QGuiApplication (offscreen platform). With
 // TARNWICK_TEST_LANGUAGE=locale the program's translation for the locale's language is installed,
 // as the programs do at start.
-#include "program_language.h"
+#include "core/program_language.h"
 
 #include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 #include <optional>

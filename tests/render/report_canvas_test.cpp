@@ -1,8 +1,9 @@
 // The page drawn into images at printer and window scales: positions, sizes, offsets, opaque
 // cells and what is left out.
 
-#include "report_canvas.h"
-#include "report_test_pages.h"
+#include "render/report_canvas.h"
+
+#include "tests/render/report_test_pages.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

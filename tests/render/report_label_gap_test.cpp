@@ -2,8 +2,9 @@
 // from every text row of the page, at every size, connection and indicator, in millimetres and in
 // inches, measured with the fonts the page is drawn in; and texts stop at the device's right edge.
 
-#include "report_canvas.h"
-#include "report_test_pages.h"
+#include "render/report_canvas.h"
+
+#include "tests/render/report_test_pages.h"
 
 #include <QFontMetrics>
 #include <QImage>

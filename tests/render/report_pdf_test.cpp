@@ -1,10 +1,13 @@
 // The page as a PDF file, read back with the poppler tools: one page of the paper size, the
 // title, the texts, the fonts, vector drawings, and the same placement as on a raster canvas.
 
+#include "render/report_pdf.h"
+
+#include "render/report_canvas.h"
+
+#include "tests/render/report_test_pages.h"
+
 #include "brennmoor_version.h"
-#include "report_canvas.h"
-#include "report_pdf.h"
-#include "report_test_pages.h"
 
 #include <QFile>
 #include <QImage>

@@ -3,10 +3,11 @@
 // (title, labels and values in their columns, notes, the side view with an indicator, the plan
 // view and dimension labels), and pages that the series builders make from selection records.
 
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/orderform/report.h"
+
 #include "brennmoor_version.h"
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "orderform/report.h"
 
 inline OrderReport SampleHighPressurePage(UnitSystem units = UnitSystem::Metric) {
   OrderReport report;

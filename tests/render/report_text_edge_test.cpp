@@ -2,9 +2,10 @@
 // (ReportTextRight, half an inch inside the 8-inch page), after the same character in the window
 // at any width, on A4 and on Letter paper: in the canvas's own records and in the PDF's text.
 
-#include "report_canvas.h"
-#include "report_pdf.h"
-#include "report_test_pages.h"
+#include "render/report_canvas.h"
+#include "render/report_pdf.h"
+
+#include "tests/render/report_test_pages.h"
 
 #include <QImage>
 #include <QProcess>

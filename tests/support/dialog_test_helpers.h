@@ -1,13 +1,15 @@
 #pragma once
 // Finding and clicking controls inside a dialog shown through FakeDialogs.
 
-#include "kit/radio_group.h"
-#include "support/fake_dialogs.h"
+#include "gui/kit/radio_group.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QAbstractButton>
 #include <QDialog>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 // Readable failure messages: found by argument-dependent lookup, so it lives beside QString.

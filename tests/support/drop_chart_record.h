@@ -2,8 +2,8 @@
 // The application the pressure-drop chart tests draw: media A, 10 micron, 120 l/min,
 // 32 / 400 cSt, limits 1.0 / 4.0 bar (high pressure unless another series' record is asked for).
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
 
 template <class Record = THPFilter>
 Record DropChartRecord() {

@@ -1,7 +1,8 @@
-#include "support/fake_dialogs.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QAbstractButton>
 #include <QDialog>
+
 #include <gtest/gtest.h>
 
 FakeDialogs::FakeDialogs() {

@@ -3,10 +3,11 @@
 // each modal dialog is shown without a modal loop and handed to the next scripted answer, which
 // may click, type and check inside it and returns the dialog's result.
 
-#include "kit/dialogs.h"
+#include "gui/kit/dialogs.h"
 
 #include <QStringList>
 #include <QVector>
+
 #include <deque>
 #include <functional>
 

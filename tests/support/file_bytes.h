@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+
 #include <gtest/gtest.h>
 
 // The file's bytes, or a marker no test writes when it cannot be read.

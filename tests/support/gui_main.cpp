@@ -6,14 +6,15 @@
 // window tests against such a folder of the user's and checks that nothing was written there).
 // With TARNWICK_TEST_LANGUAGE=locale the program's translation is installed for the locale's
 // language, as the program does at start, so that the tests run in that language.
-#include "program_language.h"
-#include "recent_files.h"
+#include "core/program_language.h"
+#include "core/recent_files.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <optional>

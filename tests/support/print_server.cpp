@@ -1,12 +1,13 @@
-#include "support/print_server.h"
+#include "tests/support/print_server.h"
 
-#include "support/tool_run.h"
+#include "tests/support/tool_run.h"
 
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QPrintDialog>
 #include <QStringList>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 bool PrintServer::IsSet() const {

@@ -2,7 +2,7 @@
 // The private CUPS print server that tests/gui/orderform/cups_print_test.sh starts for the
 // printing tests, and what its queue reports of the jobs handed to it.
 
-#include "support/fake_dialogs.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QList>
 #include <QString>

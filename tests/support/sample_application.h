@@ -2,8 +2,8 @@
 // The application the order form window tests put on their pages: an oil chosen by name, the
 // suggested size taken, no indicator.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
 
 template <typename Record>
 void FillSampleApplication(Record& record) {

@@ -1,7 +1,7 @@
-#include "support/series_applications.h"
+#include "tests/support/series_applications.h"
 
-#include "engine/option_catalog.h"
-#include "conditions/pressure_limits.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/option_catalog.h"
 
 FilterApplication HighPressureApplication(UnitSystem units) {
   FilterApplication a;

@@ -2,7 +2,7 @@
 // One application of each series as a window holds it before "Suggest Filter", in either unit
 // system, for the tests that take positions from the windows, save them and open them again.
 
-#include "engine/filter_application.h"
+#include "core/engine/filter_application.h"
 
 // High pressure: media A 10 micron, 30 / 300 cSt, 45 flow; company "Fenmoor Hydraulics".
 [[nodiscard]] FilterApplication HighPressureApplication(UnitSystem units);

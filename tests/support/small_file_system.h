@@ -6,11 +6,11 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <sys/mount.h>
+
 #include <cerrno>
 #include <cstring>
 #include <string>
-
-#include <sys/mount.h>
 
 class SmallFileSystem {
  public:

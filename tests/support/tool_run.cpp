@@ -1,9 +1,10 @@
-#include "support/tool_run.h"
+#include "tests/support/tool_run.h"
 
 #include <QCoreApplication>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 QJsonObject ToolRun::Json() const {

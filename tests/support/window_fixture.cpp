@@ -1,6 +1,6 @@
-#include "support/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
-#include "kit/radio_group.h"
+#include "gui/kit/radio_group.h"
 
 #include <QAbstractButton>
 #include <QListWidget>

@@ -2,15 +2,16 @@
 // A selection window of either series with its long-lived dialogs, shown and active, and the
 // dialog seam replaced, plus the answers the window tests give to the dialogs it opens.
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "kit/option_combo.h"
-#include "selection/series_dialogs.h"
-#include "kit/spin_field.h"
-#include "support/fake_dialogs.h"
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/spin_field.h"
+#include "gui/returnline/return_line_form.h"
+#include "gui/selection/series_dialogs.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -19,7 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
 #include <gtest/gtest.h>
+
 #include <memory>
 
 // The unit system of a test that runs in metric or in US units by a flag.

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+
 #include <gtest/gtest.h>
 
 // The cells of an XLSX workbook's first sheet, read back with python3's zipfile and XML reader: one

@@ -4,7 +4,7 @@
 //
 // Usage: option_field_texts OUTPUT.cpp
 
-#include "engine/option_catalog.h"
+#include "core/engine/option_catalog.h"
 
 #include <QFile>
 #include <QSet>

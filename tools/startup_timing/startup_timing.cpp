@@ -13,17 +13,18 @@
 // Run it under the display to measure, e.g. xvfb-run -a -s '-screen 0 1280x1024x24' (see
 // tools/startup_timing.sh); the offscreen platform measures no display server at all.
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "program/program_icon.h"
-#include "program/main_form.h"
-#include "program/program_style.h"
-#include "selection/series_dialogs.h"
-#include "units.h"
+#include "core/units.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program.h"
+#include "gui/program/program_icon.h"
+#include "gui/program/program_style.h"
+#include "gui/returnline/return_line_form.h"
+#include "gui/selection/series_dialogs.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -32,6 +33,11 @@
 #include <QMainWindow>
 #include <QWindow>
 
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cstdio>
@@ -39,11 +45,7 @@
 #include <cstring>
 #include <ctime>
 #include <memory>
-#include <spawn.h>
 #include <string>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 #include <vector>
 
 extern char** environ;

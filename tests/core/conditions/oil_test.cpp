@@ -1,4 +1,4 @@
-#include "conditions/oil.h"
+#include "core/conditions/oil.h"
 
 #include <gtest/gtest.h>
 

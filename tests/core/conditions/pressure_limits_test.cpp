@@ -1,4 +1,4 @@
-#include "conditions/pressure_limits.h"
+#include "core/conditions/pressure_limits.h"
 
 #include <gtest/gtest.h>
 

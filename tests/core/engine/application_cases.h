@@ -2,8 +2,8 @@
 // Applications of both series and both unit systems, with the option choices that differ between
 // them, for the tests of the files that keep them.
 
-#include "engine/filter_application.h"
-#include "engine/suggest.h"
+#include "core/engine/filter_application.h"
+#include "core/engine/suggest.h"
 
 #include <functional>
 

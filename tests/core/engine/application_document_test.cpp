@@ -2,13 +2,14 @@
 // application, the unsaved state, conversion on opening, the recent files and the files it
 // refuses, each leaving the document as it was.
 
-#include "engine/application_document.h"
+#include "core/engine/application_document.h"
 
-#include "engine/application_texts.h"
-#include "engine/option_catalog.h"
-#include "engine/suggest.h"
-#include "recent_files.h"
-#include "../../support/file_bytes.h"
+#include "core/engine/application_texts.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/suggest.h"
+#include "core/recent_files.h"
+
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,11 +1,12 @@
 // The saved application file: what is written is read back as the same application, the same
 // application always gives the same bytes, and every file that cannot be taken is refused by name.
 
-#include "engine/application_file.h"
+#include "core/engine/application_file.h"
 
-#include "application_cases.h"
-#include "engine/suggest.h"
-#include "../../support/file_bytes.h"
+#include "core/engine/suggest.h"
+
+#include "tests/core/engine/application_cases.h"
+#include "tests/support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>

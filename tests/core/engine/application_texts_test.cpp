@@ -1,7 +1,7 @@
 // What the windows say about a saved application that opens sized differently, and about a
 // suggestion that a conversion to the other units changes.
 
-#include "engine/application_texts.h"
+#include "core/engine/application_texts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/calc_view.h"
+#include "core/engine/calc_view.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "engine/drop_chart.h"
+#include "core/engine/drop_chart.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,8 @@
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
+#include "core/engine/option_catalog.h"
+
+#include "core/engine/hp_filter.h"
+#include "core/engine/option_choices.h"
+#include "core/engine/rl_filter.h"
 
 #include <QSet>
 

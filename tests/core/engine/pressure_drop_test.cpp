@@ -1,4 +1,4 @@
-#include "engine/pressure_drop.h"
+#include "core/engine/pressure_drop.h"
 
 #include <gtest/gtest.h>
 

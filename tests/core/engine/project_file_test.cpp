@@ -3,11 +3,12 @@
 // project of one position, every file that cannot be taken is refused by name and place, and each
 // save's revision names the positions whose outcome changed.
 
-#include "engine/project_file.h"
+#include "core/engine/project_file.h"
 
-#include "application_cases.h"
-#include "engine/suggest.h"
-#include "../../support/file_bytes.h"
+#include "core/engine/suggest.h"
+
+#include "tests/core/engine/application_cases.h"
+#include "tests/support/file_bytes.h"
 
 #include <QFile>
 #include <QJsonArray>

@@ -1,9 +1,10 @@
 // A project's positions sized again without a window, and the results table and its CSV.
 
-#include "engine/project_sizing.h"
+#include "core/engine/project_sizing.h"
 
-#include "application_cases.h"
-#include "number_format.h"
+#include "core/number_format.h"
+
+#include "tests/core/engine/application_cases.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/size_alternatives.h"
+#include "core/engine/size_alternatives.h"
 
-#include "suggest_inputs.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/size_comparison.h"
 
-#include "engine/option_catalog.h"
-#include "engine/size_comparison.h"
+#include "tests/core/engine/suggest_inputs.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/size_comparison.h"
+#include "core/engine/size_comparison.h"
 
-#include "suggest_inputs.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
 
-#include "conditions/oil.h"
-#include "engine/option_catalog.h"
+#include "tests/core/engine/suggest_inputs.h"
 
 #include <gtest/gtest.h>
 

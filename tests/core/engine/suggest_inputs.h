@@ -1,7 +1,7 @@
 #pragma once
 // Inputs that pass every check of the suggest sequence, for tests to spoil one at a time.
 
-#include "engine/suggest.h"
+#include "core/engine/suggest.h"
 
 // Viscosity mode, 30 / 300 cSt, 45 flow: passes every check with the records' default options.
 inline SuggestInputs ViscosityInputs() {

@@ -1,7 +1,7 @@
 // The suggest sequence over an application: the order in which it tells and asks its caller, and
 // how each answer ends it.
 
-#include "engine/suggest.h"
+#include "core/engine/suggest.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
-#include "engine/suggest.h"
+#include "core/engine/suggest.h"
 
-#include "suggest_inputs.h"
+#include "core/conditions/oil.h"
+#include "core/number_format.h"
 
-#include "conditions/oil.h"
-#include "number_format.h"
+#include "tests/core/engine/suggest_inputs.h"
 
 #include <gtest/gtest.h>
 

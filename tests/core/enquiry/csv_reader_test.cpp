@@ -1,7 +1,7 @@
 // The batch's CSV reader, fed in pieces of every size: a record, a quote or a line end split
 // across two reads must come out as from one piece.
 
-#include "enquiry/csv_reader.h"
+#include "core/enquiry/csv_reader.h"
 
 #include <gtest/gtest.h>
 

@@ -2,11 +2,12 @@
 // the refusal names the row (the header is sheet row 1, blank lines count), the lists that cannot
 // be read at all, and the bound on the rows one import reads.
 
-#include "enquiry/enquiry_import.h"
+#include "core/enquiry/enquiry_import.h"
 
-#include "spreadsheet/workbook_writer.h"
+#include "core/spreadsheet/workbook_writer.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,7 +2,7 @@
 // batch's --save: the name column's cell, else the application text, else the sheet row; each
 // name once in the project and the list, and no longer than a name may be.
 
-#include "enquiry/list_positions.h"
+#include "core/enquiry/list_positions.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // nothing else, a voltage or thermostop alone changes the indicator the file holds, and a refusal
 // leaves the request as it was.
 
-#include "engine/option_catalog.h"
-#include "enquiry/saved_application.h"
-#include "enquiry/size_request.h"
+#include "core/engine/option_catalog.h"
+#include "core/enquiry/saved_application.h"
+#include "core/enquiry/size_request.h"
 
 #include <gtest/gtest.h>
 

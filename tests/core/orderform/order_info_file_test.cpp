@@ -1,23 +1,25 @@
 // The order details file: path rule and the user's file, case-insensitive reading, encodings and
 // line ends, files that must not be read, and writes that keep the rest of the file as it was.
 
-#include "orderform/order_info_file.h"
+#include "core/orderform/order_info_file.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <fcntl.h>
-#include <functional>
-#include <future>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
 
 namespace {
 

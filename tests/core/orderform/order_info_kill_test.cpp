@@ -3,23 +3,15 @@
 // program (order_info_writer) and write in a loop, alternating between two sets of texts; each
 // round starts one, lets it run for a random time of up to a few writes, and kills it with SIGKILL.
 
-#include "order_info_writer.h"
+#include "tests/core/orderform/order_info_writer.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdio>
-#include <ctime>
-#include <limits>
-#include <chrono>
-#include <random>
-#include <thread>
-#include <vector>
+#include <gtest/gtest.h>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -27,6 +19,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <utime.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <random>
+#include <thread>
+#include <vector>
 
 extern char** environ;
 

@@ -3,12 +3,13 @@
 // another current folder; its order details must land beside it or in the user's folder, never
 // under a mangled name and never in the current folder.
 
-#include "order_info_writer.h"
+#include "core/file_writer.h"
 
-#include "file_writer.h"
+#include "tests/core/orderform/order_info_writer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <dirent.h>

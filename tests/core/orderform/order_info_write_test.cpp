@@ -1,25 +1,26 @@
 // Writing the order details file where things go wrong: a full disk, something other than a file
 // in its place, an encoding it cannot read, and two programs writing at once.
 
-#include "orderform/order_info_file.h"
+#include "core/orderform/order_info_file.h"
 
-#include "../../support/file_bytes.h"
-#include "../../support/small_file_system.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/small_file_system.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
-#include <algorithm>
-#include <functional>
+#include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 
 namespace {
 

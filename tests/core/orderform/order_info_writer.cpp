@@ -17,15 +17,16 @@
 // The optional folder is reported as not writable by the writability check (the tests run as
 // root, for whom permission bits grant everything).
 
-#include "order_info_writer.h"
+#include "tests/core/orderform/order_info_writer.h"
 
 #include <QFileInfo>
 
-#include <cstdio>
-#include <cstring>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 

@@ -3,7 +3,7 @@
 // differ in all three texts, so a file holding one key of each set shows a write that was cut
 // between its keys.
 
-#include "orderform/order_info_file.h"
+#include "core/orderform/order_info_file.h"
 
 inline const OrderInfo WriterFirst{QStringLiteral("Hydraulik Nord GmbH"), QStringLiteral("Press line 3"),
                                    QStringLiteral("PO-1111")};

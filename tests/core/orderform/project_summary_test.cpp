@@ -1,7 +1,7 @@
 // The summary pages of a project: the customer's details on each page, one row for each position
 // with the page of its order form counted after every summary page, and long names shortened.
 
-#include "orderform/project_summary.h"
+#include "core/orderform/project_summary.h"
 
 #include <gtest/gtest.h>
 

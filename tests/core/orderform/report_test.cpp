@@ -2,13 +2,14 @@
 // lines against the maker's recommendation, the clearance line, the dimension labels and the
 // pictures.
 
-#include "brennmoor_version.h"
-#include "orderform/report.h"
-#include "orderform/report_builder.h"
+#include "core/orderform/report.h"
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "number_format.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/number_format.h"
+#include "core/orderform/report_builder.h"
+
+#include "brennmoor_version.h"
 
 #include <QStringList>
 

@@ -4,15 +4,16 @@
 // file that is no workbook, a broken one, and one past a bound (a small archive that unpacks to
 // much more than the bound among them).
 
-#include "spreadsheet/sheet.h"
-#include "spreadsheet/workbook_reader.h"
-#include "spreadsheet/workbook_writer.h"
+#include "core/spreadsheet/sheet.h"
+#include "core/spreadsheet/workbook_reader.h"
+#include "core/spreadsheet/workbook_writer.h"
 
-#include "../../support/file_bytes.h"
-#include "../../support/workbook_cells.h"
-#include "../../support/zip_parts.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/workbook_cells.h"
+#include "tests/support/zip_parts.h"
 
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,7 +1,8 @@
-#include "conditions/pressure_options.h"
+#include "gui/conditions/pressure_options.h"
 
-#include "number_format.h"
-#include "support/fake_dialogs.h"
+#include "core/number_format.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -1,11 +1,12 @@
-#include "conditions/select_oil.h"
+#include "gui/conditions/select_oil.h"
 
-#include "support/fake_dialogs.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,11 +2,11 @@
 // factor from the environment (see CMakeLists.txt), it must open inside the screen with every
 // button, the grid, the verdict and the tabs in full; only the chart gives up room.
 
-#include "engine/view_calc_dialog.h"
-#include "engine/drop_chart_view.h"
+#include "gui/engine/drop_chart_view.h"
+#include "gui/engine/view_calc_dialog.h"
 
-#include "support/drop_chart_record.h"
-#include "support/fake_dialogs.h"
+#include "tests/support/drop_chart_record.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QGuiApplication>
 #include <QPlainTextEdit>
@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

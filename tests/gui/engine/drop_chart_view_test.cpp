@@ -1,13 +1,16 @@
-#include "drop_chart_painter.h"
-#include "engine/view_calc_dialog.h"
-#include "engine/drop_chart_view.h"
+#include "gui/engine/drop_chart_view.h"
 
-#include "support/drop_chart_record.h"
-#include "support/fake_dialogs.h"
+#include "render/drop_chart_painter.h"
+
+#include "gui/engine/view_calc_dialog.h"
+
+#include "tests/support/drop_chart_record.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QImage>
 #include <QTabBar>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <cmath>

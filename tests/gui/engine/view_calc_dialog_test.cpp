@@ -1,7 +1,8 @@
-#include "engine/view_calc_dialog.h"
+#include "gui/engine/view_calc_dialog.h"
 
-#include "kit/dialogs.h"
-#include "support/fake_dialogs.h"
+#include "gui/kit/dialogs.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QAccessible>
 #include <QHeaderView>
@@ -11,6 +12,7 @@
 #include <QTabBar>
 #include <QTableWidget>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,9 +1,9 @@
-#include "support/window_fixture.h"
+#include "core/engine/option_catalog.h"
 
-#include "orderform/order_form_window.h"
+#include "gui/kit/maker_logo.h"
+#include "gui/orderform/order_form_window.h"
 
-#include "engine/option_catalog.h"
-#include "kit/maker_logo.h"
+#include "tests/support/window_fixture.h"
 
 #include <QLabel>
 #include <QMenu>

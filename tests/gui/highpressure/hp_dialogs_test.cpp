@@ -1,8 +1,8 @@
-#include "support/dialog_test_helpers.h"
+#include "gui/highpressure/hp_filter_options.h"
+#include "gui/highpressure/hp_indicator.h"
+#include "gui/kit/option_field.h"
 
-#include "highpressure/hp_filter_options.h"
-#include "highpressure/hp_indicator.h"
-#include "kit/option_field.h"
+#include "tests/support/dialog_test_helpers.h"
 
 #include <QCheckBox>
 #include <QLineEdit>

@@ -1,13 +1,15 @@
 // Icons made on first use: nothing is made until a picture or size is wanted, and what is made
 // then is the icon the maker (or the platform's style) gives.
 
-#include "kit/deferred_icon.h"
-#include "program/program_style.h"
+#include "gui/kit/deferred_icon.h"
+
+#include "gui/program/program_style.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
 #include <QStyleFactory>
+
 #include <gtest/gtest.h>
 
 #include <memory>

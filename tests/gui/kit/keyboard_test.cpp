@@ -2,20 +2,21 @@
 // checked radio button of the first group) and Tab visits the choices as they stand, then OK
 // and Cancel.
 
-#include "support/dialog_test_helpers.h"
+#include "gui/highpressure/hp_filter_options.h"
+#include "gui/highpressure/hp_indicator.h"
+#include "gui/kit/option_field.h"
+#include "gui/returnline/rl_consize.h"
+#include "gui/returnline/rl_feature.h"
+#include "gui/returnline/rl_filter_options.h"
+#include "gui/returnline/rl_indicator.h"
 
-#include "highpressure/hp_filter_options.h"
-#include "highpressure/hp_indicator.h"
-#include "kit/option_field.h"
-#include "returnline/rl_consize.h"
-#include "returnline/rl_feature.h"
-#include "returnline/rl_filter_options.h"
-#include "returnline/rl_indicator.h"
+#include "tests/support/dialog_test_helpers.h"
 
 #include <QApplication>
-#include <QRadioButton>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QStyleOption>
+
 #include <functional>
 
 namespace {

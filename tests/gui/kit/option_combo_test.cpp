@@ -1,6 +1,6 @@
-#include "kit/option_combo.h"
+#include "gui/kit/option_combo.h"
 
-#include "support/marking_translator.h"
+#include "tests/support/marking_translator.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
 #include <gtest/gtest.h>
 
 namespace {

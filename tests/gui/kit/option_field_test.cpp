@@ -1,8 +1,9 @@
-#include "kit/option_field.h"
+#include "gui/kit/option_field.h"
 
-#include "support/marking_translator.h"
+#include "tests/support/marking_translator.h"
 
 #include <QSignalSpy>
+
 #include <gtest/gtest.h>
 
 namespace {

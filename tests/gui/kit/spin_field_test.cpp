@@ -1,18 +1,20 @@
-#include "kit/spin_field.h"
+#include "gui/kit/spin_field.h"
 
-#include "number_format.h"
-#include "support/fake_dialogs.h"
+#include "core/number_format.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QClipboard>
-#include <QGuiApplication>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,19 +1,22 @@
 // The order details dialog against a settings file in a temporary folder, with the user's
 // configuration folder in it too.
 
-#include "orderform/order_entry_form.h"
-#include "orderform/order_info_file.h"
-#include "support/fake_dialogs.h"
-#include "support/small_file_system.h"
+#include "gui/orderform/order_entry_form.h"
+
+#include "core/orderform/order_info_file.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/small_file_system.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {

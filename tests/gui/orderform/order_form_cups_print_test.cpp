@@ -4,13 +4,15 @@
 // THPCalc::PrintReport), twice, and the test then waits for the server to finish both jobs and
 // checks the jobs' titles and the PDFs cups-pdf wrote for them.
 
-#include "engine/hp_filter.h"
-#include "orderform/order_form_window.h"
-#include "orderform/print_queue.h"
-#include "support/fake_dialogs.h"
-#include "support/print_server.h"
-#include "support/sample_application.h"
-#include "support/tool_run.h"
+#include "core/engine/hp_filter.h"
+
+#include "gui/orderform/order_form_window.h"
+#include "gui/orderform/print_queue.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/print_server.h"
+#include "tests/support/sample_application.h"
+#include "tests/support/tool_run.h"
 
 #include <QAction>
 #include <QDir>
@@ -18,6 +20,7 @@
 #include <QPrinterInfo>
 #include <QRegularExpression>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

@@ -4,17 +4,20 @@
 // server shows is read back from the screen and held against the page painted at the window's
 // final size.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "orderform/order_form_window.h"
-#include "support/fake_dialogs.h"
-#include "support/sample_application.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+
+#include "gui/orderform/order_form_window.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/sample_application.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <memory>

@@ -2,13 +2,17 @@
 // on activation and not on paint, scrolling, printing through the real print path into a PDF, and
 // saving as PDF.
 
+#include "gui/orderform/order_form_window.h"
+
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+
+#include "render/report_canvas.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/sample_application.h"
+
 #include "brennmoor_version.h"
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "orderform/order_form_window.h"
-#include "report_canvas.h"
-#include "support/fake_dialogs.h"
-#include "support/sample_application.h"
 
 #include <QAction>
 #include <QDir>
@@ -26,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -2,9 +2,10 @@
 // says it once, through the dialog seam. page_fonts_notice_test runs with the system's fonts (so
 // nothing is said); page_fonts_notice_test_missing with a font configuration of DejaVu alone.
 
-#include "page_fonts.h"
-#include "support/dialog_test_helpers.h"
-#include "support/window_fixture.h"
+#include "render/page_fonts.h"
+
+#include "tests/support/dialog_test_helpers.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 

@@ -1,20 +1,23 @@
 // Every menu of the program, the menu bars included, gives each access key (the letter after "&")
 // to one item only: Alt+F then P prints instead of choosing between two items.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "highpressure/high_pressure_form.h"
-#include "orderform/order_form_window.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "program/main_form.h"
-#include "support/fake_dialogs.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/orderform/order_form_window.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program.h"
+#include "gui/returnline/return_line_form.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+
 #include <gtest/gtest.h>
 
 #include <map>

@@ -3,14 +3,15 @@
 // sends are caught on their way to the bus. A spin field or a pressure-limit field stepped by a
 // key or an arrow tells its new value; the order form page tells where its reading caret went.
 
-#include "support/sample_application.h"
-#include "support/window_fixture.h"
+#include "gui/orderform/order_form_window.h"
 
-#include "orderform/order_form_window.h"
+#include "tests/support/sample_application.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QToolButton>
+
 #include <gtest/gtest.h>
 
 #include <vector>

@@ -3,12 +3,12 @@
 // name, and every push button is pressed by Enter when it has the focus. The walk presses every
 // button of a window; a dialog a button opens is walked in turn.
 
-#include "support/window_fixture.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/orderform/order_form_window.h"
+#include "gui/program/main_form.h"
 
-#include "engine/view_calc_dialog.h"
-#include "orderform/order_form_window.h"
-#include "program/main_form.h"
-#include "support/sample_application.h"
+#include "tests/support/sample_application.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -17,9 +17,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QSignalSpy>
 #include <QSet>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 
 #include <string>
 

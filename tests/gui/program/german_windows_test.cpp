@@ -6,11 +6,13 @@
 // Run under LANG=de_DE.UTF-8 (German, decimal comma) and LANG=en_US.UTF-8 (German chosen by the
 // user, US units and the decimal point): language and units are independent.
 
-#include "kit/dialogs.h"
-#include "number_format.h"
-#include "program_language.h"
-#include "support/fake_dialogs.h"
-#include "window_cases.h"
+#include "core/number_format.h"
+#include "core/program_language.h"
+
+#include "gui/kit/dialogs.h"
+
+#include "tests/gui/program/window_cases.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -22,6 +24,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QXmlStreamReader>
+
 #include <gtest/gtest.h>
 
 namespace {

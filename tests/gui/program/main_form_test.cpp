@@ -1,14 +1,19 @@
 // The start window: its texts, the unit-dependent button captions, the series buttons, Exit and
 // the hidden credit typed on the keyboard. Run under a metric and a US locale.
 
+#include "gui/program/main_form.h"
+
+#include "core/orderform/report.h"
+#include "core/units.h"
+
+#include "render/report_canvas.h"
+
+#include "gui/kit/maker_logo.h"
+#include "gui/program/program_icon.h"
+
+#include "tests/support/fake_dialogs.h"
+
 #include "brennmoor_version.h"
-#include "orderform/report.h"
-#include "report_canvas.h"
-#include "kit/maker_logo.h"
-#include "program/program_icon.h"
-#include "program/main_form.h"
-#include "units.h"
-#include "support/fake_dialogs.h"
 
 #include <QAction>
 #include <QImage>
@@ -21,6 +26,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -1,17 +1,18 @@
-#include "monkey_rules.h"
+#include "tests/gui/program/monkey_rules.h"
 
-#include "conditions/oil.h"
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "engine/pressure_drop.h"
-#include "number_format.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "kit/option_combo.h"
-#include "kit/option_field.h"
-#include "kit/spin_field.h"
-#include "units.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/option_choices.h"
+#include "core/engine/pressure_drop.h"
+#include "core/number_format.h"
+#include "core/units.h"
+
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/option_field.h"
+#include "gui/kit/spin_field.h"
+#include "gui/program/program.h"
+#include "gui/returnline/return_line_form.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -3,9 +3,9 @@
 // part-number field and the order button against the suggestion, the option codes against what
 // the windows and dialogs can write, and the record an order form would print against one size.
 
-#include "engine/hp_filter.h"
-#include "engine/rl_filter.h"
-#include "units.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/rl_filter.h"
+#include "core/units.h"
 
 #include <QString>
 

@@ -1,12 +1,13 @@
 // The rules the random runs check must catch what they are there to catch: each case breaks one
 // thing on a window with a suggestion and expects the rules to name it.
 
-#include "monkey_rules.h"
+#include "tests/gui/program/monkey_rules.h"
 
-#include "support/dialog_test_helpers.h"
-#include "support/window_fixture.h"
+#include "tests/support/dialog_test_helpers.h"
+#include "tests/support/window_fixture.h"
 
 #include <QSignalBlocker>
+
 #include <functional>
 
 namespace {

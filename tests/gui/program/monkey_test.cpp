@@ -7,22 +7,23 @@
 // The suite runs a few short runs. tools/monkey.sh RUN COUNT repeats one run of any length
 // (environment MONKEY_RUN and MONKEY_ACTIONS).
 
-#include "monkey_rules.h"
+#include "core/orderform/order_info_file.h"
+#include "core/units.h"
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "orderform/order_entry_form.h"
-#include "orderform/order_form_window.h"
-#include "orderform/order_info_file.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "program/main_form.h"
-#include "kit/option_combo.h"
-#include "kit/spin_field.h"
-#include "support/fake_dialogs.h"
-#include "units.h"
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/spin_field.h"
+#include "gui/orderform/order_entry_form.h"
+#include "gui/orderform/order_form_window.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program.h"
+#include "gui/returnline/return_line_form.h"
+
+#include "tests/gui/program/monkey_rules.h"
+#include "tests/support/fake_dialogs.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -36,9 +37,9 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMap>
-#include <QPointer>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -46,7 +47,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <array>
 #include <csignal>
@@ -55,7 +59,6 @@
 #include <deque>
 #include <memory>
 #include <random>
-#include <unistd.h>
 
 namespace {
 

@@ -1,14 +1,16 @@
 // Program start: the windows in their order, the dialogs the selection windows use, and the end
 // of the program when the start window closes.
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "program/main_form.h"
-#include "support/fake_dialogs.h"
+#include "gui/program/program.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/program/main_form.h"
+#include "gui/returnline/return_line_form.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +20,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
+
 #include <gtest/gtest.h>
 
 namespace {

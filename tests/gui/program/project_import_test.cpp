@@ -4,18 +4,21 @@
 // and its column; the own columns are saved with the project and exported beside the results; a
 // file that is no list is refused and nothing changes. Metric units (British locale).
 
-#include "engine/project_file.h"
-#include "program/program.h"
-#include "program/project_window.h"
-#include "spreadsheet/workbook_reader.h"
-#include "spreadsheet/workbook_writer.h"
-#include "support/fake_dialogs.h"
-#include "support/file_bytes.h"
-#include "support/workbook_cells.h"
+#include "core/engine/project_file.h"
+#include "core/spreadsheet/workbook_reader.h"
+#include "core/spreadsheet/workbook_writer.h"
+
+#include "gui/program/program.h"
+#include "gui/program/project_window.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/workbook_cells.h"
 
 #include <QAction>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

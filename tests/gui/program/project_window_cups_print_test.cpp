@@ -3,14 +3,15 @@
 // the print dialog with the queue, prints the summary and the order form as one job, watched with
 // Print disabled; a queue that refuses jobs gives the project's error box and no job.
 
-#include "highpressure/high_pressure_form.h"
-#include "orderform/print_queue.h"
-#include "program/program.h"
-#include "program/project_window.h"
-#include "support/fake_dialogs.h"
-#include "support/print_server.h"
-#include "support/series_applications.h"
-#include "support/tool_run.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/orderform/print_queue.h"
+#include "gui/program/program.h"
+#include "gui/program/project_window.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/print_server.h"
+#include "tests/support/series_applications.h"
+#include "tests/support/tool_run.h"
 
 #include <QAction>
 #include <QDir>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>

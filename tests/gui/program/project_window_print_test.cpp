@@ -2,17 +2,19 @@
 // window stays as it was and Print stays enabled. (Print without a print server is in
 // project_window_test.cpp; on a real queue in project_window_cups_print_test.cpp.)
 
-#include "highpressure/high_pressure_form.h"
-#include "program/program.h"
-#include "program/project_window.h"
-#include "support/fake_dialogs.h"
-#include "support/series_applications.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/program/program.h"
+#include "gui/program/project_window.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/series_applications.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

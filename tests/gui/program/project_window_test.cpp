@@ -4,22 +4,25 @@
 // summary and the order forms, each order form page the same text as the page the order form
 // window saves for that position. Metric units (British locale).
 
-#include "engine/option_catalog.h"
-#include "engine/project_file.h"
-#include "engine/project_sizing.h"
-#include "kit/spin_field.h"
-#include "orderform/order_form_window.h"
-#include "program/program.h"
-#include "program/main_form.h"
-#include "program/project_window.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "selection/selection_form.h"
-#include "spreadsheet/workbook_reader.h"
-#include "support/fake_dialogs.h"
-#include "support/file_bytes.h"
-#include "support/series_applications.h"
-#include "support/workbook_cells.h"
+#include "gui/program/project_window.h"
+
+#include "core/engine/option_catalog.h"
+#include "core/engine/project_file.h"
+#include "core/engine/project_sizing.h"
+#include "core/spreadsheet/workbook_reader.h"
+
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/kit/spin_field.h"
+#include "gui/orderform/order_form_window.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program.h"
+#include "gui/returnline/return_line_form.h"
+#include "gui/selection/selection_form.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/series_applications.h"
+#include "tests/support/workbook_cells.h"
 
 #include <QAction>
 #include <QDialog>
@@ -30,6 +33,7 @@
 #include <QRegularExpression>
 #include <QTableWidget>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace {

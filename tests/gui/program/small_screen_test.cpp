@@ -4,11 +4,11 @@
 // content, comes into sight when it takes the focus. The walk presses every button of a window;
 // a dialog a button opens is checked in turn.
 
-#include "support/sample_application.h"
-#include "support/window_fixture.h"
+#include "gui/orderform/order_form_window.h"
+#include "gui/program/main_form.h"
 
-#include "orderform/order_form_window.h"
-#include "program/main_form.h"
+#include "tests/support/sample_application.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>

@@ -2,10 +2,10 @@
 // sets it): the logo's name and the calculation grid's captions stand out against what is behind
 // them. With THEME_SCREENSHOTS set to a folder, the windows are saved there as pictures to look at.
 
-#include "support/window_fixture.h"
+#include "gui/kit/maker_logo.h"
+#include "gui/program/main_form.h"
 
-#include "kit/maker_logo.h"
-#include "program/main_form.h"
+#include "tests/support/window_fixture.h"
 
 #include <QApplication>
 #include <QDir>

@@ -8,37 +8,39 @@
 // checked with the core; oil names and connection sizes, which are names and designations and stay
 // as they are.
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/calc_view.h"
-#include "engine/application_file.h"
-#include "engine/view_calc_dialog.h"
-#include "engine/hp_filter.h"
-#include "engine/option_catalog.h"
-#include "engine/rl_filter.h"
-#include "highpressure/high_pressure_form.h"
-#include "highpressure/hp_filter_options.h"
-#include "highpressure/hp_indicator.h"
-#include "kit/dialogs.h"
-#include "kit/option_combo.h"
-#include "kit/option_field.h"
-#include "orderform/order_entry_form.h"
-#include "orderform/order_form_window.h"
-#include "orderform/print_queue.h"
-#include "orderform/report.h"
-#include "program/main_form.h"
-#include "returnline/return_line_form.h"
-#include "returnline/rl_consize.h"
-#include "returnline/rl_feature.h"
-#include "returnline/rl_filter_options.h"
-#include "returnline/rl_indicator.h"
-#include "selection/compare_window.h"
-#include "selection/series_dialogs.h"
-#include "support/dialog_test_helpers.h"
-#include "support/fake_dialogs.h"
-#include "window_cases.h"
-#include "support/marking_translator.h"
-#include "support/sample_application.h"
+#include "core/engine/application_file.h"
+#include "core/engine/calc_view.h"
+#include "core/engine/hp_filter.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/rl_filter.h"
+#include "core/orderform/report.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/highpressure/hp_filter_options.h"
+#include "gui/highpressure/hp_indicator.h"
+#include "gui/kit/dialogs.h"
+#include "gui/kit/option_combo.h"
+#include "gui/kit/option_field.h"
+#include "gui/orderform/order_entry_form.h"
+#include "gui/orderform/order_form_window.h"
+#include "gui/orderform/print_queue.h"
+#include "gui/program/main_form.h"
+#include "gui/returnline/return_line_form.h"
+#include "gui/returnline/rl_consize.h"
+#include "gui/returnline/rl_feature.h"
+#include "gui/returnline/rl_filter_options.h"
+#include "gui/returnline/rl_indicator.h"
+#include "gui/selection/compare_window.h"
+#include "gui/selection/series_dialogs.h"
+
+#include "tests/gui/program/window_cases.h"
+#include "tests/support/dialog_test_helpers.h"
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/marking_translator.h"
+#include "tests/support/sample_application.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,6 +56,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
 #include <gtest/gtest.h>
 
 #include <functional>

@@ -2,16 +2,18 @@
 // is asked for, then keeps it: a selection window with the dialogs it uses. A window made on
 // request is the window made directly, control for control, and a window never shown works.
 
-#include "conditions/pressure_options.h"
-#include "conditions/select_oil.h"
-#include "engine/application_file.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "program/main_form.h"
-#include "kit/option_combo.h"
-#include "support/fake_dialogs.h"
+#include "core/engine/application_file.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/conditions/select_oil.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/kit/option_combo.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program.h"
+#include "gui/returnline/return_line_form.h"
+
+#include "tests/support/fake_dialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <functional>

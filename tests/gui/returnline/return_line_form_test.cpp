@@ -1,6 +1,6 @@
-#include "support/window_fixture.h"
+#include "gui/orderform/order_form_window.h"
 
-#include "orderform/order_form_window.h"
+#include "tests/support/window_fixture.h"
 
 #include <QLabel>
 #include <QTest>

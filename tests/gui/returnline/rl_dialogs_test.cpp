@@ -1,11 +1,12 @@
-#include "support/dialog_test_helpers.h"
+#include "core/engine/option_catalog.h"
 
-#include "engine/option_catalog.h"
-#include "kit/option_field.h"
-#include "returnline/rl_consize.h"
-#include "returnline/rl_feature.h"
-#include "returnline/rl_filter_options.h"
-#include "returnline/rl_indicator.h"
+#include "gui/kit/option_field.h"
+#include "gui/returnline/rl_consize.h"
+#include "gui/returnline/rl_feature.h"
+#include "gui/returnline/rl_filter_options.h"
+#include "gui/returnline/rl_indicator.h"
+
+#include "tests/support/dialog_test_helpers.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>

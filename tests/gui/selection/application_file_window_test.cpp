@@ -3,35 +3,38 @@
 // before they are lost; a file opening in its own units; the message of a differently sized file; and refused
 // files, which leave every control as it was. The program object runs in metric units (British locale).
 
-#include "conditions/pressure_options.h"
-#include "engine/application_file.h"
-#include "engine/application_texts.h"
-#include "engine/suggest.h"
-#include "engine/view_calc_dialog.h"
-#include "highpressure/high_pressure_form.h"
-#include "returnline/return_line_form.h"
-#include "program/program.h"
-#include "program/main_form.h"
-#include "kit/spin_field.h"
-#include "support/fake_dialogs.h"
-#include "support/file_bytes.h"
-#include "support/series_applications.h"
+#include "core/engine/application_file.h"
+#include "core/engine/application_texts.h"
+#include "core/engine/suggest.h"
+
+#include "gui/conditions/pressure_options.h"
+#include "gui/engine/view_calc_dialog.h"
+#include "gui/highpressure/high_pressure_form.h"
+#include "gui/kit/spin_field.h"
+#include "gui/program/main_form.h"
+#include "gui/program/program.h"
+#include "gui/returnline/return_line_form.h"
+
+#include "tests/support/fake_dialogs.h"
+#include "tests/support/file_bytes.h"
+#include "tests/support/series_applications.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
-#include <QPushButton>
 #include <QDir>
-#include <QFile>
 #include <QDropEvent>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QUrl>
+
 #include <gtest/gtest.h>
 
 namespace {

@@ -2,8 +2,9 @@
 // the alternatives when nothing fits, taking one, the clipboard, the CSV export, and the element
 // number under the part number.
 
-#include "selection/compare_window.h"
-#include "support/window_fixture.h"
+#include "gui/selection/compare_window.h"
+
+#include "tests/support/window_fixture.h"
 
 #include <QAccessible>
 #include <QClipboard>

@@ -1,4 +1,4 @@
-#include "support/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

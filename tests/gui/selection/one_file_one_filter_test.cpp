@@ -3,12 +3,14 @@
 // number and one order form page, for both series and both unit systems, with a chosen size, an
 // "Override", a connection size, oil mode and order details.
 
-#include "engine/application_file.h"
-#include "engine/option_catalog.h"
-#include "orderform/report.h"
-#include "size_command.h"
-#include "support/file_bytes.h"
-#include "support/window_fixture.h"
+#include "core/engine/application_file.h"
+#include "core/engine/option_catalog.h"
+#include "core/orderform/report.h"
+
+#include "cli/size_command.h"
+
+#include "tests/support/file_bytes.h"
+#include "tests/support/window_fixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

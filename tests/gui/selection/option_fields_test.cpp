@@ -3,11 +3,11 @@
 // as a second registration, at 200 %; and in German (the fields show the option texts'
 // translations).
 
-#include "support/dialog_test_helpers.h"
-#include "support/window_fixture.h"
+#include "core/conditions/oil.h"
+#include "core/engine/option_catalog.h"
 
-#include "conditions/oil.h"
-#include "engine/option_catalog.h"
+#include "tests/support/dialog_test_helpers.h"
+#include "tests/support/window_fixture.h"
 
 #include <QCheckBox>
 #include <QImage>

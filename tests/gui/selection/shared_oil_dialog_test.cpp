@@ -1,5 +1,5 @@
 // The two selection windows of the program share one oil dialog.
-#include "support/window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QTest>
 

@@ -2,11 +2,11 @@
 // value, and the suggestion made again is the one the suggest sequence makes of the application,
 // with no dialog opened.
 
-#include "support/window_fixture.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/option_choices.h"
+#include "core/engine/suggest.h"
 
-#include "engine/option_catalog.h"
-#include "engine/option_choices.h"
-#include "engine/suggest.h"
+#include "tests/support/window_fixture.h"
 
 #include <QRadioButton>
 

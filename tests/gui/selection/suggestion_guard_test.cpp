@@ -3,8 +3,8 @@
 // clears the suggestion. Whatever the dialog answers afterwards, no part number of a cleared
 // suggestion comes back and no order form is made for it.
 
-#include "support/dialog_test_helpers.h"
-#include "support/window_fixture.h"
+#include "tests/support/dialog_test_helpers.h"
+#include "tests/support/window_fixture.h"
 
 #include <QTabBar>
 

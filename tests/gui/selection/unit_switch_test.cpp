@@ -3,14 +3,16 @@
 // the limits in force), the suggestion made again, a changed part number said; another window keeps
 // its own units, and the order form page follows its window (Letter and inches, A4 and millimetres).
 
-#include "conditions/pressure_limits.h"
-#include "engine/application_texts.h"
-#include "engine/option_catalog.h"
-#include "engine/suggest.h"
-#include "number_format.h"
-#include "orderform/order_form_window.h"
-#include "selection/compare_window.h"
-#include "support/window_fixture.h"
+#include "core/conditions/pressure_limits.h"
+#include "core/engine/application_texts.h"
+#include "core/engine/option_catalog.h"
+#include "core/engine/suggest.h"
+#include "core/number_format.h"
+
+#include "gui/orderform/order_form_window.h"
+#include "gui/selection/compare_window.h"
+
+#include "tests/support/window_fixture.h"
 
 #include <QFileDialog>
 #include <QLabel>

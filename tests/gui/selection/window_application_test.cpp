@@ -1,9 +1,9 @@
 // The selection windows read one application from their controls, in the unit system they were
 // made in, and show what the suggest sequence makes of it.
 
-#include "support/window_fixture.h"
+#include "core/engine/suggest.h"
 
-#include "engine/suggest.h"
+#include "tests/support/window_fixture.h"
 
 namespace {
 
