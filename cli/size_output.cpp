@@ -1,5 +1,6 @@
 #include "cli/size_output.h"
 
+#include "core/engine/calc_view.h"
 #include "core/engine/option_catalog.h"
 #include "core/engine/pressure_drop.h"
 #include "core/engine/size_comparison.h"
@@ -159,7 +160,7 @@ QString TextReport(const SizeResult& r, UnitSystem units) {
   const Series series = r.TheSeries();
   const bool metric = units == UnitSystem::Metric;
   const QString unit = PressureUnit(units);
-  const auto drop = [&](double bar) { return FormatFixed(ToDisplayPressure(bar, units), 7, 4, Separator); };
+  const auto drop = [&](double bar) { return CalcDropText(bar, units, Separator); };
   const auto line = [](const QString& caption, const QString& value) {
     return caption.leftJustified(14) + value + u'\n';
   };

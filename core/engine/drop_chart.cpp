@@ -25,7 +25,7 @@ constexpr int MaxSegments = 200;
 constexpr double LimitHeadroom = 1.5;
 
 QString DropText(double bar, UnitSystem units, QChar separator) {
-  return FormatFixed(ToDisplayPressure(bar, units), 7, 4, separator) + QLatin1Char(' ') + PressureUnit(units);
+  return CalcDropText(bar, units, separator) + QLatin1Char(' ') + PressureUnit(units);
 }
 
 // A value within rounding of a whole number is that whole number (60 l/min, not 60.000000000000007).

@@ -1,6 +1,7 @@
 #include "core/engine/project_sizing.h"
 
 #include "core/csv_field.h"
+#include "core/engine/calc_view.h"
 #include "core/engine/option_catalog.h"
 #include "core/engine/suggest.h"
 #include "core/number_format.h"
@@ -43,9 +44,9 @@ QChar ConnectionSizeOf(const FilterApplication& application) {
   return line ? line->ConnectionSize() : u' ';
 }
 
+// A drop as the calculations dialog shows it, without its leading blanks.
 QString Shown(double bar, UnitSystem units, QChar separator) {
-  return FormatFixed(ToDisplayPressure(bar, units), 7, units == UnitSystem::Metric ? 4 : 3, separator)
-      .trimmed();
+  return CalcDropText(bar, units, separator).trimmed();
 }
 
 }  // namespace

@@ -144,13 +144,6 @@ CodeText SizeResult::ElementNumber() const {
   return text;
 }
 
-SizeResult Rejection(const QStringList& errors) {
-  SizeResult result;
-  result.State = Status::Rejected;
-  result.Errors = errors;
-  return result;
-}
-
 void Clear(SizeResult& result) {
   QStringList errors = std::move(result.Errors);
   QStringList messages = std::move(result.Messages);

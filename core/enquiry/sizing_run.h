@@ -47,8 +47,7 @@ struct SizeResult {
   [[nodiscard]] CodeText ElementNumber() const;
 };
 
-SizeResult Rejection(const QStringList& errors);
-// The same in place: `result` as a fresh one, its lists keeping their storage.
+// `result` as a fresh one, its lists keeping their storage.
 void Clear(SizeResult& result);
 void Reject(SizeResult& result, const QStringList& errors);
 void Reject(SizeResult& result, const QString& error);

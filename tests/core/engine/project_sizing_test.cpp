@@ -2,6 +2,7 @@
 
 #include "core/engine/project_sizing.h"
 
+#include "core/engine/calc_view.h"
 #include "core/number_format.h"
 
 #include "tests/core/engine/application_cases.h"
@@ -66,6 +67,15 @@ TEST(ProjectSizing, TheResultsTableAndItsCsvShowEachPositionInItsUnits) {
   EXPECT_TRUE(rows[0].Drops.endsWith(" bar")) << rows[0].Drops.toStdString();
   EXPECT_TRUE(rows[0].Drops.contains(u',')) << "the separator given";
   EXPECT_TRUE(rows[1].Drops.endsWith(" psi")) << rows[1].Drops.toStdString();
+  // Drops as the calculations dialog shows them, four decimals in either unit system.
+  const SavedOutcome& saved = project.Positions[1].Outcome;
+  ASSERT_NE(saved.ChosenSize, 0);
+  EXPECT_EQ(rows[1].Drops, CalcDropText(saved.OperatingDrop, UnitSystem::UsCustomary, u',').trimmed() +
+                               QStringLiteral(" / ") +
+                               CalcDropText(saved.StartUpDrop, UnitSystem::UsCustomary, u',').trimmed() +
+                               QStringLiteral(" psi"));
+  EXPECT_EQ(rows[1].Drops.section(QStringLiteral(" / "), 0, 0).section(u',', 1).size(), 4)
+      << rows[1].Drops.toStdString();
 
   // The file: units said in a column, flows and drops as numbers, a full stop whatever the window
   // shows.
