@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string_view>
 
@@ -105,8 +106,40 @@ void NonFinite(double value, Ascii& text) {
   text.append(name.data(), static_cast<qsizetype>(name.size()));
 }
 
+// The fixed text of a value below 10^(precision - digits), rounded at the last decimal straight
+// from the double, without the 17-digit expansion. It is the same as that expansion's rounding
+// except within a hair of a tie (a 5 after the last decimal), where the expansion may turn a
+// value just below the tie into the tie itself: there it gives up (false) and the expansion
+// decides.
+bool FixedFromDouble(double value, int precision, int digits, Ascii& text) {
+  constexpr std::array<double, 16> Tens{1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                        1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  if (digits < 0 || digits > 9 || precision < digits || precision > 15) return false;
+  const double magnitude = std::fabs(value);
+  // Below the bound with a margin, so that the expansion has no more digits before the separator.
+  if (!(magnitude < Tens[static_cast<std::size_t>(precision - digits)] * (1 - 1e-9))) return false;
+  const double scaled = magnitude * Tens[static_cast<std::size_t>(digits)];  // below 10^15: exact
+  const double whole = std::floor(scaled);
+  const double fraction = scaled - whole;
+  if (std::fabs(fraction - 0.5) <= 1e-9 * (scaled + 1)) return false;
+  const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  if (value < 0 && units > 0) text.append('-');
+  const auto ten = static_cast<std::uint64_t>(Tens[static_cast<std::size_t>(digits)]);
+  char number[24];
+  text.append(number, std::to_chars(number, number + sizeof number, units / ten).ptr - number);
+  if (digits > 0) {
+    text.append('.');
+    std::uint64_t rest = units % ten;
+    char decimals[9];
+    for (int i = digits - 1; i >= 0; --i, rest /= 10) decimals[i] = static_cast<char>('0' + rest % 10);
+    text.append(decimals, digits);
+  }
+  return true;
+}
+
 void FixedText(double value, int precision, int digits, Ascii& text) {
   if (!std::isfinite(value)) return NonFinite(value, text);
+  if (FixedFromDouble(value, precision, digits, text)) return;
   Decimal d = ToDecimal(value, 17);
   RoundTo(d, std::min(precision, d.Exponent + digits));
   if (d.Exponent > precision) return Scientific(d, text);

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
 namespace {
 
 struct FixedCase {
@@ -37,6 +45,55 @@ TEST(NumberFormatTest, FixedRoundsToSignificantDigitsThenPadsDecimals) {
   for (const FixedCase& c : cases)
     EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, u'.'), QString::fromLatin1(c.expected))
         << c.value << " " << c.precision << "/" << c.digits;
+}
+
+// The fixed text as its definition reads: the value's 17 significant digits (as printf writes
+// them), rounded half up at the last decimal. Only for values that keep every decimal.
+static std::string FixedByDefinition(double value, int digits) {
+  char expansion[64];
+  std::snprintf(expansion, sizeof expansion, "%.16e", std::fabs(value));
+  std::string mantissa;
+  for (const char* p = expansion; *p != 'e'; ++p)
+    if (*p != '.') mantissa += *p;
+  const int exponent = std::atoi(std::strchr(expansion, 'e') + 1);
+  // Digits of the value times 10^digits, then the first digit dropped, rounding.
+  const int wholeDigits = exponent + 1 + digits;
+  std::string whole = wholeDigits > 0 ? mantissa.substr(0, static_cast<std::size_t>(wholeDigits)) : "";
+  whole.resize(static_cast<std::size_t>(std::max(wholeDigits, 0)), '0');
+  const char next =
+      wholeDigits >= 0 && wholeDigits < 17 ? mantissa[static_cast<std::size_t>(wholeDigits)] : '0';
+  unsigned long long units = whole.empty() ? 0 : std::stoull(whole);
+  if (next >= '5') ++units;
+  unsigned long long ten = 1;
+  for (int i = 0; i < digits; ++i) ten *= 10;
+  std::string text = value < 0 && units > 0 ? "-" : "";
+  text += std::to_string(units / ten);
+  if (digits > 0) {
+    const std::string rest = std::to_string(units % ten);
+    text += '.' + std::string(static_cast<std::size_t>(digits) - rest.size(), '0') + rest;
+  }
+  return text;
+}
+
+// Drops and limits near a tie at the last decimal, the values a product of two decimals gives,
+// and a spread of plain values: the text follows the 17-digit expansion in every one.
+TEST(NumberFormatTest, FixedFollowsTheSeventeenDigitExpansion) {
+  std::vector<double> values = {0.12345,   2.00005,          -0.00005,          -0.00004, 0.00005,
+                                999.99996, 0.36 * 14.503683, 1.00005,           0.99995,  12.34565,
+                                0.1 + 0.2, 1e-300,           5e-5 * (1 - 1e-16)};
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> spread(0, 999);
+  for (int i = 0; i < 20000; ++i) {
+    const double value = spread(random);
+    values.push_back(value);
+    values.push_back(std::round(value * 1e4) / 1e4 + 0.00005);  // about a tie
+    values.push_back(std::round(value * 10) / 10 * 1.05);       // decimals times decimals
+  }
+  for (const double value : values) {
+    if (std::fabs(value) >= 999.9) continue;  // rounded to fewer decimals there
+    EXPECT_EQ(FormatFixed(value, 7, 4, u'.').toStdString(), FixedByDefinition(value, 4)) << value;
+    EXPECT_EQ(FormatFixed(value, 4, 1, u'.').toStdString(), FixedByDefinition(value, 1)) << value;
+  }
 }
 
 TEST(NumberFormatTest, GeneralIsTheShortestText) {
