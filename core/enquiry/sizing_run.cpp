@@ -157,6 +157,24 @@ void Clear(SizeResult& result) {
   result.Messages = std::move(messages);
 }
 
+namespace {
+
+// `result` as a fresh one but for its record, which is left for Size to overwrite: a row that is
+// not rejected gets its suggestion's record, a rejected one is cleared whole. A record is large,
+// and a batch sizes a row in the time it takes to make one fresh. (A member added to SizeResult
+// is reset here too.)
+void ClearAllButRecord(SizeResult& result) {
+  result.State = Status::Rejected;
+  result.Errors.clear();
+  result.Messages.clear();
+  result.Sizes.clear();
+  result.OrderAllowed = false;
+  result.ConnectionSizeText.clear();
+  result.Comparison = SizeComparison();
+}
+
+}  // namespace
+
 void Reject(SizeResult& result, const QStringList& errors) {
   Clear(result);
   result.State = Status::Rejected;
@@ -172,7 +190,7 @@ void Reject(SizeResult& result, const QString& error) {
 void Size(const Request& request, SizeResult& result, SizeDetail detail) {
   // A batch row's messages go into the CSV, which programs read back: source texts there.
   const TextLanguage language = detail == SizeDetail::Row ? TextLanguage::Source : TextLanguage::Translated;
-  Clear(result);
+  ClearAllButRecord(result);
   const std::optional<PressureLimits> limits = LimitsOf(request, result, language);
   if (!limits) return;
   FilterApplication application = request.Application;
@@ -207,10 +225,10 @@ void Size(const Request& request, SizeResult& result, SizeDetail detail) {
       return Reject(result, LanguageText(language, Context,
                                          QT_TRANSLATE_NOOP("SizingRun", "the application was not settled")));
   }
-  result.Sized = outcome.Sized;
   Report(outcome, application.Units, result, detail);
+  result.Sized = std::move(outcome.Sized);
   if (detail == SizeDetail::Report)
     result.Comparison = CompareSizes(application, language);
   else if (result.State == Status::NoFilter)
-    result.Comparison.Alternatives = FindAlternatives(application, outcome.Sized, AlternativeSearch::First);
+    result.Comparison.Alternatives = FindAlternatives(application, result.Sized, AlternativeSearch::First);
 }

@@ -22,6 +22,7 @@ enum class Status { Ok, NoFilter, Refused, Rejected };
 
 // What a sizing run adds to the record it sized: the reports read the conditions, limits, option
 // texts, sizes and drops from the record (Sized) and the unit system from the application sized.
+// A member added here is reset in Size's ClearAllButRecord (sizing_run.cpp) too.
 struct SizeResult {
   Status State = Status::Rejected;
   QStringList Errors;         // rejected input, in the order the window shows them
