@@ -123,6 +123,8 @@ bool FixedFromDouble(double value, int precision, int digits, Ascii& text) {
   const double fraction = scaled - whole;
   if (std::fabs(fraction - 0.5) <= 1e-9 * (scaled + 1)) return false;
   const auto units = static_cast<std::uint64_t>(whole) + (fraction > 0.5 ? 1 : 0);
+  // Rounded up to more digits than the precision holds (999.7 with none): the expansion decides.
+  if (units >= static_cast<std::uint64_t>(Tens[static_cast<std::size_t>(precision)])) return false;
   if (value < 0 && units > 0) text.append('-');
   const auto ten = static_cast<std::uint64_t>(Tens[static_cast<std::size_t>(digits)]);
   char number[24];

@@ -96,6 +96,23 @@ TEST(NumberFormatTest, FixedFollowsTheSeventeenDigitExpansion) {
   }
 }
 
+// A value that rounds up to more digits than the precision holds keeps the text it had: the
+// short way round the expansion must not take it.
+TEST(NumberFormatTest, FixedRoundedPastItsPrecisionKeepsItsText) {
+  const struct {
+    double value;
+    int precision;
+    int digits;
+    const char* expected;
+  } cases[] = {
+      {999.7, 3, 0, "1E3"},   {-999.7, 3, 0, "-1E3"},         {999.96, 4, 1, "1000.0"},
+      {99.96, 3, 1, "100.0"}, {999.99996, 7, 4, "1000.0000"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(FormatFixed(c.value, c.precision, c.digits, u'.').toStdString(), c.expected)
+        << c.value << " " << c.precision << " " << c.digits;
+}
+
 TEST(NumberFormatTest, GeneralIsTheShortestText) {
   const std::pair<double, const char*> cases[] = {
       {30, "30"},         {300, "300"},
